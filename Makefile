@@ -1,0 +1,36 @@
+# make run   install what is missing, build, start the private database (var/), start the client
+# make test  install what is missing, build, run every test against a throwaway database
+# make build install what is missing and build
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test run bench db-stop clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+	@scripts/settings.sh ensure
+
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja; fi
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	scripts/run.sh $(BUILD)
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROL_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	scripts/bench.sh $(BUILD)-bench
+
+db-stop:
+	scripts/db.sh stop var
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

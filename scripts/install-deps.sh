@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running need, and only those missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build python3 pkg-config
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libmysql++-dev libmariadb-dev mariadb-server mariadb-client
+  libarchive-dev libevdev-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

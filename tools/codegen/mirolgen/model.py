@@ -1,0 +1,127 @@
+"""Loads and checks the declarative data model in model/*.toml."""
+import glob
+import os
+import tomllib
+
+QT_SQL = {
+    "qlonglong": ("bigint",),
+    "QString": tuple(f"varchar({n})" for n in (10, 20, 30, 40, 50, 80, 100, 200, 255)),
+    "QDateTime": ("timestamp",),
+    "QDate": ("date",),
+    "bool": ("bool",),
+    "int": ("int",),
+    "double": ("double",),
+    "QByteArray": ("longblob",),
+}
+
+
+class ModelError(Exception):
+    pass
+
+
+class Attribute:
+    def __init__(self, entity, d):
+        self.entity = entity
+        self.name = d["name"]
+        self.column = d.get("column", self.name)
+        self.qt = d["qt"]
+        self.sql = d["sql"]
+        self.key = d.get("key", "")
+        self.references = d.get("references", "")
+        self.index = d.get("index", False)
+        self.modifiers = d.get("modifiers", "")
+        self.hidden = d.get("hidden", False)
+        self.index_prefix = d.get("index_prefix", -1)
+        self.extra = {k: v for k, v in d.items() if k not in _ATTR_KEYS}
+
+    @property
+    def primary(self):
+        return self.key == "primary"
+
+    @property
+    def foreign(self):
+        return self.key == "foreign"
+
+
+_ATTR_KEYS = {"name", "column", "qt", "sql", "key", "references", "index", "modifiers", "hidden", "index_prefix"}
+
+
+class Entity:
+    def __init__(self, model, d):
+        self.model = model
+        self.name = d["name"]
+        self.table = d.get("table", self.name)
+        self.abstract = d.get("abstract", False)
+        self.privileges_checked = d.get("privileges_checked", False)
+        self.base_name = d.get("base", "")
+        self.import_key = list(d.get("import_key", []))
+        self.attributes = [Attribute(self, a) for a in d.get("attributes", [])]
+        self.extra = {k: v for k, v in d.items() if k not in _ENTITY_KEYS}
+
+    @property
+    def base(self):
+        return self.model.entity(self.base_name) if self.base_name else None
+
+    def all_attributes(self):
+        """Inherited attributes first, as the run-time description answers them."""
+        inherited = self.base.all_attributes() if self.base else []
+        return inherited + self.attributes
+
+    def attribute(self, name):
+        for a in self.all_attributes():
+            if a.name == name:
+                return a
+        raise ModelError(f"{self.name} has no attribute {name}")
+
+
+_ENTITY_KEYS = {"name", "table", "abstract", "privileges_checked", "base", "import_key", "attributes"}
+
+
+class Model:
+    def __init__(self, meta, entities):
+        self.version = meta["version"]
+        self.generator_version = meta["generator_version"]
+        self.entities = [Entity(self, e) for e in entities]
+        self._by_name = {e.name: e for e in self.entities}
+
+    def entity(self, name):
+        try:
+            return self._by_name[name]
+        except KeyError:
+            raise ModelError(f"unknown entity {name}") from None
+
+    def concrete(self):
+        return [e for e in self.entities if not e.abstract]
+
+    def check(self):
+        for e in self.entities:
+            if len(self._by_name) != len(self.entities):
+                raise ModelError("duplicate entity names")
+            names = [a.name for a in e.all_attributes()]
+            if len(set(names)) != len(names):
+                raise ModelError(f"{e.name}: duplicate attribute names")
+            for a in e.attributes:
+                if a.sql not in QT_SQL.get(a.qt, ()):
+                    raise ModelError(f"{e.name}.{a.name}: {a.qt} does not pair with {a.sql}")
+                if a.foreign != bool(a.references):
+                    raise ModelError(f"{e.name}.{a.name}: a reference needs key = \"foreign\"")
+                if a.references:
+                    self.entity(a.references)
+            for k in e.import_key:
+                e.attribute(k)
+
+
+def load_model(directory):
+    meta = None
+    entities = []
+    for path in sorted(glob.glob(os.path.join(directory, "*.toml"))):
+        with open(path, "rb") as f:
+            data = tomllib.load(f)
+        if "model" in data:
+            meta = data["model"]
+        entities.extend(data.get("entity", []))
+    if meta is None:
+        raise ModelError("no [model] table with version and generator_version")
+    model = Model(meta, entities)
+    model.check()
+    return model
