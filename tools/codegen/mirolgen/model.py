@@ -32,6 +32,7 @@ class Attribute:
         self.modifiers = d.get("modifiers", "")
         self.hidden = d.get("hidden", False)
         self.index_prefix = d.get("index_prefix", -1)
+        self.code_type = d.get("code_type", "")
         self.extra = {k: v for k, v in d.items() if k not in _ATTR_KEYS}
 
     @property
@@ -43,7 +44,8 @@ class Attribute:
         return self.key == "foreign"
 
 
-_ATTR_KEYS = {"name", "column", "qt", "sql", "key", "references", "index", "modifiers", "hidden", "index_prefix"}
+_ATTR_KEYS = {"name", "column", "qt", "sql", "key", "references", "index", "modifiers", "hidden", "index_prefix",
+              "code_type"}
 
 
 class Entity:
@@ -107,6 +109,8 @@ class Model:
                     raise ModelError(f"{e.name}.{a.name}: a reference needs key = \"foreign\"")
                 if a.references:
                     self.entity(a.references)
+                if a.code_type and a.references != "CodeValue":
+                    raise ModelError(f"{e.name}.{a.name}: only a reference to CodeValue takes a code list")
             for k in e.import_key:
                 e.attribute(k)
 
