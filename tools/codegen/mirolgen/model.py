@@ -79,12 +79,54 @@ class Entity:
 _ENTITY_KEYS = {"name", "table", "abstract", "privileges_checked", "base", "import_key", "attributes"}
 
 
+class SearchAttribute:
+    """One criterion of a search model: the column it restricts and its default comparison."""
+
+    def __init__(self, model, d):
+        self.model = model
+        self.name = d["name"]
+        self.qt = d["qt"]
+        self.searched = d.get("search", True)
+        self.column = d.get("column", self.name) if self.searched else ""
+        self.op = d.get("op", "=")
+        self.strategy = d.get("strategy", "")
+        self.extra = {k: v for k, v in d.items() if k not in _SEARCH_ATTR_KEYS}
+
+
+_SEARCH_ATTR_KEYS = {"name", "qt", "search", "column", "op", "strategy"}
+
+
+class SearchModel:
+    """A search model: criteria of one single-table search of its entity (none: a form model only)."""
+
+    def __init__(self, model, d):
+        self.model = model
+        self.name = d["name"]
+        self.entity_name = d.get("entity", "")
+        self.attributes = [SearchAttribute(self, a) for a in d.get("attributes", [])]
+        self.extra = {k: v for k, v in d.items() if k not in ("name", "entity", "attributes")}
+
+    @property
+    def entity(self):
+        return self.model.entity(self.entity_name) if self.entity_name else None
+
+
 class Model:
-    def __init__(self, meta, entities):
+    def __init__(self, meta, entities, searchmodels=(), controllers=None):
         self.version = meta["version"]
         self.generator_version = meta["generator_version"]
         self.entities = [Entity(self, e) for e in entities]
         self._by_name = {e.name: e for e in self.entities}
+        self.searchmodels = [SearchModel(self, s) for s in searchmodels]
+        self._searchmodel_by_name = {s.name: s for s in self.searchmodels}
+        # The entity controllers: entity name -> the controller section of that entity.
+        self.controllers = dict(controllers or {})
+
+    def searchmodel(self, name):
+        try:
+            return self._searchmodel_by_name[name]
+        except KeyError:
+            raise ModelError(f"unknown search model {name}") from None
 
     def entity(self, name):
         try:
@@ -113,19 +155,40 @@ class Model:
                     raise ModelError(f"{e.name}.{a.name}: only a reference to CodeValue takes a code list")
             for k in e.import_key:
                 e.attribute(k)
+        if len(self._searchmodel_by_name) != len(self.searchmodels):
+            raise ModelError("duplicate search model names")
+        for s in self.searchmodels:
+            if s.entity is None and any(a.searched for a in s.attributes):
+                raise ModelError(f"{s.name}: criteria need an entity to search")
+            for a in s.attributes:
+                if a.qt not in QT_SQL or a.qt in ("double", "QByteArray"):
+                    raise ModelError(f"{s.name}.{a.name}: no criterion of type {a.qt}")
+                if a.searched:
+                    s.entity.attribute(a.column)
+                if a.strategy not in ("", "True"):
+                    raise ModelError(f"{s.name}.{a.name}: unknown strategy {a.strategy}")
+        for name, c in self.controllers.items():
+            self.entity(name)
+            for s in c.get("search_models", []):
+                if self.searchmodel(s).entity_name != name:
+                    raise ModelError(f"{name}: search model {s} searches another entity")
 
 
 def load_model(directory):
     meta = None
     entities = []
+    searchmodels = []
+    controllers = {}
     for path in sorted(glob.glob(os.path.join(directory, "*.toml"))):
         with open(path, "rb") as f:
             data = tomllib.load(f)
         if "model" in data:
             meta = data["model"]
         entities.extend(data.get("entity", []))
+        searchmodels.extend(data.get("searchmodel", []))
+        controllers.update(data.get("controller", {}))
     if meta is None:
         raise ModelError("no [model] table with version and generator_version")
-    model = Model(meta, entities)
+    model = Model(meta, entities, searchmodels, controllers)
     model.check()
     return model

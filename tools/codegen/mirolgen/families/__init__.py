@@ -1,7 +1,7 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import datamodel, schema
+from . import datamodel, schema, searchmodels
 
-FAMILIES = [datamodel, schema]
+FAMILIES = [datamodel, schema, searchmodels]
 
 
 def generate_all(model):

@@ -1,0 +1,17 @@
+#include "SearchModelSupport.h"
+
+#include <cstdlib>
+#include <iostream>
+
+void abortOnNullAttribute(const char *className, const char *attribute)
+{
+    std::cerr << "Trying to return attribute " << className << "::" << attribute << " although it is null."
+              << std::endl;
+    std::cerr << "This is an internal error, aborting now." << std::endl;
+    std::exit(-1);
+}
+
+void reportSetDataElseCase(const QString &className, int role)
+{
+    std::cout << "else case of " << className.toStdString() << "::setData called, role = " << role << std::endl;
+}
