@@ -1,7 +1,7 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import datamodel, schema, searchmodels
+from . import controllers, datamodel, schema, searchmodels
 
-FAMILIES = [datamodel, schema, searchmodels]
+FAMILIES = [datamodel, schema, searchmodels, controllers]
 
 
 def generate_all(model):

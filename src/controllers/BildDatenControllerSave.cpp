@@ -1,0 +1,44 @@
+#include "BildDatenController.h"
+
+#include "BildDaten.h"
+#include "ControllerSupport.h"
+#include "MySQLSettingController.h"
+#include "PersistenceException.h"
+
+#include <iostream>
+
+namespace {
+
+[[noreturn]] void refuseTooLarge(qlonglong size, qlonglong maxAllowedPacket)
+{
+    throw PersistenceException(
+        QObject::tr("Binaerdaten zu gross"),
+        QObject::tr("Sie versuchen gerade, Binaerdaten der Groesse %1 Byte auf die Datenbank zu schreiben. Die "
+                    "Einstellung max_allowed_packet im Abschnitt [mysqld] der mysql-Konfigurationsdatei erlaubt "
+                    "aber nur maximal %2 Byte. \n Die Konfigurationsdatei heisst my.ini oder my.cnf und befindet "
+                    "sich im MySQL-Installationsverzeichnis, beispielsweise unter C:\\Programme\\MySQL Server 51.  "
+                    "Sind beide Dateien vorhanden, so ist my.cnf relevant.  Ist keine vorhanden, legen Sie ggf. "
+                    "die Datei my.cnf an.Bitte passen Sie die Einstellung an, oder kontaktieren Sie den "
+                    "Administrator.")
+            .arg(size)
+            .arg(maxAllowedPacket));
+}
+
+} // namespace
+
+// Picture data larger than the server takes in one packet is refused before anything is sent:
+// the raw bytes, and the whole statement with the escaped bytes.
+void BildDatenController::save(DatabaseContext *ctx, BildDaten *object)
+{
+    qlonglong maxAllowedPacket = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
+    std::cout << "Read maxAllowedPacket = " << maxAllowedPacket << std::endl;
+    qlonglong size = object->hasDaten() ? qlonglong(object->getDaten().size()) : 0;
+    controllers::saveRow(ctx, table(), object, [object](int column) { return columnValue(object, column); },
+                         [&](const std::string &statement) {
+                             if (size > maxAllowedPacket)
+                                 refuseTooLarge(size, maxAllowedPacket);
+                             // The packet holds the statement and one command byte.
+                             if (qlonglong(statement.size()) + 1 > maxAllowedPacket)
+                                 refuseTooLarge(qlonglong(statement.size()) + 1, maxAllowedPacket);
+                         });
+}

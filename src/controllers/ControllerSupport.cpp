@@ -1,0 +1,256 @@
+#include "ControllerSupport.h"
+
+#include "KeyCondition.h"
+#include "PersistenceException.h"
+#include "QueryConditionStrategy.h"
+#include "SQLToQtConverter.h"
+#include "SqlText.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+
+namespace controllers {
+
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT");
+const QString kInsert = QStringLiteral("INSERT");
+const QString kUpdate = QStringLiteral("UPDATE");
+const QString kDelete = QStringLiteral("DELETE");
+
+QString latin1(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QueryConditionStrategy *defaultStrategy(StrategyKind kind, const QString &op)
+{
+    switch (kind) {
+    case StrategyKind::LongLong:
+        return new LongQueryConditionStrategy(op);
+    case StrategyKind::Int:
+        return new IntQueryConditionStrategy(op);
+    case StrategyKind::Bool:
+        return new BoolQueryConditionStrategy(op);
+    case StrategyKind::String:
+        return new StringQueryConditionStrategy();
+    case StrategyKind::Date:
+        return new DateQueryConditionStrategy(op);
+    case StrategyKind::DateTime:
+        return new DateTimeQueryConditionStrategy(op);
+    case StrategyKind::True:
+        break;
+    }
+    return new TrueQueryConditionStrategy();
+}
+
+// The literal of a value of a column's type; NULL for an invalid value.
+QString literal(ColumnType type, const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("NULL");
+    switch (type) {
+    case ColumnType::LongLong:
+        return toSqlLiteral(value.toLongLong());
+    case ColumnType::Int:
+        return toSqlLiteral(value.toInt());
+    case ColumnType::Double:
+        return toSqlLiteral(value.toDouble());
+    case ColumnType::Bool:
+        return toSqlLiteral(value.toBool());
+    case ColumnType::String:
+        return toSqlLiteral(value.toString());
+    case ColumnType::DateTime:
+        return toSqlLiteral(value.toDateTime());
+    case ColumnType::Date:
+        return toSqlLiteral(value.toDate());
+    case ColumnType::ByteArray:
+        break;
+    }
+    return QString();
+}
+
+// A failed statement: logged with 0 rows and the server's message, then the database error.
+[[noreturn]] void databaseError(DatabaseContext *ctx, const TableSpec &table, const QString &queryType,
+                                const QString &logText, const mysqlpp::Exception &e)
+{
+    QString message = QString::fromLatin1(e.what());
+    ctx->logQuery(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logText,
+                  latin1(table.table), table.writeToDatabase);
+    throw PersistenceException(QObject::tr("Interner Datenbankfehler"),
+                               QObject::tr("Es ist ein interner Datenbankfehler aufgetreten: \n\n") + message +
+                                   QObject::tr("\n\nBitte kontaktieren Sie den Administrator."));
+}
+
+mysqlpp::StoreQueryResult store(DatabaseContext *ctx, const TableSpec &table, mysqlpp::Query &query,
+                                const QString &queryType, const QString &logText)
+{
+    mysqlpp::StoreQueryResult result;
+    try {
+        result = query.store();
+    } catch (const mysqlpp::Exception &e) {
+        databaseError(ctx, table, queryType, logText, e);
+    }
+    ctx->logQuery(latin1(table.location), int(result.num_rows()), queryType, QString(), logText,
+                  latin1(table.table), table.writeToDatabase);
+    return result;
+}
+
+} // namespace
+
+std::vector<QString> searchConditions(Strategies &strategies, const std::vector<SearchColumn> &criteria,
+                                      const std::function<QVariant(int)> &attributeValue)
+{
+    std::vector<QString> conditions;
+    for (const SearchColumn &c : criteria) {
+        QueryConditionStrategy *&strategy = strategies[c.index];
+        if (!strategy)
+            strategy = defaultStrategy(c.kind, latin1(c.op));
+        strategy->appendCondition(conditions, latin1(c.column), attributeValue(c.index));
+    }
+    // The map is spent: no entry may point to a deleted strategy.
+    for (auto &entry : strategies) {
+        delete entry.second;
+        entry.second = nullptr;
+    }
+    return conditions;
+}
+
+std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs)
+{
+    std::vector<QString> conditions;
+    for (const auto &[name, value] : attrs) {
+        for (const ColumnSpec &column : table.columns) {
+            if (name != latin1(column.name) || column.type == ColumnType::ByteArray)
+                continue;
+            QString qualified = latin1(table.alias) + QLatin1Char('.') + name;
+            if (!value.isValid())
+                conditions.push_back(qualified + QStringLiteral(" IS NULL"));
+            else if (column.type == ColumnType::String)
+                // Exact: neither the collation's case folding nor trailing blanks make two names equal.
+                conditions.push_back(qualified + QStringLiteral(" = BINARY ") + literal(column.type, value));
+            else
+                conditions.push_back(qualified + QStringLiteral(" = ") + literal(column.type, value));
+            break;
+        }
+    }
+    return conditions;
+}
+
+std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, const std::set<QString> &columns)
+{
+    std::vector<bool> wanted;
+    wanted.reserve(table.columns.size());
+    for (const ColumnSpec &column : table.columns)
+        wanted.push_back(columns.count(latin1(column.name)) == (onlyListedColumns ? 1u : 0u));
+    return wanted;
+}
+
+void addPermissionColumns(const TableSpec &table, std::vector<bool> &wanted)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        if (table.permissionColumns.count(latin1(table.columns[i].name)))
+            wanted[i] = true;
+}
+
+mysqlpp::StoreQueryResult select(DatabaseContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+                                 const std::vector<QString> &conditions)
+{
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    appendSql(query, logText, QStringLiteral("SELECT "));
+    QString columnList;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        if (i > 0)
+            columnList += QStringLiteral(", ");
+        columnList += wanted[i] ? latin1(table.alias) + QLatin1Char('.') + latin1(table.columns[i].name)
+                                : QStringLiteral("NULL");
+    }
+    writeUtf8(query, columnList + QLatin1Char(' '));
+    appendEscaped(logText, QStringLiteral("* "));
+    appendSql(query, logText, QStringLiteral("FROM ") + latin1(table.table) + QLatin1Char(' ') + latin1(table.alias));
+    appendWhereClause(query, logText, conditions);
+    return store(ctx, table, query, kSelect, logText);
+}
+
+void removeById(DatabaseContext *ctx, const TableSpec &table, qlonglong id)
+{
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    appendSql(query, logText, QStringLiteral("DELETE FROM ") + latin1(table.table) + QStringLiteral(" WHERE id = "));
+    appendSql(query, logText, toSqlLiteral(id));
+    store(ctx, table, query, kDelete, logText);
+}
+
+void saveRow(DatabaseContext *ctx, const TableSpec &table, Persistent *object,
+             const std::function<QVariant(int column)> &value, const StatementCheck &check)
+{
+    KeyCondition key = getKeyCondition(object);
+    setTimestamps(object);
+    const bool insert = key.getKind() == 0;
+    const QString queryType = insert ? kInsert : kUpdate;
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    appendSql(query, logText, insert ? QStringLiteral("INSERT INTO ") : QStringLiteral("UPDATE "));
+    appendSql(query, logText, latin1(table.table) + QStringLiteral(" set "));
+    bool first = true;
+    for (std::size_t i = 1; i < table.columns.size(); ++i) {
+        const ColumnSpec &column = table.columns[i];
+        QVariant v = value(int(i));
+        QString piece = (first ? QString() : QStringLiteral(",")) + latin1(column.name) + QStringLiteral(" = ");
+        first = false;
+        if (column.type == ColumnType::ByteArray && v.isValid()) {
+            // The bytes go into the statement only, escaped by the client library.
+            writeUtf8(query, piece + QLatin1Char('"'));
+            query << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(v.toByteArray()), false) << '"';
+            appendEscaped(logText, piece + QStringLiteral("<some binary data>"));
+        } else if (column.masked && v.isValid()) {
+            appendSqlMasked(query, piece + literal(column.type, v), logText,
+                            piece + QStringLiteral("\"password replaced\""));
+        } else {
+            appendSql(query, logText, piece + literal(column.type, v));
+        }
+    }
+    qlonglong id = 0;
+    if (!insert) {
+        id = value(0).toLongLong();
+        appendWhereClause(query, logText, {QStringLiteral("id = ") + toSqlLiteral(id)});
+    }
+    std::string statement = query.str();
+    if (check)
+        check(statement);
+    mysqlpp::SimpleResult result;
+    try {
+        result = query.execute(statement.data(), statement.size());
+    } catch (const mysqlpp::Exception &e) {
+        databaseError(ctx, table, queryType, logText, e);
+    }
+    ctx->logQuery(latin1(table.location), int(result.rows()), queryType, QString(), logText, latin1(table.table),
+                  table.writeToDatabase);
+    if (!insert && result.rows() == 0)
+        throw PersistenceException(
+            QObject::tr("Datensatz nicht mehr vorhanden"),
+            QObject::tr("Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.")
+                .arg(latin1(table.table))
+                .arg(id));
+    afterInsertOrUpdate(object, key, result);
+}
+
+void throwReadRefused(const TableSpec &table)
+{
+    throw NoSuchPrivilegeException(
+        QObject::tr("Fehlende Berechtigungen"),
+        QObject::tr("Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.")
+            .arg(latin1(table.permissionType)));
+}
+
+void throwWriteRefused(const TableSpec &table)
+{
+    throw NoSuchPrivilegeException(QObject::tr("Keine Berechtigung."),
+                                   QObject::tr("Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die "
+                                               "Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.")
+                                       .arg(latin1(table.permissionType)));
+}
+
+} // namespace controllers

@@ -1,0 +1,175 @@
+#pragma once
+
+// What every entity controller shares: the statement pieces, running and logging a statement,
+// the database-error path, the permission hook and the conversion of rows. The generated members
+// describe their table (TableSpec) and convert their own rows; everything else lives here once.
+
+#include "BerechtigungsPruefer.h"
+#include "DatabaseContext.h"
+#include "NoSuchPrivilegeException.h"
+#include "Persistent.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <mysql++.h>
+#include <set>
+#include <string>
+#include <vector>
+
+class QueryConditionStrategy;
+
+enum class ColumnType { LongLong, Int, Double, Bool, String, DateTime, Date, ByteArray };
+
+struct ColumnSpec
+{
+    const char *name;
+    ColumnType type;
+    // The value never reaches the log text (passwords).
+    bool masked = false;
+};
+
+// One table as its controller sees it.
+struct TableSpec
+{
+    const char *table;    // "Benutzer": the table and the entities text of the query log
+    const char *alias;    // "benutzer"
+    const char *location; // "BenutzerController"
+    bool writeToDatabase;
+    std::vector<ColumnSpec> columns; // id, create_tist, mut_tist, then the entity's own columns
+    // Members with data permissions: the type named in their messages and the columns the
+    // permission checker decides by; empty for every other member.
+    const char *permissionType = "";
+    std::set<QString> permissionColumns = {};
+};
+
+// One criterion of a search model: its index, the qualified column and its default comparison.
+enum class StrategyKind { LongLong, Int, Bool, String, Date, DateTime, True };
+
+struct SearchColumn
+{
+    int index;
+    const char *column;
+    StrategyKind kind;
+    const char *op;
+};
+
+namespace controllers {
+
+using Strategies = std::map<int, QueryConditionStrategy *>;
+
+// The conditions of a search: a default strategy for each criterion the map lacks, one condition
+// per set criterion in index order; afterwards every strategy of the map is deleted and its
+// entry set to null (the keys stay).
+std::vector<QString> searchConditions(Strategies &strategies, const std::vector<SearchColumn> &criteria,
+                                      const std::function<QVariant(int)> &attributeValue);
+
+// The equality conditions of a find, in key order; a null value tests IS NULL.
+std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs);
+
+// Which columns a SELECT reads: all but `columns`, or only `columns`.
+std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, const std::set<QString> &columns);
+
+// The read filter also loads the columns the permission checker decides by.
+void addPermissionColumns(const TableSpec &table, std::vector<bool> &wanted);
+
+// Runs "SELECT <columns> FROM <table> <alias> WHERE ..." and logs it ("SELECT * FROM ...").
+mysqlpp::StoreQueryResult select(DatabaseContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+                                 const std::vector<QString> &conditions);
+
+// Runs a DELETE by id; logged with the rows of its (empty) result.
+void removeById(DatabaseContext *ctx, const TableSpec &table, qlonglong id);
+
+// Builds the INSERT (no id) or UPDATE (by id) of one object from its column values (an invalid
+// value is NULL), lets `check` look at the finished statement, runs it, logs it, stores a new id.
+// An UPDATE that matches no row throws "Datensatz nicht mehr vorhanden" after it was logged.
+using StatementCheck = std::function<void(const std::string &statement)>;
+void saveRow(DatabaseContext *ctx, const TableSpec &table, Persistent *object,
+             const std::function<QVariant(int column)> &value, const StatementCheck &check = {});
+
+[[noreturn]] void throwReadRefused(const TableSpec &table);
+[[noreturn]] void throwWriteRefused(const TableSpec &table);
+
+// Read filter: drops (and deletes) the objects the user may not read. No checker while checks
+// apply reads nothing.
+template <class E>
+void filterReadable(DatabaseContext *ctx, const TableSpec &table, std::vector<E *> &objects, bool throwIfFiltered)
+{
+    std::vector<bool> flags;
+    if (BerechtigungsPruefer *checker = ctx->getBerechtigungsPruefer())
+        flags = checker->checkReadPermissions(objects);
+    else
+        flags = std::vector<bool>(objects.size(), !ctx->permissionChecksApply());
+    std::vector<E *> readable;
+    bool filtered = false;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i < flags.size() && flags[i]) {
+            readable.push_back(objects[i]);
+        } else {
+            delete objects[i];
+            filtered = true;
+        }
+    }
+    objects.swap(readable);
+    if (filtered && throwIfFiltered) {
+        for (E *object : objects)
+            delete object;
+        objects.clear();
+        throwReadRefused(table);
+    }
+}
+
+template <class E>
+bool mayWrite(DatabaseContext *ctx, E *object)
+{
+    if (BerechtigungsPruefer *checker = ctx->getBerechtigungsPruefer())
+        return allTrue(checker->checkWritePermissions(std::vector<E *>{object}));
+    return !ctx->permissionChecksApply();
+}
+
+// Write check: the new values and, for a stored object, the row as it stands (read without the
+// read filter) must both be writable; a refused write sends nothing more.
+template <class E, class Controller>
+void checkWritable(DatabaseContext *ctx, const TableSpec &table, Controller &controller, E *object)
+{
+    if (!mayWrite(ctx, object))
+        throwWriteRefused(table);
+    if (!object->hasId())
+        return;
+    E *stored = controller.findById(ctx, object->getId(), true);
+    if (!stored)
+        return;
+    bool allowed = mayWrite(ctx, stored);
+    delete stored;
+    if (!allowed)
+        throwWriteRefused(table);
+}
+
+// findById: exactly one object, or null (more than one are deleted).
+template <class E>
+E *single(std::vector<E *> objects)
+{
+    if (objects.size() == 1)
+        return objects.front();
+    for (E *object : objects)
+        delete object;
+    return nullptr;
+}
+
+inline std::map<QString, QVariant> byId(qlonglong id)
+{
+    return {{QStringLiteral("id"), QVariant(id)}};
+}
+
+// The map of a findBy<Attribute> reader; false when the referenced object has no id.
+inline bool byReference(Persistent *referenced, const char *attribute, std::map<QString, QVariant> &attrs)
+{
+    if (!referenced || !referenced->hasId())
+        return false;
+    attrs[QString::fromLatin1(attribute)] = QVariant(referenced->getId());
+    return true;
+}
+
+} // namespace controllers
