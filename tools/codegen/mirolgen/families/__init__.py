@@ -1,7 +1,7 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import datamodel, schema
+from . import datamodel, entities, schema
 
-FAMILIES = [datamodel, schema]
+FAMILIES = [datamodel, schema, entities]
 
 
 def generate_all(model):
