@@ -25,7 +25,9 @@ class Attribute:
         self.name = d["name"]
         self.column = d.get("column", self.name)
         self.qt = d["qt"]
-        self.sql = d["sql"]
+        # False: an attribute of the entity class only, without a column.
+        self.stored = d.get("stored", True)
+        self.sql = d.get("sql", "")
         self.key = d.get("key", "")
         self.references = d.get("references", "")
         self.index = d.get("index", False)
@@ -45,7 +47,9 @@ class Attribute:
 
 
 _ATTR_KEYS = {"name", "column", "qt", "sql", "key", "references", "index", "modifiers", "hidden", "index_prefix",
-              "code_type"}
+              "code_type", "stored"}
+# What an attribute without a column may not have.
+_COLUMN_ONLY = ("column", "sql", "key", "references", "index", "modifiers", "hidden", "index_prefix", "code_type")
 
 
 class Entity:
@@ -57,7 +61,13 @@ class Entity:
         self.privileges_checked = d.get("privileges_checked", False)
         self.base_name = d.get("base", "")
         self.import_key = list(d.get("import_key", []))
-        self.attributes = [Attribute(self, a) for a in d.get("attributes", [])]
+        self.hand_written = d.get("hand_written", False)
+        self.beside = list(d.get("beside", []))
+        # Every own attribute of the entity class, in row order; `attributes` are its columns,
+        # which the description and the schema see.
+        self.members = [Attribute(self, a) for a in d.get("attributes", [])]
+        self.attributes = [a for a in self.members if a.stored]
+        self._raw_attributes = d.get("attributes", [])
         self.extra = {k: v for k, v in d.items() if k not in _ENTITY_KEYS}
 
     @property
@@ -69,6 +79,11 @@ class Entity:
         inherited = self.base.all_attributes() if self.base else []
         return inherited + self.attributes
 
+    def all_members(self):
+        """Every attribute of the entity class, inherited first: its model rows."""
+        inherited = self.base.all_members() if self.base else []
+        return inherited + self.members
+
     def attribute(self, name):
         for a in self.all_attributes():
             if a.name == name:
@@ -76,7 +91,8 @@ class Entity:
         raise ModelError(f"{self.name} has no attribute {name}")
 
 
-_ENTITY_KEYS = {"name", "table", "abstract", "privileges_checked", "base", "import_key", "attributes"}
+_ENTITY_KEYS = {"name", "table", "abstract", "privileges_checked", "base", "import_key", "attributes", "hand_written",
+                "beside"}
 
 
 class SearchAttribute:
@@ -141,9 +157,17 @@ class Model:
         for e in self.entities:
             if len(self._by_name) != len(self.entities):
                 raise ModelError("duplicate entity names")
-            names = [a.name for a in e.all_attributes()]
+            names = [a.name for a in e.all_members()]
             if len(set(names)) != len(names):
                 raise ModelError(f"{e.name}: duplicate attribute names")
+            stored = [a.stored for a in e.members]
+            if stored != sorted(stored, reverse=True):
+                raise ModelError(f"{e.name}: attributes without a column must follow the columns")
+            for raw, a in zip(e._raw_attributes, e.members):
+                if a.qt not in QT_SQL:
+                    raise ModelError(f"{e.name}.{a.name}: unknown Qt type {a.qt}")
+                if not a.stored and any(k in raw for k in _COLUMN_ONLY):
+                    raise ModelError(f"{e.name}.{a.name}: an attribute without a column has no column fields")
             for a in e.attributes:
                 if a.sql not in QT_SQL.get(a.qt, ()):
                     raise ModelError(f"{e.name}.{a.name}: {a.qt} does not pair with {a.sql}")

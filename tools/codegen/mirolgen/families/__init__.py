@@ -1,7 +1,7 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import controllers, datamodel, schema, searchmodels
+from . import controllers, datamodel, entities, schema, searchmodels
 
-FAMILIES = [datamodel, schema, searchmodels, controllers]
+FAMILIES = [datamodel, schema, entities, searchmodels, controllers]
 
 
 def generate_all(model):

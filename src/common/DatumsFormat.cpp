@@ -1,0 +1,6 @@
+#include "DatumsFormat.h"
+
+QString datumsFormat()
+{
+    return QStringLiteral("d.M.yyyy");
+}
