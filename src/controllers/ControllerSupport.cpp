@@ -4,7 +4,7 @@
 #include "PersistenceException.h"
 #include "QueryConditionStrategy.h"
 #include "SQLToQtConverter.h"
-#include "SqlText.h"
+#include "SQLText.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -72,15 +72,13 @@ QString literal(ColumnType type, const QVariant &value)
 }
 
 // A failed statement: logged with 0 rows and the server's message, then the database error.
-[[noreturn]] void databaseError(DatabaseContext *ctx, const TableSpec &table, const QString &queryType,
+[[noreturn]] void failStatement(DatabaseContext *ctx, const TableSpec &table, const QString &queryType,
                                 const QString &logText, const mysqlpp::Exception &e)
 {
     QString message = QString::fromLatin1(e.what());
     ctx->logQuery(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logText,
                   latin1(table.table), table.writeToDatabase);
-    throw PersistenceException(QObject::tr("Interner Datenbankfehler"),
-                               QObject::tr("Es ist ein interner Datenbankfehler aufgetreten: \n\n") + message +
-                                   QObject::tr("\n\nBitte kontaktieren Sie den Administrator."));
+    throw ::databaseError(message);
 }
 
 mysqlpp::StoreQueryResult store(DatabaseContext *ctx, const TableSpec &table, mysqlpp::Query &query,
@@ -90,7 +88,7 @@ mysqlpp::StoreQueryResult store(DatabaseContext *ctx, const TableSpec &table, my
     try {
         result = query.store();
     } catch (const mysqlpp::Exception &e) {
-        databaseError(ctx, table, queryType, logText, e);
+        failStatement(ctx, table, queryType, logText, e);
     }
     ctx->logQuery(latin1(table.location), int(result.num_rows()), queryType, QString(), logText,
                   latin1(table.table), table.writeToDatabase);
@@ -224,7 +222,7 @@ void saveRow(DatabaseContext *ctx, const TableSpec &table, Persistent *object,
     try {
         result = query.execute(statement.data(), statement.size());
     } catch (const mysqlpp::Exception &e) {
-        databaseError(ctx, table, queryType, logText, e);
+        failStatement(ctx, table, queryType, logText, e);
     }
     ctx->logQuery(latin1(table.location), int(result.rows()), queryType, QString(), logText, latin1(table.table),
                   table.writeToDatabase);

@@ -152,4 +152,45 @@ def generate(model):
         s = section(model, e)
         files[f"controllers/{e.name}Controller.h"] = _header(model, e, s)
         files[f"controllers/{e.name}Controller.cpp"] = _source(model, e, s)
+    files.update(probes(model))
     return files
+
+
+def _probe(model, e, s):
+    """One row of the test table: every operation of the member, reached through Persistent."""
+    cls, E = f"{e.name}Controller", e.name
+    readers_ = "".join(
+        f'         {{"{a.name}", [](DatabaseContext *c, qlonglong ref) {{ {a.references} r; r.setId(ref); '
+        f'return upcast({cls}().findBy{upper_first(a.name)}(c, &r)); }}}},\n'
+        for a in readers(e))
+    searches = []
+    for name in s.get("search_models", []):
+        sm = model.searchmodel(name)
+        criteria = ", ".join(
+            f'{{{i}, "{a.column}"}}' for i, a in enumerate(sm.attributes) if a.searched and a.strategy != "True")
+        searches.append(
+            f'         {{"{name}", {{{criteria}}},\n'
+            f'          [](DatabaseContext *c, const Criteria &values) {{ {name} m; fill(m, values); '
+            f'return upcast({cls}().search(c, &m)); }}}},\n')
+    return (f'    {{"{E}", "{cls}",\n'
+            f'     [](DatabaseContext *c, Persistent *o) {{ {cls}().save(c, static_cast<{E} *>(o)); }},\n'
+            f'     [](DatabaseContext *c, Persistent *o) {{ {cls}().remove(c, static_cast<{E} *>(o)); }},\n'
+            f'     [](DatabaseContext *c, qlonglong id) -> Persistent * {{ return {cls}().findById(c, id); }},\n'
+            f'     [](DatabaseContext *c, std::map<QString, QVariant> attrs, bool only, std::set<QString> cols,\n'
+            f'        bool skip, bool throwIfFiltered) {{\n'
+            f'         return upcast({cls}().find(c, attrs, only, cols, skip, throwIfFiltered));\n'
+            f'     }},\n'
+            f'     {{\n{readers_}     }},\n'
+            f'     {{\n{"".join(searches)}     }}}},\n')
+
+
+def probes(model):
+    """controllerprobes/: a table of every member for tests that walk the whole family."""
+    includes = set()
+    for e in model.concrete():
+        s = section(model, e)
+        includes.update([e.name, f"{e.name}Controller"] + s.get("search_models", []))
+        includes.update(a.references for a in readers(e))
+    rows = "".join(_probe(model, e, section(model, e)) for e in model.concrete())
+    return {"controllerprobes/ControllerProbes.cpp": HEADER + render(
+        "ControllerProbes.cpp.tmpl", includes="".join(f'#include "{i}.h"\n' for i in sorted(includes)), rows=rows)}
