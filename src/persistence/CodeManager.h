@@ -1,0 +1,32 @@
+#pragma once
+
+// The context's cache of every code value, looked up by (code type name, code name) or by id.
+// Every answer is a new copy that belongs to the caller.
+
+#include <QString>
+#include <map>
+#include <vector>
+
+class CodeValue;
+class DatabaseContext;
+
+class CodeManager
+{
+public:
+    CodeManager();
+    ~CodeManager();
+    CodeManager(const CodeManager &) = delete;
+    CodeManager &operator=(const CodeManager &) = delete;
+
+    void load(DatabaseContext *context);
+    std::vector<CodeValue *> getCodeValues(QString codeTypeName);
+    // Null when the type holds no code of that name (exact, case-sensitive).
+    CodeValue *getCodeValue(QString codeTypeName, QString codeName);
+    bool isCodeValue(qlonglong codeValueId, QString codeTypeName, QString codeName);
+    CodeValue *getCodeValueById(qlonglong id);
+
+private:
+    // Owns the values; values of one type keep their load order.
+    std::multimap<QString, CodeValue *> valuesByTypeName;
+    std::map<qlonglong, CodeValue *> valuesById;
+};

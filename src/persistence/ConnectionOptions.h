@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mysqlpp {
+class Connection;
+}
+
+// What every connection of the program sets before it connects: utf8mb4, the strict session
+// sql_mode (double-quoted literals and backslash escapes mean what the literal helpers assume)
+// and the found-rows flag (an UPDATE reports the rows it matched).
+void setConnectionOptions(mysqlpp::Connection &connection);

@@ -1,0 +1,211 @@
+#include "KeyCondition.h"
+#include "Persistent.h"
+#include "QueryConditionStrategy.h"
+#include "SQLText.h"
+#include "SQLToQtConverter.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+TEST(SqlLiteral, Scalars)
+{
+    EXPECT_EQ(toSqlLiteral(true), QStringLiteral("TRUE"));
+    EXPECT_EQ(toSqlLiteral(false), QStringLiteral("FALSE"));
+    EXPECT_EQ(toSqlLiteral(-42), QStringLiteral("-42"));
+    EXPECT_EQ(toSqlLiteral(qlonglong(9876543210123LL)), QStringLiteral("9876543210123"));
+    EXPECT_EQ(toSqlLiteral(qlonglong(-5000000000LL)), QStringLiteral("-5000000000"));
+}
+
+TEST(SqlLiteral, DoublesIgnoreTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        double value;
+        const char *literal;
+    } cases[] = {{0.5, "0.5"}, {12.3456789, "12.3457"}, {1000000.0, "1e+06"}, {0.00001, "1e-05"},
+                 {0.1, "0.1"}, {1234.5, "1234.5"}, {-2.25, "-2.25"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(toSqlLiteral(c.value), QLatin1String(c.literal)) << c.value;
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(SqlLiteral, DatesAndNull)
+{
+    EXPECT_EQ(toSqlLiteral(QDate(2015, 4, 13)), QStringLiteral("\"2015-04-13\""));
+    EXPECT_EQ(toSqlLiteral(QDateTime(QDate(2015, 4, 13), QTime(22, 15, 30, 250))),
+              QStringLiteral("\"2015-04-13T22:15:30\""));
+    // Under the strict sql_mode an empty string would make every such save fail.
+    EXPECT_EQ(toSqlLiteral(QDate()), QStringLiteral("NULL"));
+    EXPECT_EQ(toSqlLiteral(QDateTime()), QStringLiteral("NULL"));
+}
+
+TEST(SqlLiteral, TextsAreEscapedByTheClientLibrary)
+{
+    const struct {
+        QString text;
+        const char *literal;
+    } cases[] = {
+        {QString(), "\"\""},
+        {QStringLiteral("plain"), "\"plain\""},
+        {QStringLiteral("a\"b"), "\"a\\\"b\""},
+        {QStringLiteral("it's"), "\"it\\'s\""},
+        {QStringLiteral("back\\"), "\"back\\\\\""},
+        {QStringLiteral("cr\rlf\n"), "\"cr\\rlf\\n\""},
+        {QString(QStringLiteral("nul")) + QChar(0) + QStringLiteral("x"), "\"nul\\0x\""},
+        {QStringLiteral("ctrl\x1aZ"), "\"ctrl\\ZZ\""},
+        {QStringLiteral("50%_"), "\"50%_\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(toSqlLiteral(c.text), QString::fromLatin1(c.literal)) << c.literal;
+    EXPECT_EQ(toSqlLiteral(QStringLiteral("Grüße 😀")), QStringLiteral("\"Grüße 😀\""));
+}
+
+TEST(StatementText, BothSidesAndMasking)
+{
+    std::ostringstream query;
+    QString log;
+    appendSql(query, log, QStringLiteral("SELECT "));
+    writeUtf8(query, QStringLiteral("verein.id, verein.name "));
+    appendEscaped(log, QStringLiteral("* "));
+    appendSql(query, log, QStringLiteral("FROM Verein verein"));
+    appendWhereClause(query, log, {});
+    EXPECT_EQ(query.str(), "SELECT verein.id, verein.name FROM Verein verein");
+    EXPECT_EQ(log, QStringLiteral("SELECT * FROM Verein verein"));
+
+    appendWhereClause(query, log,
+                      {QStringLiteral("verein.name LIKE \"Fotoklub Süd\""), QStringLiteral("(a IS NULL OR a > 1)"),
+                       QStringLiteral("c = 2")});
+    EXPECT_EQ(QString::fromUtf8(query.str().c_str()),
+              QStringLiteral("SELECT verein.id, verein.name FROM Verein verein WHERE verein.name LIKE \"Fotoklub "
+                             "Süd\" AND (a IS NULL OR a > 1) AND c = 2"));
+    EXPECT_EQ(log, QStringLiteral("SELECT * FROM Verein verein WHERE verein.name LIKE \\\"Fotoklub Süd\\\" AND (a "
+                                  "IS NULL OR a > 1) AND c = 2"));
+    EXPECT_EQ(unescapeLogText(log),
+              QStringLiteral("SELECT * FROM Verein verein WHERE verein.name LIKE \"Fotoklub Süd\" AND (a IS NULL OR "
+                             "a > 1) AND c = 2"));
+
+    std::ostringstream masked;
+    QString maskedLog;
+    appendSqlMasked(masked, QStringLiteral("SET PASSWORD = PASSWORD(\"geheim\")"), maskedLog,
+                    QStringLiteral("SET PASSWORD = password replaced"));
+    EXPECT_EQ(masked.str(), "SET PASSWORD = PASSWORD(\"geheim\")");
+    EXPECT_EQ(maskedLog, QStringLiteral("SET PASSWORD = password replaced"));
+}
+
+// The log text turned back into the statement for every hostile literal.
+TEST(StatementText, LogTextGivesBackTheStatement)
+{
+    const QString texts[] = {QStringLiteral("a\"b\\c'd\\"), QStringLiteral("\\\""), QStringLiteral("\"\"\\\\\"")};
+    for (const QString &text : texts) {
+        std::ostringstream query;
+        QString log;
+        appendSql(query, log, QStringLiteral("x = ") + toSqlLiteral(text));
+        EXPECT_EQ(unescapeLogText(log).toUtf8().toStdString(), query.str());
+    }
+}
+
+TEST(StatementText, ByteDataKeepsZeroBytes)
+{
+    const QByteArray data("a\0b\xff", 4);
+    const std::string s = toStdString(data);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[1], '\0');
+    EXPECT_EQ(SQLToQtConverter::toQByteArray(s.data(), int(s.size())), data);
+}
+
+TEST(QueryConditionStrategy, Conditions)
+{
+    const QDate date(2015, 4, 13);
+    const struct {
+        QueryConditionStrategy *strategy;
+        QVariant value;
+        const char *condition; // null: no condition
+    } cases[] = {
+        {new LongQueryConditionStrategy(), QVariant(qlonglong(17)), "t.c = 17"},
+        {new LongQueryConditionStrategy(QStringLiteral(">=")), QVariant(qlonglong(5000000000LL)), "t.c >= 5000000000"},
+        {new IntQueryConditionStrategy(QStringLiteral("<=")), QVariant(3), "t.c <= 3"},
+        {new BoolQueryConditionStrategy(), QVariant(true), "t.c = TRUE"},
+        {new DoubleQueryConditionStrategy(QStringLiteral(">")), QVariant(1000000.0), "t.c > 1e+06"},
+        {new DateQueryConditionStrategy(QStringLiteral(">=")), QVariant(date), "t.c >= \"2015-04-13\""},
+        {new DateTimeQueryConditionStrategy(), QVariant(QDateTime(date, QTime(1, 2, 3))),
+         "t.c = \"2015-04-13T01:02:03\""},
+        {new DateNullQueryConditionStrategy(QStringLiteral(">")), QVariant(date),
+         "(t.c IS NULL OR t.c > \"2015-04-13\")"},
+        {new StringQueryConditionStrategy(), QVariant(QStringLiteral("Mei")), "t.c LIKE \"Mei\""},
+        {new StringQueryConditionStrategy(QStringLiteral("%")), QVariant(QStringLiteral(" Mei ")),
+         "t.c LIKE \" Mei %\""},
+        {new StringQueryConditionStrategy(QString(), QStringLiteral("=")), QVariant(QStringLiteral("a\"b")),
+         "t.c = \"a\\\"b\""},
+        {new StringQueryConditionStrategy(QStringLiteral("%")), QVariant(QStringLiteral(" \t ")), nullptr},
+        {new TrueQueryConditionStrategy(), QVariant(QStringLiteral("x")), nullptr},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<QueryConditionStrategy> strategy(c.strategy);
+        std::vector<QString> conditions{QStringLiteral("first")};
+        strategy->appendCondition(conditions, QStringLiteral("t.c"), c.value);
+        ASSERT_EQ(conditions.size(), c.condition ? 2u : 1u) << (c.condition ? c.condition : "none");
+        if (c.condition) {
+            EXPECT_EQ(conditions[1], QString::fromUtf8(c.condition));
+        }
+        // A null attribute never adds a condition.
+        std::vector<QString> none;
+        strategy->appendCondition(none, QStringLiteral("t.c"), QVariant());
+        EXPECT_TRUE(none.empty());
+    }
+}
+
+TEST(SQLToQtConverter, Conversions)
+{
+    EXPECT_TRUE(SQLToQtConverter::toBool("1"));
+    for (const char *text : {"0", "2", "", "true"})
+        EXPECT_FALSE(SQLToQtConverter::toBool(text)) << text;
+    EXPECT_EQ(SQLToQtConverter::toLongLong("x12"), 0);
+    EXPECT_EQ(SQLToQtConverter::toLongLong("9876543210123"), 9876543210123LL);
+    EXPECT_EQ(SQLToQtConverter::toDouble("2.5"), 2.5);
+    EXPECT_EQ(SQLToQtConverter::toQDateTime("2015-04-13 22:15:30"),
+              QDateTime(QDate(2015, 4, 13), QTime(22, 15, 30)));
+    EXPECT_EQ(SQLToQtConverter::toQDateTime("2015-04-13T22:15:30"),
+              QDateTime(QDate(2015, 4, 13), QTime(22, 15, 30)));
+    EXPECT_EQ(SQLToQtConverter::toQDate("2015-04-13"), QDate(2015, 4, 13));
+    EXPECT_FALSE(SQLToQtConverter::toQDate("13.04.2015").isValid());
+
+    const QByteArray umlauts = QStringLiteral("Grüße").toUtf8();
+    const QVariant text = SQLToQtConverter::convert(QStringLiteral("QString"), umlauts.constData());
+    EXPECT_EQ(text.typeId(), QMetaType::QString);
+    EXPECT_EQ(text.toString(), QStringLiteral("Grüße"));
+    EXPECT_EQ(SQLToQtConverter::convert(QStringLiteral("qlonglong"), "42").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(SQLToQtConverter::convert(QStringLiteral("bool"), "1"), QVariant(true));
+    EXPECT_EQ(SQLToQtConverter::convert(QStringLiteral("QDate"), "2015-04-13"), QVariant(QDate(2015, 4, 13)));
+
+    testing::internal::CaptureStdout();
+    const QVariant other = SQLToQtConverter::convert(QStringLiteral("float"), "1.5");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SQLToQtConverter: Falling through when converting data\n");
+    EXPECT_EQ(other, QVariant(QStringLiteral("1.5")));
+}
+
+TEST(KeyCondition, NewAndStoredObjects)
+{
+    Persistent fresh;
+    KeyCondition insert = getKeyCondition(&fresh);
+    EXPECT_EQ(insert.getKind(), 0);
+    EXPECT_TRUE(insert.getAttribute().isEmpty());
+    EXPECT_EQ(insert.getValue(), 0);
+    setTimestamps(&fresh);
+    ASSERT_TRUE(fresh.hasCreate_tist());
+    EXPECT_EQ(fresh.getCreate_tist(), fresh.getMut_tist());
+
+    Persistent stored;
+    stored.setId(5);
+    const QDateTime created(QDate(2001, 2, 3), QTime(4, 5, 6));
+    stored.setCreate_tist(created);
+    KeyCondition update = getKeyCondition(&stored);
+    EXPECT_EQ(update.getKind(), 1);
+    EXPECT_EQ(update.getAttribute(), QStringLiteral("id"));
+    EXPECT_EQ(update.getValue(), 5);
+    setTimestamps(&stored);
+    EXPECT_EQ(stored.getCreate_tist(), created);
+    EXPECT_GT(stored.getMut_tist(), created);
+    EXPECT_EQ(stored.getId(), 5);
+}
