@@ -2,6 +2,8 @@
 
 #include "DatenbankVerbindung.h"
 
+#include <algorithm>
+
 void CoreDbTest::SetUp()
 {
     rootConnection = TestDatabase::connectRoot();
@@ -58,37 +60,47 @@ std::vector<QString> CoreDbTest::column(const std::string &query)
     return values;
 }
 
-void CoreDbTest::createAccount(const QString &name, const QString &password)
+void CoreDbTest::createAccount(const QString &name, const QString &password, bool tableInserts)
 {
     const std::string account = "mdb_" + name.toStdString();
     mysqlpp::Query quoted = rootConnection->query();
     quoted << mysqlpp::quote << password.toStdString();
     const std::string pw = quoted.str();
-    for (const char *host : {"localhost", "127.0.0.1"}) {
-        sql("CREATE USER '" + account + "'@'" + host + "' IDENTIFIED BY " + pw);
-        sql(std::string("GRANT SELECT, INSERT, UPDATE, DELETE ON mdb.* TO '") + account + "'@'" + host + "'");
-    }
     accounts.push_back(account);
+    for (const char *host : {"localhost", "127.0.0.1"}) {
+        const std::string user = "'" + account + "'@'" + host + "'";
+        sql("CREATE USER " + user + " IDENTIFIED BY " + pw);
+        if (!tableInserts) {
+            sql("GRANT SELECT, INSERT, UPDATE, DELETE ON mdb.* TO " + user);
+            continue;
+        }
+        sql("GRANT SELECT, UPDATE, DELETE ON mdb.* TO " + user);
+        for (const char *table : {"Session", "EventLog", "QueryLog"})
+            sql(std::string("GRANT INSERT ON mdb.") + table + " TO " + user);
+    }
+}
+
+void CoreDbTest::replaceRows(const std::string &table, const std::string &columns, const std::string &values)
+{
+    const std::string copy = "mdb_test_saved_" + table;
+    if (std::find(saved.begin(), saved.end(), table) == saved.end()) {
+        saved.push_back(table);
+        sql("CREATE TABLE " + copy + " AS SELECT * FROM " + table);
+        cleanup.push_back("DROP TABLE " + copy);
+        cleanup.push_back("INSERT INTO " + table + " SELECT * FROM " + copy);
+        cleanup.push_back("DELETE FROM " + table);
+    }
+    sql("DELETE FROM " + table);
+    if (!values.empty())
+        sql("INSERT INTO " + table + " (" + columns + ") VALUES " + values);
 }
 
 void CoreDbTest::eventLogSettings(const std::string &values)
 {
-    sql("CREATE TABLE IF NOT EXISTS mdb_test_els AS SELECT * FROM EventLogSettings");
-    cleanup.push_back("DROP TABLE mdb_test_els");
-    cleanup.push_back("INSERT INTO EventLogSettings SELECT * FROM mdb_test_els");
-    cleanup.push_back("DELETE FROM EventLogSettings");
-    sql("DELETE FROM EventLogSettings");
-    if (!values.empty())
-        sql("INSERT INTO EventLogSettings (category, location, level, levelOperand, toStdOut, toDB) VALUES " + values);
+    replaceRows("EventLogSettings", "category, location, level, levelOperand, toStdOut, toDB", values);
 }
 
 void CoreDbTest::queryLogSettings(const std::string &values)
 {
-    sql("CREATE TABLE IF NOT EXISTS mdb_test_qls AS SELECT * FROM QueryLogSettings");
-    cleanup.push_back("DROP TABLE mdb_test_qls");
-    cleanup.push_back("INSERT INTO QueryLogSettings SELECT * FROM mdb_test_qls");
-    cleanup.push_back("DELETE FROM QueryLogSettings");
-    sql("DELETE FROM QueryLogSettings");
-    if (!values.empty())
-        sql("INSERT INTO QueryLogSettings (queryType, entity, toStdOut, toDB) VALUES " + values);
+    replaceRows("QueryLogSettings", "queryType, entity, toStdOut, toDB", values);
 }

@@ -30,16 +30,21 @@ protected:
     std::vector<QString> column(const std::string &query);
 
     // An application account "mdb_<name>" with the data privileges of a GUI user on mdb; dropped
-    // in TearDown.
-    void createAccount(const QString &name, const QString &password);
+    // in TearDown. With tableInserts, INSERT is granted per table (Session, EventLog, QueryLog
+    // only), so that a test can revoke it from one of them.
+    void createAccount(const QString &name, const QString &password, bool tableInserts = false);
 
-    // Replaces the event-log and query-log settings by one row each (a null queryType for "");
-    // the seeded rows come back in TearDown.
+    // Replace the event-log or query-log settings by the given rows ("" for none); the seeded rows
+    // come back in TearDown. Values: (category, location, level, levelOperand, toStdOut, toDB) and
+    // (queryType, entity, toStdOut, toDB).
     void eventLogSettings(const std::string &values);
     void queryLogSettings(const std::string &values);
 
 private:
+    void replaceRows(const std::string &table, const std::string &columns, const std::string &values);
+
     std::unique_ptr<mysqlpp::Connection> rootConnection;
+    std::vector<std::string> saved;
     std::vector<std::string> accounts;
     std::vector<std::string> cleanup;
 };
