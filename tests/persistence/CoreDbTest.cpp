@@ -80,16 +80,23 @@ void CoreDbTest::createAccount(const QString &name, const QString &password, boo
     }
 }
 
+void CoreDbTest::keep(const std::string &table)
+{
+    if (std::find(saved.begin(), saved.end(), table) != saved.end())
+        return;
+    // Kept outside mdb, whose table list the schema test compares with the model.
+    sql("CREATE DATABASE IF NOT EXISTS mirol_test_saved");
+    const std::string copy = "mirol_test_saved." + table;
+    saved.push_back(table);
+    sql("CREATE TABLE " + copy + " AS SELECT * FROM " + table);
+    cleanup.push_back("DROP TABLE " + copy);
+    cleanup.push_back("INSERT INTO " + table + " SELECT * FROM " + copy);
+    cleanup.push_back("DELETE FROM " + table);
+}
+
 void CoreDbTest::replaceRows(const std::string &table, const std::string &columns, const std::string &values)
 {
-    const std::string copy = "mdb_test_saved_" + table;
-    if (std::find(saved.begin(), saved.end(), table) == saved.end()) {
-        saved.push_back(table);
-        sql("CREATE TABLE " + copy + " AS SELECT * FROM " + table);
-        cleanup.push_back("DROP TABLE " + copy);
-        cleanup.push_back("INSERT INTO " + table + " SELECT * FROM " + copy);
-        cleanup.push_back("DELETE FROM " + table);
-    }
+    keep(table);
     sql("DELETE FROM " + table);
     if (!values.empty())
         sql("INSERT INTO " + table + " (" + columns + ") VALUES " + values);

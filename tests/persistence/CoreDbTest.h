@@ -39,6 +39,8 @@ protected:
     // (queryType, entity, toStdOut, toDB).
     void eventLogSettings(const std::string &values);
     void queryLogSettings(const std::string &values);
+    // The table's rows as they are now come back in TearDown.
+    void keep(const std::string &table);
 
 private:
     void replaceRows(const std::string &table, const std::string &columns, const std::string &values);

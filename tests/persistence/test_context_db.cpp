@@ -11,6 +11,7 @@
 
 #include <QHostInfo>
 #include <QSysInfo>
+#include <QThread>
 
 namespace {
 
@@ -25,9 +26,14 @@ class ContextTest : public CoreDbTest
 {
 protected:
     qlonglong sessions() { return count("SELECT COUNT(*) FROM Session"); }
+    // The server ends a closed connection's thread a moment after the client has gone; wait for
+    // that (bounded), then count.
     qlonglong connectionsOf(const std::string &user)
     {
-        return count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER = '" + user + "'");
+        const std::string query = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER = '" + user + "'";
+        for (int i = 0; i < 100 && count(query) > 0; ++i)
+            QThread::msleep(50);
+        return count(query);
     }
 };
 
@@ -92,10 +98,10 @@ TEST_F(ContextTest, PassedSessionIsUsedAsItIs)
 
 TEST_F(ContextTest, ApplicationUserConnectsAsOwnAccount)
 {
+    keep("Benutzer");
     createAccount(QStringLiteral("ctxtest"), QStringLiteral("Gehéim\"1"));
     sql("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('ctxtest', TRUE)");
     auto ctx = openContext(QStringLiteral("ctxtest"), QStringLiteral("Gehéim\"1"));
-    sql("DELETE FROM Benutzer WHERE benutzername = 'ctxtest'");
     ASSERT_NE(ctx->getConnection(), nullptr);
     mysqlpp::StoreQueryResult r = ctx->getConnection()->query("SELECT CURRENT_USER()").store();
     EXPECT_EQ(QString::fromUtf8(r[0][0].c_str()).section(QLatin1Char('@'), 0, 0), QStringLiteral("mdb_ctxtest"));
@@ -124,7 +130,7 @@ TEST_F(ContextTest, DataModelCheck)
          kDamagedText},
         {"DELETE FROM DataModelInfo", "Interner Fehler", kDamagedText},
     };
-    sql("CREATE TABLE mdb_test_dmi AS SELECT * FROM DataModelInfo");
+    keep("DataModelInfo");
     for (const auto &c : cases) {
         sql(c.setup);
         const qlonglong before = sessions();
@@ -138,14 +144,12 @@ TEST_F(ContextTest, DataModelCheck)
         EXPECT_EQ(sessions(), before) << c.setup;
         EXPECT_EQ(connectionsOf("mdb_modelcheck"), 0) << c.setup;
         sql("DELETE FROM DataModelInfo");
-        sql("INSERT INTO DataModelInfo SELECT * FROM mdb_test_dmi");
+        sql("INSERT INTO DataModelInfo SELECT * FROM mirol_test_saved.DataModelInfo");
     }
-    sql("DROP TABLE mdb_test_dmi");
 
     // A null generator version is written as null.
     sql("UPDATE DataModelInfo SET generatorVersion = NULL");
     auto ctx = openRoot();
-    sql("UPDATE DataModelInfo SET generatorVersion = '0.8'");
     EXPECT_EQ(column("SELECT ormicaVersion FROM Session WHERE id = " + std::to_string(ctx->getSession()->getId())),
               std::vector<QString>{QStringLiteral("NULL")});
 }
@@ -153,6 +157,7 @@ TEST_F(ContextTest, DataModelCheck)
 // The login's row by exact name: LIKE wildcards match nothing, case matters, one row only.
 TEST_F(ContextTest, LoginLookupIsExact)
 {
+    keep("Benutzer");
     createAccount(QStringLiteral("a_b"), QStringLiteral("pw"));
     sql("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('axb', TRUE)");
     sql("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('Root', TRUE)");
@@ -170,12 +175,14 @@ TEST_F(ContextTest, LoginLookupIsExact)
     sql("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('a_b', TRUE), ('a_b', FALSE)");
     auto twice = openContext(QStringLiteral("a_b"), QStringLiteral("pw"));
     EXPECT_EQ(twice->getBenutzer(), nullptr);
-    sql("DELETE FROM Benutzer WHERE benutzername IN ('axb', 'Root', 'a_b')");
 }
 
 // The mode is read once at opening; "root" never applies checks.
 TEST_F(ContextTest, DataPermissionMode)
 {
+    keep("Benutzer");
+    keep("GlobaleEinstellung");
+    keep("CodeValue");
     createAccount(QStringLiteral("modetest"), QStringLiteral("pw"));
     sql("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('modetest', TRUE)");
     const struct {
@@ -188,21 +195,19 @@ TEST_F(ContextTest, DataPermissionMode)
         {"INSERT INTO GlobaleEinstellung (name, codeValue) VALUES ('DatenBerechtigungsModus', 1801)", true},
         {"DELETE FROM GlobaleEinstellung", true},
     };
-    sql("CREATE TABLE mdb_test_ge AS SELECT * FROM GlobaleEinstellung");
     for (const auto &c : cases) {
+        sql("DELETE FROM GlobaleEinstellung");
+        sql("INSERT INTO GlobaleEinstellung (name, codeValue) VALUES ('DatenBerechtigungsModus', 1801)");
         sql(c.setup);
         auto user = openContext(QStringLiteral("modetest"), QStringLiteral("pw"));
         EXPECT_EQ(user->permissionChecksApply(), c.applies) << c.setup;
         EXPECT_FALSE(openRoot()->permissionChecksApply()) << c.setup;
-        sql("DELETE FROM GlobaleEinstellung");
-        sql("INSERT INTO GlobaleEinstellung SELECT * FROM mdb_test_ge");
     }
     // Without the code "KEINE" the checks stay on.
+    sql("DELETE FROM GlobaleEinstellung");
+    sql("INSERT INTO GlobaleEinstellung (name, codeValue) VALUES ('DatenBerechtigungsModus', 1801)");
     sql("UPDATE CodeValue SET name = 'KEINE_' WHERE id = 1801");
     EXPECT_TRUE(openContext(QStringLiteral("modetest"), QStringLiteral("pw"))->permissionChecksApply());
-    sql("UPDATE CodeValue SET name = 'KEINE' WHERE id = 1801");
-    sql("DROP TABLE mdb_test_ge");
-    sql("DELETE FROM Benutzer WHERE benutzername = 'modetest'");
 }
 
 TEST_F(ContextTest, KeyboardAssignment)
