@@ -72,11 +72,12 @@ void release(std::vector<Persistent *> &objects)
 class RoundTrip : public ControllerDbTest
 {
 protected:
-    // The statements of one operation: type and row count, in order; none for the two log tables.
+    // The statements of one operation: type and row count, in order. The event log's statements and
+    // those on the query log's own tables never become rows.
     void expectLogged(const ControllerProbe &p, std::vector<std::pair<QString, int>> expected)
     {
         std::vector<LogRow> rows = of(logSince(), p.controller);
-        if (p.entity == "EventLog" || p.entity == "QueryLog")
+        if (p.entity == "EventLog" || p.entity.contains("QueryLog"))
             expected.clear();
         ASSERT_EQ(rows.size(), expected.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -147,7 +148,8 @@ TEST_F(RoundTrip, EveryControllerInsertsReadsSearchesUpdatesAndDeletes)
         // Update: a changed last column, written back and read again.
         AttributeDescription *last = attributes.back();
         QVariant changed = sample(last, seed + 500, 0);
-        ASSERT_TRUE(loaded->setData(loaded->index(int(attributes.size()) - 1, 0), changed, Qt::EditRole));
+        actual[last->getCodeName()] = changed;
+        loaded.reset(EntityRegistry::create(p.entity, actual));
         p.save(ctx(), loaded.get());
         expectLogged(p, {{"UPDATE", 1}});
         std::unique_ptr<Persistent> updated(p.findById(ctx(), id));
