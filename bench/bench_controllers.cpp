@@ -39,16 +39,14 @@ std::unique_ptr<DatabaseContext> openContext()
     return std::make_unique<DatabaseContext>(v, nullptr);
 }
 
-Mitglied member(qlonglong verein, int i)
+void fill(Mitglied &m, qlonglong verein, int i)
 {
-    Mitglied m;
     m.setVorname(QStringLiteral("Vorname %1").arg(i));
     m.setNachname(QStringLiteral("Nach\"name %1").arg(i));
     m.setOrt(QStringLiteral("Graz"));
     m.setVerein(verein);
     m.setMitgliedsNummerKomplett(QStringLiteral("%1-%2").arg(verein).arg(i));
     m.setDatumEintritt(QDate(2001, 1, 1).addDays(i % 3000));
-    return m;
 }
 
 // The controller's path: one INSERT per member, then one search.
@@ -57,7 +55,8 @@ std::pair<double, double> controllerPath(DatabaseContext *ctx, qlonglong verein)
     MitgliedController controller;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRows; ++i) {
-        Mitglied m = member(verein, i);
+        Mitglied m;
+        fill(m, verein, i);
         controller.save(ctx, &m);
     }
     double insert = seconds(start);
@@ -78,7 +77,8 @@ std::pair<double, double> plainPath(mysqlpp::Connection &c, qlonglong verein)
 {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRows; ++i) {
-        Mitglied m = member(verein, i);
+        Mitglied m;
+        fill(m, verein, i);
         mysqlpp::Query q = c.query();
         q << "INSERT INTO Mitglied set create_tist = NOW(),mut_tist = NOW(),vorname = " << mysqlpp::quote
           << m.getVorname().toStdString() << ",nachname = " << mysqlpp::quote << m.getNachname().toStdString()

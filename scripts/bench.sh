@@ -8,5 +8,5 @@ db=$build/benchdb
 trap '"$here/test-db.sh" stop "$db"' EXIT
 export MIROL_TEST_DB_DIR=$db
 for b in "$build"/bench/bench_*; do
-  [ -x "$b" ] && "$b"
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
 done
