@@ -30,3 +30,7 @@ private:
     std::multimap<QString, CodeValue *> valuesByTypeName;
     std::map<qlonglong, CodeValue *> valuesById;
 };
+
+// The id of a code the program cannot work without; throws PersistenceException naming the
+// code type and code when the database lacks it.
+qlonglong requiredCodeValueId(CodeManager *codeManager, const QString &codeTypeName, const QString &codeName);

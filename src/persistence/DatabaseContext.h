@@ -77,6 +77,9 @@ public:
 
 private:
     void open();
+    void checkDataModel();
+    void loadBenutzer(const QString &benutzername);
+    void readDataPermissionMode();
     void removeAssignmentOfJuror(qlonglong juriertBeiId);
 
     QString programVersion;

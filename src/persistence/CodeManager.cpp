@@ -1,0 +1,118 @@
+#include "CodeManager.h"
+
+#include "AlleCodeTypesSearchModel.h"
+#include "CodeType.h"
+#include "CodeTypeController.h"
+#include "CodeValue.h"
+#include "CodeValueController.h"
+#include "CodeValueNachTypeIdSearchModel.h"
+#include "DatabaseContext.h"
+#include "PersistenceException.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace {
+
+const QString kCategory = QStringLiteral("Codes");
+const QString kLocation = QStringLiteral("CodeManager");
+
+} // namespace
+
+CodeManager::CodeManager() = default;
+
+CodeManager::~CodeManager()
+{
+    for (auto &entry : valuesByTypeName)
+        delete entry.second;
+}
+
+void CodeManager::load(DatabaseContext *context)
+{
+    auto log = [context](int level, const QString &text) { context->log(kCategory, kLocation, level, text); };
+    log(8, QStringLiteral("Starting to load codes."));
+    auto typesModel = std::make_unique<AlleCodeTypesSearchModel>();
+    auto valuesModel = std::make_unique<CodeValueNachTypeIdSearchModel>();
+    std::vector<std::unique_ptr<CodeType>> types;
+    for (CodeType *type : CodeTypeController().search(context, typesModel.get()))
+        types.emplace_back(type);
+    log(5, QStringLiteral("Read ") + QString::number(types.size()) + QStringLiteral(" CodeType instances."));
+
+    for (const auto &type : types) {
+        log(3, QStringLiteral("Inspecting CodeType ")
+                   + (type->hasName() ? type->getName() : QStringLiteral("(without name)")));
+        if (!type->hasId()) {
+            log(9, QStringLiteral("Found codeType without id.  Ignoring it.  Maybe there is some inconsistency."));
+            continue;
+        }
+        if (!type->hasName()) {
+            log(9, QStringLiteral("Found codeType without name.  Ignoring it.  Maybe there is some inconsistency."));
+            continue;
+        }
+        const QString typeName = type->getName();
+        valuesModel->setType(type->getId());
+        std::vector<CodeValue *> values = CodeValueController().search(context, valuesModel.get());
+        log(3, QStringLiteral("Found ") + QString::number(values.size()) + QStringLiteral(" instances for CodeType ")
+                   + typeName);
+        for (CodeValue *value : values) {
+            if (!value->hasId()) {
+                log(9, QStringLiteral("Found codeValue without id.  Ignoring it.  Maybe there is some inconsistency."));
+                delete value;
+                continue;
+            }
+            // A value without a name can never be asked for; reading it would end the program.
+            if (!value->hasName()) {
+                log(9, QStringLiteral("Found codeValue without name.  Ignoring it.  Maybe there is some inconsistency."));
+                delete value;
+                continue;
+            }
+            log(1, QStringLiteral("Storing CodeValue ") + value->getName());
+            valuesByTypeName.emplace(typeName, value);
+            valuesById[value->getId()] = value;
+        }
+    }
+    log(8, QStringLiteral("Finished loading codes."));
+}
+
+std::vector<CodeValue *> CodeManager::getCodeValues(QString codeTypeName)
+{
+    std::vector<CodeValue *> copies;
+    auto range = valuesByTypeName.equal_range(codeTypeName);
+    for (auto it = range.first; it != range.second; ++it)
+        copies.push_back(it->second->clone());
+    return copies;
+}
+
+CodeValue *CodeManager::getCodeValue(QString codeTypeName, QString codeName)
+{
+    auto range = valuesByTypeName.equal_range(codeTypeName);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second->hasName() && it->second->getName() == codeName)
+            return it->second->clone();
+    }
+    return nullptr;
+}
+
+bool CodeManager::isCodeValue(qlonglong codeValueId, QString codeTypeName, QString codeName)
+{
+    std::unique_ptr<CodeValue> value(getCodeValue(codeTypeName, codeName));
+    return value && value->getId() == codeValueId;
+}
+
+CodeValue *CodeManager::getCodeValueById(qlonglong id)
+{
+    auto it = valuesById.find(id);
+    return it == valuesById.end() ? nullptr : it->second->clone();
+}
+
+qlonglong requiredCodeValueId(CodeManager *codeManager, const QString &codeTypeName, const QString &codeName)
+{
+    std::unique_ptr<CodeValue> value(codeManager ? codeManager->getCodeValue(codeTypeName, codeName) : nullptr);
+    if (!value)
+        throw PersistenceException(QObject::tr("Interner Fehler"),
+                                   QObject::tr("Der Code %1 der Codeliste %2 fehlt in der Datenbank.  Bitte "
+                                               "kontaktieren Sie ihren Administrator.")
+                                       .arg(codeName, codeTypeName));
+    return value->getId();
+}

@@ -1,0 +1,31 @@
+#include "MySQLSettingController.h"
+
+#include "DatabaseContext.h"
+#include "PersistenceException.h"
+#include "SQLText.h"
+#include "SQLToQtConverter.h"
+#include "StatementRunner.h"
+
+#include <QObject>
+#include <iostream>
+
+qlonglong MySQLSettingController::getSetting(DatabaseContext *context, QString name)
+{
+    mysqlpp::Query query = context->getConnection()->query();
+    QString logText;
+    appendSql(query, logText, QStringLiteral("SHOW VARIABLES LIKE "));
+    // The name is a pattern for the server, but never statement text.
+    appendSql(query, logText, toSqlLiteral(name));
+    std::cout << "Query: " << logText.toLocal8Bit().constData() << std::endl;
+
+    mysqlpp::StoreQueryResult result =
+        storeLogged(context, query, logText,
+                    {QStringLiteral("MySQLSettingController"), QStringLiteral("MYSQLSETTINGS"), QStringLiteral("none")});
+    if (result.num_rows() != 1)
+        throw PersistenceException(QObject::tr("Interner Datenbankfehler"),
+                                   QObject::tr("Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte "
+                                               "zurückgegeben.  Erwartet wurde genau einer.")
+                                       .arg(name)
+                                       .arg(result.num_rows()));
+    return SQLToQtConverter::toLongLong(result[0][1].c_str());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Runs one SELECT of the core's own services the way every statement runner does: report it to
+// the query log, and on a client-library error report it with "Database error: " and throw the
+// database-error PersistenceException.
+
+#include <QString>
+#include <mysql++.h>
+
+class DatabaseContext;
+
+struct LoggedStatement
+{
+    QString location;
+    QString queryType;
+    QString entities;
+    bool writeToDatabase = true;
+};
+
+mysqlpp::StoreQueryResult storeLogged(DatabaseContext *context, mysqlpp::Query &query, const QString &logText,
+                                      const LoggedStatement &statement);

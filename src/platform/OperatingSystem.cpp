@@ -1,0 +1,17 @@
+#include "OperatingSystem.h"
+
+#include <QSysInfo>
+
+namespace platform {
+
+QString operatingSystemType()
+{
+    return QSysInfo::kernelType();
+}
+
+QString operatingSystemVersion()
+{
+    return QSysInfo::prettyProductName();
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "CoreDbTest.h"
+
+#include "DatenbankVerbindung.h"
+
+#include <algorithm>
+
+void CoreDbTest::SetUp()
+{
+    rootConnection = TestDatabase::connectRoot();
+}
+
+void CoreDbTest::TearDown()
+{
+    for (auto it = cleanup.rbegin(); it != cleanup.rend(); ++it)
+        sql(*it);
+    for (const std::string &account : accounts) {
+        sql("DROP USER IF EXISTS '" + account + "'@'localhost'");
+        sql("DROP USER IF EXISTS '" + account + "'@'127.0.0.1'");
+    }
+    rootConnection.reset();
+}
+
+std::unique_ptr<DatabaseContext> CoreDbTest::openContext(const QString &user, const QString &password)
+{
+    auto *verbindung = new DatenbankVerbindung();
+    verbindung->setBenutzername(user);
+    verbindung->setPassword(password);
+    verbindung->setConnectionURL(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
+    verbindung->setDbName(QStringLiteral("andere"));
+    return std::make_unique<DatabaseContext>(verbindung, nullptr);
+}
+
+std::unique_ptr<DatabaseContext> CoreDbTest::openRoot()
+{
+    return openContext(QStringLiteral("root"), TestDatabase::rootPassword());
+}
+
+void CoreDbTest::sql(const std::string &statement)
+{
+    rootConnection->query(statement).execute();
+}
+
+qlonglong CoreDbTest::insert(const std::string &statement)
+{
+    return qlonglong(rootConnection->query(statement).execute().insert_id());
+}
+
+qlonglong CoreDbTest::count(const std::string &query)
+{
+    mysqlpp::StoreQueryResult r = rootConnection->query(query).store();
+    return r.num_rows() ? qlonglong(r[0][0]) : 0;
+}
+
+std::vector<QString> CoreDbTest::column(const std::string &query)
+{
+    std::vector<QString> values;
+    for (const mysqlpp::Row &row : rootConnection->query(query).store())
+        values.push_back(row[0].is_null() ? QStringLiteral("NULL")
+                                          : QString::fromUtf8(row[0].data(), int(row[0].length())));
+    return values;
+}
+
+void CoreDbTest::createAccount(const QString &name, const QString &password, bool tableInserts)
+{
+    const std::string account = "mdb_" + name.toStdString();
+    mysqlpp::Query quoted = rootConnection->query();
+    quoted << mysqlpp::quote << password.toStdString();
+    const std::string pw = quoted.str();
+    accounts.push_back(account);
+    for (const char *host : {"localhost", "127.0.0.1"}) {
+        const std::string user = "'" + account + "'@'" + host + "'";
+        sql("CREATE USER " + user + " IDENTIFIED BY " + pw);
+        if (!tableInserts) {
+            sql("GRANT SELECT, INSERT, UPDATE, DELETE ON mdb.* TO " + user);
+            continue;
+        }
+        sql("GRANT SELECT, UPDATE, DELETE ON mdb.* TO " + user);
+        for (const char *table : {"Session", "EventLog", "QueryLog"})
+            sql(std::string("GRANT INSERT ON mdb.") + table + " TO " + user);
+    }
+}
+
+void CoreDbTest::replaceRows(const std::string &table, const std::string &columns, const std::string &values)
+{
+    const std::string copy = "mdb_test_saved_" + table;
+    if (std::find(saved.begin(), saved.end(), table) == saved.end()) {
+        saved.push_back(table);
+        sql("CREATE TABLE " + copy + " AS SELECT * FROM " + table);
+        cleanup.push_back("DROP TABLE " + copy);
+        cleanup.push_back("INSERT INTO " + table + " SELECT * FROM " + copy);
+        cleanup.push_back("DELETE FROM " + table);
+    }
+    sql("DELETE FROM " + table);
+    if (!values.empty())
+        sql("INSERT INTO " + table + " (" + columns + ") VALUES " + values);
+}
+
+void CoreDbTest::eventLogSettings(const std::string &values)
+{
+    replaceRows("EventLogSettings", "category, location, level, levelOperand, toStdOut, toDB", values);
+}
+
+void CoreDbTest::queryLogSettings(const std::string &values)
+{
+    replaceRows("QueryLogSettings", "queryType, entity, toStdOut, toDB", values);
+}
