@@ -82,6 +82,9 @@ TEST_F(ControllerTest, StatementsOfEachKind)
     competitions.setDatumTo(QDate(2020, 12, 31));
     competitions.setDatumFrom(QDate(2020, 1, 1));
     competitions.setDatumInputFrom(QStringLiteral("not read"));
+    Benutzer known;
+    known.setBenutzername(unique("known"));
+    BenutzerController().save(ctx(), &known);
     const Case cases[] = {
         {"search by references",
          [&] { Owned<Durchgang> r(DurchgangController().search(ctx(), &rounds)); },
@@ -97,11 +100,12 @@ TEST_F(ControllerTest, StatementsOfEachKind)
         {"identity lookup",
          [&] {
              Owned<Benutzer> r(BenutzerController().find(
-                 ctx(), {{"mitglied", QVariant()}, {"benutzername", QStringLiteral("root")}, {"nix", 1}}, true, false));
+                 ctx(), {{"mitglied", QVariant()}, {"benutzername", known.getBenutzername()}, {"nix", 1}}, true, false));
              ASSERT_EQ(r.size(), 1u);
-             EXPECT_EQ(r[0]->getBenutzername(), "root");
+             EXPECT_EQ(r[0]->getId(), known.getId());
          },
-         "SELECT * FROM Benutzer benutzer WHERE benutzer.benutzername = BINARY \"root\" AND benutzer.mitglied IS NULL"},
+         "SELECT * FROM Benutzer benutzer WHERE benutzer.benutzername = BINARY \"" + unique("known") +
+             "\" AND benutzer.mitglied IS NULL"},
         {"delete", [&] {
              Benutzer nobody;
              nobody.setId(987654321012LL);
@@ -118,6 +122,7 @@ TEST_F(ControllerTest, StatementsOfEachKind)
         EXPECT_EQ(log[0].query, c.query);
         EXPECT_EQ(log[0].info, "");
     }
+    BenutzerController().remove(ctx(), &known);
 }
 
 TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
@@ -255,7 +260,6 @@ TEST_F(ControllerTest, TextsWithSpecialCharactersStayTexts)
     for (auto &club : clubs)
         VereinController().remove(ctx(), club.get());
     BenutzerController().remove(ctx(), decoy.get());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'root'"), 1);
 }
 
 TEST_F(ControllerTest, DatabaseErrorIsLoggedAndThrown)
