@@ -5,6 +5,7 @@
 #include "QueryConditionStrategy.h"
 #include "SQLToQtConverter.h"
 #include "SQLText.h"
+#include "StatementRunner.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -71,11 +72,11 @@ QString literal(ColumnType type, const QVariant &value)
     return QString();
 }
 
-// A failed statement: logged with 0 rows and the server's message, then the database error.
+// A failed INSERT or UPDATE: logged with 0 rows and the server's message, then the database error.
 [[noreturn]] void failStatement(DatabaseContext *ctx, const TableSpec &table, const QString &queryType,
                                 const QString &logText, const mysqlpp::Exception &e)
 {
-    QString message = QString::fromLatin1(e.what());
+    QString message = QString::fromUtf8(e.what());
     ctx->logQuery(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logText,
                   latin1(table.table), table.writeToDatabase);
     throw ::databaseError(message);
@@ -84,15 +85,8 @@ QString literal(ColumnType type, const QVariant &value)
 mysqlpp::StoreQueryResult store(DatabaseContext *ctx, const TableSpec &table, mysqlpp::Query &query,
                                 const QString &queryType, const QString &logText)
 {
-    mysqlpp::StoreQueryResult result;
-    try {
-        result = query.store();
-    } catch (const mysqlpp::Exception &e) {
-        failStatement(ctx, table, queryType, logText, e);
-    }
-    ctx->logQuery(latin1(table.location), int(result.num_rows()), queryType, QString(), logText,
-                  latin1(table.table), table.writeToDatabase);
-    return result;
+    return storeLogged(ctx, query, logText,
+                       {latin1(table.location), queryType, latin1(table.table), table.writeToDatabase});
 }
 
 } // namespace

@@ -136,7 +136,7 @@ void checkWritable(DatabaseContext *ctx, const TableSpec &table, Controller &con
 {
     if (!mayWrite(ctx, object))
         throwWriteRefused(table);
-    if (!object->hasId())
+    if (!object->hasId() || !ctx->permissionChecksApply())
         return;
     E *stored = controller.findById(ctx, object->getId(), true);
     if (!stored)

@@ -17,7 +17,8 @@ CONVERTERS = {
     "int": "SQLToQtConverter::toInt({f}.data())",
     "double": "SQLToQtConverter::toDouble({f}.data())",
     "bool": "SQLToQtConverter::toBool({f}.data())",
-    "QString": "SQLToQtConverter::toQString({f}.data())",
+    # With the field's length: a text may hold a zero character.
+    "QString": "QString::fromUtf8({f}.data(), qsizetype({f}.length()))",
     "QDateTime": "SQLToQtConverter::toQDateTime({f}.data())",
     "QDate": "SQLToQtConverter::toQDate({f}.data())",
     "QByteArray": "SQLToQtConverter::toQByteArray({f}.data(), int({f}.length()))",

@@ -1,0 +1,501 @@
+// The controllers against the test server: statement texts, texts that must not change SQL,
+// data permissions, database errors and picture data.
+#include "Benutzer.h"
+#include "BenutzerController.h"
+#include "BenutzerSucheSearchModel.h"
+#include "BildDaten.h"
+#include "BildDatenController.h"
+#include "ControllerDbTest.h"
+#include "Durchgang.h"
+#include "DurchgangController.h"
+#include "DurchgangsAuswahlSearchModel.h"
+#include "Mitglied.h"
+#include "MitgliedController.h"
+#include "NoSuchPrivilegeException.h"
+#include "PersistenceException.h"
+#include "QueryConditionStrategy.h"
+#include "StatistikData.h"
+#include "StatistikDataController.h"
+#include "Verein.h"
+#include "VereinController.h"
+#include "Wettbewerb.h"
+#include "WettbewerbController.h"
+#include "WettbewerbsSucheSearchModel.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+template <class E>
+struct Owned
+{
+    std::vector<E *> objects;
+    explicit Owned(std::vector<E *> v) : objects(std::move(v)) {}
+    ~Owned()
+    {
+        for (E *o : objects)
+            delete o;
+    }
+    std::size_t size() const { return objects.size(); }
+    E *operator[](std::size_t i) const { return objects[i]; }
+};
+
+QString unique(const QString &text)
+{
+    return QStringLiteral("%1-%2").arg(text).arg(QCoreApplication::applicationPid());
+}
+
+class ControllerTest : public ControllerDbTest
+{
+};
+
+TEST_F(ControllerTest, SearchStatementOfTheUserSearch)
+{
+    BenutzerSucheSearchModel model;
+    model.setBenutzername(QStringLiteral("anna"));
+    model.setGuiBenutzer(true);
+    markLog();
+    Owned<Benutzer> found(BenutzerController().search(ctx(), &model));
+    std::vector<LogRow> log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].query,
+              "SELECT * FROM Benutzer benutzer WHERE benutzer.benutzername LIKE \"anna\" AND benutzer.guiBenutzer = TRUE");
+    EXPECT_EQ(log[0].type, "SELECT");
+    EXPECT_EQ(log[0].location, "BenutzerController");
+    EXPECT_EQ(log[0].entities, "Benutzer");
+    EXPECT_EQ(log[0].rows, int(found.size()));
+}
+
+TEST_F(ControllerTest, StatementsOfEachKind)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> run;
+        QString query;
+    };
+    DurchgangsAuswahlSearchModel rounds;
+    rounds.setStatus(7);
+    rounds.setJurierung(5);
+    WettbewerbsSucheSearchModel competitions;
+    competitions.setDatumTo(QDate(2020, 12, 31));
+    competitions.setDatumFrom(QDate(2020, 1, 1));
+    competitions.setDatumInputFrom(QStringLiteral("not read"));
+    Benutzer known;
+    known.setBenutzername(unique("known"));
+    BenutzerController().save(ctx(), &known);
+    const Case cases[] = {
+        {"search by references",
+         [&] { Owned<Durchgang> r(DurchgangController().search(ctx(), &rounds)); },
+         "SELECT * FROM Durchgang durchgang WHERE durchgang.jurierung = 5 AND durchgang.status = 7"},
+        {"search with a range and a prefix",
+         [&] {
+             std::map<int, QueryConditionStrategy *> strategies{{1, new StringQueryConditionStrategy("%")}};
+             competitions.setName(QStringLiteral("Foto"));
+             Owned<Wettbewerb> r(WettbewerbController().search(ctx(), &competitions, strategies));
+         },
+         "SELECT * FROM Wettbewerb wettbewerb WHERE wettbewerb.name LIKE \"Foto%\" AND wettbewerb.datum >= "
+         "\"2020-01-01\" AND wettbewerb.datum <= \"2020-12-31\""},
+        {"identity lookup",
+         [&] {
+             Owned<Benutzer> r(BenutzerController().find(
+                 ctx(), {{"mitglied", QVariant()}, {"benutzername", known.getBenutzername()}, {"nix", 1}}, true, false));
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_EQ(r[0]->getId(), known.getId());
+         },
+         "SELECT * FROM Benutzer benutzer WHERE benutzer.benutzername = BINARY \"" + unique("known") +
+             "\" AND benutzer.mitglied IS NULL"},
+        {"delete", [&] {
+             Benutzer nobody;
+             nobody.setId(987654321012LL);
+             BenutzerController().remove(ctx(), &nobody);
+         },
+         "DELETE FROM Benutzer WHERE id = 987654321012"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        markLog();
+        c.run();
+        std::vector<LogRow> log = logSince();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].query, c.query);
+        EXPECT_EQ(log[0].info, "");
+    }
+    BenutzerController().remove(ctx(), &known);
+}
+
+TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
+{
+    Benutzer user;
+    user.setBenutzername(unique("mask"));
+    user.setPassword(QStringLiteral("Geheim\"42"));
+    user.setGuiBenutzer(true);
+    markLog();
+    testing::internal::CaptureStdout();
+    BenutzerController().save(ctx(), &user);
+    user.setWebBenutzer(false);
+    BenutzerController().save(ctx(), &user);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("Geheim"), std::string::npos);
+
+    std::vector<LogRow> log = logSince();
+    ASSERT_EQ(log.size(), 2u);
+    const QString stamp = user.getCreate_tist().toString(Qt::ISODate).left(19);
+    EXPECT_EQ(log[0].query, QStringLiteral("INSERT INTO Benutzer set create_tist = \"%1\",mut_tist = \"%1\",benutzername = "
+                                           "\"%2\",password = \"password replaced\",guiBenutzer = TRUE,webBenutzer = "
+                                           "NULL,mitglied = NULL")
+                                .arg(stamp, user.getBenutzername()));
+    EXPECT_EQ(log[0].type, "INSERT");
+    EXPECT_EQ(log[0].rows, 1);
+    EXPECT_TRUE(log[1].query.endsWith(QStringLiteral(",webBenutzer = FALSE,mitglied = NULL WHERE id = %1").arg(user.getId())));
+    EXPECT_FALSE(log[1].query.contains("Geheim"));
+    EXPECT_EQ(log[1].type, "UPDATE");
+
+    std::unique_ptr<Benutzer> stored(BenutzerController().findById(ctx(), user.getId()));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getPassword(), "Geheim\"42");
+    BenutzerController().remove(ctx(), &user);
+}
+
+TEST_F(ControllerTest, UpdateOfAVanishedRowFails)
+{
+    StatistikData node;
+    node.setLabel(QStringLiteral("gone"));
+    StatistikDataController().save(ctx(), &node);
+    StatistikDataController().remove(ctx(), &node);
+    markLog();
+    try {
+        StatistikDataController().save(ctx(), &node);
+        FAIL() << "no exception";
+    } catch (PersistenceException &e) {
+        EXPECT_EQ(e.getTitle(), "Datensatz nicht mehr vorhanden");
+        EXPECT_EQ(e.getText(), QStringLiteral("Der Datensatz vom Typ StatistikData mit der ID %1 ist nicht mehr auf der "
+                                              "Datenbank vorhanden.")
+                                   .arg(node.getId()));
+    }
+    std::vector<LogRow> log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].type, "UPDATE");
+    EXPECT_EQ(log[0].rows, 0);
+
+    // An unchanged row still counts as found.
+    StatistikData same;
+    same.setLabel(QStringLiteral("same"));
+    StatistikDataController().save(ctx(), &same);
+    StatistikDataController().save(ctx(), &same);
+    StatistikDataController().save(ctx(), &same);
+    StatistikDataController().remove(ctx(), &same);
+}
+
+// Texts that mean something to SQL, LIKE or the client library must arrive unchanged.
+TEST_F(ControllerTest, TextsWithSpecialCharactersStayTexts)
+{
+    const QString token = unique("inj");
+    const QString texts[] = {
+        "dq\"in",         "sq'in",          "bs\\in",      "trailing\\",    QStringLiteral("nul") + QChar(0) + "x",
+        "cr\rlf\nend",    "100%",           "a_b",         "\\\"pre",       "\"; DROP TABLE Benutzer; --",
+        "ümlaut€😀",      "  blanks  ",
+    };
+    std::vector<std::unique_ptr<Benutzer>> saved;
+    std::vector<std::unique_ptr<Verein>> clubs;
+    for (const QString &text : texts) {
+        auto user = std::make_unique<Benutzer>();
+        user->setBenutzername(token + text);
+        BenutzerController().save(ctx(), user.get());
+        auto club = std::make_unique<Verein>();
+        club->setName(token + text);
+        club->setOrt(text);
+        VereinController().save(ctx(), club.get());
+        saved.push_back(std::move(user));
+        clubs.push_back(std::move(club));
+    }
+    auto decoy = std::make_unique<Benutzer>();
+    decoy->setBenutzername(token + "axb");
+    BenutzerController().save(ctx(), decoy.get());
+
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const QString name = saved[i]->getBenutzername();
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<Benutzer> back(BenutzerController().findById(ctx(), saved[i]->getId()));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->getBenutzername(), name);
+        std::unique_ptr<Verein> club(VereinController().findById(ctx(), clubs[i]->getId()));
+        ASSERT_NE(club, nullptr);
+        EXPECT_EQ(club->getName(), clubs[i]->getName());
+        EXPECT_EQ(club->getOrt(), clubs[i]->getOrt());
+
+        // Identity lookup: exactly this row.
+        Owned<Benutzer> same(BenutzerController().find(ctx(), {{"benutzername", name}}, true, false));
+        ASSERT_EQ(same.size(), 1u);
+        EXPECT_EQ(same[0]->getId(), saved[i]->getId());
+
+        // The search keeps LIKE: the text matches itself (a backslash is LIKE's escape character).
+        if (name.contains(QLatin1Char('\\')))
+            continue;
+        BenutzerSucheSearchModel model;
+        model.setBenutzername(name);
+        Owned<Benutzer> like(BenutzerController().search(ctx(), &model));
+        bool found = false;
+        for (Benutzer *b : like.objects)
+            found = found || b->getId() == saved[i]->getId();
+        EXPECT_TRUE(found);
+    }
+
+    // "_" is a wildcard for the search and a plain character for the identity lookup.
+    BenutzerSucheSearchModel wildcard;
+    wildcard.setBenutzername(token + "a_b");
+    EXPECT_EQ(Owned<Benutzer>(BenutzerController().search(ctx(), &wildcard)).size(), 2u);
+    Owned<Benutzer> exact(BenutzerController().find(ctx(), {{"benutzername", token + "a_b"}}, true, false));
+    ASSERT_EQ(exact.size(), 1u);
+    EXPECT_NE(exact[0]->getId(), decoy->getId());
+
+    // "%" finds every name of this test.
+    BenutzerSucheSearchModel all;
+    all.setBenutzername(token + "%");
+    EXPECT_EQ(Owned<Benutzer>(BenutzerController().search(ctx(), &all)).size(), saved.size() + 1);
+
+    for (auto &user : saved)
+        BenutzerController().remove(ctx(), user.get());
+    for (auto &club : clubs)
+        VereinController().remove(ctx(), club.get());
+    BenutzerController().remove(ctx(), decoy.get());
+}
+
+TEST_F(ControllerTest, DatabaseErrorIsLoggedAndThrown)
+{
+    sql("RENAME TABLE StatistikData TO StatistikData_hidden");
+    markLog();
+    QString title, text;
+    try {
+        StatistikDataController().find(ctx(), {});
+    } catch (PersistenceException &e) {
+        title = e.getTitle();
+        text = e.getText();
+    }
+    sql("RENAME TABLE StatistikData_hidden TO StatistikData");
+    const QString message = QStringLiteral("Table 'mdb.StatistikData' doesn't exist");
+    EXPECT_EQ(title, "Interner Datenbankfehler");
+    EXPECT_EQ(text, "Es ist ein interner Datenbankfehler aufgetreten: \n\n" + message +
+                        "\n\nBitte kontaktieren Sie den Administrator.");
+    std::vector<LogRow> log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rows, 0);
+    EXPECT_EQ(log[0].type, "SELECT");
+    EXPECT_EQ(log[0].info, "Database error: " + message);
+    EXPECT_EQ(log[0].query, "SELECT * FROM StatistikData statistikdata");
+}
+
+// The server's packet limit, lowered for one test and put back.
+class PictureTest : public ControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        previous = count("SELECT @@GLOBAL.max_allowed_packet");
+        sql("SET GLOBAL max_allowed_packet = " + std::to_string(limit));
+        lowered = openContext(QStringLiteral("root"), TestDatabase::rootPassword());
+    }
+    void TearDown() override
+    {
+        lowered.reset();
+        sql("SET GLOBAL max_allowed_packet = " + std::to_string(previous));
+    }
+    static constexpr qlonglong limit = 65536;
+    qlonglong previous = 0;
+    std::unique_ptr<DatabaseContext> lowered;
+};
+
+TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
+{
+    const QString nummer = unique("pic");
+    struct Case
+    {
+        qlonglong size;
+        char fill;
+    };
+    // Just over the limit, and within it raw but over it once escaped.
+    for (const Case &c : {Case{limit + 1, 'x'}, Case{limit - 100, '\0'}}) {
+        BildDaten picture;
+        picture.setNummer(nummer);
+        picture.setDaten(QByteArray(int(c.size), c.fill));
+        testing::internal::CaptureStdout();
+        QString title;
+        try {
+            BildDatenController().save(lowered.get(), &picture);
+        } catch (PersistenceException &e) {
+            title = e.getTitle();
+            EXPECT_TRUE(e.getText().contains(QStringLiteral("%1 Byte").arg(limit)));
+        }
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(title, "Binaerdaten zu gross") << c.size;
+        EXPECT_NE(out.find("Read maxAllowedPacket = " + std::to_string(limit) + "\n"), std::string::npos);
+        EXPECT_FALSE(picture.hasId());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BildDaten WHERE nummer = '" + nummer.toStdString() + "'"), 0);
+
+    QByteArray bytes;
+    for (int i = 0; i < 4000; ++i)
+        bytes.append(char(i % 256));
+    bytes.append(QByteArray(100, '\0'));
+    BildDaten picture;
+    picture.setNummer(nummer);
+    picture.setDaten(bytes);
+    testing::internal::CaptureStdout();
+    BildDatenController().save(lowered.get(), &picture);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(picture.hasId());
+    std::unique_ptr<BildDaten> back(BildDatenController().findById(lowered.get(), picture.getId()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getDaten(), bytes);
+    Owned<BildDaten> withoutBytes(
+        BildDatenController().find(lowered.get(), {{"nummer", nummer}, {"daten", 1}}, false, {"daten"}, false, false));
+    ASSERT_EQ(withoutBytes.size(), 1u);
+    EXPECT_FALSE(withoutBytes[0]->hasDaten());
+    BildDatenController().remove(lowered.get(), &picture);
+}
+
+// Mode PRUEFEN and a user who may read and write members of club C only.
+class PermissionTest : public ControllerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ControllerTest::SetUpTestSuite();
+        clubB = std::make_unique<Verein>();
+        clubB->setName(unique("B"));
+        VereinController().save(ctx(), clubB.get());
+        clubC = std::make_unique<Verein>();
+        clubC->setName(unique("C"));
+        VereinController().save(ctx(), clubC.get());
+        memberB = member(clubB.get(), "inB");
+        memberC = member(clubC.get(), "inC");
+
+        user = std::make_unique<Benutzer>();
+        user->setBenutzername(QStringLiteral("perm%1").arg(QCoreApplication::applicationPid()));
+        user->setGuiBenutzer(true);
+        BenutzerController().save(ctx(), user.get());
+        const std::string account = "mdb_" + user->getBenutzername().toStdString();
+        sql("CREATE USER '" + account + "'@'%' IDENTIFIED BY 'pw'");
+        sql("GRANT ALL ON mdb.* TO '" + account + "'@'%'");
+        sql("CREATE USER 'mdb_nobody" + std::to_string(QCoreApplication::applicationPid()) + "'@'%' IDENTIFIED BY 'pw'");
+        sql("GRANT ALL ON mdb.* TO 'mdb_nobody" + std::to_string(QCoreApplication::applicationPid()) + "'@'%'");
+        sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
+            "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
+            ", 1701, 1502, 1602)");
+        sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
+        restricted = openContext(user->getBenutzername(), QStringLiteral("pw"));
+        withoutUserRow = openContext(QStringLiteral("nobody%1").arg(QCoreApplication::applicationPid()), "pw");
+    }
+
+    static void TearDownTestSuite()
+    {
+        restricted.reset();
+        withoutUserRow.reset();
+        sql("UPDATE GlobaleEinstellung SET codeValue = 1801 WHERE name = 'DatenBerechtigungsModus'");
+        sql("DELETE FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(user->getId()));
+        sql("DROP USER 'mdb_" + user->getBenutzername().toStdString() + "'@'%'");
+        sql("DROP USER 'mdb_nobody" + std::to_string(QCoreApplication::applicationPid()) + "'@'%'");
+        MitgliedController().remove(ctx(), memberB.get());
+        MitgliedController().remove(ctx(), memberC.get());
+        VereinController().remove(ctx(), clubB.get());
+        VereinController().remove(ctx(), clubC.get());
+        BenutzerController().remove(ctx(), user.get());
+        memberB.reset();
+        memberC.reset();
+        clubB.reset();
+        clubC.reset();
+        user.reset();
+        ControllerTest::TearDownTestSuite();
+    }
+
+    static std::unique_ptr<Mitglied> member(Verein *club, const char *name)
+    {
+        auto m = std::make_unique<Mitglied>();
+        m->setNachname(unique(name));
+        m->setVerein(club->getId());
+        MitgliedController().save(ctx(), m.get());
+        return m;
+    }
+
+    static qlonglong storedVerein(Mitglied *m)
+    {
+        return count("SELECT verein FROM Mitglied WHERE id = " + std::to_string(m->getId()));
+    }
+
+    static std::unique_ptr<Verein> clubB, clubC;
+    static std::unique_ptr<Mitglied> memberB, memberC;
+    static std::unique_ptr<Benutzer> user;
+    static std::unique_ptr<DatabaseContext> restricted, withoutUserRow;
+};
+
+std::unique_ptr<Verein> PermissionTest::clubB, PermissionTest::clubC;
+std::unique_ptr<Mitglied> PermissionTest::memberB, PermissionTest::memberC;
+std::unique_ptr<Benutzer> PermissionTest::user;
+std::unique_ptr<DatabaseContext> PermissionTest::restricted, PermissionTest::withoutUserRow;
+
+const QString kWriteRefused = QStringLiteral("Sie haben keine Berechtigung, dieses Objekt vom Typ Mitglied auf die "
+                                             "Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.");
+
+TEST_F(PermissionTest, MovingAMemberOutOfAnUnwritableClubIsRefused)
+{
+    std::unique_ptr<Mitglied> moved(MitgliedController().findById(restricted.get(), memberB->getId(), true));
+    ASSERT_NE(moved, nullptr);
+    moved->setVerein(clubC->getId());
+    moved->setVorname(QStringLiteral("changed"));
+    try {
+        MitgliedController().save(restricted.get(), moved.get());
+        FAIL() << "no exception";
+    } catch (NoSuchPrivilegeException &e) {
+        EXPECT_EQ(e.getTitle(), "Keine Berechtigung.");
+        EXPECT_EQ(e.getText(), kWriteRefused);
+    }
+    EXPECT_EQ(storedVerein(memberB.get()), clubB->getId());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE vorname = 'changed'"), 0);
+    EXPECT_THROW(MitgliedController().remove(restricted.get(), moved.get()), NoSuchPrivilegeException);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE id = " + std::to_string(memberB->getId())), 1);
+
+    // Within C, and into C's rows only.
+    std::unique_ptr<Mitglied> inC(MitgliedController().findById(restricted.get(), memberC->getId()));
+    ASSERT_NE(inC, nullptr);
+    inC->setVorname(QStringLiteral("still C"));
+    MitgliedController().save(restricted.get(), inC.get());
+    inC->setVerein(clubB->getId());
+    EXPECT_THROW(MitgliedController().save(restricted.get(), inC.get()), NoSuchPrivilegeException);
+    EXPECT_EQ(storedVerein(memberC.get()), clubC->getId());
+}
+
+TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
+{
+    const std::map<QString, QVariant> byB{{"id", memberB->getId()}};
+    try {
+        MitgliedController().find(restricted.get(), byB, true, {"id"}, false, true);
+        FAIL() << "no exception";
+    } catch (NoSuchPrivilegeException &e) {
+        EXPECT_EQ(e.getTitle(), "Fehlende Berechtigungen");
+        EXPECT_EQ(e.getText(), "Objekte vom Typ Mitglied konnten wegen fehlender Berechtigungen nicht gelesen werden.");
+    }
+    EXPECT_EQ(Owned<Mitglied>(MitgliedController().find(restricted.get(), byB, true, {"id"}, false, false)).size(), 0u);
+    EXPECT_EQ(std::unique_ptr<Mitglied>(MitgliedController().findById(restricted.get(), memberB->getId())), nullptr);
+    Owned<Mitglied> skipped(MitgliedController().find(restricted.get(), byB, true, {"id"}, true, true));
+    ASSERT_EQ(skipped.size(), 1u);
+    Owned<Mitglied> inC(
+        MitgliedController().find(restricted.get(), {{"id", memberC->getId()}}, true, {"id"}, false, true));
+    ASSERT_EQ(inC.size(), 1u);
+    EXPECT_EQ(inC[0]->getId(), memberC->getId());
+}
+
+TEST_F(PermissionTest, NoCheckerWhileChecksApplyMeansNoAccess)
+{
+    ASSERT_EQ(withoutUserRow->getBerechtigungsPruefer(), nullptr);
+    EXPECT_EQ(Owned<Mitglied>(MitgliedController().find(withoutUserRow.get(), {{"id", memberC->getId()}})).size(), 0u);
+    std::unique_ptr<Mitglied> m(MitgliedController().findById(withoutUserRow.get(), memberC->getId(), true));
+    ASSERT_NE(m, nullptr);
+    EXPECT_THROW(MitgliedController().save(withoutUserRow.get(), m.get()), NoSuchPrivilegeException);
+    std::unique_ptr<Wettbewerb> w(new Wettbewerb());
+    w->setName(QStringLiteral("x"));
+    EXPECT_THROW(WettbewerbController().save(withoutUserRow.get(), w.get()), NoSuchPrivilegeException);
+    EXPECT_FALSE(w->hasId());
+}
+
+} // namespace
