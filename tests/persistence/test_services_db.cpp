@@ -175,7 +175,8 @@ TEST_F(ServiceTest, MemberNumbers)
     member(club, "1103", "'3'");
     member(club, "1101", "'4'");
     member(club, "1101", "'1000'");
-    EXPECT_EQ(propose(&clubMember), QStringLiteral("6"));
+    // The non-member's 5 does not block 5 for the other kinds.
+    EXPECT_EQ(propose(&clubMember), QStringLiteral("5"));
     EXPECT_EQ(propose(&nichtmitglied), QStringLiteral("1002"));
 
     // The code the statement needs is missing.
