@@ -211,11 +211,12 @@ TEST_F(PermissionTest, ListsAndBypass)
     eventLogSettings("(7, NULL, NULL, NULL, TRUE, FALSE)");
     keine->reloadEventLogSettings();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(keine->getBerechtigungsPruefer()->checkReadPermissions(std::vector<Mitglied *>{&member, &member}),
-              (std::vector<bool>{true, true}));
+    const std::vector<bool> allowed =
+        keine->getBerechtigungsPruefer()->checkReadPermissions(std::vector<Mitglied *>{&member, &member});
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "[Permissions][5] BerechtigungsPruefer says: Explicitely do not check permissions for reading 2 "
               "instances of type Mitglied\n");
+    EXPECT_EQ(allowed, (std::vector<bool>{true, true}));
 }
 
 // A cycle in the hierarchy ends the walk; the dead end is logged under its own category.
@@ -230,9 +231,9 @@ TEST_F(PermissionTest, CycleTerminates)
     Wettbewerb w;
     w.setVerein(a);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ctx->getBerechtigungsPruefer()->checkReadPermissions(std::vector<Wettbewerb *>{&w}),
-              std::vector<bool>{false});
+    const std::vector<bool> allowed = ctx->getBerechtigungsPruefer()->checkReadPermissions(std::vector<Wettbewerb *>{&w});
     const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(allowed, std::vector<bool>{false});
     EXPECT_NE(out.find("[Permisssions][3] BerechtigungsPruefer says: Noch keine Berechtigung gefunden, Hoehe ist "
                        "jetzt 1 mit Vereins-ID "
                        + std::to_string(b)),
