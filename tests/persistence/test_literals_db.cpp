@@ -1,6 +1,7 @@
 // Literals and statement helpers against the real server, on a connection with the program's
 // options (utf8mb4, strict sql_mode, found rows).
 #include "ConnectionOptions.h"
+#include "HostileTexts.h"
 #include "KeyCondition.h"
 #include "Persistent.h"
 #include "SQLText.h"
@@ -55,18 +56,7 @@ TEST_F(Literals, SessionRunsStrictUtf8mb4)
 // Hostile texts go in and come back byte-identical; nothing in them changes the statement.
 TEST_F(Literals, HostileTextsRoundTrip)
 {
-    const QString texts[] = {
-        QStringLiteral("a\"b\\c'd\\"),
-        QStringLiteral("trailing\\"),
-        QString(QStringLiteral("nul")) + QChar(0) + QStringLiteral("end"),
-        QStringLiteral("line\r\nbreak"),
-        QStringLiteral("100% _sure_"),
-        QStringLiteral("Grüße aus Österreich"),
-        QStringLiteral("emoji 😀 𝄞"),
-        QStringLiteral("\"); DROP TABLE lit; --"),
-        QStringLiteral("' OR '1'='1"),
-        QStringLiteral("\x1a"),
-    };
+    const std::vector<QString> texts = hostileTexts();
     for (const QString &text : texts) {
         mysqlpp::Query q = c->query();
         QString log;
@@ -85,7 +75,7 @@ TEST_F(Literals, HostileTextsRoundTrip)
         // An exact match finds exactly that row.
         EXPECT_EQ(count(QStringLiteral("s = ") + toSqlLiteral(text)), 1) << text.toStdString();
     }
-    EXPECT_EQ(count(QStringLiteral("TRUE")), int(std::size(texts)));
+    EXPECT_EQ(count(QStringLiteral("TRUE")), int(texts.size()));
 }
 
 TEST_F(Literals, DatesNullsAndNumbers)

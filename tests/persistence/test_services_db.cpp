@@ -4,6 +4,7 @@
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "CoreDbTest.h"
+#include "HostileTexts.h"
 #include "Exception.h"
 #include "Mitglied.h"
 #include "MySQLSettingController.h"
@@ -349,16 +350,7 @@ TEST_F(ServiceTest, HostileTextsThroughAController)
 {
     keep("Verein");
     auto ctx = openRoot();
-    const QString texts[] = {
-        QStringLiteral("a\"b\\c'd\\"),
-        QStringLiteral("trailing\\"),
-        QString(QStringLiteral("nul")) + QChar(0) + QStringLiteral("end"),
-        QStringLiteral("line\r\nbreak"),
-        QStringLiteral("100% _sure_"),
-        QStringLiteral("Grüße aus Österreich"),
-        QStringLiteral("emoji 😀 𝄞"),
-        QStringLiteral("\"; DELETE FROM Verein; --"),
-    };
+    const std::vector<QString> texts = hostileTexts();
     const qlonglong before = count("SELECT COUNT(*) FROM Verein");
     VereinController controller;
     for (const QString &text : texts) {
@@ -376,5 +368,5 @@ TEST_F(ServiceTest, HostileTextsThroughAController)
         std::unique_ptr<Verein> again(controller.findById(ctx.get(), verein.getId()));
         EXPECT_EQ(again->getName().toUtf8(), text.toUtf8());
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), before + qlonglong(std::size(texts)));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), before + qlonglong(texts.size()));
 }
