@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of a build tree against a throwaway server of their own.
-#   bench.sh BUILD_DIR
+# Runs every benchmark of a bench build against a throwaway database of its own.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+build=${1:?usage: bench.sh BUILD_DIR}
 db=$build/benchdb
 "$here/test-db.sh" start "$db"
 trap '"$here/test-db.sh" stop "$db"' EXIT
 export MIROL_TEST_DB_DIR=$db
-status=0
 for b in "$build"/bench/bench_*; do
-  [ -f "$b" ] && [ -x "$b" ] || continue
-  echo "== $(basename "$b")"
-  "$b" || status=1
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
 done
-exit $status
