@@ -127,7 +127,8 @@ void benchMembers(const char *label, qlonglong clubOurs, qlonglong clubPlain)
             exec(*plain, QStringLiteral("INSERT INTO Mitglied SET create_tist = NOW(), mut_tist = NOW(), vorname = ")
                              + toSqlLiteral(QStringLiteral("Vorname %1").arg(i)) + QStringLiteral(", nachname = ")
                              + toSqlLiteral(QStringLiteral("Nachname \"%1\"").arg(i)) + QStringLiteral(", verein = ")
-                             + toSqlLiteral(clubPlain) + QStringLiteral(", mitgliedsArt = 1101, mitgliedsNummerImVerein = ")
+                             + toSqlLiteral(clubPlain)
+                             + QStringLiteral(", mitgliedsArt = 1101, mitgliedsNummerImVerein = ")
                              + toSqlLiteral(QString::number(i)));
     });
     std::printf("%s\n", label);

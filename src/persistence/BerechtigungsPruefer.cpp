@@ -25,6 +25,16 @@ const QString kCategory = QStringLiteral("Permissions");
 // The walk's dead-end messages have always used this spelling.
 const QString kWalkCategory = QStringLiteral("Permisssions");
 
+void note(DatabaseContext *context, int level, const QString &text)
+{
+    context->log(kCategory, kLocation, level, text);
+}
+
+void noteWalk(DatabaseContext *context, int level, const QString &text)
+{
+    context->log(kWalkCategory, kLocation, level, text);
+}
+
 // An optional text attribute for a log line, or the fallback when it is null.
 template <class O, class C>
 QString textOr(O *object, bool (C::*has)() const, QString (C::*get)() const, const char *fallback)
@@ -125,10 +135,10 @@ std::vector<bool> BerechtigungsPruefer::check(std::vector<E *> &objects, bool wr
     if (!context->permissionChecksApply()) {
         const QString prefix = std::is_same_v<E, Mitglied> ? QStringLiteral("Explicitely do not check permissions for ")
                                                            : QStringLiteral("Checking permissions for ");
-        context->log(kCategory, kLocation, 5, prefix + purpose + counted);
+        note(context, 5, prefix + purpose + counted);
         return trueVector(n);
     }
-    context->log(kCategory, kLocation, 5, QStringLiteral("Checking permissions for ") + purpose + counted);
+    note(context, 5, QStringLiteral("Checking permissions for ") + purpose + counted);
     const QString artName = write ? QStringLiteral("LESEN_UND_SCHREIBEN") : QStringLiteral("LESEN");
     std::unique_ptr<CodeValue> art(context->getCodeManager()->getCodeValue(QStringLiteral("DatenBerechtigungsArt"),
                                                                            artName));
@@ -174,19 +184,19 @@ std::vector<bool> BerechtigungsPruefer::checkPermissions(std::vector<Wettbewerb 
     ClubCache cache;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         Wettbewerb *w = objects[i];
-        context->log(kCategory, kLocation, 4,
-                     QStringLiteral("Pruefe Berechtigung fuer Wettbewerb ") + textOr(w, &Wettbewerb::hasName, &Wettbewerb::getName, "(ohne Name)")
-                         + QStringLiteral(" mit der Nummer ")
-                         + textOr(w, &Wettbewerb::hasNummer, &Wettbewerb::getNummer, "(ohne Nummer)"));
+        note(context, 4,
+             QStringLiteral("Pruefe Berechtigung fuer Wettbewerb ")
+                 + textOr(w, &Wettbewerb::hasName, &Wettbewerb::getName, "(ohne Name)")
+                 + QStringLiteral(" mit der Nummer ")
+                 + textOr(w, &Wettbewerb::hasNummer, &Wettbewerb::getNummer, "(ohne Nummer)"));
         if (w->hasVerein()) {
-            context->log(kCategory, kLocation, 3, QStringLiteral("Starte mit Vereins-ID ") + QString::number(w->getVerein()));
+            note(context, 3, QStringLiteral("Starte mit Vereins-ID ") + QString::number(w->getVerein()));
             result[i] = walk(w->getVerein(), 0, codes, codes.objektTyp, nullptr, cache.clubs);
         } else if (!w->hasName() && codes.readOnly()) {
-            context->log(kCategory, kLocation, 3,
-                         QStringLiteral("Wettbewerb hat keinen Verein, reiner Lese-Zugriff gestattet."));
+            note(context, 3, QStringLiteral("Wettbewerb hat keinen Verein, reiner Lese-Zugriff gestattet."));
             result[i] = true;
         } else {
-            context->log(kCategory, kLocation, 3, QStringLiteral("Wettbewerb hat keinen Verein, daher Zugriff verweigert."));
+            note(context, 3, QStringLiteral("Wettbewerb hat keinen Verein, daher Zugriff verweigert."));
         }
     }
     return result;
@@ -199,19 +209,18 @@ std::vector<bool> BerechtigungsPruefer::checkPermissions(std::vector<Mitglied *>
     ClubCache cache;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         Mitglied *m = objects[i];
-        context->log(kCategory, kLocation, 4,
-                     QStringLiteral("Pruefe Berechtigung fuer Mitglied ")
-                         + textOr(m, &Person::hasVorname, &Person::getVorname, "(ohne Vorname)")
-                         + QLatin1Char(' ')
-                         + textOr(m, &Person::hasNachname, &Person::getNachname, "(ohne Nachname)")
-                         + QStringLiteral(" mit der Mitgliedsnummer ")
-                         + textOr(m, &Mitglied::hasMitgliedsNummerKomplett, &Mitglied::getMitgliedsNummerKomplett, "(ohne Mitgliedsnummer)"));
+        note(context, 4,
+             QStringLiteral("Pruefe Berechtigung fuer Mitglied ")
+                 + textOr(m, &Person::hasVorname, &Person::getVorname, "(ohne Vorname)") + QLatin1Char(' ')
+                 + textOr(m, &Person::hasNachname, &Person::getNachname, "(ohne Nachname)")
+                 + QStringLiteral(" mit der Mitgliedsnummer ")
+                 + textOr(m, &Mitglied::hasMitgliedsNummerKomplett, &Mitglied::getMitgliedsNummerKomplett,
+                          "(ohne Mitgliedsnummer)"));
         if (m->hasVerein()) {
-            context->log(kCategory, kLocation, 3,
-                         QStringLiteral("Mitglied ist im Verein mit der ID ") + QString::number(m->getVerein()));
+            note(context, 3, QStringLiteral("Mitglied ist im Verein mit der ID ") + QString::number(m->getVerein()));
             result[i] = walk(m->getVerein(), 0, codes, codes.objektTyp, m, cache.clubs);
         } else {
-            context->log(kCategory, kLocation, 3, QStringLiteral("Gestatte Zugriff, da das Mitglied keinen Verein hat."));
+            note(context, 3, QStringLiteral("Gestatte Zugriff, da das Mitglied keinen Verein hat."));
             result[i] = true;
         }
     }
@@ -231,28 +240,28 @@ std::vector<bool> BerechtigungsPruefer::checkPermissions(std::vector<Verein *> o
     }
     for (std::size_t i = 0; i < objects.size(); ++i) {
         Verein *v = objects[i];
-        context->log(kCategory, kLocation, 4,
-                     QStringLiteral("Pruefe Berechtigung fuer Verein ")
-                         + textOr(v, &Verein::hasName, &Verein::getName, "(ohne Name)")
-                         + QStringLiteral(" mit der Vereinsnummer ")
-                         + textOr(v, &Verein::hasVereinsNummerKomplett, &Verein::getVereinsNummerKomplett, "(ohne Vereinsnummer)"));
+        note(context, 4,
+             QStringLiteral("Pruefe Berechtigung fuer Verein ")
+                 + textOr(v, &Verein::hasName, &Verein::getName, "(ohne Name)")
+                 + QStringLiteral(" mit der Vereinsnummer ")
+                 + textOr(v, &Verein::hasVereinsNummerKomplett, &Verein::getVereinsNummerKomplett,
+                          "(ohne Vereinsnummer)"));
         if (v->hasId()) {
-            context->log(kCategory, kLocation, 3, QStringLiteral("Starte mit Vereins-ID ") + QString::number(v->getId()));
+            note(context, 3, QStringLiteral("Starte mit Vereins-ID ") + QString::number(v->getId()));
             if (!v->hasDachverband() && !v->hasName() && codes.readOnly()) {
-                context->log(kCategory, kLocation, 3,
-                             QStringLiteral("Verein hat keinen Dachverband und keinen Namen, daher Lesen erlaubt."));
+                note(context, 3,
+                     QStringLiteral("Verein hat keinen Dachverband und keinen Namen, daher Lesen erlaubt."));
                 result[i] = true;
             } else {
                 result[i] = walk(v->getId(), 0, codes, codes.objektTyp, nullptr, cache.clubs);
             }
         } else if (v->hasDachverband()) {
-            context->log(kCategory, kLocation, 3,
-                         QStringLiteral("Verein hat noch keine ID, aber einen Dachverband.  Damit Hoehe 1 mit ID ")
-                             + QString::number(v->getDachverband()));
+            note(context, 3,
+                 QStringLiteral("Verein hat noch keine ID, aber einen Dachverband.  Damit Hoehe 1 mit ID ")
+                     + QString::number(v->getDachverband()));
             result[i] = walk(v->getDachverband(), 1, codes, codes.objektTyp, nullptr, cache.clubs);
         } else {
-            context->log(kCategory, kLocation, 3,
-                         QStringLiteral("Verein hat weder ID noch Dachverband, daher Anlage verweigert."));
+            note(context, 3, QStringLiteral("Verein hat weder ID noch Dachverband, daher Anlage verweigert."));
         }
     }
     return result;
@@ -261,9 +270,9 @@ std::vector<bool> BerechtigungsPruefer::checkPermissions(std::vector<Verein *> o
 bool BerechtigungsPruefer::walk(qlonglong vereinId, int height, const Codes &codes, qlonglong objektTyp,
                                 Mitglied *mitglied, std::map<qlonglong, Verein *> &cache)
 {
-    context->log(kCategory, kLocation, 3,
-                 QStringLiteral("Starte Suche entlang der Vereins-Hierarchie nach oben, um Verein mit Berechtigung zu "
-                                "finden."));
+    note(context, 3,
+         QStringLiteral("Starte Suche entlang der Vereins-Hierarchie nach oben, um Verein mit Berechtigung zu "
+                        "finden."));
     // A cycle in dachverband must end the walk like a club without parent.
     std::set<qlonglong> seen;
     while (true) {
@@ -271,24 +280,24 @@ bool BerechtigungsPruefer::walk(qlonglong vereinId, int height, const Codes &cod
         auto range = permissionsByVerein.equal_range(vereinId);
         for (auto it = range.first; it != range.second; ++it) {
             if (rowMatches(it->second, height, codes, objektTyp, mitglied)) {
-                context->log(kCategory, kLocation, 3,
-                             QStringLiteral("Zugriff ist auf Hoehe ") + QString::number(height)
-                                 + QStringLiteral(" gestattet."));
+                note(context, 3,
+                     QStringLiteral("Zugriff ist auf Hoehe ") + QString::number(height)
+                         + QStringLiteral(" gestattet."));
                 return true;
             }
         }
         const QVariant parent = getDachverbandId(vereinId, cache);
         if (!parent.isValid() || seen.count(parent.toLongLong())) {
-            context->log(kWalkCategory, kLocation, 3,
-                         QStringLiteral("Keinen weiteren uebergeordneten Verein gefunden, daher ist der Zugriff nicht "
-                                        "gestattet."));
+            noteWalk(context, 3,
+                     QStringLiteral("Keinen weiteren uebergeordneten Verein gefunden, daher ist der Zugriff nicht "
+                                    "gestattet."));
             return false;
         }
         vereinId = parent.toLongLong();
         ++height;
-        context->log(kWalkCategory, kLocation, 3,
-                     QStringLiteral("Noch keine Berechtigung gefunden, Hoehe ist jetzt ") + QString::number(height)
-                         + QStringLiteral(" mit Vereins-ID ") + QString::number(vereinId));
+        noteWalk(context, 3,
+                 QStringLiteral("Noch keine Berechtigung gefunden, Hoehe ist jetzt ") + QString::number(height)
+                     + QStringLiteral(" mit Vereins-ID ") + QString::number(vereinId));
     }
 }
 

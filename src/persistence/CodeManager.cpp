@@ -63,7 +63,8 @@ void CodeManager::load(DatabaseContext *context)
             }
             // A value without a name can never be asked for; reading it would end the program.
             if (!value->hasName()) {
-                log(9, QStringLiteral("Found codeValue without name.  Ignoring it.  Maybe there is some inconsistency."));
+                log(9, QStringLiteral("Found codeValue without name.  Ignoring it.  Maybe there is some "
+                                      "inconsistency."));
                 delete value;
                 continue;
             }

@@ -98,7 +98,8 @@ void EventLogger::reload(DatabaseContext *context)
             unspecificSettings.push_back(row);
     }
     enabled = true;
-    context->log(category, location, 7, QStringLiteral("Finished reloading EventLog-configuration, logger now enabled."));
+    context->log(category, location, 7,
+                 QStringLiteral("Finished reloading EventLog-configuration, logger now enabled."));
 }
 
 bool EventLogger::matches(EventLogSettings *settings, EventLogCategory *category, const QString &location, int level)

@@ -18,9 +18,9 @@ qlonglong MySQLSettingController::getSetting(DatabaseContext *context, QString n
     appendSql(query, logText, toSqlLiteral(name));
     std::cout << "Query: " << logText.toLocal8Bit().constData() << std::endl;
 
-    mysqlpp::StoreQueryResult result =
-        storeLogged(context, query, logText,
-                    {QStringLiteral("MySQLSettingController"), QStringLiteral("MYSQLSETTINGS"), QStringLiteral("none")});
+    const LoggedStatement statement{QStringLiteral("MySQLSettingController"), QStringLiteral("MYSQLSETTINGS"),
+                                    QStringLiteral("none")};
+    mysqlpp::StoreQueryResult result = storeLogged(context, query, logText, statement);
     if (result.num_rows() != 1)
         throw PersistenceException(QObject::tr("Interner Datenbankfehler"),
                                    QObject::tr("Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte "

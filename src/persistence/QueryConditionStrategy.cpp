@@ -14,9 +14,15 @@ void appendComparison(std::vector<QString> &conditions, const QString &column, c
 
 } // namespace
 
-BoolQueryConditionStrategy::BoolQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+BoolQueryConditionStrategy::BoolQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-BoolQueryConditionStrategy::BoolQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+BoolQueryConditionStrategy::BoolQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void BoolQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -25,9 +31,15 @@ void BoolQueryConditionStrategy::appendCondition(std::vector<QString> &condition
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toBool()));
 }
 
-IntQueryConditionStrategy::IntQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+IntQueryConditionStrategy::IntQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-IntQueryConditionStrategy::IntQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+IntQueryConditionStrategy::IntQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void IntQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -36,9 +48,15 @@ void IntQueryConditionStrategy::appendCondition(std::vector<QString> &conditions
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toInt()));
 }
 
-LongQueryConditionStrategy::LongQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+LongQueryConditionStrategy::LongQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-LongQueryConditionStrategy::LongQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+LongQueryConditionStrategy::LongQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void LongQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -47,9 +65,15 @@ void LongQueryConditionStrategy::appendCondition(std::vector<QString> &condition
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toLongLong()));
 }
 
-DoubleQueryConditionStrategy::DoubleQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+DoubleQueryConditionStrategy::DoubleQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-DoubleQueryConditionStrategy::DoubleQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+DoubleQueryConditionStrategy::DoubleQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void DoubleQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -58,9 +82,15 @@ void DoubleQueryConditionStrategy::appendCondition(std::vector<QString> &conditi
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toDouble()));
 }
 
-DateQueryConditionStrategy::DateQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+DateQueryConditionStrategy::DateQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-DateQueryConditionStrategy::DateQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+DateQueryConditionStrategy::DateQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void DateQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -69,9 +99,15 @@ void DateQueryConditionStrategy::appendCondition(std::vector<QString> &condition
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toDate()));
 }
 
-DateTimeQueryConditionStrategy::DateTimeQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+DateTimeQueryConditionStrategy::DateTimeQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-DateTimeQueryConditionStrategy::DateTimeQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+DateTimeQueryConditionStrategy::DateTimeQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void DateTimeQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -80,9 +116,15 @@ void DateTimeQueryConditionStrategy::appendCondition(std::vector<QString> &condi
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toDateTime()));
 }
 
-DateNullQueryConditionStrategy::DateNullQueryConditionStrategy() : sqlOperator(QStringLiteral("=")) {}
+DateNullQueryConditionStrategy::DateNullQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("="))
+{
+}
 
-DateNullQueryConditionStrategy::DateNullQueryConditionStrategy(QString sqlOperator) : sqlOperator(std::move(sqlOperator)) {}
+DateNullQueryConditionStrategy::DateNullQueryConditionStrategy(QString sqlOperator)
+    : sqlOperator(std::move(sqlOperator))
+{
+}
 
 void DateNullQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {
@@ -92,11 +134,20 @@ void DateNullQueryConditionStrategy::appendCondition(std::vector<QString> &condi
                          + sqlOperator + QLatin1Char(' ') + toSqlLiteral(value.toDate()) + QLatin1Char(')'));
 }
 
-StringQueryConditionStrategy::StringQueryConditionStrategy() : sqlOperator(QStringLiteral("LIKE")) {}
+StringQueryConditionStrategy::StringQueryConditionStrategy()
+    : sqlOperator(QStringLiteral("LIKE"))
+{
+}
 
-StringQueryConditionStrategy::StringQueryConditionStrategy(QString suffix) : suffix(std::move(suffix)), sqlOperator(QStringLiteral("LIKE")) {}
+StringQueryConditionStrategy::StringQueryConditionStrategy(QString suffix)
+    : suffix(std::move(suffix)), sqlOperator(QStringLiteral("LIKE"))
+{
+}
 
-StringQueryConditionStrategy::StringQueryConditionStrategy(QString suffix, QString sqlOperator) : suffix(std::move(suffix)), sqlOperator(std::move(sqlOperator)) {}
+StringQueryConditionStrategy::StringQueryConditionStrategy(QString suffix, QString sqlOperator)
+    : suffix(std::move(suffix)), sqlOperator(std::move(sqlOperator))
+{
+}
 
 void StringQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {

@@ -76,7 +76,8 @@ void QueryLogger::reload(DatabaseContext *context)
             unspecificSettings.push_back(row);
     }
     enabled = true;
-    context->log(category, location, 7, QStringLiteral("Finished reloading QueryLog-configuration, logger now enabled."));
+    context->log(category, location, 7,
+                 QStringLiteral("Finished reloading QueryLog-configuration, logger now enabled."));
 }
 
 bool QueryLogger::sollLoggen(CodeManager *codeManager, QueryLogSettings *settings, CodeValue *queryType)

@@ -99,7 +99,8 @@ protected:
         const qlonglong dv = insert("INSERT INTO Verein (name) VALUES ('Dachverband')");
         const qlonglong lv =
             insert("INSERT INTO Verein (name, dachverband) VALUES ('Landesverband', " + std::to_string(dv) + ")");
-        const qlonglong v = insert("INSERT INTO Verein (name, dachverband) VALUES ('Klub', " + std::to_string(lv) + ")");
+        const qlonglong v =
+            insert("INSERT INTO Verein (name, dachverband) VALUES ('Klub', " + std::to_string(lv) + ")");
         const qlonglong x = insert("INSERT INTO Verein (name) VALUES ('Anderer')");
         clubs = {dv, lv, v, x};
         benutzerId = insert("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('pruefer', TRUE)");
@@ -231,7 +232,8 @@ TEST_F(PermissionTest, CycleTerminates)
     Wettbewerb w;
     w.setVerein(a);
     testing::internal::CaptureStdout();
-    const std::vector<bool> allowed = ctx->getBerechtigungsPruefer()->checkReadPermissions(std::vector<Wettbewerb *>{&w});
+    const std::vector<bool> allowed =
+        ctx->getBerechtigungsPruefer()->checkReadPermissions(std::vector<Wettbewerb *>{&w});
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(allowed, std::vector<bool>{false});
     EXPECT_NE(out.find("[Permisssions][3] BerechtigungsPruefer says: Noch keine Berechtigung gefunden, Hoehe ist "

@@ -112,7 +112,8 @@ TEST_F(ServiceTest, PictureNumbers)
     keep("Bild");
     keep("BildDaten");
     auto picture = [&](qlonglong teilnahme, const char *nummer) {
-        const qlonglong daten = insert(std::string("INSERT INTO BildDaten (nummerProWettbewerb) VALUES (") + nummer + ")");
+        const qlonglong daten =
+            insert(std::string("INSERT INTO BildDaten (nummerProWettbewerb) VALUES (") + nummer + ")");
         sql("INSERT INTO Bild (bildDaten, wettbewerbsTeilnahme) VALUES (" + str(daten) + ", " + str(teilnahme) + ")");
     };
     const qlonglong w = insert("INSERT INTO Wettbewerb (name) VALUES ('Salon')");
@@ -258,7 +259,8 @@ TEST_F(ServiceTest, AttributePaths)
 
     // A last element that is a reference gives the ids; inherited attributes are found; a
     // self-reference joins the table again.
-    values = quiet([&] { return paths.getByPath(ctx.get(), QStringLiteral("Mitglied"), {QStringLiteral("verein")}, {m}); });
+    values = quiet(
+        [&] { return paths.getByPath(ctx.get(), QStringLiteral("Mitglied"), {QStringLiteral("verein")}, {m}); });
     EXPECT_EQ(values[m].typeId(), QMetaType::LongLong);
     EXPECT_EQ(values[m].toLongLong(), v);
     values = quiet([&] {
@@ -266,8 +268,8 @@ TEST_F(ServiceTest, AttributePaths)
     });
     EXPECT_EQ(values[m], QVariant(QStringLiteral("Eva")));
     testing::internal::CaptureStdout();
-    values = paths.getByPath(ctx.get(), QStringLiteral("Verein"), {QStringLiteral("dachverband"), QStringLiteral("name")},
-                             {v, dv, 987654});
+    values = paths.getByPath(ctx.get(), QStringLiteral("Verein"),
+                             {QStringLiteral("dachverband"), QStringLiteral("name")}, {v, dv, 987654});
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("FROM Verein entity0 LEFT JOIN Verein entity1 ON entity0.dachverband = entity1.id WHERE"),
               std::string::npos)
@@ -279,7 +281,8 @@ TEST_F(ServiceTest, AttributePaths)
     // No ids: every row, and no blank at the end of the statement.
     sql("INSERT INTO ExternerJuror (nummer) VALUES ('7'), ('8')");
     testing::internal::CaptureStdout();
-    const size_t jurors = paths.getByPath(ctx.get(), QStringLiteral("ExternerJuror"), {QStringLiteral("nummer")}, {}).size();
+    const size_t jurors =
+        paths.getByPath(ctx.get(), QStringLiteral("ExternerJuror"), {QStringLiteral("nummer")}, {}).size();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "AttributePathController executed query: SELECT entity0.nummer, entity0.id FROM ExternerJuror entity0 "
               "--- Affected rows: 2\n");
@@ -287,7 +290,8 @@ TEST_F(ServiceTest, AttributePaths)
 
     // Byte data keeps its zero bytes.
     const qlonglong bild = insert("INSERT INTO BildDaten (daten) VALUES (X'00FF0041')");
-    values = quiet([&] { return paths.getByPath(ctx.get(), QStringLiteral("BildDaten"), {QStringLiteral("daten")}, {bild}); });
+    values = quiet(
+        [&] { return paths.getByPath(ctx.get(), QStringLiteral("BildDaten"), {QStringLiteral("daten")}, {bild}); });
     EXPECT_EQ(values[bild], QVariant(QByteArray("\0\xff\0A", 4)));
 
     // An empty path does nothing.
