@@ -153,9 +153,13 @@ void StringQueryConditionStrategy::appendCondition(std::vector<QString> &conditi
 {
     if (!value.isValid())
         return;
-    const QString text = value.toString();
+    QString text = value.toString();
     if (text.trimmed().isEmpty())
         return;
+    // "%" and "_" stay wildcards, but a backslash is LIKE's escape character: doubled, the
+    // text still finds itself.
+    if (sqlOperator.compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0)
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     appendComparison(conditions, column, sqlOperator, toSqlLiteral(text + suffix));
 }
 

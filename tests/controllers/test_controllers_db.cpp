@@ -230,9 +230,7 @@ TEST_F(ControllerTest, TextsWithSpecialCharactersStayTexts)
         ASSERT_EQ(same.size(), 1u);
         EXPECT_EQ(same[0]->getId(), saved[i]->getId());
 
-        // The search keeps LIKE: the text matches itself (a backslash is LIKE's escape character).
-        if (name.contains(QLatin1Char('\\')))
-            continue;
+        // The search keeps LIKE and still finds the text itself, backslashes included.
         BenutzerSucheSearchModel model;
         model.setBenutzername(name);
         Owned<Benutzer> like(BenutzerController().search(ctx(), &model));

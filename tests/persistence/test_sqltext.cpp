@@ -138,6 +138,9 @@ TEST(QueryConditionStrategy, Conditions)
          "t.c LIKE \" Mei %\""},
         {new StringQueryConditionStrategy(QString(), QStringLiteral("=")), QVariant(QStringLiteral("a\"b")),
          "t.c = \"a\\\"b\""},
+        {new StringQueryConditionStrategy(), QVariant(QStringLiteral("a\\b")), "t.c LIKE \"a\\\\\\\\b\""},
+        {new StringQueryConditionStrategy(QString(), QStringLiteral("=")), QVariant(QStringLiteral("a\\b")),
+         "t.c = \"a\\\\b\""},
         {new StringQueryConditionStrategy(QStringLiteral("%")), QVariant(QStringLiteral(" \t ")), nullptr},
         {new TrueQueryConditionStrategy(), QVariant(QStringLiteral("x")), nullptr},
     };
