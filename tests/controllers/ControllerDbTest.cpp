@@ -1,4 +1,5 @@
 #include "ControllerDbTest.h"
+#include "CoreDbTest.h"
 
 #include "DatenbankVerbindung.h"
 #include "Session.h"
@@ -27,12 +28,7 @@ void ControllerDbTest::TearDownTestSuite()
 
 std::unique_ptr<DatabaseContext> ControllerDbTest::openContext(const QString &user, const QString &password)
 {
-    auto *verbindung = new DatenbankVerbindung();
-    verbindung->setBenutzername(user);
-    verbindung->setPassword(password);
-    verbindung->setConnectionURL(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-    verbindung->setDbName(QStringLiteral("mdb"));
-    auto opened = std::make_unique<DatabaseContext>(verbindung, nullptr);
+    auto opened = CoreDbTest::openContext(user, password);
     EXPECT_NE(opened->getConnection(), nullptr);
     return opened;
 }

@@ -14,11 +14,14 @@
 // the data-model row, accounts) and put back what they change.
 class CoreDbTest : public ::testing::Test
 {
+public:
+    // A context on the test server as the given application user ("root" or "mdb_" + user).
+    static std::unique_ptr<DatabaseContext> openContext(const QString &user, const QString &password);
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    static std::unique_ptr<DatabaseContext> openContext(const QString &user, const QString &password);
     static std::unique_ptr<DatabaseContext> openRoot();
 
     // Statements on a plain root connection, beside the code under test.
