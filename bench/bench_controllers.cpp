@@ -8,14 +8,18 @@
 #include "TestDatabase.h"
 
 #include <QDate>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <mysql++.h>
+#include "Process.h"
 
 namespace {
 
 constexpr int kRows = 10000;
+// A single search is at the mercy of the machine; the best of a few is what the path costs.
+constexpr int kSearchRounds = 5;
 
 double seconds(std::chrono::steady_clock::time_point since)
 {
@@ -62,13 +66,16 @@ std::pair<double, double> controllerPath(DatabaseContext *ctx, qlonglong verein)
     double insert = seconds(start);
     MitgliedersucheSearchModel model;
     model.setVerein(verein);
-    start = std::chrono::steady_clock::now();
-    std::vector<Mitglied *> found = controller.search(ctx, &model);
-    double search = seconds(start);
-    if (found.size() != std::size_t(kRows))
-        std::fprintf(stderr, "search found %zu rows\n", found.size());
-    for (Mitglied *m : found)
-        delete m;
+    double search = 1e9;
+    for (int round = 0; round < kSearchRounds; ++round) {
+        start = std::chrono::steady_clock::now();
+        std::vector<Mitglied *> found = controller.search(ctx, &model);
+        search = std::min(search, seconds(start));
+        if (found.size() != std::size_t(kRows))
+            std::fprintf(stderr, "search found %zu rows\n", found.size());
+        for (Mitglied *m : found)
+            delete m;
+    }
     return {insert, search};
 }
 
@@ -88,16 +95,19 @@ std::pair<double, double> plainPath(mysqlpp::Connection &c, qlonglong verein)
         q.execute();
     }
     double insert = seconds(start);
-    start = std::chrono::steady_clock::now();
-    mysqlpp::Query q = c.query();
-    q << "SELECT * FROM Mitglied mitglied WHERE mitglied.verein = " << verein;
-    mysqlpp::StoreQueryResult r = q.store();
-    std::size_t fields = 0;
-    for (const mysqlpp::Row &row : r)
-        fields += row.size();
-    double search = seconds(start);
-    if (r.num_rows() != std::size_t(kRows) || fields == 0)
-        std::fprintf(stderr, "plain search found %zu rows\n", std::size_t(r.num_rows()));
+    double search = 1e9;
+    for (int round = 0; round < kSearchRounds; ++round) {
+        start = std::chrono::steady_clock::now();
+        mysqlpp::Query q = c.query();
+        q << "SELECT * FROM Mitglied mitglied WHERE mitglied.verein = " << verein;
+        mysqlpp::StoreQueryResult r = q.store();
+        std::size_t fields = 0;
+        for (const mysqlpp::Row &row : r)
+            fields += row.size();
+        search = std::min(search, seconds(start));
+        if (r.num_rows() != std::size_t(kRows) || fields == 0)
+            std::fprintf(stderr, "plain search found %zu rows\n", std::size_t(r.num_rows()));
+    }
     return {insert, search};
 }
 
@@ -105,6 +115,7 @@ std::pair<double, double> plainPath(mysqlpp::Connection &c, qlonglong verein)
 
 int main()
 {
+    platform::initialiseProcess();
     std::unique_ptr<mysqlpp::Connection> plain = TestDatabase::connectRoot();
     run(*plain, "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,"
                 "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");

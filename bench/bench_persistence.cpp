@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mysql++.h>
+#include "Process.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ void benchMembers(const char *label, qlonglong clubOurs, qlonglong clubPlain)
 
 int main()
 {
+    platform::initialiseProcess();
     benchOpenClose();
     benchMembers("10,000 members, seeded log settings (writes go to QueryLog)", 1, 2);
     auto plain = plainConnection();

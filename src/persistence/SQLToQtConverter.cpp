@@ -8,13 +8,50 @@ QString SQLToQtConverter::toQString(const char *text)
     return QString::fromUtf8(text);
 }
 
+namespace {
+
+// Digits at text[0..n), or -1 when one is not a digit.
+int digits(const char *text, int n)
+{
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The server's own form "YYYY-MM-DD"; anything else goes the general way.
+bool serverDate(const char *text, QDate &date)
+{
+    if (std::strlen(text) < 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    date = QDate(digits(text, 4), digits(text + 5, 2), digits(text + 8, 2));
+    return date.isValid();
+}
+
+} // namespace
+
 QDateTime SQLToQtConverter::toQDateTime(const char *text)
 {
+    // Result rows carry "YYYY-MM-DD HH:MM:SS"; reading it directly is much cheaper than the
+    // general ISO parser, which matters when a search turns thousands of rows into objects.
+    QDate date;
+    if (std::strlen(text) == 19 && text[10] == ' ' && text[13] == ':' && text[16] == ':' &&
+        serverDate(text, date)) {
+        QTime time(digits(text + 11, 2), digits(text + 14, 2), digits(text + 17, 2));
+        if (time.isValid())
+            return QDateTime(date, time);
+    }
     return QDateTime::fromString(toQString(text), Qt::ISODate);
 }
 
 QDate SQLToQtConverter::toQDate(const char *text)
 {
+    QDate date;
+    if (std::strlen(text) == 10 && serverDate(text, date))
+        return date;
     return QDate::fromString(toQString(text), Qt::ISODate);
 }
 

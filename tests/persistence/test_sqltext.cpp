@@ -173,6 +173,10 @@ TEST(SQLToQtConverter, Conversions)
               QDateTime(QDate(2015, 4, 13), QTime(22, 15, 30)));
     EXPECT_EQ(SQLToQtConverter::toQDate("2015-04-13"), QDate(2015, 4, 13));
     EXPECT_FALSE(SQLToQtConverter::toQDate("13.04.2015").isValid());
+    for (const char *text : {"0000-00-00 00:00:00", "2015-02-30 10:00:00", "2015-04-13 25:00:00", "2015-04-1x 22:15:30"})
+        EXPECT_FALSE(SQLToQtConverter::toQDateTime(text).isValid()) << text;
+    for (const char *text : {"0000-00-00", "2015-02-30", "2015-4-13"})
+        EXPECT_FALSE(SQLToQtConverter::toQDate(text).isValid()) << text;
 
     const QByteArray umlauts = QStringLiteral("Grüße").toUtf8();
     const QVariant text = SQLToQtConverter::convert(QStringLiteral("QString"), umlauts.constData());
