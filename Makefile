@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run bench db-stop clean
+.PHONY: all deps configure build test run bench db-stop translations clean
 
 all: build
 
@@ -28,6 +28,10 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROL_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/bench.sh $(BUILD)-bench
+
+# Refresh the translation sources from the code (then translate what is new).
+translations: deps
+	for l in de en; do /usr/lib/qt6/bin/lupdate -silent src -ts translations/mirol_$$l.ts -source-language de -target-language $$l -no-obsolete; done
 
 db-stop:
 	scripts/db.sh stop var
