@@ -25,7 +25,6 @@ qlonglong MySQLSettingController::getSetting(DatabaseContext *context, QString n
         throw PersistenceException(QObject::tr("Interner Datenbankfehler"),
                                    QObject::tr("Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte "
                                                "zurückgegeben.  Erwartet wurde genau einer.")
-                                       .arg(name)
-                                       .arg(result.num_rows()));
+                                       .arg(name, QString::number(result.num_rows())));
     return SQLToQtConverter::toLongLong(result[0][1].c_str());
 }

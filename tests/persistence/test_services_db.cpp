@@ -211,7 +211,7 @@ TEST_F(ServiceTest, ServerSetting)
     const struct {
         const char *name;
         qlonglong rows;
-    } cases[] = {{"no_such_variable", 0}, {"character_set_%", many}};
+    } cases[] = {{"no_such_variable", 0}, {"character_set_%", many}, {"no_such_%2", 0}};
     for (const auto &c : cases) {
         try {
             quiet([&] { return MySQLSettingController::getSetting(ctx.get(), QString::fromLatin1(c.name)); });
@@ -220,8 +220,7 @@ TEST_F(ServiceTest, ServerSetting)
             EXPECT_EQ(e.getTitle(), QStringLiteral("Interner Datenbankfehler"));
             EXPECT_EQ(e.getText(), QStringLiteral("Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte "
                                                   "zurückgegeben.  Erwartet wurde genau einer.")
-                                       .arg(QString::fromLatin1(c.name))
-                                       .arg(c.rows));
+                                       .arg(QString::fromLatin1(c.name), QString::number(c.rows)));
         }
     }
 }
