@@ -71,13 +71,13 @@ void EventLogger::reload(DatabaseContext *context)
     context->log(category, location, 7, QStringLiteral("Starting to reload EventLog-configuration..."));
     clear();
 
+    // Such a row can never be named by a message. Reported once the new settings are in force:
+    // while they load, no message gets anywhere.
+    int withoutName = 0;
     for (EventLogCategory *row : EventLogCategoryController().find(context, {})) {
         if (!row->hasName()) {
-            // Such a row can never be named by a message.
             delete row;
-            context->log(category, location, 9,
-                         QStringLiteral("Found EventLogCategory without name.  Ignoring it.  Maybe there is some "
-                                        "inconsistency."));
+            ++withoutName;
             continue;
         }
         EventLogCategory *&slot = categoriesByName[row->getName()];
@@ -98,6 +98,10 @@ void EventLogger::reload(DatabaseContext *context)
             unspecificSettings.push_back(row);
     }
     enabled = true;
+    for (int i = 0; i < withoutName; ++i)
+        context->log(category, location, 9,
+                     QStringLiteral("Found EventLogCategory without name.  Ignoring it.  Maybe there is some "
+                                    "inconsistency."));
     context->log(category, location, 7,
                  QStringLiteral("Finished reloading EventLog-configuration, logger now enabled."));
 }

@@ -138,6 +138,26 @@ TEST_F(LoggerTest, EventFilter)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+// Category rows: a nameless one is skipped with a visible level-9 message, never stops a login;
+// of two rows with one name the one read last counts.
+TEST_F(LoggerTest, FaultyCategoryRows)
+{
+    keep("EventLogCategory");
+    sql("INSERT INTO EventLogCategory (name) VALUES (NULL)");
+    const qlonglong later = insert("INSERT INTO EventLogCategory (name) VALUES ('Dialog')");
+    eventLogSettings("(NULL, NULL, NULL, NULL, FALSE, TRUE), (NULL, NULL, 9, NULL, TRUE, FALSE)");
+    auto ctx = openRoot();
+    ctx->log(QStringLiteral("Dialog"), QStringLiteral("Doppelt"), 5, QStringLiteral("welche"));
+    EXPECT_EQ(column("SELECT category FROM EventLog WHERE location = 'Doppelt' AND" + sessionCondition(ctx.get())),
+              std::vector<QString>{QString::number(later)});
+
+    testing::internal::CaptureStdout();
+    ctx->reloadEventLogSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[Log][9] EventLogger says: Found EventLogCategory without name.  Ignoring it.  Maybe there is some "
+              "inconsistency.\n");
+}
+
 // A refused log insert is reported on standard output and never reaches the caller.
 TEST_F(LoggerTest, RefusedLogInsertsDoNotFail)
 {
