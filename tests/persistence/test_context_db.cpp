@@ -154,6 +154,59 @@ TEST_F(ContextTest, DataModelCheck)
               std::vector<QString>{QStringLiteral("NULL")});
 }
 
+// A failure after connecting closes the connection; only a failure after the session step
+// leaves the session row behind.
+TEST_F(ContextTest, FailedOpenLeavesNoConnection)
+{
+    keep("Benutzer");
+    keep("VereinsDatenBerechtigung");
+    createAccount(QStringLiteral("failing"), QStringLiteral("pw"), true);
+    const qlonglong benutzer =
+        insert("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('failing', TRUE)");
+    const struct {
+        std::string setup;
+        const char *title;
+        qlonglong newSessions;
+    } cases[] = {
+        {"INSERT INTO VereinsDatenBerechtigung (benutzer, art) VALUES (" + std::to_string(benutzer) + ", 1501)",
+         "Fehlerhaftes Berechtigungsobjekt", 1},
+        {"REVOKE INSERT ON mdb.Session FROM 'mdb_failing'@'%1'", "Interner Datenbankfehler", 0},
+    };
+    for (const auto &c : cases) {
+        if (c.setup.find("%1") != std::string::npos) {
+            for (const char *host : {"localhost", "127.0.0.1"})
+                sql(QString::fromStdString(c.setup).arg(QLatin1String(host)).toStdString());
+        } else {
+            sql(c.setup);
+        }
+        const qlonglong before = sessions();
+        try {
+            openContext(QStringLiteral("failing"), QStringLiteral("pw"));
+            ADD_FAILURE() << c.setup;
+        } catch (const PersistenceException &e) {
+            EXPECT_EQ(e.getTitle(), QString::fromLatin1(c.title)) << c.setup;
+        }
+        EXPECT_EQ(sessions(), before + c.newSessions) << c.setup;
+        EXPECT_EQ(connectionsOf("mdb_failing"), 0) << c.setup;
+    }
+}
+
+// The loggers are off until the settings are loaded: with everything logged, an opening leaves only
+// the reload messages that pass the new settings and the statements of the mode and the checker.
+TEST_F(ContextTest, StartUpStatementsAreNotLogged)
+{
+    queryLogSettings("(NULL, NULL, FALSE, TRUE)");
+    eventLogSettings("(NULL, NULL, NULL, NULL, FALSE, TRUE)");
+    auto ctx = openRoot();
+    const std::string session = std::to_string(ctx->getSession()->getId());
+    EXPECT_EQ(column("SELECT entities FROM QueryLog WHERE session = " + session + " ORDER BY id"),
+              (std::vector<QString>{QStringLiteral("GlobaleEinstellung"), QStringLiteral("VereinsDatenBerechtigung")}));
+    EXPECT_EQ(column("SELECT text FROM EventLog WHERE session = " + session + " ORDER BY id"),
+              (std::vector<QString>{QStringLiteral("Finished reloading EventLog-configuration, logger now enabled."),
+                                    QStringLiteral("Starting to reload QueryLog-configuration..."),
+                                    QStringLiteral("Finished reloading QueryLog-configuration, logger now enabled.")}));
+}
+
 // The login's row by exact name: LIKE wildcards match nothing, case matters, one row only.
 TEST_F(ContextTest, LoginLookupIsExact)
 {
@@ -170,6 +223,19 @@ TEST_F(ContextTest, LoginLookupIsExact)
     ASSERT_NE(rootContext->getBenutzer(), nullptr);
     EXPECT_EQ(rootContext->getBenutzer()->getBenutzername(), QStringLiteral("root"));
     EXPECT_EQ(rootContext->getBenutzer()->getId(), 1);
+
+    // A name that differs from "root" only in case is an application user of its own.
+    keep("GlobaleEinstellung");
+    sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
+    createAccount(QStringLiteral("Root"), QStringLiteral("pw"));
+    auto upper = openContext(QStringLiteral("Root"), QStringLiteral("pw"));
+    mysqlpp::StoreQueryResult r = upper->getConnection()->query("SELECT CURRENT_USER()").store();
+    EXPECT_EQ(QString::fromUtf8(r[0][0].c_str()).section(QLatin1Char('@'), 0, 0), QStringLiteral("mdb_Root"));
+    ASSERT_NE(upper->getBenutzer(), nullptr);
+    EXPECT_EQ(upper->getBenutzer()->getBenutzername(), QStringLiteral("Root"));
+    EXPECT_TRUE(upper->permissionChecksApply());
+    EXPECT_FALSE(openRoot()->permissionChecksApply());
+    upper.reset();
 
     // Two rows of exactly the name: no user at all.
     sql("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('a_b', TRUE), ('a_b', FALSE)");
