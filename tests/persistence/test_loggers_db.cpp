@@ -158,6 +158,23 @@ TEST_F(LoggerTest, FaultyCategoryRows)
               "inconsistency.\n");
 }
 
+// The account administration's GRANT and REVOKE statements run unlogged.
+TEST_F(LoggerTest, ExecuteSqlLeavesNoTrace)
+{
+    createAccount(QStringLiteral("granted"), QStringLiteral("pw"));
+    queryLogSettings("(NULL, NULL, TRUE, TRUE)");
+    auto ctx = openRoot();
+    const std::string rows = "SELECT COUNT(*) FROM QueryLog WHERE" + sessionCondition(ctx.get());
+    const qlonglong before = count(rows);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(executeSql(ctx.get(), QStringLiteral("GRANT SELECT ON mdb.Verein TO 'mdb_granted'@'localhost'")), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(count(rows), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM information_schema.TABLE_PRIVILEGES WHERE GRANTEE = "
+                    "\"'mdb_granted'@'localhost'\" AND TABLE_NAME = 'Verein'"),
+              1);
+}
+
 // A refused log insert is reported on standard output and never reaches the caller.
 TEST_F(LoggerTest, RefusedLogInsertsDoNotFail)
 {
