@@ -80,6 +80,12 @@ TEST_F(LoggerTest, EventRowsAndLongTexts)
                      "EventLog WHERE text IN ('ohne', 'mit') AND"
                      + sessionCondition(ctx.get()) + " ORDER BY id"),
               (std::vector<QString>{QStringLiteral("null|null|4|ohne"), QStringLiteral("1|RowCheck|6|mit")}));
+
+    // A location longer than its column is cut to 255 characters, not 255 UTF-16 units.
+    const QString longLocation = emoji + QStringLiteral("Rest");
+    ctx->log(QStringLiteral("Dialog"), longLocation, 6, QStringLiteral("langer Ort"));
+    EXPECT_EQ(column("SELECT location FROM EventLog WHERE text = 'langer Ort' AND" + sessionCondition(ctx.get())),
+              std::vector<QString>{emoji});
 }
 
 // Which settings row lets which message through (stdout only).
@@ -314,4 +320,15 @@ TEST_F(LoggerTest, QueryLineAndStoredRow)
     EXPECT_EQ(out.find("Unable to write"), std::string::npos) << out;
     EXPECT_EQ(column("SELECT query FROM QueryLog WHERE location = 'LongProbe' AND" + sessionCondition(ctx.get())),
               std::vector<QString>{longText.left(255)});
+
+    // Counted in characters: four-byte characters are not cut at half the width.
+    QString emoji;
+    for (int i = 0; i < 300; ++i)
+        emoji += QStringLiteral("😀");
+    testing::internal::CaptureStdout();
+    ctx->logQuery(QStringLiteral("EmojiProbe"), 1, QStringLiteral("SELECT"), emoji, QStringLiteral("SELECT 1"),
+                  QStringLiteral("Verein"), true);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(column("SELECT info FROM QueryLog WHERE location = 'EmojiProbe' AND" + sessionCondition(ctx.get())),
+              std::vector<QString>{emoji.left(2 * 255)});
 }
