@@ -239,21 +239,27 @@ TEST(MaxDateigroesse, SizeTextsGiveBytesWithinTheColumnsRange)
         {"750 kb", MaxDateigroesse::Gueltig, 768000},
         {"2Mb", MaxDateigroesse::Gueltig, 2048000},
         {"1MB", MaxDateigroesse::Gueltig, 1024000},
-        {" 2MB ", MaxDateigroesse::Gueltig, 2048000},
+
         {"9999kb", MaxDateigroesse::Gueltig, 10238976},
         {"2097mb", MaxDateigroesse::Gueltig, 2147328000},
         {"2098mb", MaxDateigroesse::ZuGross, 0},
         {"9999MB", MaxDateigroesse::ZuGross, 0},
         {"", MaxDateigroesse::KeineGrenze, 0},
-        {"   ", MaxDateigroesse::KeineGrenze, 0},
+        // Only the empty text means no limit; anything else must be a size text as a whole.
+        {"   ", MaxDateigroesse::Fehlerhaft, 0},
+        {" 2MB", MaxDateigroesse::Fehlerhaft, 0},
+        {"2MB ", MaxDateigroesse::Fehlerhaft, 0},
+        {"2MB\n", MaxDateigroesse::Fehlerhaft, 0},
+        {"x2MB", MaxDateigroesse::Fehlerhaft, 0},
         {"800  kb", MaxDateigroesse::Fehlerhaft, 0},
         {"12345kb", MaxDateigroesse::Fehlerhaft, 0},
         {"1,5MB", MaxDateigroesse::Fehlerhaft, 0},
         {"2 GB", MaxDateigroesse::Fehlerhaft, 0},
         {"kb", MaxDateigroesse::Fehlerhaft, 0},
+        {"\u0668\u0660\u0660kb", MaxDateigroesse::Fehlerhaft, 0}, // digits of another script
     };
     for (const Case &c : cases) {
-        const MaxDateigroesse result = maxDateigroesseAusText(QString::fromLatin1(c.text));
+        const MaxDateigroesse result = maxDateigroesseAusText(QString::fromUtf8(c.text));
         EXPECT_EQ(result.ergebnis, c.ergebnis) << c.text;
         EXPECT_EQ(result.bytes, c.bytes) << c.text;
     }
