@@ -214,5 +214,5 @@ TEST(KeyCondition, NewAndStoredObjects)
     setTimestamps(&stored);
     EXPECT_EQ(stored.getCreate_tist(), created);
     EXPECT_GT(stored.getMut_tist(), created);
-    EXPECT_EQ(stored.getId(), 5);
+    EXPECT_EQ(stored.getId(), 5000000005LL);
 }
