@@ -11,7 +11,7 @@ struct MaxDateigroesse
     enum Ergebnis {
         KeineGrenze, // empty text: no limit, maxDateigroesse null
         Gueltig,     // bytes holds the limit
-        Fehlerhaft,  // not a size text
+        Fehlerhaft,  // not a size text as a whole (blanks around it included)
         ZuGross,     // a size text whose bytes do not fit maxDateigroesse
     };
     Ergebnis ergebnis = KeineGrenze;

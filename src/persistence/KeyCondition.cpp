@@ -11,7 +11,7 @@ KeyCondition::KeyCondition(int kind) : kind(kind), value(0)
 {
 }
 
-KeyCondition::KeyCondition(int kind, QString attribute, int value)
+KeyCondition::KeyCondition(int kind, QString attribute, qlonglong value)
     : kind(kind), attribute(std::move(attribute)), value(value)
 {
 }
@@ -26,7 +26,7 @@ QString KeyCondition::getAttribute() const
     return attribute;
 }
 
-int KeyCondition::getValue() const
+qlonglong KeyCondition::getValue() const
 {
     return value;
 }
@@ -40,7 +40,7 @@ KeyCondition getKeyCondition(Persistent *object)
 {
     if (!object->hasId())
         return KeyCondition(0);
-    return KeyCondition(1, QStringLiteral("id"), int(quint32(quint64(object->getId()))));
+    return KeyCondition(1, QStringLiteral("id"), object->getId());
 }
 
 void setTimestamps(Persistent *object)

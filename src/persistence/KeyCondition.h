@@ -1,7 +1,7 @@
 #pragma once
 
 // How a save addresses its row: kind 0 inserts a new row, kind 1 updates the row of the
-// object's id. The controllers read only the kind; an update takes the full id from the object.
+// object's id. Ids are 64-bit everywhere, the value included.
 
 #include <QString>
 
@@ -14,16 +14,16 @@ class KeyCondition
 {
 public:
     explicit KeyCondition(int kind);
-    KeyCondition(int kind, QString attribute, int value);
+    KeyCondition(int kind, QString attribute, qlonglong value);
 
     int getKind() const;
     QString getAttribute() const;
-    int getValue() const;
+    qlonglong getValue() const;
 
 private:
     int kind;
     QString attribute;
-    int value;
+    qlonglong value;
 };
 
 bool hasId(Persistent *object);

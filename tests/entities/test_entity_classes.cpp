@@ -102,6 +102,15 @@ TEST_P(EntityClass, RowsAreTheDescribedAttributesAndThoseWithoutAColumn)
     EXPECT_EQ(columns, described);
     for (const QMetaType &type : types)
         EXPECT_TRUE(type.isValid());
+
+    // Dialogs connect by signature: one argument, typed as the class that declares the attribute.
+    for (const Level &level : levels(object.get())) {
+        const QByteArray declaring = QByteArray(level.meta->className()) + '*';
+        for (const QString &attribute : level.names) {
+            const QByteArray signature = (attribute + "Changed(").toLatin1() + declaring + ')';
+            EXPECT_GE(level.meta->indexOfSignal(signature), level.meta->methodOffset()) << signature.constData();
+        }
+    }
 }
 
 TEST_P(EntityClass, NewObjectIsNullEverywhere)
@@ -114,7 +123,9 @@ TEST_P(EntityClass, NewObjectIsNullEverywhere)
         EXPECT_FALSE(object->data(index, Qt::DisplayRole).isValid()) << row;
         EXPECT_FALSE(object->data(index, Qt::EditRole).isValid()) << row;
         EXPECT_FALSE(object->data(index, Qt::ToolTipRole).isValid()) << row;
-        EXPECT_EQ(object->data(index, Qt::TextAlignmentRole), QVariant(0x82)) << row;
+        const QVariant alignment = object->data(index, Qt::TextAlignmentRole);
+        EXPECT_EQ(alignment.typeId(), QMetaType::Int) << row;
+        EXPECT_EQ(alignment, QVariant(0x82)) << row;
         EXPECT_EQ(object->flags(index), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable) << row;
         ASSERT_EQ(map.count(names[row]), 1u) << names[row].toStdString();
         EXPECT_FALSE(map.at(names[row]).isValid()) << names[row].toStdString();

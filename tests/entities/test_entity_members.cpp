@@ -1,6 +1,7 @@
 // What particular entity classes show beyond the shared members: their rows, the attributes
 // without a column, dates and texts in attribute maps, Person's share in its subclasses, the
 // getter on a null attribute, and the file-size limit of a competition.
+#include "DataModelBuilder.h"
 #include "EntityClasses.h"
 #include "EntityRegistry.h"
 #include "EntityTestSupport.h"
@@ -64,6 +65,55 @@ TEST(EntityRows, AttributesWithoutAColumnStandAtTheirRows)
         EXPECT_EQ(attributeNames(o.get()).mid(c.firstRow, c.attributes.size()), c.attributes)
             << c.className.toStdString();
     }
+}
+
+TEST(EntityRows, AttributesWithoutAColumnAreExactlyTheFormTextsRanksAndFlag)
+{
+    const QMetaType text = QMetaType::fromType<QString>();
+    const std::map<QString, QMetaType> expected = {
+        {"Person.datumGeburtInput", text},
+        {"Mitglied.datumEintrittInput", text},
+        {"Mitglied.datumAustrittInput", text},
+        {"Mitglied.beitragBezahltBisInput", text},
+        {"FotographischerTitel.datumInput", text},
+        {"FotographischerTitel.hoechsterTitel", QMetaType::fromType<bool>()},
+        {"Wettbewerb.datumInput", text},
+        {"Wettbewerb.jugendAbInput", text},
+        {"Session.idInput", text},
+        {"Session.startTistInput", text},
+        {"Session.endTistInput", text},
+        {"Session.importTistInput", text},
+        {"Session.retCodeInput", text},
+        {"EventLog.idInput", text},
+        {"EventLog.mutTistInput", text},
+        {"EventLog.importTistInput", text},
+        {"EventLog.executionTistInput", text},
+        {"EventLog.levelInput", text},
+        {"EventLogSettings.levelInput", text},
+        {"QueryLog.idInput", text},
+        {"QueryLog.mutTistInput", text},
+        {"QueryLog.importTistInput", text},
+        {"QueryLog.executionTistInput", text},
+        {"QueryLog.numberOfRowsInput", text},
+        {"TeilnehmerWertung.rang", QMetaType::fromType<int>()},
+        {"TeilnehmerKombinationsWertung.rang", QMetaType::fromType<int>()},
+        {"VereinsWertung.rang", QMetaType::fromType<int>()},
+        {"VereinsKombinationsWertung.rang", QMetaType::fromType<int>()},
+    };
+    // Whatever the description leaves out, class by class.
+    std::unique_ptr<DataModelDescription> model(DataModelBuilder().build());
+    std::map<QString, QMetaType> found;
+    for (const QString &className : EntityRegistry::classNames()) {
+        std::unique_ptr<Persistent> o(EntityRegistry::create(className));
+        const QStringList names = attributeNames(o.get());
+        QStringList described;
+        for (auto *a : model->getEntityByName(className)->getAttributes())
+            described << a->getCodeName();
+        for (int row = inheritedRows(o.get()); row < int(names.size()); ++row)
+            if (!described.contains(names[row]))
+                found[className + '.' + names[row]] = rowType(o.get(), row);
+    }
+    EXPECT_EQ(found, expected);
 }
 
 TEST(EntityRows, DialogsFindTheChangeSignalsByTheirSignatures)
@@ -206,8 +256,9 @@ TEST(SetData, AValidIndexBeyondTheLastRowIsRefusedSilently)
 TEST(NullGetterDeathTest, NamesTheDeclaringClassAndEndsWithMinusOne)
 {
     const auto expected = [](const char *attribute) {
-        return std::string("Trying to return attribute ") + attribute +
-               " although it is null\\.\nThis is an internal error, aborting now\\.\n";
+        // Anchored: these two lines and nothing else.
+        return std::string("^Trying to return attribute ") + attribute +
+               " although it is null\\.\nThis is an internal error, aborting now\\.\n$";
     };
     EXPECT_EXIT(Session().getHostname(), testing::ExitedWithCode(255), expected("Session::hostname"));
     EXPECT_EXIT(Mitglied().getVorname(), testing::ExitedWithCode(255), expected("Person::vorname"));
@@ -239,21 +290,27 @@ TEST(MaxDateigroesse, SizeTextsGiveBytesWithinTheColumnsRange)
         {"750 kb", MaxDateigroesse::Gueltig, 768000},
         {"2Mb", MaxDateigroesse::Gueltig, 2048000},
         {"1MB", MaxDateigroesse::Gueltig, 1024000},
-        {" 2MB ", MaxDateigroesse::Gueltig, 2048000},
+
         {"9999kb", MaxDateigroesse::Gueltig, 10238976},
         {"2097mb", MaxDateigroesse::Gueltig, 2147328000},
         {"2098mb", MaxDateigroesse::ZuGross, 0},
         {"9999MB", MaxDateigroesse::ZuGross, 0},
         {"", MaxDateigroesse::KeineGrenze, 0},
-        {"   ", MaxDateigroesse::KeineGrenze, 0},
+        // Only the empty text means no limit; anything else must be a size text as a whole.
+        {"   ", MaxDateigroesse::Fehlerhaft, 0},
+        {" 2MB", MaxDateigroesse::Fehlerhaft, 0},
+        {"2MB ", MaxDateigroesse::Fehlerhaft, 0},
+        {"2MB\n", MaxDateigroesse::Fehlerhaft, 0},
+        {"x2MB", MaxDateigroesse::Fehlerhaft, 0},
         {"800  kb", MaxDateigroesse::Fehlerhaft, 0},
         {"12345kb", MaxDateigroesse::Fehlerhaft, 0},
         {"1,5MB", MaxDateigroesse::Fehlerhaft, 0},
         {"2 GB", MaxDateigroesse::Fehlerhaft, 0},
         {"kb", MaxDateigroesse::Fehlerhaft, 0},
+        {"\u0668\u0660\u0660kb", MaxDateigroesse::Fehlerhaft, 0}, // digits of another script
     };
     for (const Case &c : cases) {
-        const MaxDateigroesse result = maxDateigroesseAusText(QString::fromLatin1(c.text));
+        const MaxDateigroesse result = maxDateigroesseAusText(QString::fromUtf8(c.text));
         EXPECT_EQ(result.ergebnis, c.ergebnis) << c.text;
         EXPECT_EQ(result.bytes, c.bytes) << c.text;
     }

@@ -204,15 +204,15 @@ TEST(KeyCondition, NewAndStoredObjects)
     EXPECT_EQ(fresh.getCreate_tist(), fresh.getMut_tist());
 
     Persistent stored;
-    stored.setId(5);
+    stored.setId(5000000005LL);
     const QDateTime created(QDate(2001, 2, 3), QTime(4, 5, 6));
     stored.setCreate_tist(created);
     KeyCondition update = getKeyCondition(&stored);
     EXPECT_EQ(update.getKind(), 1);
     EXPECT_EQ(update.getAttribute(), QStringLiteral("id"));
-    EXPECT_EQ(update.getValue(), 5);
+    EXPECT_EQ(update.getValue(), 5000000005LL);
     setTimestamps(&stored);
     EXPECT_EQ(stored.getCreate_tist(), created);
     EXPECT_GT(stored.getMut_tist(), created);
-    EXPECT_EQ(stored.getId(), 5);
+    EXPECT_EQ(stored.getId(), 5000000005LL);
 }
