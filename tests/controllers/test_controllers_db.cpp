@@ -11,6 +11,7 @@
 #include "DurchgangsAuswahlSearchModel.h"
 #include "Mitglied.h"
 #include "MitgliedController.h"
+#include "MitgliedersucheSearchModel.h"
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "QueryConditionStrategy.h"
@@ -23,6 +24,7 @@
 #include "WettbewerbsSucheSearchModel.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -481,6 +483,46 @@ TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
         MitgliedController().find(restricted.get(), {{"id", memberC->getId()}}, true, {"id"}, false, true));
     ASSERT_EQ(inC.size(), 1u);
     EXPECT_EQ(inC[0]->getId(), memberC->getId());
+}
+
+// The checker climbs the club hierarchy through the database; when that fails, its error reaches
+// the caller (no silent refusal, no silent grant), the objects read so far are freed, nothing is written.
+TEST_F(PermissionTest, AFailingCheckReachesTheCallerAndWritesNothing)
+{
+    std::unique_ptr<Mitglied> leaving(MitgliedController().findById(restricted.get(), memberB->getId(), true));
+    ASSERT_NE(leaving, nullptr);
+    // Without a club the new values pass; the stored row in B makes the checker read club B.
+    leaving->setVereinNull();
+    MitgliedersucheSearchModel byId;
+    byId.setId(memberB->getId());
+    const std::map<QString, QVariant> attrs{{"id", memberB->getId()}};
+    struct Case
+    {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"find", [&] { Owned<Mitglied> r(MitgliedController().find(restricted.get(), attrs)); }},
+        {"projection", [&] { Owned<Mitglied> r(MitgliedController().find(restricted.get(), attrs, true, {"id"}, false, true)); }},
+        {"search", [&] { Owned<Mitglied> r(MitgliedController().search(restricted.get(), &byId)); }},
+        {"save", [&] { MitgliedController().save(restricted.get(), leaving.get()); }},
+        {"remove", [&] { MitgliedController().remove(restricted.get(), leaving.get()); }},
+    };
+    sql("RENAME TABLE Verein TO Verein_hidden");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        try {
+            c.run();
+        } catch (PersistenceException &e) {
+            title = e.getTitle();
+        } catch (NoSuchPrivilegeException &e) {
+            title = e.getTitle();
+        }
+        EXPECT_EQ(title, "Interner Datenbankfehler");
+    }
+    sql("RENAME TABLE Verein_hidden TO Verein");
+    EXPECT_EQ(storedVerein(memberB.get()), clubB->getId());
 }
 
 TEST_F(PermissionTest, NoCheckerWhileChecksApplyMeansNoAccess)
