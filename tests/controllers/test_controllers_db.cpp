@@ -15,6 +15,7 @@
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "QueryConditionStrategy.h"
+#include "Session.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 #include "Verein.h"
@@ -262,28 +263,58 @@ TEST_F(ControllerTest, TextsWithSpecialCharactersStayTexts)
     BenutzerController().remove(ctx(), decoy.get());
 }
 
+// Every kind of statement takes the same error path: one log entry with 0 rows and the server's
+// message, then the database error; a failed insert leaves the object without id.
 TEST_F(ControllerTest, DatabaseErrorIsLoggedAndThrown)
 {
+    StatistikData stored;
+    stored.setLabel(QStringLiteral("kept"));
+    StatistikDataController().save(ctx(), &stored);
+    StatistikData fresh;
+    fresh.setLabel(QStringLiteral("new"));
+    struct Case
+    {
+        const char *type;
+        std::function<void()> run;
+        QString query;
+    };
+    const Case cases[] = {
+        {"SELECT", [&] { StatistikDataController().find(ctx(), {}); }, "SELECT * FROM StatistikData statistikdata"},
+        {"INSERT", [&] { StatistikDataController().save(ctx(), &fresh); }, "INSERT INTO StatistikData set "},
+        {"UPDATE", [&] { StatistikDataController().save(ctx(), &stored); }, "UPDATE StatistikData set "},
+        {"DELETE", [&] { StatistikDataController().remove(ctx(), &stored); },
+         QStringLiteral("DELETE FROM StatistikData WHERE id = %1").arg(stored.getId())},
+    };
+    const QString message = QStringLiteral("Table 'mdb.StatistikData' doesn't exist");
     sql("RENAME TABLE StatistikData TO StatistikData_hidden");
-    markLog();
-    QString title, text;
-    try {
-        StatistikDataController().find(ctx(), {});
-    } catch (PersistenceException &e) {
-        title = e.getTitle();
-        text = e.getText();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        markLog();
+        QString title, text;
+        try {
+            c.run();
+        } catch (PersistenceException &e) {
+            title = e.getTitle();
+            text = e.getText();
+        }
+        EXPECT_EQ(title, "Interner Datenbankfehler");
+        EXPECT_EQ(text, "Es ist ein interner Datenbankfehler aufgetreten: \n\n" + message +
+                            "\n\nBitte kontaktieren Sie den Administrator.");
+        // No ASSERT while the table is hidden: the next tests need it back.
+        std::vector<LogRow> log = logSince();
+        EXPECT_EQ(log.size(), 1u);
+        if (log.size() != 1u)
+            continue;
+        EXPECT_EQ(log[0].rows, 0);
+        EXPECT_EQ(log[0].type, c.type);
+        EXPECT_EQ(log[0].info, "Database error: " + message);
+        EXPECT_TRUE(log[0].query.startsWith(c.query)) << log[0].query.toStdString();
     }
     sql("RENAME TABLE StatistikData_hidden TO StatistikData");
-    const QString message = QStringLiteral("Table 'mdb.StatistikData' doesn't exist");
-    EXPECT_EQ(title, "Interner Datenbankfehler");
-    EXPECT_EQ(text, "Es ist ein interner Datenbankfehler aufgetreten: \n\n" + message +
-                        "\n\nBitte kontaktieren Sie den Administrator.");
-    std::vector<LogRow> log = logSince();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].rows, 0);
-    EXPECT_EQ(log[0].type, "SELECT");
-    EXPECT_EQ(log[0].info, "Database error: " + message);
-    EXPECT_EQ(log[0].query, "SELECT * FROM StatistikData statistikdata");
+    EXPECT_FALSE(fresh.hasId());
+    EXPECT_TRUE(fresh.hasCreate_tist());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StatistikData WHERE id = " + std::to_string(stored.getId())), 1);
+    StatistikDataController().remove(ctx(), &stored);
 }
 
 // The server's packet limit, lowered for one test and put back.
@@ -333,6 +364,10 @@ TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
         EXPECT_FALSE(picture.hasId());
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM BildDaten WHERE nummer = '" + nummer.toStdString() + "'"), 0);
+    // Only the reads of the limit reached the server.
+    const std::string saves = "SELECT COUNT(*) FROM QueryLog WHERE location = 'BildDatenController' AND session = " +
+                              std::to_string(lowered->getSession()->getId());
+    EXPECT_EQ(count(saves), 0);
 
     QByteArray bytes;
     for (int i = 0; i < 4000; ++i)
@@ -345,6 +380,7 @@ TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
     BildDatenController().save(lowered.get(), &picture);
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(picture.hasId());
+    EXPECT_EQ(count(saves), 1);
     std::unique_ptr<BildDaten> back(BildDatenController().findById(lowered.get(), picture.getId()));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getDaten(), bytes);
