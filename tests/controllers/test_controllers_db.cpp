@@ -23,6 +23,8 @@
 #include "Wettbewerb.h"
 #include "WettbewerbController.h"
 #include "WettbewerbsSucheSearchModel.h"
+#include "WettbewerbsTeilnahme.h"
+#include "WettbewerbsTeilnahmeController.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -135,12 +137,9 @@ TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
     user.setPassword(QStringLiteral("Geheim\"42"));
     user.setGuiBenutzer(true);
     markLog();
-    testing::internal::CaptureStdout();
     BenutzerController().save(ctx(), &user);
     user.setWebBenutzer(false);
     BenutzerController().save(ctx(), &user);
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.find("Geheim"), std::string::npos);
 
     std::vector<LogRow> log = logSince();
     ASSERT_EQ(log.size(), 2u);
@@ -154,6 +153,18 @@ TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
     EXPECT_TRUE(log[1].query.endsWith(QStringLiteral(",webBenutzer = FALSE,mitglied = NULL WHERE id = %1").arg(user.getId())));
     EXPECT_FALSE(log[1].query.contains("Geheim"));
     EXPECT_EQ(log[1].type, "UPDATE");
+
+    // A context whose query log also prints the statements of the table.
+    sql("INSERT INTO QueryLogSettings (create_tist, mut_tist, queryType, entity, toStdOut, toDB) "
+        "VALUES (NOW(), NOW(), 1901, 'Benutzer', TRUE, FALSE)");
+    const qlonglong printing = count("SELECT MAX(id) FROM QueryLogSettings");
+    std::unique_ptr<DatabaseContext> printed = openContext(QStringLiteral("root"), TestDatabase::rootPassword());
+    sql("DELETE FROM QueryLogSettings WHERE id = " + std::to_string(printing));
+    testing::internal::CaptureStdout();
+    BenutzerController().save(printed.get(), &user);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("password = \"password replaced\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Geheim"), std::string::npos) << out;
 
     std::unique_ptr<Benutzer> stored(BenutzerController().findById(ctx(), user.getId()));
     ASSERT_NE(stored, nullptr);
@@ -189,6 +200,36 @@ TEST_F(ControllerTest, UpdateOfAVanishedRowFails)
     StatistikDataController().save(ctx(), &same);
     StatistikDataController().save(ctx(), &same);
     StatistikDataController().remove(ctx(), &same);
+}
+
+// Ids and references beyond 32 bits: the insert id, the lookup, the readers, update and delete.
+TEST_F(ControllerTest, IdsKeepAll64Bits)
+{
+    const qlonglong big = 5000000000LL + QCoreApplication::applicationPid();
+    sql("ALTER TABLE WettbewerbsTeilnahme AUTO_INCREMENT = " + std::to_string(big));
+    WettbewerbsTeilnahme entry;
+    entry.setMitglied(big + 7);
+    entry.setWettbewerb(big + 8);
+    WettbewerbsTeilnahmeController().save(ctx(), &entry);
+    ASSERT_TRUE(entry.hasId());
+    EXPECT_GE(entry.getId(), big);
+    std::unique_ptr<WettbewerbsTeilnahme> back(WettbewerbsTeilnahmeController().findById(ctx(), entry.getId()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getMitglied(), big + 7);
+    Mitglied member;
+    member.setId(big + 7);
+    Owned<WettbewerbsTeilnahme> byMember(WettbewerbsTeilnahmeController().findByMitglied(ctx(), &member));
+    ASSERT_EQ(byMember.size(), 1u);
+    EXPECT_EQ(byMember[0]->getId(), entry.getId());
+    back->setWettbewerb(big + 9);
+    WettbewerbsTeilnahmeController().save(ctx(), back.get());
+    EXPECT_EQ(count("SELECT wettbewerb FROM WettbewerbsTeilnahme WHERE id = " + std::to_string(entry.getId())), big + 9);
+    markLog();
+    WettbewerbsTeilnahmeController().remove(ctx(), &entry);
+    std::vector<LogRow> log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].query, QStringLiteral("DELETE FROM WettbewerbsTeilnahme WHERE id = %1").arg(entry.getId()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WettbewerbsTeilnahme WHERE id = " + std::to_string(entry.getId())), 0);
 }
 
 // Texts that mean something to SQL, LIKE or the client library must arrive unchanged.
