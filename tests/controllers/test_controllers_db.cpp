@@ -16,6 +16,8 @@
 #include "PersistenceException.h"
 #include "QueryConditionStrategy.h"
 #include "Session.h"
+#include "SessionController.h"
+#include "SessionSearchModel.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 #include "Verein.h"
@@ -87,6 +89,13 @@ TEST_F(ControllerTest, StatementsOfEachKind)
     competitions.setDatumTo(QDate(2020, 12, 31));
     competitions.setDatumFrom(QDate(2020, 1, 1));
     competitions.setDatumInputFrom(QStringLiteral("not read"));
+    SessionSearchModel sessions;
+    sessions.setRetCode(0);
+    sessions.setBenutzername(QStringLiteral("root"));
+    sessions.setIdTo(7);
+    sessions.setIdFrom(7);
+    sessions.setIdInputFrom(QStringLiteral("not read"));
+    sessions.setStart_tistFrom(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
     Benutzer known;
     known.setBenutzername(unique("known"));
     BenutzerController().save(ctx(), &known);
@@ -102,6 +111,10 @@ TEST_F(ControllerTest, StatementsOfEachKind)
          },
          "SELECT * FROM Wettbewerb wettbewerb WHERE wettbewerb.name LIKE \"Foto%\" AND wettbewerb.datum >= "
          "\"2020-01-01\" AND wettbewerb.datum <= \"2020-12-31\""},
+        {"search with ranges, texts and a zero",
+         [&] { Owned<Session> r(SessionController().search(ctx(), &sessions)); },
+         "SELECT * FROM Session session WHERE session.id >= 7 AND session.id <= 7 AND session.start_tist >= "
+         "\"2020-01-02T03:04:05\" AND session.benutzername LIKE \"root\" AND session.retCode = 0"},
         {"identity lookup",
          [&] {
              Owned<Benutzer> r(BenutzerController().find(
