@@ -473,6 +473,11 @@ protected:
         sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
             "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
             ", 1701, 1502, 1602)");
+        // Competitions of C, and clubs at C and below it.
+        sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
+            "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
+            ", 1701, 1502, 1601), (NOW(), NOW(), " + std::to_string(user->getId()) + ", " +
+            std::to_string(clubC->getId()) + ", 1702, 1502, 1603)");
         sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
         restricted = openContext(user->getBenutzername(), QStringLiteral("pw"));
         withoutUserRow = openContext(QStringLiteral("nobody%1").arg(QCoreApplication::applicationPid()), "pw");
@@ -553,6 +558,60 @@ TEST_F(PermissionTest, MovingAMemberOutOfAnUnwritableClubIsRefused)
     inC->setVerein(clubB->getId());
     EXPECT_THROW(MitgliedController().save(restricted.get(), inC.get()), NoSuchPrivilegeException);
     EXPECT_EQ(storedVerein(memberC.get()), clubC->getId());
+}
+
+// Competitions and clubs: the new values alone would pass, the stored row does not.
+TEST_F(PermissionTest, CompetitionsAndClubsCannotBeMovedOutOfAnUnwritableClub)
+{
+    Wettbewerb inB;
+    inB.setName(unique("wB"));
+    inB.setVerein(clubB->getId());
+    WettbewerbController().save(ctx(), &inB);
+    std::unique_ptr<Wettbewerb> competition(WettbewerbController().findById(restricted.get(), inB.getId(), true));
+    ASSERT_NE(competition, nullptr);
+    competition->setVerein(clubC->getId());
+    std::unique_ptr<Verein> club(VereinController().findById(restricted.get(), clubB->getId(), true));
+    ASSERT_NE(club, nullptr);
+    club->setDachverband(clubC->getId());
+    struct Case
+    {
+        const char *type;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Wettbewerb", [&] { WettbewerbController().save(restricted.get(), competition.get()); }},
+        {"Wettbewerb", [&] { WettbewerbController().remove(restricted.get(), competition.get()); }},
+        {"Verein", [&] { VereinController().save(restricted.get(), club.get()); }},
+        {"Verein", [&] { VereinController().remove(restricted.get(), club.get()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        QString text;
+        try {
+            c.run();
+        } catch (NoSuchPrivilegeException &e) {
+            text = e.getText();
+        }
+        EXPECT_EQ(text, QStringLiteral("Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu "
+                                       "schreiben.  Bitte pruefen Sie Ihre Berechtigungen.")
+                            .arg(c.type));
+    }
+    EXPECT_EQ(count("SELECT verein FROM Wettbewerb WHERE id = " + std::to_string(inB.getId())), clubB->getId());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE dachverband IS NOT NULL AND id = " +
+                    std::to_string(clubB->getId())),
+              0);
+
+    // Rows the user may write stay writable.
+    std::unique_ptr<Verein> own(VereinController().findById(restricted.get(), clubC->getId()));
+    ASSERT_NE(own, nullptr);
+    VereinController().save(restricted.get(), own.get());
+    competition->setVerein(clubC->getId());
+    Wettbewerb inC;
+    inC.setName(unique("wC"));
+    inC.setVerein(clubC->getId());
+    WettbewerbController().save(restricted.get(), &inC);
+    WettbewerbController().remove(restricted.get(), &inC);
+    WettbewerbController().remove(ctx(), &inB);
 }
 
 TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
