@@ -632,6 +632,38 @@ TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
         MitgliedController().find(restricted.get(), {{"id", memberC->getId()}}, true, {"id"}, false, true));
     ASSERT_EQ(inC.size(), 1u);
     EXPECT_EQ(inC[0]->getId(), memberC->getId());
+
+    // Clubs and competitions: without their name the checker would let a top-level row be read.
+    Wettbewerb inB;
+    inB.setName(unique("wB"));
+    inB.setVerein(clubB->getId());
+    WettbewerbController().save(ctx(), &inB);
+    struct Case
+    {
+        const char *type;
+        std::function<std::size_t(bool throwIfFiltered)> find;
+    };
+    const Case cases[] = {
+        {"Verein", [&](bool t) {
+             return Owned<Verein>(VereinController().find(restricted.get(), {{"id", clubB->getId()}}, true, {"id"}, false, t)).size();
+         }},
+        {"Wettbewerb", [&](bool t) {
+             return Owned<Wettbewerb>(WettbewerbController().find(restricted.get(), {{"id", inB.getId()}}, true, {"id"}, false, t)).size();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(c.find(false), 0u);
+        QString text;
+        try {
+            c.find(true);
+        } catch (NoSuchPrivilegeException &e) {
+            text = e.getText();
+        }
+        EXPECT_EQ(text, QStringLiteral("Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.")
+                            .arg(c.type));
+    }
+    WettbewerbController().remove(ctx(), &inB);
 }
 
 // The checker climbs the club hierarchy through the database; when that fails, its error reaches
