@@ -121,6 +121,8 @@ int main()
                 "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
     std::printf("%d Mitglied rows: controller path / plain client library\n", kRows);
     qlonglong verein = 900000;
+    // A database kept from an earlier run holds these clubs' members already.
+    run(*plain, "DELETE FROM Mitglied WHERE verein BETWEEN 900000 AND 900003");
     for (bool logOn : {false, true}) {
         run(*plain, std::string("UPDATE QueryLogSettings SET toDB = ") + (logOn ? "TRUE, queryType = 1901" : "FALSE"));
         std::unique_ptr<DatabaseContext> ctx = openContext();

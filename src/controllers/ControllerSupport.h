@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mysql++.h>
 #include <set>
 #include <string>
@@ -92,16 +93,29 @@ void saveRow(DatabaseContext *ctx, const TableSpec &table, Persistent *object,
 [[noreturn]] void throwReadRefused(const TableSpec &table);
 [[noreturn]] void throwWriteRefused(const TableSpec &table);
 
+template <class E>
+void deleteAll(std::vector<E *> &objects)
+{
+    for (E *object : objects)
+        delete object;
+    objects.clear();
+}
+
 // Read filter: drops (and deletes) the objects the user may not read. No checker while checks
-// apply reads nothing.
+// apply reads nothing. When the checker fails (it reads clubs), no object outlives the call.
 template <class E>
 void filterReadable(DatabaseContext *ctx, const TableSpec &table, std::vector<E *> &objects, bool throwIfFiltered)
 {
     std::vector<bool> flags;
-    if (BerechtigungsPruefer *checker = ctx->getBerechtigungsPruefer())
-        flags = checker->checkReadPermissions(objects);
-    else
-        flags = std::vector<bool>(objects.size(), !ctx->permissionChecksApply());
+    try {
+        if (BerechtigungsPruefer *checker = ctx->getBerechtigungsPruefer())
+            flags = checker->checkReadPermissions(objects);
+        else
+            flags = std::vector<bool>(objects.size(), !ctx->permissionChecksApply());
+    } catch (...) {
+        deleteAll(objects);
+        throw;
+    }
     std::vector<E *> readable;
     bool filtered = false;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -114,9 +128,7 @@ void filterReadable(DatabaseContext *ctx, const TableSpec &table, std::vector<E 
     }
     objects.swap(readable);
     if (filtered && throwIfFiltered) {
-        for (E *object : objects)
-            delete object;
-        objects.clear();
+        deleteAll(objects);
         throwReadRefused(table);
     }
 }
@@ -138,12 +150,8 @@ void checkWritable(DatabaseContext *ctx, const TableSpec &table, Controller &con
         throwWriteRefused(table);
     if (!object->hasId() || !ctx->permissionChecksApply())
         return;
-    E *stored = controller.findById(ctx, object->getId(), true);
-    if (!stored)
-        return;
-    bool allowed = mayWrite(ctx, stored);
-    delete stored;
-    if (!allowed)
+    std::unique_ptr<E> stored(controller.findById(ctx, object->getId(), true));
+    if (stored && !mayWrite(ctx, stored.get()))
         throwWriteRefused(table);
 }
 

@@ -11,9 +11,13 @@
 #include "DurchgangsAuswahlSearchModel.h"
 #include "Mitglied.h"
 #include "MitgliedController.h"
+#include "MitgliedersucheSearchModel.h"
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "QueryConditionStrategy.h"
+#include "Session.h"
+#include "SessionController.h"
+#include "SessionSearchModel.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 #include "Verein.h"
@@ -21,8 +25,11 @@
 #include "Wettbewerb.h"
 #include "WettbewerbController.h"
 #include "WettbewerbsSucheSearchModel.h"
+#include "WettbewerbsTeilnahme.h"
+#include "WettbewerbsTeilnahmeController.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,6 +89,13 @@ TEST_F(ControllerTest, StatementsOfEachKind)
     competitions.setDatumTo(QDate(2020, 12, 31));
     competitions.setDatumFrom(QDate(2020, 1, 1));
     competitions.setDatumInputFrom(QStringLiteral("not read"));
+    SessionSearchModel sessions;
+    sessions.setRetCode(0);
+    sessions.setBenutzername(QStringLiteral("root"));
+    sessions.setIdTo(7);
+    sessions.setIdFrom(7);
+    sessions.setIdInputFrom(QStringLiteral("not read"));
+    sessions.setStart_tistFrom(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
     Benutzer known;
     known.setBenutzername(unique("known"));
     BenutzerController().save(ctx(), &known);
@@ -97,6 +111,10 @@ TEST_F(ControllerTest, StatementsOfEachKind)
          },
          "SELECT * FROM Wettbewerb wettbewerb WHERE wettbewerb.name LIKE \"Foto%\" AND wettbewerb.datum >= "
          "\"2020-01-01\" AND wettbewerb.datum <= \"2020-12-31\""},
+        {"search with ranges, texts and a zero",
+         [&] { Owned<Session> r(SessionController().search(ctx(), &sessions)); },
+         "SELECT * FROM Session session WHERE session.id >= 7 AND session.id <= 7 AND session.start_tist >= "
+         "\"2020-01-02T03:04:05\" AND session.benutzername LIKE \"root\" AND session.retCode = 0"},
         {"identity lookup",
          [&] {
              Owned<Benutzer> r(BenutzerController().find(
@@ -132,12 +150,9 @@ TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
     user.setPassword(QStringLiteral("Geheim\"42"));
     user.setGuiBenutzer(true);
     markLog();
-    testing::internal::CaptureStdout();
     BenutzerController().save(ctx(), &user);
     user.setWebBenutzer(false);
     BenutzerController().save(ctx(), &user);
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.find("Geheim"), std::string::npos);
 
     std::vector<LogRow> log = logSince();
     ASSERT_EQ(log.size(), 2u);
@@ -151,6 +166,18 @@ TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
     EXPECT_TRUE(log[1].query.endsWith(QStringLiteral(",webBenutzer = FALSE,mitglied = NULL WHERE id = %1").arg(user.getId())));
     EXPECT_FALSE(log[1].query.contains("Geheim"));
     EXPECT_EQ(log[1].type, "UPDATE");
+
+    // A context whose query log also prints the statements of the table.
+    sql("INSERT INTO QueryLogSettings (create_tist, mut_tist, queryType, entity, toStdOut, toDB) "
+        "VALUES (NOW(), NOW(), 1901, 'Benutzer', TRUE, FALSE)");
+    const qlonglong printing = count("SELECT MAX(id) FROM QueryLogSettings");
+    std::unique_ptr<DatabaseContext> printed = openContext(QStringLiteral("root"), TestDatabase::rootPassword());
+    sql("DELETE FROM QueryLogSettings WHERE id = " + std::to_string(printing));
+    testing::internal::CaptureStdout();
+    BenutzerController().save(printed.get(), &user);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("password = \"password replaced\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Geheim"), std::string::npos) << out;
 
     std::unique_ptr<Benutzer> stored(BenutzerController().findById(ctx(), user.getId()));
     ASSERT_NE(stored, nullptr);
@@ -186,6 +213,36 @@ TEST_F(ControllerTest, UpdateOfAVanishedRowFails)
     StatistikDataController().save(ctx(), &same);
     StatistikDataController().save(ctx(), &same);
     StatistikDataController().remove(ctx(), &same);
+}
+
+// Ids and references beyond 32 bits: the insert id, the lookup, the readers, update and delete.
+TEST_F(ControllerTest, IdsKeepAll64Bits)
+{
+    const qlonglong big = 5000000000LL + QCoreApplication::applicationPid();
+    sql("ALTER TABLE WettbewerbsTeilnahme AUTO_INCREMENT = " + std::to_string(big));
+    WettbewerbsTeilnahme entry;
+    entry.setMitglied(big + 7);
+    entry.setWettbewerb(big + 8);
+    WettbewerbsTeilnahmeController().save(ctx(), &entry);
+    ASSERT_TRUE(entry.hasId());
+    EXPECT_GE(entry.getId(), big);
+    std::unique_ptr<WettbewerbsTeilnahme> back(WettbewerbsTeilnahmeController().findById(ctx(), entry.getId()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getMitglied(), big + 7);
+    Mitglied member;
+    member.setId(big + 7);
+    Owned<WettbewerbsTeilnahme> byMember(WettbewerbsTeilnahmeController().findByMitglied(ctx(), &member));
+    ASSERT_EQ(byMember.size(), 1u);
+    EXPECT_EQ(byMember[0]->getId(), entry.getId());
+    back->setWettbewerb(big + 9);
+    WettbewerbsTeilnahmeController().save(ctx(), back.get());
+    EXPECT_EQ(count("SELECT wettbewerb FROM WettbewerbsTeilnahme WHERE id = " + std::to_string(entry.getId())), big + 9);
+    markLog();
+    WettbewerbsTeilnahmeController().remove(ctx(), &entry);
+    std::vector<LogRow> log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].query, QStringLiteral("DELETE FROM WettbewerbsTeilnahme WHERE id = %1").arg(entry.getId()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WettbewerbsTeilnahme WHERE id = " + std::to_string(entry.getId())), 0);
 }
 
 // Texts that mean something to SQL, LIKE or the client library must arrive unchanged.
@@ -260,28 +317,58 @@ TEST_F(ControllerTest, TextsWithSpecialCharactersStayTexts)
     BenutzerController().remove(ctx(), decoy.get());
 }
 
+// Every kind of statement takes the same error path: one log entry with 0 rows and the server's
+// message, then the database error; a failed insert leaves the object without id.
 TEST_F(ControllerTest, DatabaseErrorIsLoggedAndThrown)
 {
+    StatistikData stored;
+    stored.setLabel(QStringLiteral("kept"));
+    StatistikDataController().save(ctx(), &stored);
+    StatistikData fresh;
+    fresh.setLabel(QStringLiteral("new"));
+    struct Case
+    {
+        const char *type;
+        std::function<void()> run;
+        QString query;
+    };
+    const Case cases[] = {
+        {"SELECT", [&] { StatistikDataController().find(ctx(), {}); }, "SELECT * FROM StatistikData statistikdata"},
+        {"INSERT", [&] { StatistikDataController().save(ctx(), &fresh); }, "INSERT INTO StatistikData set "},
+        {"UPDATE", [&] { StatistikDataController().save(ctx(), &stored); }, "UPDATE StatistikData set "},
+        {"DELETE", [&] { StatistikDataController().remove(ctx(), &stored); },
+         QStringLiteral("DELETE FROM StatistikData WHERE id = %1").arg(stored.getId())},
+    };
+    const QString message = QStringLiteral("Table 'mdb.StatistikData' doesn't exist");
     sql("RENAME TABLE StatistikData TO StatistikData_hidden");
-    markLog();
-    QString title, text;
-    try {
-        StatistikDataController().find(ctx(), {});
-    } catch (PersistenceException &e) {
-        title = e.getTitle();
-        text = e.getText();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        markLog();
+        QString title, text;
+        try {
+            c.run();
+        } catch (PersistenceException &e) {
+            title = e.getTitle();
+            text = e.getText();
+        }
+        EXPECT_EQ(title, "Interner Datenbankfehler");
+        EXPECT_EQ(text, "Es ist ein interner Datenbankfehler aufgetreten: \n\n" + message +
+                            "\n\nBitte kontaktieren Sie den Administrator.");
+        // No ASSERT while the table is hidden: the next tests need it back.
+        std::vector<LogRow> log = logSince();
+        EXPECT_EQ(log.size(), 1u);
+        if (log.size() != 1u)
+            continue;
+        EXPECT_EQ(log[0].rows, 0);
+        EXPECT_EQ(log[0].type, c.type);
+        EXPECT_EQ(log[0].info, "Database error: " + message);
+        EXPECT_TRUE(log[0].query.startsWith(c.query)) << log[0].query.toStdString();
     }
     sql("RENAME TABLE StatistikData_hidden TO StatistikData");
-    const QString message = QStringLiteral("Table 'mdb.StatistikData' doesn't exist");
-    EXPECT_EQ(title, "Interner Datenbankfehler");
-    EXPECT_EQ(text, "Es ist ein interner Datenbankfehler aufgetreten: \n\n" + message +
-                        "\n\nBitte kontaktieren Sie den Administrator.");
-    std::vector<LogRow> log = logSince();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].rows, 0);
-    EXPECT_EQ(log[0].type, "SELECT");
-    EXPECT_EQ(log[0].info, "Database error: " + message);
-    EXPECT_EQ(log[0].query, "SELECT * FROM StatistikData statistikdata");
+    EXPECT_FALSE(fresh.hasId());
+    EXPECT_TRUE(fresh.hasCreate_tist());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StatistikData WHERE id = " + std::to_string(stored.getId())), 1);
+    StatistikDataController().remove(ctx(), &stored);
 }
 
 // The server's packet limit, lowered for one test and put back.
@@ -331,6 +418,10 @@ TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
         EXPECT_FALSE(picture.hasId());
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM BildDaten WHERE nummer = '" + nummer.toStdString() + "'"), 0);
+    // Only the reads of the limit reached the server.
+    const std::string saves = "SELECT COUNT(*) FROM QueryLog WHERE location = 'BildDatenController' AND session = " +
+                              std::to_string(lowered->getSession()->getId());
+    EXPECT_EQ(count(saves), 0);
 
     QByteArray bytes;
     for (int i = 0; i < 4000; ++i)
@@ -343,6 +434,7 @@ TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
     BildDatenController().save(lowered.get(), &picture);
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(picture.hasId());
+    EXPECT_EQ(count(saves), 1);
     std::unique_ptr<BildDaten> back(BildDatenController().findById(lowered.get(), picture.getId()));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getDaten(), bytes);
@@ -381,6 +473,11 @@ protected:
         sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
             "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
             ", 1701, 1502, 1602)");
+        // Competitions of C, and clubs at C and below it.
+        sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
+            "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
+            ", 1701, 1502, 1601), (NOW(), NOW(), " + std::to_string(user->getId()) + ", " +
+            std::to_string(clubC->getId()) + ", 1702, 1502, 1603)");
         sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
         restricted = openContext(user->getBenutzername(), QStringLiteral("pw"));
         withoutUserRow = openContext(QStringLiteral("nobody%1").arg(QCoreApplication::applicationPid()), "pw");
@@ -463,6 +560,60 @@ TEST_F(PermissionTest, MovingAMemberOutOfAnUnwritableClubIsRefused)
     EXPECT_EQ(storedVerein(memberC.get()), clubC->getId());
 }
 
+// Competitions and clubs: the new values alone would pass, the stored row does not.
+TEST_F(PermissionTest, CompetitionsAndClubsCannotBeMovedOutOfAnUnwritableClub)
+{
+    Wettbewerb inB;
+    inB.setName(unique("wB"));
+    inB.setVerein(clubB->getId());
+    WettbewerbController().save(ctx(), &inB);
+    std::unique_ptr<Wettbewerb> competition(WettbewerbController().findById(restricted.get(), inB.getId(), true));
+    ASSERT_NE(competition, nullptr);
+    competition->setVerein(clubC->getId());
+    std::unique_ptr<Verein> club(VereinController().findById(restricted.get(), clubB->getId(), true));
+    ASSERT_NE(club, nullptr);
+    club->setDachverband(clubC->getId());
+    struct Case
+    {
+        const char *type;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Wettbewerb", [&] { WettbewerbController().save(restricted.get(), competition.get()); }},
+        {"Wettbewerb", [&] { WettbewerbController().remove(restricted.get(), competition.get()); }},
+        {"Verein", [&] { VereinController().save(restricted.get(), club.get()); }},
+        {"Verein", [&] { VereinController().remove(restricted.get(), club.get()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        QString text;
+        try {
+            c.run();
+        } catch (NoSuchPrivilegeException &e) {
+            text = e.getText();
+        }
+        EXPECT_EQ(text, QStringLiteral("Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu "
+                                       "schreiben.  Bitte pruefen Sie Ihre Berechtigungen.")
+                            .arg(c.type));
+    }
+    EXPECT_EQ(count("SELECT verein FROM Wettbewerb WHERE id = " + std::to_string(inB.getId())), clubB->getId());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE dachverband IS NOT NULL AND id = " +
+                    std::to_string(clubB->getId())),
+              0);
+
+    // Rows the user may write stay writable.
+    std::unique_ptr<Verein> own(VereinController().findById(restricted.get(), clubC->getId()));
+    ASSERT_NE(own, nullptr);
+    VereinController().save(restricted.get(), own.get());
+    competition->setVerein(clubC->getId());
+    Wettbewerb inC;
+    inC.setName(unique("wC"));
+    inC.setVerein(clubC->getId());
+    WettbewerbController().save(restricted.get(), &inC);
+    WettbewerbController().remove(restricted.get(), &inC);
+    WettbewerbController().remove(ctx(), &inB);
+}
+
 TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
 {
     const std::map<QString, QVariant> byB{{"id", memberB->getId()}};
@@ -481,6 +632,78 @@ TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
         MitgliedController().find(restricted.get(), {{"id", memberC->getId()}}, true, {"id"}, false, true));
     ASSERT_EQ(inC.size(), 1u);
     EXPECT_EQ(inC[0]->getId(), memberC->getId());
+
+    // Clubs and competitions: without their name the checker would let a top-level row be read.
+    Wettbewerb inB;
+    inB.setName(unique("wB"));
+    inB.setVerein(clubB->getId());
+    WettbewerbController().save(ctx(), &inB);
+    struct Case
+    {
+        const char *type;
+        std::function<std::size_t(bool throwIfFiltered)> find;
+    };
+    const Case cases[] = {
+        {"Verein", [&](bool t) {
+             return Owned<Verein>(VereinController().find(restricted.get(), {{"id", clubB->getId()}}, true, {"id"}, false, t)).size();
+         }},
+        {"Wettbewerb", [&](bool t) {
+             return Owned<Wettbewerb>(WettbewerbController().find(restricted.get(), {{"id", inB.getId()}}, true, {"id"}, false, t)).size();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(c.find(false), 0u);
+        QString text;
+        try {
+            c.find(true);
+        } catch (NoSuchPrivilegeException &e) {
+            text = e.getText();
+        }
+        EXPECT_EQ(text, QStringLiteral("Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.")
+                            .arg(c.type));
+    }
+    WettbewerbController().remove(ctx(), &inB);
+}
+
+// The checker climbs the club hierarchy through the database; when that fails, its error reaches
+// the caller (no silent refusal, no silent grant), the objects read so far are freed, nothing is written.
+TEST_F(PermissionTest, AFailingCheckReachesTheCallerAndWritesNothing)
+{
+    std::unique_ptr<Mitglied> leaving(MitgliedController().findById(restricted.get(), memberB->getId(), true));
+    ASSERT_NE(leaving, nullptr);
+    // Without a club the new values pass; the stored row in B makes the checker read club B.
+    leaving->setVereinNull();
+    MitgliedersucheSearchModel byId;
+    byId.setId(memberB->getId());
+    const std::map<QString, QVariant> attrs{{"id", memberB->getId()}};
+    struct Case
+    {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"find", [&] { Owned<Mitglied> r(MitgliedController().find(restricted.get(), attrs)); }},
+        {"projection", [&] { Owned<Mitglied> r(MitgliedController().find(restricted.get(), attrs, true, {"id"}, false, true)); }},
+        {"search", [&] { Owned<Mitglied> r(MitgliedController().search(restricted.get(), &byId)); }},
+        {"save", [&] { MitgliedController().save(restricted.get(), leaving.get()); }},
+        {"remove", [&] { MitgliedController().remove(restricted.get(), leaving.get()); }},
+    };
+    sql("RENAME TABLE Verein TO Verein_hidden");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        try {
+            c.run();
+        } catch (PersistenceException &e) {
+            title = e.getTitle();
+        } catch (NoSuchPrivilegeException &e) {
+            title = e.getTitle();
+        }
+        EXPECT_EQ(title, "Interner Datenbankfehler");
+    }
+    sql("RENAME TABLE Verein_hidden TO Verein");
+    EXPECT_EQ(storedVerein(memberB.get()), clubB->getId());
 }
 
 TEST_F(PermissionTest, NoCheckerWhileChecksApplyMeansNoAccess)
