@@ -98,15 +98,19 @@ std::pair<double, double> plainPath(mysqlpp::Connection &c, qlonglong verein)
     double search = 1e9;
     for (int round = 0; round < kSearchRounds; ++round) {
         start = std::chrono::steady_clock::now();
-        mysqlpp::Query q = c.query();
-        q << "SELECT * FROM Mitglied mitglied WHERE mitglied.verein = " << verein;
-        mysqlpp::StoreQueryResult r = q.store();
-        std::size_t fields = 0;
-        for (const mysqlpp::Row &row : r)
-            fields += row.size();
+        std::size_t rows = 0, fields = 0;
+        {
+            // Fetching and releasing the rows, as the controller does.
+            mysqlpp::Query q = c.query();
+            q << "SELECT * FROM Mitglied mitglied WHERE mitglied.verein = " << verein;
+            mysqlpp::StoreQueryResult r = q.store();
+            rows = r.num_rows();
+            for (const mysqlpp::Row &row : r)
+                fields += row.size();
+        }
         search = std::min(search, seconds(start));
-        if (r.num_rows() != std::size_t(kRows) || fields == 0)
-            std::fprintf(stderr, "plain search found %zu rows\n", std::size_t(r.num_rows()));
+        if (rows != std::size_t(kRows) || fields == 0)
+            std::fprintf(stderr, "plain search found %zu rows\n", rows);
     }
     return {insert, search};
 }

@@ -3,20 +3,30 @@
 #include "DatabaseContext.h"
 #include "PersistenceException.h"
 
+namespace {
+
+// Returned as a temporary, so the rows are never copied (copying a StoreQueryResult copies
+// every row, and a named result inside a try block is not elided).
+mysqlpp::StoreQueryResult storeOrThrow(DatabaseContext *context, mysqlpp::Query &query, const QString &logText,
+                                       const LoggedStatement &statement)
+{
+    try {
+        return query.store();
+    } catch (const mysqlpp::Exception &e) {
+        const QString error = QString::fromUtf8(e.what());
+        context->logQuery(statement.location, 0, statement.queryType, QStringLiteral("Database error: ") + error,
+                          logText, statement.entities, statement.writeToDatabase);
+        throw databaseError(error);
+    }
+}
+
+} // namespace
+
 mysqlpp::StoreQueryResult storeLogged(DatabaseContext *context, mysqlpp::Query &query, const QString &logText,
                                       const LoggedStatement &statement)
 {
-    mysqlpp::StoreQueryResult result;
-    try {
-        result = query.store();
-        context->logQuery(statement.location, int(result.num_rows()), statement.queryType, QString(), logText,
-                          statement.entities, statement.writeToDatabase);
-    } catch (const mysqlpp::Exception &e) {
-        const QString error = QString::fromUtf8(e.what());
-        context->logQuery(statement.location, int(result.num_rows()), statement.queryType,
-                          QStringLiteral("Database error: ") + error, logText, statement.entities,
-                          statement.writeToDatabase);
-        throw databaseError(error);
-    }
+    mysqlpp::StoreQueryResult result = storeOrThrow(context, query, logText, statement);
+    context->logQuery(statement.location, int(result.num_rows()), statement.queryType, QString(), logText,
+                      statement.entities, statement.writeToDatabase);
     return result;
 }
