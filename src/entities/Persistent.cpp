@@ -2,8 +2,6 @@
 
 #include "DatumsFormat.h"
 
-#include <cstdlib>
-#include <iostream>
 
 Persistent::Persistent() = default;
 
@@ -30,23 +28,13 @@ int Persistent::rowCount(const QModelIndex &) const
 
 QVariant Persistent::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
-        return QVariant();
-    switch (role) {
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return attributeValue(index.row());
-    default:
-        return QVariant();
-    }
+    return attributeRowData(index, role, [this](int row) { return attributeValue(row); });
 }
 
 bool Persistent::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole) {
-        reportUnhandledSetData("Persistent", role);
+        reportSetDataElseCase("Persistent", role);
         return false;
     }
     switch (index.row()) {
@@ -83,7 +71,7 @@ bool Persistent::hasId() const
 qlonglong Persistent::getId() const
 {
     if (m_idNull)
-        failNullAttribute("Persistent", "id");
+        abortOnNullAttribute("Persistent", "id");
     return m_id;
 }
 
@@ -110,7 +98,7 @@ bool Persistent::hasCreate_tist() const
 QDateTime Persistent::getCreate_tist() const
 {
     if (m_create_tistNull)
-        failNullAttribute("Persistent", "create_tist");
+        abortOnNullAttribute("Persistent", "create_tist");
     return m_create_tist;
 }
 
@@ -137,7 +125,7 @@ bool Persistent::hasMut_tist() const
 QDateTime Persistent::getMut_tist() const
 {
     if (m_mut_tistNull)
-        failNullAttribute("Persistent", "mut_tist");
+        abortOnNullAttribute("Persistent", "mut_tist");
     return m_mut_tist;
 }
 
@@ -207,19 +195,6 @@ void Persistent::notifyAttributeChanged(int row)
 {
     const QModelIndex changed = index(row, 0);
     emit dataChanged(changed, changed);
-}
-
-void Persistent::failNullAttribute(const char *className, const char *attribute)
-{
-    std::cerr << "Trying to return attribute " << className << "::" << attribute << " although it is null."
-              << std::endl;
-    std::cerr << "This is an internal error, aborting now." << std::endl;
-    std::exit(-1);
-}
-
-void Persistent::reportUnhandledSetData(const char *className, int role)
-{
-    std::cout << "else case of " << className << "::setData called, role = " << role << std::endl;
 }
 
 const QVariant *Persistent::mapValue(const std::map<QString, QVariant> &map, const QString &key)

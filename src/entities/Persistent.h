@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AttributeRows.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QDate>
@@ -63,10 +65,6 @@ signals:
     void mut_tistChanged(Persistent *);
 
 protected:
-    // A getter asked for a null attribute: a program error, which ends the process.
-    [[noreturn]] static void failNullAttribute(const char *className, const char *attribute);
-    // setData with an invalid index or a role other than Qt::EditRole.
-    static void reportUnhandledSetData(const char *className, int role);
     // The value under key in an attribute map when it is there and valid, else null.
     static const QVariant *mapValue(const std::map<QString, QVariant> &map, const QString &key);
     // A date from an attribute map: a QDate as it is, anything else read as text in the

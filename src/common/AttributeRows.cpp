@@ -1,4 +1,4 @@
-#include "SearchModelSupport.h"
+#include "AttributeRows.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -11,7 +11,7 @@ void abortOnNullAttribute(const char *className, const char *attribute)
     std::exit(-1);
 }
 
-void reportSetDataElseCase(const QString &className, int role)
+void reportSetDataElseCase(const char *className, int role)
 {
-    std::cout << "else case of " << className.toStdString() << "::setData called, role = " << role << std::endl;
+    std::cout << "else case of " << className << "::setData called, role = " << role << std::endl;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QVariant>
+
+// What entity objects and search models share as item models whose rows are their attributes.
+
+// A getter on a null attribute is a program error: report it and end the process with -1.
+[[noreturn]] void abortOnNullAttribute(const char *className, const char *attribute);
+
+// setData with a role other than Qt::EditRole, or an invalid index.
+void reportSetDataElseCase(const char *className, int role);
+
+// Right-aligned rows whose display and edit value is the attribute's value.
+template <class Value>
+QVariant attributeRowData(const QModelIndex &index, int role, Value attributeValue)
+{
+    if (!index.isValid())
+        return QVariant();
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return attributeValue(index.row());
+    default:
+        return QVariant();
+    }
+}
