@@ -111,8 +111,9 @@ TEST(DataModelDescription, CountsOverAllOwnAttributes)
             EXPECT_FALSE(a->isHidden());
             EXPECT_EQ(a->getIndexPrefixLength(), -1);
             EXPECT_EQ(a->getCodeName(), a->getDbName());
-            if (a->getIndex())
+            if (a->getIndex()) {
                 EXPECT_TRUE(a->isForeignKey());
+            }
             if (a->isForeignKey()) {
                 // Linked references answer the referenced primary key's types.
                 EXPECT_EQ(a->getCodeType(), "qlonglong");
