@@ -1,7 +1,5 @@
 #include "QueryConditionStrategy.h"
 
-#include "SQLText.h"
-
 #include <utility>
 
 namespace {
@@ -13,118 +11,6 @@ void appendComparison(std::vector<QString> &conditions, const QString &column, c
 }
 
 } // namespace
-
-BoolQueryConditionStrategy::BoolQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-BoolQueryConditionStrategy::BoolQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
-
-void BoolQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
-{
-    if (!value.isValid())
-        return;
-    appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toBool()));
-}
-
-IntQueryConditionStrategy::IntQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-IntQueryConditionStrategy::IntQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
-
-void IntQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
-{
-    if (!value.isValid())
-        return;
-    appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toInt()));
-}
-
-LongQueryConditionStrategy::LongQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-LongQueryConditionStrategy::LongQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
-
-void LongQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
-{
-    if (!value.isValid())
-        return;
-    appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toLongLong()));
-}
-
-DoubleQueryConditionStrategy::DoubleQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-DoubleQueryConditionStrategy::DoubleQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
-
-void DoubleQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
-{
-    if (!value.isValid())
-        return;
-    appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toDouble()));
-}
-
-DateQueryConditionStrategy::DateQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-DateQueryConditionStrategy::DateQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
-
-void DateQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
-{
-    if (!value.isValid())
-        return;
-    appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toDate()));
-}
-
-DateTimeQueryConditionStrategy::DateTimeQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-DateTimeQueryConditionStrategy::DateTimeQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
-
-void DateTimeQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
-{
-    if (!value.isValid())
-        return;
-    appendComparison(conditions, column, sqlOperator, toSqlLiteral(value.toDateTime()));
-}
-
-DateNullQueryConditionStrategy::DateNullQueryConditionStrategy()
-    : sqlOperator(QStringLiteral("="))
-{
-}
-
-DateNullQueryConditionStrategy::DateNullQueryConditionStrategy(QString sqlOperator)
-    : sqlOperator(std::move(sqlOperator))
-{
-}
 
 void DateNullQueryConditionStrategy::appendCondition(std::vector<QString> &conditions, QString column, QVariant value)
 {

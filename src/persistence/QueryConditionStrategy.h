@@ -3,8 +3,13 @@
 // How one search attribute becomes at most one SQL condition. A search owns every strategy of
 // the map it is given and destroys them through this base.
 
+#include "SQLText.h"
+
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 class QueryConditionStrategy
@@ -15,83 +20,69 @@ public:
     virtual void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) = 0;
 };
 
-// column, operator and the literal of the value converted to the strategy's type.
-class BoolQueryConditionStrategy : public QueryConditionStrategy
+// column, operator and the literal of the value converted to the strategy's type ("=" unless
+// another operator is given).
+template <class T>
+class ComparisonQueryConditionStrategy : public QueryConditionStrategy
 {
 public:
-    BoolQueryConditionStrategy();
-    explicit BoolQueryConditionStrategy(QString sqlOperator);
-    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
+    explicit ComparisonQueryConditionStrategy(QString sqlOperator = QStringLiteral("="))
+        : sqlOperator(std::move(sqlOperator))
+    {
+    }
+    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override
+    {
+        if (value.isValid())
+            conditions.push_back(column + QLatin1Char(' ') + sqlOperator + QLatin1Char(' ')
+                                 + toSqlLiteral(value.value<T>()));
+    }
 
-private:
+protected:
     QString sqlOperator;
 };
 
-class IntQueryConditionStrategy : public QueryConditionStrategy
+class BoolQueryConditionStrategy : public ComparisonQueryConditionStrategy<bool>
 {
 public:
-    IntQueryConditionStrategy();
-    explicit IntQueryConditionStrategy(QString sqlOperator);
-    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
-
-private:
-    QString sqlOperator;
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
 };
 
-class LongQueryConditionStrategy : public QueryConditionStrategy
+class IntQueryConditionStrategy : public ComparisonQueryConditionStrategy<int>
 {
 public:
-    LongQueryConditionStrategy();
-    explicit LongQueryConditionStrategy(QString sqlOperator);
-    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
-
-private:
-    QString sqlOperator;
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
 };
 
-class DoubleQueryConditionStrategy : public QueryConditionStrategy
+class LongQueryConditionStrategy : public ComparisonQueryConditionStrategy<qlonglong>
 {
 public:
-    DoubleQueryConditionStrategy();
-    explicit DoubleQueryConditionStrategy(QString sqlOperator);
-    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
-
-private:
-    QString sqlOperator;
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
 };
 
-class DateQueryConditionStrategy : public QueryConditionStrategy
+class DoubleQueryConditionStrategy : public ComparisonQueryConditionStrategy<double>
 {
 public:
-    DateQueryConditionStrategy();
-    explicit DateQueryConditionStrategy(QString sqlOperator);
-    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
-
-private:
-    QString sqlOperator;
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
 };
 
-class DateTimeQueryConditionStrategy : public QueryConditionStrategy
+class DateQueryConditionStrategy : public ComparisonQueryConditionStrategy<QDate>
 {
 public:
-    DateTimeQueryConditionStrategy();
-    explicit DateTimeQueryConditionStrategy(QString sqlOperator);
-    void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
+};
 
-private:
-    QString sqlOperator;
+class DateTimeQueryConditionStrategy : public ComparisonQueryConditionStrategy<QDateTime>
+{
+public:
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
 };
 
 // "(column IS NULL OR column op date)": keeps the rows without a date too.
-class DateNullQueryConditionStrategy : public QueryConditionStrategy
+class DateNullQueryConditionStrategy : public ComparisonQueryConditionStrategy<QDate>
 {
 public:
-    DateNullQueryConditionStrategy();
-    explicit DateNullQueryConditionStrategy(QString sqlOperator);
+    using ComparisonQueryConditionStrategy::ComparisonQueryConditionStrategy;
     void appendCondition(std::vector<QString> &conditions, QString column, QVariant value) override;
-
-private:
-    QString sqlOperator;
 };
 
 // LIKE by default; the suffix ("%") goes inside the literal after the text. A blank text
