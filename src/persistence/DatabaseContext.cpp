@@ -246,6 +246,11 @@ BerechtigungsPruefer *DatabaseContext::getBerechtigungsPruefer()
     return berechtigungsPruefer.get();
 }
 
+PermissionChecker *DatabaseContext::getPermissionChecker()
+{
+    return berechtigungsPruefer.get();
+}
+
 CodeManager *DatabaseContext::getCodeManager()
 {
     return codeManager.get();
