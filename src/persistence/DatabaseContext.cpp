@@ -286,6 +286,11 @@ bool DatabaseContext::permissionChecksApply()
     return datenBerechtigungenPruefen && getBenutzername() != QLatin1String("root");
 }
 
+TransactionState &DatabaseContext::transactionState()
+{
+    return transactions;
+}
+
 bool DatabaseContext::isKeyboardAssigned(qlonglong keyboardHandle)
 {
     return keyboardToJuriertBei.count(keyboardHandle) > 0;

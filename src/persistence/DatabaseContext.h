@@ -5,6 +5,7 @@
 // checker and mode, and the keypad assignment of live judging. Used by one thread at a time.
 
 #include "StatementContext.h"
+#include "TransactionGuard.h"
 
 #include <QDir>
 #include <QString>
@@ -71,6 +72,7 @@ public:
 
     // Mode on and the login is not "root".
     bool permissionChecksApply() override;
+    TransactionState &transactionState() override;
 
     bool isKeyboardAssigned(qlonglong keyboardHandle);
     bool hasKeyboard(qlonglong juriertBeiId);
@@ -88,6 +90,7 @@ private:
 
     QString programVersion;
     std::unique_ptr<mysqlpp::Connection> connection;
+    TransactionState transactions;
     std::unique_ptr<DatenbankVerbindung> datenbankVerbindung;
     std::unique_ptr<DataModelInfo> dataModelInfo;
     Session *session = nullptr;

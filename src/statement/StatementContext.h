@@ -1,12 +1,13 @@
 #pragma once
 
-// What a statement needs of the session it runs in: the connection, the query log and the
-// data-permission checker. The controllers and the statement helpers reach the session only
+// What a statement needs of the session it runs in: the connection with its transaction state,
+// the query log and the data-permission checker. The controllers and the statement helpers reach the session only
 // through this; DatabaseContext implements it.
 
 #include <QString>
 
 class PermissionChecker;
+struct TransactionState;
 namespace mysqlpp {
 class Connection;
 }
@@ -25,4 +26,6 @@ public:
     virtual PermissionChecker *getPermissionChecker() = 0;
     // False when the data-permission mode is off or the login is "root".
     virtual bool permissionChecksApply() = 0;
+    // The transaction guards open on the connection (see TransactionGuard).
+    virtual TransactionState &transactionState() = 0;
 };
