@@ -4,3 +4,8 @@ QString datumsFormat()
 {
     return QStringLiteral("d.M.yyyy");
 }
+
+QString zeitstempelFormat()
+{
+    return QStringLiteral("dd.MM.yyyy hh:mm:ss");
+}
