@@ -2,6 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>CSVDataExporter</name>
+    <message>
+        <location filename="../src/impexp/CSVDataExporter.cpp" line="177"/>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/CSVDataExporter.cpp" line="178"/>
+        <source>Erwartete Spalte nicht vorhanden: %1</source>
+        <translation>Erwartete Spalte nicht vorhanden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/CSVDataExporter.cpp" line="286"/>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/CSVDataExporter.cpp" line="287"/>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DataExporter</name>
+    <message>
+        <location filename="../src/impexp/DataExporter.cpp" line="37"/>
+        <location filename="../src/impexp/DataExporter.cpp" line="50"/>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/DataExporter.cpp" line="38"/>
+        <location filename="../src/impexp/DataExporter.cpp" line="51"/>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/DataExporter.cpp" line="74"/>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation>Datenmodell-Information fehlerhaft</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/DataExporter.cpp" line="77"/>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/DataExporter.cpp" line="81"/>
+        <source>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/DataExporter.cpp" line="85"/>
+        <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>ImpExpSchema</name>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="137"/>
+        <source>Die Entitaet ist nicht bekannt.</source>
+        <translation>Die Entitaet ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="138"/>
+        <source>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</source>
+        <translation>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="141"/>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation>Fehlerhafte Verweiskette</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="154"/>
+        <source>Attribut nicht vorhanden</source>
+        <translation>Attribut nicht vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="155"/>
+        <source>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</source>
+        <translation>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="160"/>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="168"/>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="194"/>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="195"/>
+        <source>FK-Attribute %1 without Entity</source>
+        <translation>FK-Attribute %1 without Entity</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="202"/>
+        <source>Attribut doppelt angegeben</source>
+        <translation>Attribut doppelt angegeben</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ImpExpSchema.cpp" line="203"/>
+        <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../src/controllers/BildDatenControllerSave.cpp" line="15"/>
@@ -45,12 +165,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="21"/>
+        <location filename="../src/persistence/AttributePathController.cpp" line="24"/>
         <source>Illegaler Attributpfad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="22"/>
+        <location filename="../src/persistence/AttributePathController.cpp" line="25"/>
         <source>Dies ist ein interner Fehler.  Illegaler Attributpfad %1 im AttributePathController.  Bitte kontaktieren Sie ihren Administrator.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -65,10 +185,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="23"/>
+        <source>Datei nicht schreibbar</source>
+        <translation>Datei nicht schreibbar</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="24"/>
+        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
+        <translation>Kann die Datei %1 nicht zum Schreiben oeffnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="54"/>
+        <source>Falsches Dateiformat</source>
+        <translation>Falsches Dateiformat</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="55"/>
+        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
+        <translation>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="63"/>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="28"/>
+        <location filename="../src/impexp/ExportTable.cpp" line="189"/>
         <location filename="../src/persistence/CodeManager.cpp" line="114"/>
         <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="62"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="78"/>
         <source>Interner Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="64"/>
+        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="136"/>
+        <source>Mehrere csv-Dateien</source>
+        <translation>Mehrere csv-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="137"/>
+        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
+        <translation>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="142"/>
+        <source>Keine csv-Datei gefunden</source>
+        <translation>Keine csv-Datei gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="143"/>
+        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
+        <translation>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</translation>
     </message>
     <message>
         <location filename="../src/persistence/CodeManager.cpp" line="115"/>
@@ -93,28 +263,160 @@ Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/persistence/PersistenceException.cpp" line="23"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="26"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="24"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="25"/>
+        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
+        <translation>Konnte temporaeres Verzeichnis nicht schreiben</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="26"/>
+        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="38"/>
+        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
+        <translation>Konnte nicht auf Verzeichnis zugreifen.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="39"/>
+        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="85"/>
+        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
+        <translation>Loeschen der temporaeren Dateien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="86"/>
+        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
+        <translation>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="115"/>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Fehler beim Exportieren in die Datei %1: 
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="116"/>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="129"/>
+        <source>Dateiformat nicht unterstuetzt</source>
+        <translation>Dateiformat nicht unterstuetzt</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveFiles.cpp" line="130"/>
+        <source>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</source>
+        <translation>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="29"/>
+        <source>Der Export in das Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Export in das Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="34"/>
+        <source>Fehler beim Ueberschreiben</source>
+        <translation>Fehler beim Ueberschreiben</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="35"/>
+        <source>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</source>
+        <translation>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="40"/>
+        <source>Kann Datei nicht öffnen.</source>
+        <translation>Kann Datei nicht öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="41"/>
+        <source>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</source>
+        <translation>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="108"/>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="124"/>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="187"/>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="109"/>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</source>
+        <translation>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="125"/>
+        <location filename="../src/impexp/ArchiveWriting.cpp" line="188"/>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</source>
+        <translation>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/impexp/ExportTable.cpp" line="190"/>
+        <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
+        <translation>Spalte %1 beim internen Spaltentausch nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="63"/>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="79"/>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
