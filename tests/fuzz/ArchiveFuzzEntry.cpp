@@ -2,27 +2,16 @@
 
 #include "ArchiveHelper.h"
 #include "Exception.h"
+#include "OpenDescriptors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <unistd.h>
 
 namespace {
-
-int openDescriptors()
-{
-    int n = 0;
-    if (DIR *d = opendir("/proc/self/fd")) {
-        while (readdir(d))
-            ++n;
-        closedir(d);
-    }
-    return n;
-}
 
 QStringList everything(const QString &path)
 {

@@ -2,6 +2,7 @@
 // archive code logs nothing without a session).
 #include "ArchiveHelper.h"
 #include "Exception.h"
+#include "OpenDescriptors.h"
 #include "ExportTestSupport.h"
 #include "ZipTestSupport.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -28,17 +28,6 @@ std::optional<Exception> thrownBy(F f)
         return e;
     }
     return std::nullopt;
-}
-
-int openDescriptors()
-{
-    int n = 0;
-    if (DIR *d = opendir("/proc/self/fd")) {
-        while (readdir(d))
-            ++n;
-        closedir(d);
-    }
-    return n;
 }
 
 mode_t modeOf(const QString &path)
