@@ -352,6 +352,11 @@ TEST_F(CsvExportTest, ListFormatAndEmptyExports)
     row(set, "ExternerJuror", 3);
     EXPECT_EQ(exportLines(set, &options), (QStringList{QStringLiteral("\"Vor;name\";Nummer"),
                                                        QStringLiteral("Ida;drei")}));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(path("export.csv")).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
 
     // Nothing to write: the file is empty, not even a byte-order mark.
     DataSet empty;
@@ -381,6 +386,34 @@ TEST_F(CsvExportTest, AFailedExportLeavesTheEarlierFile)
                                      .arg(path("12_a.jpg")));
     EXPECT_EQ(readAll(path("export.csv")), QByteArray("frueher\n"));
     EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("12_a.jpg"), QStringLiteral("export.csv")}));
+
+    // A broken data-model row, and a database error while the values are read.
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("12_a.jpg")));
+    keep("DataModelInfo");
+    keep("ExternerJuror");
+    sql("INSERT INTO DataModelInfo (version, generatorVersion) VALUES ('1.37', '0.8')");
+    try {
+        CSVDataExporter().exportToFile(ctx.get(), path("export.csv"), &set);
+        ADD_FAILURE();
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.getTitle(), QStringLiteral("Datenmodell-Information fehlerhaft"));
+    }
+    sql("DELETE FROM DataModelInfo WHERE id <> (SELECT MIN(id) FROM mirol_test_saved.DataModelInfo)");
+    DataSet jurors;
+    jurors.addCompleteEntity(QStringLiteral("ExternerJuror"));
+    sql("ALTER TABLE ExternerJuror RENAME COLUMN nummer TO nummer_weg");
+    bool failed = false;
+    try {
+        testing::internal::CaptureStdout();
+        CSVDataExporter().exportToFile(ctx.get(), path("export.csv"), &jurors);
+    } catch (const PersistenceException &e) {
+        failed = e.getTitle() == QStringLiteral("Interner Datenbankfehler");
+    }
+    testing::internal::GetCapturedStdout();
+    sql("ALTER TABLE ExternerJuror RENAME COLUMN nummer_weg TO nummer");
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(readAll(path("export.csv")), QByteArray("frueher\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("export.csv")});
 
     // A directory that cannot take the file at all.
     try {
