@@ -1,19 +1,16 @@
 #pragma once
 
-#include "DatabaseContext.h"
-
 #include <QString>
+
+class DatabaseContext;
 
 namespace archivelog {
 
 inline const QString kCategory = QStringLiteral("Archive");
 inline const QString kLocation = QStringLiteral("ArchiveHelper");
 
-// The archive code also runs without a session (the fuzzer): then it logs nothing.
-inline void log(DatabaseContext *ctx, int level, const QString &text, const QString &location = kLocation)
-{
-    if (ctx)
-        ctx->log(kCategory, location, level, text);
-}
+// To the context's event log under "Archive". The archive code also runs without a session (the
+// fuzz targets): a null context logs nothing.
+void log(DatabaseContext *ctx, int level, const QString &text, const QString &location = kLocation);
 
 } // namespace archivelog
