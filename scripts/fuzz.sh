@@ -9,13 +9,12 @@ seconds=${2:-1800}
 src=$(cd "$(dirname "$0")/.." && pwd)
 status=0
 for target in "$tree"/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target"); name=${name#fuzz_}
   work="$tree/corpus/$name"; artifacts="$tree/artifacts/$name"
   mkdir -p "$work" "$artifacts"
   echo "== fuzz_$name for $seconds s"
-  # Qt's and the libraries' one-time allocations are no leaks of an input.
-  ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$artifacts/" "$work" "$src/tests/fuzz/$name" "$src/tests/fuzz/$name-crashes" \
     || status=1
   found=$(ls "$artifacts" 2>/dev/null | wc -l)

@@ -195,24 +195,29 @@ void CSVDataExporter::fetchData(ExportBlock *block, DatabaseContext *ctx, ImpExp
             for (const auto &entry : values)
                 rowIndex[entry.first] = n++;
         }
+        // Each result row's data row, looked up once for all columns.
+        std::vector<std::pair<int, const std::pair<const qlonglong, std::vector<QVariant>> *>> rows;
+        rows.reserve(values.size());
+        for (const auto &entry : values) {
+            auto index = rowIndex.find(entry.first);
+            if (index != rowIndex.end())
+                rows.emplace_back(index->second, &entry);
+        }
+        const bool trace = ctx->isLogged(kCategory, kLocation, 1);
         for (std::size_t p = 0; p < valueColumns.size(); ++p) {
             ctx->log(kCategory, kLocation, 1,
                      QStringLiteral("Found ") + QString::number(values.size()) + QStringLiteral(" values"));
-            for (const auto &entry : values) {
-                auto index = rowIndex.find(entry.first);
-                if (index == rowIndex.end())
-                    continue;
-                const QVariant &value = entry.second[p];
-                const QString prefix = QStringLiteral("Setting index ") + QString::number(index->second)
-                                       + QStringLiteral(" for primary key ") + QString::number(entry.first);
-                if (!value.isValid()) {
-                    ctx->log(kCategory, kLocation, 1, prefix + QStringLiteral(" to null."));
-                    valueColumns[p]->setValue(index->second, QString());
-                } else {
-                    const QString text = valueToText(value);
-                    ctx->log(kCategory, kLocation, 1, prefix + QStringLiteral(" to value ") + text);
-                    valueColumns[p]->setValue(index->second, text);
+            for (const auto &row : rows) {
+                const QVariant &value = row.second->second[p];
+                const QString text = value.isValid() ? valueToText(value) : QString();
+                if (trace) {
+                    const QString prefix = QStringLiteral("Setting index ") + QString::number(row.first)
+                                           + QStringLiteral(" for primary key ") + QString::number(row.second->first);
+                    ctx->log(kCategory, kLocation, 1,
+                             value.isValid() ? prefix + QStringLiteral(" to value ") + text
+                                             : prefix + QStringLiteral(" to null."));
                 }
+                valueColumns[p]->setValue(row.first, text);
             }
         }
     }
@@ -323,6 +328,18 @@ ExportBlock *CSVDataExporter::createExportBlock(DatabaseContext *ctx, ImpExpSche
 void CSVDataExporter::writeBlock(DatabaseContext *ctx, ExportBlock *block, QTextStream *stream, ExportOptions *options)
 {
     block->setPosition(ctx, 0, 0);
+    // A block of plain columns is written row by row, to the same bytes, unless every token is
+    // to be traced on its way through the token table.
+    std::vector<DataExportColumn *> flat;
+    for (ExportColumn *column : block->getColumns())
+        if (auto *data = dynamic_cast<DataExportColumn *>(column))
+            flat.push_back(data);
+    if (flat.size() == block->getColumns().size()
+        && !ctx->isLogged(kCategory, QStringLiteral("DataExportColumn"), 1)) {
+        writeFlatBlock(ctx, flat, block->getLastRow(), stream);
+        stream->flush();
+        return;
+    }
     ExportTokenTable table;
     block->writeHeader(ctx, &table);
     block->calculateContents(ctx, &table, block->getRow() + 1);
@@ -343,6 +360,44 @@ void CSVDataExporter::writeTokenTable(DatabaseContext *ctx, ExportTokenTable *ta
                 tokens.emplace_back();
             tokens.push_back(cell.second);
         }
+        writeLine(*stream, std::move(tokens));
+    }
+    ctx->log(kCategory, kLocation, 2, QStringLiteral("Finished writing csv file data to file"));
+}
+
+void CSVDataExporter::writeFlatBlock(DatabaseContext *ctx, const std::vector<DataExportColumn *> &columns, int lastRow,
+                                     QTextStream *stream)
+{
+    ctx->log(kCategory, kLocation, 2, QStringLiteral("Starting to write csv file data to file"));
+    const bool trace = ctx->isLogged(kCategory, kLocation, 1);
+    auto traceLine = [&](int row, int tokens) {
+        if (trace)
+            ctx->log(kCategory, kLocation, 1,
+                     QStringLiteral("Writing line ") + QString::number(row) + QStringLiteral(" containing ")
+                         + QString::number(tokens) + QStringLiteral(" tokens"));
+    };
+    if (!columns.empty()) {
+        std::vector<QString> header;
+        for (DataExportColumn *column : columns)
+            header.push_back(column->getHeader());
+        traceLine(0, int(header.size()));
+        writeLine(*stream, std::move(header));
+    }
+    for (int row = 0; row <= lastRow; ++row) {
+        int last = -1;
+        int cells = 0;
+        for (int c = 0; c < int(columns.size()); ++c)
+            if (columns[std::size_t(c)]->hasRow(row)) {
+                last = c;
+                ++cells;
+            }
+        if (last < 0)
+            continue;
+        std::vector<QString> tokens;
+        tokens.reserve(std::size_t(last) + 1);
+        for (int c = 0; c <= last; ++c)
+            tokens.push_back(columns[std::size_t(c)]->valueAt(row));
+        traceLine(row + 1, cells);
         writeLine(*stream, std::move(tokens));
     }
     ctx->log(kCategory, kLocation, 2, QStringLiteral("Finished writing csv file data to file"));

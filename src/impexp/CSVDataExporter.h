@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+class DataExportColumn;
 class DataTuple;
 class ExportAttributePath;
 class ExportBlock;
@@ -58,6 +59,8 @@ public:
     void writeLine(QTextStream &stream, std::vector<QString> tokens);
 
 private:
+    void writeFlatBlock(DatabaseContext *ctx, const std::vector<DataExportColumn *> &columns, int lastRow,
+                        QTextStream *stream);
     qlonglong maxStatementBytes(DatabaseContext *ctx);
     QString uniqueBlobFileName(QString name, DataTuple *row);
 

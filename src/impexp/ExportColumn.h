@@ -37,6 +37,8 @@ public:
     void setFirstColumn(int column) { firstColumn = column; }
     int getFirstColumn() const { return firstColumn; }
     int getWidth() const { return int(headerTokens.size()); }
+    // The column's own header text (its one header token).
+    QString getHeader() const { return headerTokens.front(); }
     void setParentBlock(ExportBlock *block) { parentBlock = block; }
     ExportBlock *getParentBlock() const { return parentBlock; }
     // The outermost block above the column; null without a parent block.
@@ -60,7 +62,10 @@ public:
     DataExportColumn(QString header, ExportAttributePath *path);
 
     // Replaces an earlier value of the row.
-    void setValue(int row, QString text) { values[row] = std::move(text); }
+    void setValue(int row, QString text);
+    bool hasRow(int row) const { return row >= 0 && row < int(present.size()) && present[std::size_t(row)]; }
+    // The empty text for a row without value.
+    const QString &valueAt(int row) const;
     ExportAttributePath *getAttributePath() const { return attributePath; }
 
     int setPosition(DatabaseContext *ctx, int row, int column) override;
@@ -69,10 +74,13 @@ public:
     // Hands the column to its path's converter, which may replace (and so destroy) it.
     void convert(DatabaseContext *ctx) override;
     int getRow() const override { return getHeaderRow(); }
-    int getLastRow() const override { return values.empty() ? -1 : values.rbegin()->first; }
+    int getLastRow() const override { return lastRow; }
 
 private:
-    std::map<int, QString> values;
+    // By data row; the rows of an export are dense from 0.
+    std::vector<QString> values;
+    std::vector<bool> present;
+    int lastRow = -1;
     ExportAttributePath *attributePath;
 };
 

@@ -34,6 +34,25 @@ DataExportColumn::DataExportColumn(QString header, ExportAttributePath *path)
 {
 }
 
+void DataExportColumn::setValue(int row, QString text)
+{
+    if (row < 0)
+        return;
+    if (row >= int(values.size())) {
+        values.resize(std::size_t(row) + 1);
+        present.resize(std::size_t(row) + 1);
+    }
+    values[std::size_t(row)] = std::move(text);
+    present[std::size_t(row)] = true;
+    lastRow = std::max(lastRow, row);
+}
+
+const QString &DataExportColumn::valueAt(int row) const
+{
+    static const QString none;
+    return hasRow(row) ? values[std::size_t(row)] : none;
+}
+
 int DataExportColumn::setPosition(DatabaseContext *ctx, int row, int column)
 {
     setHeaderRow(row);
@@ -48,13 +67,20 @@ void DataExportColumn::writeHeader(DatabaseContext *ctx, ExportTokenTable *table
 
 void DataExportColumn::calculateContents(DatabaseContext *ctx, ExportTokenTable *table, int firstDataRow)
 {
+    const QString category = QStringLiteral("ImportExport");
+    const QString location = QStringLiteral("DataExportColumn");
+    const bool trace = ctx->isLogged(category, location, 1);
     const int column = getFirstColumn();
-    for (const auto &entry : values) {
-        const int row = firstDataRow + entry.first;
-        table->setToken(row, column, entry.second);
-        ctx->log(QStringLiteral("ImportExport"), QStringLiteral("DataExportColumn"), 1,
-                 QStringLiteral("calculateContents: Setting token ") + entry.second + QStringLiteral(" for row/column ")
-                     + QString::number(row) + QLatin1Char('/') + QString::number(column));
+    for (int k = 0; k <= lastRow; ++k) {
+        if (!present[std::size_t(k)])
+            continue;
+        const int row = firstDataRow + k;
+        table->setToken(row, column, values[std::size_t(k)]);
+        if (trace)
+            ctx->log(category, location, 1,
+                     QStringLiteral("calculateContents: Setting token ") + values[std::size_t(k)]
+                         + QStringLiteral(" for row/column ") + QString::number(row) + QLatin1Char('/')
+                         + QString::number(column));
     }
 }
 

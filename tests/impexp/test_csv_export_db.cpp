@@ -557,3 +557,27 @@ TEST_F(CsvExportTest, ExportIntoAnArchiveBesideTheChosenFile)
         EXPECT_EQ(e.getText(), QStringLiteral("Es ging schief."));
     }
 }
+
+TEST_F(CsvExportTest, TracingEveryTokenWritesTheSameBytes)
+{
+    keep("ExternerJuror");
+    sql("DELETE FROM ExternerJuror");
+    sql("INSERT INTO ExternerJuror (id, nummer, vorname, nachname) VALUES (7, 'x;\"y\"', NULL, ''), (3, 'drei', "
+        "'Ida', NULL)");
+    DataSet set;
+    for (qlonglong id : {7, 99999, 3})
+        row(set, "ExternerJuror", id);
+    const QStringList plain = exportLines(set);
+
+    // Every token through the token table, each logged on standard output.
+    eventLogSettings("(NULL, 'DataExportColumn', 1, '>=', TRUE, FALSE)");
+    ctx = openRoot();
+    testing::internal::CaptureStdout();
+    const QStringList traced = exportLines(set);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("calculateContents: Setting token drei for row/column 3/"), std::string::npos);
+    ASSERT_EQ(plain.size(), traced.size());
+    for (int i = 0; i < plain.size(); ++i)
+        if (!plain[i].startsWith(QStringLiteral("GeschriebenAm;")))
+            EXPECT_EQ(plain[i], traced[i]);
+}
