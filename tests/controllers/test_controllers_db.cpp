@@ -179,6 +179,20 @@ TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
     EXPECT_NE(out.find("password = \"password replaced\""), std::string::npos) << out;
     EXPECT_EQ(out.find("Geheim"), std::string::npos) << out;
 
+    // A lookup by the password masks it as well, on standard output and in QueryLog; the
+    // statement itself still finds the row.
+    testing::internal::CaptureStdout();
+    Owned<Benutzer> printedMatch(BenutzerController().find(printed.get(), {{"password", user.getPassword()}}));
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("WHERE benutzer.password = BINARY \"password replaced\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Geheim"), std::string::npos) << out;
+    markLog();
+    Owned<Benutzer> match(BenutzerController().find(ctx(), {{"password", user.getPassword()}}));
+    ASSERT_EQ(match.size(), 1u);
+    log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].query, "SELECT * FROM Benutzer benutzer WHERE benutzer.password = BINARY \"password replaced\"");
+
     std::unique_ptr<Benutzer> stored(BenutzerController().findById(ctx(), user.getId()));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->getPassword(), "Geheim\"42");
