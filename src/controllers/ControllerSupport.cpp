@@ -253,6 +253,15 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
     afterInsertOrUpdate(object, key, result);
 }
 
+void refuseNull(const TableSpec &table, const Persistent *object)
+{
+    if (!object)
+        throw PersistenceException(QObject::tr("Interner Fehler"),
+                                   QObject::tr("Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger "
+                                               "uebergeben.  Bitte kontaktieren Sie ihren Administrator.")
+                                       .arg(latin1(table.location)));
+}
+
 void throwReadRefused(const TableSpec &table)
 {
     throw NoSuchPrivilegeException(

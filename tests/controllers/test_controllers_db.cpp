@@ -229,6 +229,30 @@ TEST_F(ControllerTest, UpdateOfAVanishedRowFails)
     StatistikDataController().remove(ctx(), &same);
 }
 
+// removeAll looks at the whole list before it sends anything: a null element leaves every row.
+TEST_F(ControllerTest, RemoveAllWithANullElementRemovesNothing)
+{
+    StatistikData first, last;
+    first.setLabel(QStringLiteral("first"));
+    last.setLabel(QStringLiteral("last"));
+    StatistikDataController().save(ctx(), &first);
+    StatistikDataController().save(ctx(), &last);
+    markLog();
+    try {
+        StatistikDataController().removeAll(ctx(), {&first, nullptr, &last});
+        FAIL() << "no exception";
+    } catch (const PersistenceException &e) {
+        EXPECT_EQ(e.getTitle(), "Interner Fehler");
+        EXPECT_TRUE(e.getText().contains("StatistikDataController")) << e.getText().toStdString();
+    }
+    EXPECT_TRUE(logSince().empty());
+    const std::string both = "SELECT COUNT(*) FROM StatistikData WHERE id IN (" + std::to_string(first.getId()) + ", " +
+                             std::to_string(last.getId()) + ")";
+    EXPECT_EQ(count(both), 2);
+    StatistikDataController().removeAll(ctx(), {&first, &last});
+    EXPECT_EQ(count(both), 0);
+}
+
 // Ids and references beyond 32 bits: the insert id, the lookup, the readers, update and delete.
 TEST_F(ControllerTest, IdsKeepAll64Bits)
 {
@@ -678,6 +702,29 @@ TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
                             .arg(c.type));
     }
     WettbewerbController().remove(ctx(), &inB);
+}
+
+// removeAll stops at the first delete that fails: what came before is gone, what comes after stays.
+TEST_F(PermissionTest, RemoveAllStopsAtTheFirstRefusedDelete)
+{
+    Wettbewerb before, refused, after;
+    before.setName(unique("before"));
+    before.setVerein(clubC->getId());
+    refused.setName(unique("refused"));
+    refused.setVerein(clubB->getId());
+    after.setName(unique("after"));
+    after.setVerein(clubC->getId());
+    for (Wettbewerb *w : {&before, &refused, &after})
+        WettbewerbController().save(ctx(), w);
+    EXPECT_THROW(WettbewerbController().removeAll(restricted.get(), {&before, &refused, &after}),
+                 NoSuchPrivilegeException);
+    auto stored = [](Wettbewerb &w) {
+        return count("SELECT COUNT(*) FROM Wettbewerb WHERE id = " + std::to_string(w.getId()));
+    };
+    EXPECT_EQ(stored(before), 0);
+    EXPECT_EQ(stored(refused), 1);
+    EXPECT_EQ(stored(after), 1);
+    WettbewerbController().removeAll(ctx(), {&refused, &after});
 }
 
 // The checker climbs the club hierarchy through the database; when that fails, its error reaches
