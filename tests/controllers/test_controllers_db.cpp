@@ -704,6 +704,74 @@ TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
     WettbewerbController().remove(ctx(), &inB);
 }
 
+// A projection still reads every column the checker decides by: a member by club and, under a
+// LANDESVERBAND right, by member kind; a club by id, name and superior club; a competition by
+// club and name. Each case fails when one of them is left out of the read filter.
+TEST_F(PermissionTest, AProjectionReadsEveryColumnTheCheckerDecidesBy)
+{
+    Verein clubD;
+    clubD.setName(unique("D"));
+    clubD.setDachverband(clubC->getId());
+    VereinController().save(ctx(), &clubD);
+    std::unique_ptr<Mitglied> ordinary = member(&clubD, "ordinary");
+    ordinary->setMitgliedsArt(1101);
+    MitgliedController().save(ctx(), ordinary.get());
+    std::unique_ptr<Mitglied> regional = member(&clubD, "regional");
+    regional->setMitgliedsArt(1102);
+    MitgliedController().save(ctx(), regional.get());
+    Wettbewerb inC, withoutClub;
+    inC.setName(unique("wC"));
+    inC.setVerein(clubC->getId());
+    withoutClub.setName(unique("w-"));
+    for (Wettbewerb *w : {&inC, &withoutClub})
+        WettbewerbController().save(ctx(), w);
+    // Members of C's region, for the member kinds of a Landesverband.
+    sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
+        "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
+        ", 1702, 1502, 1602)");
+    const qlonglong regionRight = count("SELECT MAX(id) FROM VereinsDatenBerechtigung");
+    restricted->reloadBerechtigungsPruefer();
+
+    auto members = [&](Mitglied *m) {
+        return Owned<Mitglied>(
+                   MitgliedController().find(restricted.get(), {{"id", m->getId()}}, true, {"id"}, false, false))
+            .size();
+    };
+    auto clubs = [&](Verein *v, const char *column) {
+        return Owned<Verein>(
+                   VereinController().find(restricted.get(), {{"id", v->getId()}}, true, {column}, false, false))
+            .size();
+    };
+    auto competitions = [&](Wettbewerb *w) {
+        return Owned<Wettbewerb>(
+                   WettbewerbController().find(restricted.get(), {{"id", w->getId()}}, true, {"id"}, false, false))
+            .size();
+    };
+    const struct {
+        const char *name;
+        std::function<std::size_t()> find;
+        std::size_t expected;
+    } cases[] = {
+        {"member of another club", [&] { return members(memberB.get()); }, 0},
+        {"member of the own club", [&] { return members(memberC.get()); }, 1},
+        {"club member below the region", [&] { return members(ordinary.get()); }, 0},
+        {"regional member below the region", [&] { return members(regional.get()); }, 1},
+        {"the own club, without its id asked for", [&] { return clubs(clubC.get(), "name"); }, 1},
+        {"a club below the own one", [&] { return clubs(&clubD, "id"); }, 1},
+        {"a named top-level club", [&] { return clubs(clubB.get(), "id"); }, 0},
+        {"a competition of the own club", [&] { return competitions(&inC); }, 1},
+        {"a named competition without club", [&] { return competitions(&withoutClub); }, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.find(), c.expected) << c.name;
+
+    sql("DELETE FROM VereinsDatenBerechtigung WHERE id = " + std::to_string(regionRight));
+    restricted->reloadBerechtigungsPruefer();
+    MitgliedController().removeAll(ctx(), {ordinary.get(), regional.get()});
+    WettbewerbController().removeAll(ctx(), {&inC, &withoutClub});
+    VereinController().remove(ctx(), &clubD);
+}
+
 // removeAll stops at the first delete that fails: what came before is gone, what comes after stays.
 TEST_F(PermissionTest, RemoveAllStopsAtTheFirstRefusedDelete)
 {
