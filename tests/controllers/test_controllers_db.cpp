@@ -772,6 +772,20 @@ TEST_F(PermissionTest, AProjectionReadsEveryColumnTheCheckerDecidesBy)
     VereinController().remove(ctx(), &clubD);
 }
 
+// A search leaves out the rows the user may not read and never throws for them.
+TEST_F(PermissionTest, ASearchDropsUnreadableRowsWithoutThrowing)
+{
+    MitgliedersucheSearchModel both;
+    both.setNachname(unique("in%"));
+    Owned<Mitglied> all(MitgliedController().search(ctx(), &both));
+    ASSERT_EQ(all.size(), 2u);
+    std::unique_ptr<Owned<Mitglied>> readable;
+    EXPECT_NO_THROW(readable = std::make_unique<Owned<Mitglied>>(MitgliedController().search(restricted.get(), &both)));
+    ASSERT_NE(readable, nullptr);
+    ASSERT_EQ(readable->size(), 1u);
+    EXPECT_EQ((*readable)[0]->getId(), memberC->getId());
+}
+
 // removeAll stops at the first delete that fails: what came before is gone, what comes after stays.
 TEST_F(PermissionTest, RemoveAllStopsAtTheFirstRefusedDelete)
 {
