@@ -71,11 +71,13 @@ QWidget *LoginDialog::erzeugeFelder()
     BenutzerAttributeWidgetFactory factory;
     grid->addWidget(BenutzerAttributeWidgetFactory::createBenutzernameLabel(), 0, 0);
     benutzernameEdit = BenutzerAttributeWidgetFactory::createBenutzernameEditor(true);
+    benutzernameEdit->setObjectName(QStringLiteral("benutzername"));
     grid->addWidget(benutzernameEdit, 0, 1);
     mapper->addMapping(benutzernameEdit, DatenbankVerbindung::Row::benutzername);
 
     grid->addWidget(BenutzerAttributeWidgetFactory::createConnectionURLLabel(), 1, 0);
     connectionURLComboBox = new QComboBox(this);
+    connectionURLComboBox->setObjectName(QStringLiteral("connectionURL"));
     for (auto it = alteVerbindungen.rbegin(); it != alteVerbindungen.rend(); ++it) {
         if (!(*it)->hasConnectionURL())
             continue;
@@ -91,6 +93,7 @@ QWidget *LoginDialog::erzeugeFelder()
 
     grid->addWidget(BenutzerAttributeWidgetFactory::createDatenbankPasswordLabel(), 2, 0);
     passwordEdit = BenutzerAttributeWidgetFactory::createPasswordEditor(true, true);
+    passwordEdit->setObjectName(QStringLiteral("password"));
     grid->addWidget(passwordEdit, 2, 1);
     mapper->addMapping(passwordEdit, DatenbankVerbindung::Row::password);
 
@@ -103,10 +106,12 @@ QWidget *LoginDialog::erzeugeButtons()
     auto *buttons = new QWidget();
     auto *grid = new QGridLayout(buttons);
     auto *anmelden = new QPushButton(tr("&Anmelden"));
+    anmelden->setObjectName(QStringLiteral("anmelden"));
     anmelden->setDefault(true);
     connect(anmelden, &QPushButton::clicked, this, &LoginDialog::schliessenUndEinloggen);
     grid->addWidget(anmelden, 0, 0);
     auto *abbrechen = new QPushButton(tr("Abbre&chen"));
+    abbrechen->setObjectName(QStringLiteral("abbrechen"));
     connect(abbrechen, &QPushButton::clicked, this, &LoginDialog::schliessenUndBeenden);
     grid->addWidget(abbrechen, 0, 3);
     return buttons;
