@@ -57,10 +57,10 @@ ModalScript::ModalScript(std::vector<Step> steps)
         if (!dialog || dialog == impl->handled || !dialog->isVisible())
             return;
         impl->handled = dialog;
+        if (impl->next + 1 >= impl->steps.size())
+            impl->timer.stop();
         if (impl->next < impl->steps.size())
             impl->steps[impl->next++](dialog);
-        else
-            dialog->reject();
     });
     impl->timer.start();
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <functional>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
 };
 
 // Acts on the modal dialogs that open while it lives, one step per dialog in order (each step
-// gets the dialog; it must close it). Dialogs beyond the steps are rejected.
+// gets the dialog; it must close it). After its last step it leaves dialogs alone.
 class ModalScript
 {
 public:
@@ -48,3 +49,9 @@ private:
 
 // Writes screenshots/<name>.png in the build tree.
 void saveScreenshot(QWidget *widget, const QString &name);
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
