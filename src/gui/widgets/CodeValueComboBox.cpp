@@ -122,15 +122,15 @@ void CodeValueComboBox::build(DatabaseContext *context, const QString &codeType,
     std::vector<CodeValue *> entries;
     for (const auto &[reihenfolge, codeValue] : offered)
         entries.push_back(codeValue);
-    model = noValueText.isNull() ? new ComboBoxModel(entries) : new ComboBoxModel(entries, noValueText);
-    model->setParent(this);
-    setModel(model);
+    this->entries = noValueText.isNull() ? new ComboBoxModel(entries) : new ComboBoxModel(entries, noValueText);
+    this->entries->setParent(this);
+    setModel(this->entries);
 }
 
 QVariant CodeValueComboBox::getCodeValueId() const
 {
     const int row = currentIndex();
-    return row < 0 ? QVariant() : model->getCodeValueId(row);
+    return row < 0 ? QVariant() : entries->getCodeValueId(row);
 }
 
 void CodeValueComboBox::setCodeValueId(const QVariant &codeValueId)
@@ -140,10 +140,10 @@ void CodeValueComboBox::setCodeValueId(const QVariant &codeValueId)
         return;
     }
     const qlonglong id = codeValueId.toLongLong();
-    int row = model->getRow(id);
+    int row = entries->getRow(id);
     if (row < 0) {
         const auto known = unofferedTexts.find(id);
-        row = model->keepUnofferedId(id, known == unofferedTexts.end() ? QString() : known->second);
+        row = entries->keepUnofferedId(id, known == unofferedTexts.end() ? QString() : known->second);
     }
     setCurrentIndex(row);
 }

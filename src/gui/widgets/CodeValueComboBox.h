@@ -63,7 +63,7 @@ public:
 private:
     void build(DatabaseContext *context, const QString &codeType, const QString &noValueText);
 
-    ComboBoxModel *model = nullptr;
+    ComboBoxModel *entries = nullptr;
     // Short texts of the type's codes that are not offered (no or a hidden "reihenfolge").
     std::map<qlonglong, QString> unofferedTexts;
 };
