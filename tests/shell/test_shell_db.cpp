@@ -145,6 +145,8 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     MainWindow window;
     ASSERT_FALSE(window.ersteAnmeldungAbgebrochen());
     EXPECT_TRUE(dialogs.messages.empty());
+    KeyboardManager *ersterManager = window.getKeyboardManager();
+    EXPECT_NE(ersterManager, nullptr);
     EXPECT_EQ(window.getKontextzeile()->kennungText(),
               QStringLiteral("Verbindung mit Benutzer root zu %1").arg(server()));
     const QStringList rootMenus = menuTree(window.menuBar());
@@ -182,6 +184,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         EXPECT_FALSE(window.meldeNeuAn());
     }
     EXPECT_EQ(menuTree(window.menuBar()), expectedUser);
+    EXPECT_NE(window.getKeyboardManager(), nullptr);
 
     // The third login, root again: the earlier entry moves to the newest place.
     {

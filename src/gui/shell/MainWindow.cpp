@@ -11,6 +11,7 @@
 #include "GuiAnmeldung.h"
 #include "HilfeUeberDialog.h"
 #include "KeyboardManager.h"
+#include "KeyboardManagerFactory.h"
 #include "Kontextzeile.h"
 #include "LoginDialog.h"
 #include "PersistenceException.h"
@@ -62,6 +63,11 @@ DatabaseContext *MainWindow::getContext() const
 Verein *MainWindow::getAusgewaehlterVerein() const
 {
     return ausgewaehlterVerein.get();
+}
+
+KeyboardManager *MainWindow::getKeyboardManager() const
+{
+    return keyboardManager.get();
 }
 
 Kontextzeile *MainWindow::getKontextzeile() const
@@ -150,8 +156,11 @@ bool MainWindow::meldeNeuAn()
                          .arg(benutzername.isNull() ? QStringLiteral("?") : benutzername,
                               url.isNull() ? QStringLiteral("?") : url));
         baueMenues(context->getBenutzer());
-        // The keypad manager of the new login is made here once the platform offers its factory.
         keyboardManager.reset();
+        keyboardManager = createKeyboardManager([this](const QString &location, int level, const QString &text) {
+            if (context)
+                context->log(QStringLiteral("Keyboards"), location, level, text);
+        });
         return true;
     }
 }

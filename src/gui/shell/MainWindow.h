@@ -31,6 +31,8 @@ public:
     // Takes verein over (may be null) and shows it in the context line.
     void setzeAusgewaehlterVerein(Verein *verein);
     Kontextzeile *getKontextzeile() const;
+    // The keypad manager of the current login (none before the first).
+    KeyboardManager *getKeyboardManager() const;
     // The user check of the login; shows the refusal. True when the user may use the GUI.
     bool pruefeGuiAnmeldung(Benutzer *benutzer);
 
