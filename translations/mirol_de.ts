@@ -464,22 +464,22 @@ Falls dies eine lokale Installation ist, koennen Sie sich ggf. als root-Benutzer
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="44"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="45"/>
         <source>Mirol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="104"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="110"/>
         <source>Fehler beim Anmelden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="106"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="112"/>
         <source>Ihre Anmeldung am System ist leider gescheitert. Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="119"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="125"/>
         <source>Ihre Anmeldung am System ist leider gescheitert. Es kam die folgende Fehlermeldung zurueck: 
  %1
 
@@ -487,67 +487,67 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="166"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="175"/>
         <source>&amp;Datei</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="168"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="177"/>
         <source>E&amp;xport</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="186"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="195"/>
         <source>&amp;Stammdaten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="189"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="198"/>
         <source>&amp;Verein</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="198"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="207"/>
         <source>&amp;Wettbewerb</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="207"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="216"/>
         <source>&amp;Benutzer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="211"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="220"/>
         <source>&amp;Administration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="219"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="228"/>
         <source>&amp;Hilfe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="228"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="237"/>
         <source>Datei auswaehlen, aus der Daten importiert werden sollen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="229"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="238"/>
         <source>Ggf. komprimierte CSV-Dateien (*.zip *.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="301"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="310"/>
         <source>%1 Stunden, %2 Minuten, %3 Sekunden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="303"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="312"/>
         <source>%1 Minuten, %2 Sekunden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="304"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="313"/>
         <source>%1 Sekunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -631,6 +631,8 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <location filename="../src/gui/shell/CommandLine.cpp" line="102"/>
         <location filename="../src/persistence/CodeManager.cpp" line="114"/>
         <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="62"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="78"/>
         <source>Interner Fehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -662,25 +664,25 @@ Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/persistence/PersistenceException.cpp" line="23"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="26"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="24"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
@@ -721,6 +723,16 @@ Bitte kontaktieren Sie den Administrator.</source>
     <message>
         <location filename="../src/impexp/DataImport.cpp" line="16"/>
         <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="63"/>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="79"/>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

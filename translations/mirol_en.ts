@@ -468,22 +468,22 @@ If this is a local installation, you can log in as the root user (administrator)
         <translation>This user may not log in to the GUI.  Perhaps only web access is enabled for this user.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="44"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="45"/>
         <source>Mirol</source>
         <translation>Mirol</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="104"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="110"/>
         <source>Fehler beim Anmelden.</source>
         <translation>Login failed.</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="106"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="112"/>
         <source>Ihre Anmeldung am System ist leider gescheitert. Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <translation>Unfortunately your login failed. Did you spell your user name and password correctly?</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="119"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="125"/>
         <source>Ihre Anmeldung am System ist leider gescheitert. Es kam die folgende Fehlermeldung zurueck: 
  %1
 
@@ -494,67 +494,67 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
 Did you spell your user name and password correctly?</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="166"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="175"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="168"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="177"/>
         <source>E&amp;xport</source>
         <translation>E&amp;xport</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="186"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="195"/>
         <source>&amp;Stammdaten</source>
         <translation>&amp;Master data</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="189"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="198"/>
         <source>&amp;Verein</source>
         <translation>&amp;Club</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="198"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="207"/>
         <source>&amp;Wettbewerb</source>
         <translation>C&amp;ompetition</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="207"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="216"/>
         <source>&amp;Benutzer</source>
         <translation>&amp;User</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="211"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="220"/>
         <source>&amp;Administration</source>
         <translation>&amp;Administration</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="219"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="228"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="228"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="237"/>
         <source>Datei auswaehlen, aus der Daten importiert werden sollen</source>
         <translation>Choose the file to import data from</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="229"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="238"/>
         <source>Ggf. komprimierte CSV-Dateien (*.zip *.csv)</source>
         <translation>CSV files, possibly compressed (*.zip *.csv)</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="301"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="310"/>
         <source>%1 Stunden, %2 Minuten, %3 Sekunden</source>
         <translation>%1 hours, %2 minutes, %3 seconds</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="303"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="312"/>
         <source>%1 Minuten, %2 Sekunden</source>
         <translation>%1 minutes, %2 seconds</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/MainWindow.cpp" line="304"/>
+        <location filename="../src/gui/shell/MainWindow.cpp" line="313"/>
         <source>%1 Sekunden</source>
         <translation>%1 seconds</translation>
     </message>
@@ -639,6 +639,8 @@ Did you spell your user name and password correctly?</translation>
         <location filename="../src/gui/shell/CommandLine.cpp" line="102"/>
         <location filename="../src/persistence/CodeManager.cpp" line="114"/>
         <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="62"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="78"/>
         <source>Interner Fehler</source>
         <translation>Internal error</translation>
     </message>
@@ -672,18 +674,18 @@ Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
 If necessary, please contact your administrator.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/persistence/PersistenceException.cpp" line="23"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
         <translation>Internal database error</translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="26"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
         <translation>The query of the MySQL setting %1 returned %2 values.  Exactly one was expected.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="24"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
@@ -692,7 +694,7 @@ If necessary, please contact your administrator.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
@@ -736,6 +738,16 @@ Please contact the administrator.</translation>
         <location filename="../src/impexp/DataImport.cpp" line="16"/>
         <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
         <translation>Importing files is not yet available in this program version.</translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="63"/>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation>Part of the changes failed, so none of them was stored.</translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="79"/>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
+        <translation>A user administration statement cannot run inside a transaction, since the server commits it at once.</translation>
     </message>
 </context>
 </TS>
