@@ -566,32 +566,37 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="225"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="249"/>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Datensatz nicht mehr vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="226"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="250"/>
         <source>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</source>
         <translation>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="235"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="260"/>
+        <source>Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger uebergeben.  Bitte kontaktieren Sie ihren Administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="268"/>
         <source>Fehlende Berechtigungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="236"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="269"/>
         <source>Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="242"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="275"/>
         <source>Keine Berechtigung.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="243"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="276"/>
         <source>Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -627,6 +632,7 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="259"/>
         <location filename="../src/gui/shell/CommandLine.cpp" line="100"/>
         <location filename="../src/gui/shell/CommandLine.cpp" line="102"/>
         <location filename="../src/persistence/CodeManager.cpp" line="114"/>

@@ -574,32 +574,37 @@ Did you spell your user name and password correctly?</translation>
  The configuration file is called my.ini or my.cnf and lies in the MySQL installation folder, for example C:\Programme\MySQL Server 51.  If both files exist, my.cnf applies.  If neither exists, create the file my.cnf.Please adjust the setting or contact the administrator.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="225"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="249"/>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Record no longer exists</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="226"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="250"/>
         <source>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</source>
         <translation>The record of type %1 with the ID %2 no longer exists in the database.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="235"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="260"/>
+        <source>Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger uebergeben.  Bitte kontaktieren Sie ihren Administrator.</source>
+        <translation>The %1 was given a null pointer instead of an object to delete.  Please contact your administrator.</translation>
+    </message>
+    <message>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="268"/>
         <source>Fehlende Berechtigungen</source>
         <translation>Missing permissions</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="236"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="269"/>
         <source>Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.</source>
         <translation>Objects of type %1 could not be read for lack of permissions.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="242"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="275"/>
         <source>Keine Berechtigung.</source>
         <translation>No permission.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="243"/>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="276"/>
         <source>Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.</source>
         <translation>You have no permission to write this object of type %1 to the database.  Please check your permissions.</translation>
     </message>
@@ -635,6 +640,7 @@ Did you spell your user name and password correctly?</translation>
         <translation>The connection to the database on %1 could not be made.</translation>
     </message>
     <message>
+        <location filename="../src/controllers/ControllerSupport.cpp" line="259"/>
         <location filename="../src/gui/shell/CommandLine.cpp" line="100"/>
         <location filename="../src/gui/shell/CommandLine.cpp" line="102"/>
         <location filename="../src/persistence/CodeManager.cpp" line="114"/>
