@@ -1,7 +1,7 @@
 """Where a model entry stands, and the strict check of its keys.
 
 Every complaint names the file and line, the entry and the key, as a compiler does:
-  model/entities.toml:142: error: entity Mitglied, attribute nummer: unknown key "idnex" (did you mean "index"?)
+  model/entities.toml:142: error: entity Mitglied, attribute nummer, key "idnex": unknown key (did you mean "index"?)
 """
 import difflib
 import re
@@ -66,6 +66,8 @@ class Where:
         entry = self.label + (f" {self.name}" if self.name else "")
         if self.sub is not None:
             entry += f", {self.sub_label} {self.sub}"
+        if key is not None:
+            entry += f', key "{key}"'
         return f"{self.file.path}:{line}: error: {entry}: {text}"
 
     def error(self, text, key=None):
@@ -115,18 +117,18 @@ def check_keys(problems, where, data, keys, required=()):
         if spec is None:
             close = difflib.get_close_matches(key, keys, n=1)
             hint = f' (did you mean "{close[0]}"?)' if close else f" (known: {', '.join(sorted(keys))})"
-            problems.add(where, f'unknown key "{key}"{hint}', key)
+            problems.add(where, f"unknown key{hint}", key)
             ok = False
             continue
         kind, allowed = spec if isinstance(spec, tuple) else (spec, None)
         if not _is(kind, value):
-            problems.add(where, f'key "{key}" takes {kind}, not {value!r}', key)
+            problems.add(where, f"takes {kind}, not {value!r}", key)
             ok = False
         elif allowed is not None and value not in allowed:
-            problems.add(where, f'key "{key}": unknown value "{value}" (one of: {", ".join(allowed)})', key)
+            problems.add(where, f'unknown value "{value}" (one of: {", ".join(allowed)})', key)
             ok = False
     for key in required:
         if key not in data:
-            problems.add(where, f'key "{key}" is missing')
+            problems.add(where, "missing", key)
             ok = False
     return ok

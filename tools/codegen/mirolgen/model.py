@@ -290,7 +290,7 @@ class Model:
         if not a.stored:
             for k in COLUMN_ONLY:
                 if k in a.raw:
-                    p.add(a.where, f'an attribute without a column takes no "{k}"', k)
+                    p.add(a.where, "an attribute without a column (stored = false) has no column fields", k)
             return
         if a.sql not in a.type.sql:
             p.add(a.where, f'{a.qt} is not stored as "{a.sql}" (one of: {", ".join(a.type.sql)})', "sql")
@@ -322,7 +322,7 @@ class Model:
         if not a.searched:
             for k in ("column", "op", "strategy"):
                 if k in raw:
-                    p.add(a.where, f'a criterion no search reads (search = false) takes no "{k}"', k)
+                    p.add(a.where, "a criterion no search reads (search = false) takes no such key", k)
             return
         if s.entity is None:
             p.add(a.where, "a criterion needs the search model's entity to search", "name")
