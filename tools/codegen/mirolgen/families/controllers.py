@@ -127,7 +127,8 @@ def _probe(model, e):
     searches = [{"cls": cls, "model": sm.name,
                  "criteria": each(PROBES, "criterion", [{"index": i, "column": a.column}
                                                         for i, a in enumerate(sm.attributes) if a.restricts_by_default],
-                                  ", ").rstrip("\n")}
+                                  ", ").rstrip("\n"),
+                 "attributes": each(PROBES, "attribute", [{"name": a.name} for a in sm.attributes], ", ").rstrip("\n")}
                 for sm in model.controller(e).search_models]
     return render(PROBES, "probe", cls=cls, entity=E, readers=each(PROBES, "reader", [_reader(e, a) for a in readers(e)]),
                   searches=each(PROBES, "search", searches))
