@@ -20,7 +20,8 @@ class ModelFile:
 
     def _block(self, header, name):
         """First and end line index of the table under `header` (with `name = "<name>"`, if given)."""
-        starts = [i for i, line in enumerate(self.lines) if line.strip() == header]
+        headers = header if isinstance(header, tuple) else (header,)
+        starts = [i for i, line in enumerate(self.lines) if line.strip() in headers]
         for start in starts:
             end = start + 1
             while end < len(self.lines) and not self.lines[end].lstrip().startswith("["):
@@ -40,7 +41,8 @@ class ModelFile:
             found = next((i for i in range(start, end) if _names(self.lines[i], "name", name)), start)
         if sub is not None:
             # Attributes are inline tables, one a line: the key stands on the attribute's line.
-            return next((i for i in range(found + 1, end) if _names(self.lines[i], "name", sub)), found) + 1
+            field, value = sub if isinstance(sub, tuple) else ("name", sub)
+            return next((i for i in range(found + 1, end) if _names(self.lines[i], field, value)), found) + 1
         if key is not None:
             pattern = re.compile(rf"^\s*{re.escape(key)}\s*=")
             found = next((i for i in range(start, end) if pattern.search(self.lines[i])), found)
@@ -65,7 +67,8 @@ class Where:
         line = self.file.line(self.header, self.name, self.sub, key)
         entry = self.label + (f" {self.name}" if self.name else "")
         if self.sub is not None:
-            entry += f", {self.sub_label} {self.sub}"
+            entry += f", {self.sub_label} " + (f'{self.sub[0]} = "{self.sub[1]}"' if isinstance(self.sub, tuple)
+                                                else self.sub)
         if key is not None:
             entry += f', key "{key}"'
         return f"{self.file.path}:{line}: error: {entry}: {text}"

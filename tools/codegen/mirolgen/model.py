@@ -7,6 +7,7 @@ import glob
 import os
 import tomllib
 
+from . import views
 from .checks import BOOL, INT, STR, STRS, TABLES, ModelError, ModelFile, Problems, Where, check_keys
 from .valuetypes import VALUE_TYPES
 
@@ -29,7 +30,8 @@ CRITERION_KEYS = {"name": STR, "qt": (STR, tuple(VALUE_TYPES)), "search": BOOL, 
 CONTROLLER_KEYS = {"search_models": STRS, "into_query_log": BOOL, "masked": STRS, "permission_columns": STRS,
                    "hand_written_operations": STRS}
 FILE_KEYS = {"model": "a table", "entity": "a list of tables", "searchmodel": "a list of tables",
-             "controller": "a table of tables"}
+             "controller": "a table of tables", "joinsearchmodel": "a list of tables", "joinmodel": "a list of tables",
+             "joincontroller": "a list of tables"}
 
 
 class Attribute:
@@ -175,10 +177,11 @@ class Model:
         problems = Problems()
         meta = None
         self.entities, self.searchmodels, self._controllers = [], [], {}
+        self.joinsearchmodels, self.joinmodels, self.joincontrollers = [], [], []
         for file, data in files:
             for key, value in data.items():
                 if key not in FILE_KEYS:
-                    problems.add(Where(file, f"[{key}]", "table"), f'unknown table "{key}" '
+                    problems.add(Where(file, (f"[{key}]", f"[[{key}]]"), "table"), f'unknown table "{key}" '
                                  f'(known: {", ".join(sorted(FILE_KEYS))})')
             if "model" in data:
                 if meta is not None:
@@ -193,6 +196,7 @@ class Model:
                 where = Where(file, "[[searchmodel]]", "search model", d.get("name"))
                 if self._readable(problems, where, d, SEARCHMODEL_KEYS, CRITERION_KEYS, "criterion"):
                     self.searchmodels.append(SearchModel(self, d, where))
+            views.read(self, problems, file, data, CRITERION_KEYS, Criterion)
             for name, d in data.get("controller", {}).items():
                 where = Where(file, f"[controller.{name}]", f"controller {name}")
                 if check_keys(problems, where, d, CONTROLLER_KEYS):
@@ -234,6 +238,9 @@ class Model:
         c = self._controllers.get(entity.name)
         return c if c is not None else Controller(self, entity.name, {}, entity.where)
 
+    def entity_names(self):
+        return set(self._by_name)
+
     def concrete(self):
         return [e for e in self.entities if not e.abstract]
 
@@ -246,6 +253,7 @@ class Model:
         p.raise_if_any()
         self._check_searchmodels(p)
         self._check_controllers(p)
+        views.check(self, p)
         p.raise_if_any()
 
     def _check_entities(self, p):
@@ -315,14 +323,7 @@ class Model:
                 self._check_criterion(p, s, a)
 
     def _check_criterion(self, p, s, a):
-        raw = a.raw
-        if not a.type.searchable:
-            p.add(a.where, f"no criterion is of type {a.qt}", "qt")
-            return
-        if not a.searched:
-            for k in ("column", "op", "strategy"):
-                if k in raw:
-                    p.add(a.where, "a criterion no search reads (search = false) takes no such key", k)
+        if not self.check_criterion_form(p, a, qualified=False) or not a.searched:
             return
         if s.entity is None:
             p.add(a.where, "a criterion needs the search model's entity to search", "name")
@@ -330,9 +331,23 @@ class Model:
         column = s.entity.find_attribute(a.column)
         if column is None:
             p.add(a.where, f'column "{a.column}" is no column of {s.entity.name}',
-                  "column" if "column" in raw else "name")
+                  "column" if "column" in a.raw else "name")
         elif column.qt != a.qt:
             p.add(a.where, f'{a.qt} criterion on the {column.qt} column "{a.column}"', "qt")
+
+    def check_criterion_form(self, p, a, qualified):
+        """What a criterion says of itself (type, operator, strategy); False when it cannot search."""
+        raw = a.raw
+        if not a.type.searchable:
+            p.add(a.where, f"no criterion is of type {a.qt}", "qt")
+            return False
+        if not a.searched:
+            for k in ("column", "op", "strategy"):
+                if k in raw:
+                    p.add(a.where, "a criterion no search reads (search = false) takes no such key", k)
+            return True
+        if qualified and "column" not in raw:
+            p.add(a.where, "a criterion of a join search model names its alias.column", "column")
         if "op" in raw:
             if a.strategy:
                 p.add(a.where, f'a criterion of strategy "{a.strategy}" takes no operator', "op")
@@ -340,6 +355,7 @@ class Model:
                 p.add(a.where, f"a {a.qt} criterion compares with LIKE and takes no operator", "op")
             elif a.op not in a.type.operators:
                 p.add(a.where, f'unknown operator "{a.op}" (one of: {" ".join(a.type.operators)})', "op")
+        return True
 
     def _check_controllers(self, p):
         for name, c in self._controllers.items():
