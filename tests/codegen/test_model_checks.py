@@ -51,6 +51,19 @@ CASES = [
     ("searchmodels.toml", '{ name = "titel", qt = "QString" }', '{ name = "titel", qt = "QString", op = "=" }',
      'search model BilderSucheSearchModel, criterion titel, key "op": a QString criterion compares with LIKE '
      "and takes no operator"),
+    ("views.toml", '{ name = "benutzerGuiBenutzer", qt = "bool", column = "benutzer.guiBenutzer" }',
+     '{ name = "benutzerGuiBenutzer", qt = "bool", column = "benutzr.guiBenutzer" }',
+     'join search model BenutzerListeJoinSearchModel, criterion benutzerGuiBenutzer, key "column": '
+     'BenutzerListeJoinController reads it: "benutzr" is no table alias'),
+    ("views.toml", 'name = "BilderListeJoinSearchModel"\ncount = 32',
+     'name = "BilderListeJoinSearchModel"\ncount = 32\nindex = 3',
+     'join search model BilderListeJoinSearchModel, key "index": unknown key (known: attributes, count, name)'),
+    ("views.toml", 'name = "BenutzerListeJoinModel"\ncount = 39', 'name = "BenutzerListeJoinModel"\ncount = 38',
+     'join model BenutzerListeJoinModel, key "count": says 38 attributes, the list makes 39'),
+    ("views.toml", '{ select = "benutzer.guiBenutzer", attribute = "benutzerGuiBenutzer" }',
+     '{ select = "benutzer.guiBenutzr", attribute = "benutzerGuiBenutzer" }',
+     'join controller BenutzerListeJoinController, column attribute = "benutzerGuiBenutzer", key "select": '
+     '"guiBenutzr" is no column of Benutzer'),
     ("controllers.toml", '["EventLogSearchModel"]\ninto_query_log = false', '["EventLogSearchModel"]\nwrite_to_database = false',
      'controller EventLog, key "write_to_database": unknown key (known: hand_written_operations, into_query_log, '
      "masked, permission_columns, search_models)"),

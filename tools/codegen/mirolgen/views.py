@@ -182,7 +182,7 @@ def _column(model, c, aliases, text):
         return None, f'"{text}" is no alias.column'
     alias, column = m.groups()
     if alias not in aliases:
-        return None, f'"{alias}" is no table alias of {c.name}'
+        return None, f'"{alias}" is no table alias'
     entity = model.entity(aliases[alias])
     a = next((a for a in entity.all_attributes() if a.column == column), None)
     if a is None:
@@ -208,9 +208,9 @@ def _check_controller(model, p, c, searchmodels, joinmodels):
                 continue
             column, error = _column(model, c, aliases, a.column)
             if error:
-                p.add(a.where, f"{error} (read by {c.name})", "column")
+                p.add(a.where, f"{c.name} reads it: {error}", "column")
             elif column.qt != a.qt:
-                p.add(a.where, f'{a.qt} criterion on the {column.qt} column "{a.column}" (read by {c.name})', "qt")
+                p.add(a.where, f'{c.name} reads it: {a.qt} criterion on the {column.qt} column "{a.column}"', "qt")
     joinmodel = joinmodels.get(c.join_model_name)
     if joinmodel is None:
         p.add(c.where, f'join model "{c.join_model_name}" does not exist', "join_model")
