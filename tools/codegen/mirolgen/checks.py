@@ -135,3 +135,12 @@ def check_keys(problems, where, data, keys, required=()):
             problems.add(where, "missing", key)
             ok = False
     return ok
+
+
+def check_unique(problems, entries, label):
+    """A second entry of the same name, for entries with `name` and `where`."""
+    seen = set()
+    for e in entries:
+        if e.name in seen:
+            problems.add(e.where, f"a second {label} of this name", "name")
+        seen.add(e.name)

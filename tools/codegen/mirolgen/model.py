@@ -8,7 +8,7 @@ import os
 import tomllib
 
 from . import views
-from .checks import BOOL, INT, STR, STRS, TABLES, ModelError, ModelFile, Problems, Where, check_keys
+from .checks import BOOL, INT, STR, STRS, TABLES, ModelError, ModelFile, Problems, Where, check_keys, check_unique
 from .valuetypes import VALUE_TYPES
 
 __all__ = ["ModelError", "load_model", "Model"]
@@ -257,11 +257,7 @@ class Model:
         p.raise_if_any()
 
     def _check_entities(self, p):
-        seen = set()
-        for e in self.entities:
-            if e.name in seen:
-                p.add(e.where, "a second entity of this name", "name")
-            seen.add(e.name)
+        check_unique(p, self.entities, "entity")
         roots = [e for e in self.entities if not e.base_name]
         if len(roots) != 1:
             for e in roots[1:]:
@@ -311,11 +307,8 @@ class Model:
             p.add(a.where, "only a reference to CodeValue takes a code list", "code_type")
 
     def _check_searchmodels(self, p):
-        seen = set()
+        check_unique(p, self.searchmodels, "search model")
         for s in self.searchmodels:
-            if s.name in seen:
-                p.add(s.where, "a second search model of this name", "name")
-            seen.add(s.name)
             if s.entity_name and s.entity_name not in self._by_name:
                 p.add(s.where, f'entity "{s.entity_name}" is no entity', "entity")
                 continue

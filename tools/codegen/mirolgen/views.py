@@ -6,7 +6,7 @@ them take these objects and the value-type registry.
 """
 import re
 
-from .checks import BOOL, INT, STR, STRS, TABLES, Where, check_keys
+from .checks import BOOL, INT, STR, STRS, TABLES, Where, check_keys, check_unique
 from .valuetypes import VALUE_TYPES
 
 JOINSEARCHMODEL_KEYS = {"name": STR, "count": INT, "attributes": TABLES}
@@ -137,9 +137,9 @@ def column_where(where, key, t, field):
 
 
 def check(model, p):
-    _unique(p, model.joinsearchmodels, "join search model")
-    _unique(p, model.joinmodels, "join model")
-    _unique(p, model.joincontrollers, "join controller")
+    check_unique(p, model.joinsearchmodels, "join search model")
+    check_unique(p, model.joinmodels, "join model")
+    check_unique(p, model.joincontrollers, "join controller")
     for s in model.joinsearchmodels:
         _check_count(p, s, len(s.attributes))
         for a in s.attributes:
@@ -160,14 +160,6 @@ def check(model, p):
     joinmodels = {m.name: m for m in model.joinmodels}
     for c in model.joincontrollers:
         _check_controller(model, p, c, searchmodels, joinmodels)
-
-
-def _unique(p, entries, label):
-    seen = set()
-    for e in entries:
-        if e.name in seen:
-            p.add(e.where, f"a second {label} of this name", "name")
-        seen.add(e.name)
 
 
 def _check_count(p, entry, actual):

@@ -1,5 +1,5 @@
 """db/schema.sql: one InnoDB table per concrete entity."""
-from ..render import each, render
+from ..render import render
 
 T = "schema.sql.tmpl"
 
