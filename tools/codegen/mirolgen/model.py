@@ -34,6 +34,14 @@ FILE_KEYS = {"model": "a table", "entity": "a list of tables", "searchmodel": "a
              "joincontroller": "a list of tables"}
 
 
+def _is_kind(kind, value):
+    if kind == "a list of tables":
+        return isinstance(value, list) and all(isinstance(v, dict) for v in value)
+    if kind == "a table of tables":
+        return isinstance(value, dict) and all(isinstance(v, dict) for v in value.values())
+    return isinstance(value, dict)
+
+
 class Attribute:
     def __init__(self, entity, d, where):
         self.entity = entity
@@ -179,10 +187,13 @@ class Model:
         self.entities, self.searchmodels, self._controllers = [], [], {}
         self.joinsearchmodels, self.joinmodels, self.joincontrollers = [], [], []
         for file, data in files:
-            for key, value in data.items():
+            for key, value in list(data.items()):
+                where = Where(file, (f"[{key}]", f"[[{key}]]"), f"table {key}")
                 if key not in FILE_KEYS:
-                    problems.add(Where(file, (f"[{key}]", f"[[{key}]]"), "table"), f'unknown table "{key}" '
-                                 f'(known: {", ".join(sorted(FILE_KEYS))})')
+                    problems.add(where, f'unknown table (known: {", ".join(sorted(FILE_KEYS))})')
+                elif not _is_kind(FILE_KEYS[key], value):
+                    problems.add(where, f"must be {FILE_KEYS[key]}")
+                    del data[key]
             if "model" in data:
                 if meta is not None:
                     problems.add(Where(file, "[model]", "model"), "a second [model] table")
@@ -243,9 +254,6 @@ class Model:
 
     def concrete(self):
         return [e for e in self.entities if not e.abstract]
-
-    def root(self):
-        return next(e for e in self.entities if not e.base_name)
 
     def check(self):
         p = Problems()

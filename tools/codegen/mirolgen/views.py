@@ -90,12 +90,17 @@ class JoinController:
         return {t["alias"]: t["entity"] for t in self.tables}
 
 
+def _tables(d, key):
+    value = d.get(key)
+    return [t for t in value if isinstance(t, dict)] if isinstance(value, list) else []
+
+
 def read(model, problems, file, data, criterion_keys, criterion):
     """The view entries of one model file; False where an entry could not be read."""
     for d in data.get("joinsearchmodel", []):
         where = file_where(file, "[[joinsearchmodel]]", "join search model", d)
         ok = check_keys(problems, where, d, JOINSEARCHMODEL_KEYS, ("name", "count"))
-        for a in d.get("attributes", []) if isinstance(d.get("attributes"), list) else []:
+        for a in _tables(d, "attributes"):
             ok &= check_keys(problems, where.attribute(a.get("name", "?"), "criterion"), a, criterion_keys,
                              ("name", "qt"))
         if ok:
@@ -103,7 +108,7 @@ def read(model, problems, file, data, criterion_keys, criterion):
     for d in data.get("joinmodel", []):
         where = file_where(file, "[[joinmodel]]", "join model", d)
         ok = check_keys(problems, where, d, JOINMODEL_KEYS, ("name", "count"))
-        for e in d.get("attributes", []) if isinstance(d.get("attributes"), list) else []:
+        for e in _tables(d, "attributes"):
             sub = where.attribute(("table", e["table"]) if "table" in e else e.get("name", "?"),
                                   "table entry" if "table" in e else "attribute")
             required = ("table", "entity") if "table" in e else ("name", "qt")
@@ -119,7 +124,7 @@ def read(model, problems, file, data, criterion_keys, criterion):
         for key, keys, required, field in (("tables", TABLE_KEYS, ("entity", "alias"), "alias"),
                                            ("conversions", TABLE_KEYS, ("entity", "alias"), "alias"),
                                            ("columns", COLUMN_KEYS, (), None)):
-            for t in d.get(key, []) if isinstance(d.get(key), list) else []:
+            for t in _tables(d, key):
                 ok &= check_keys(problems, column_where(where, key, t, field), t, keys, required)
         if ok:
             model.joincontrollers.append(JoinController(model, d, where))
