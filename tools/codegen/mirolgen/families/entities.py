@@ -23,7 +23,9 @@ def _class(e):
         return each("entity.cpp.tmpl", section, items)
 
     common = {"name": e.name, "first_row": first, "row_count": first + len(items)}
-    header_values = dict(common, accessors=h("accessors"), signals=h("signal"), fields=h("field"))
+    header_values = dict(common, accessors=h("accessors"), signals=h("signal"), fields=h("field"),
+                         row_constants=each("entity.h.tmpl", "row_constant",
+                                            [{"attr": a.name, "row": r} for r, a in enumerate(e.all_members())]))
     source_values = dict(common, map_reads=cpp("map_read"), set_cases=cpp("set_case"), value_cases=cpp("value_case"),
                          map_writes=cpp("map_write"), clears=cpp("clear"), copies=cpp("copy"),
                          load_cases=cpp("load_case"), accessors=cpp("accessor_definitions"))
