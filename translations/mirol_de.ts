@@ -65,10 +65,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/accounts/BenutzerHelper.cpp" line="216"/>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root darf nicht geloescht werden</translation>
+    </message>
+    <message>
+        <location filename="../src/accounts/BenutzerHelper.cpp" line="217"/>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>Der root-Benutzer kann nicht geloescht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/accounts/BenutzerHelper.cpp" line="228"/>
+        <source>Ungueltiger Benutzername</source>
+        <translation>Ungueltiger Benutzername</translation>
+    </message>
+    <message>
+        <location filename="../src/accounts/BenutzerHelper.cpp" line="229"/>
+        <source>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</source>
+        <translation>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</translation>
+    </message>
+    <message>
+        <location filename="../src/accounts/BenutzerHelper.cpp" line="441"/>
         <location filename="../src/persistence/CodeManager.cpp" line="114"/>
         <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="63"/>
+        <location filename="../src/statement/TransactionGuard.cpp" line="78"/>
         <source>Interner Fehler</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/accounts/BenutzerHelper.cpp" line="442"/>
+        <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
+        <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
     </message>
     <message>
         <location filename="../src/persistence/CodeManager.cpp" line="115"/>
@@ -93,28 +121,38 @@ Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/persistence/PersistenceException.cpp" line="23"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="26"/>
+        <location filename="../src/statement/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="24"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="25"/>
+        <location filename="../src/statement/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="64"/>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/statement/TransactionGuard.cpp" line="79"/>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
