@@ -40,7 +40,7 @@ QueryConditionStrategy *defaultStrategy(StrategyKind kind, const QString &op)
         return new DateQueryConditionStrategy(op);
     case StrategyKind::DateTime:
         return new DateTimeQueryConditionStrategy(op);
-    case StrategyKind::True:
+    case StrategyKind::NoneUnlessGiven:
         break;
     }
     return new TrueQueryConditionStrategy();
@@ -78,7 +78,7 @@ QString literal(ColumnType type, const QVariant &value)
 {
     QString message = QString::fromUtf8(e.what());
     ctx->logQuery(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logText,
-                  latin1(table.table), table.writeToDatabase);
+                  latin1(table.table), table.intoQueryLog);
     throw ::databaseError(message);
 }
 
@@ -105,7 +105,7 @@ mysqlpp::StoreQueryResult store(StatementContext *ctx, const TableSpec &table, m
                                 const QString &queryType, const QString &logText)
 {
     return storeLogged(ctx, query, logText,
-                       {latin1(table.location), queryType, latin1(table.table), table.writeToDatabase});
+                       {latin1(table.location), queryType, latin1(table.table), table.intoQueryLog});
 }
 
 } // namespace
@@ -126,6 +126,45 @@ std::vector<QString> searchConditions(Strategies &strategies, const std::vector<
         entry.second = nullptr;
     }
     return conditions;
+}
+
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        object->loadAttribute(table.columns[i].row, readField(table.columns[i].type, row.at(i)));
+}
+
+QVariant readField(ColumnType type, const mysqlpp::String &field)
+{
+    if (field.is_null())
+        return QVariant();
+    switch (type) {
+    case ColumnType::LongLong:
+        return QVariant(SQLToQtConverter::toLongLong(field.data()));
+    case ColumnType::Int:
+        return QVariant(SQLToQtConverter::toInt(field.data()));
+    case ColumnType::Double:
+        return QVariant(SQLToQtConverter::toDouble(field.data()));
+    case ColumnType::Bool:
+        return QVariant(SQLToQtConverter::toBool(field.data()));
+    case ColumnType::String:
+        // With the field's length: a text may hold a zero character.
+        return QVariant(QString::fromUtf8(field.data(), qsizetype(field.length())));
+    case ColumnType::DateTime:
+        return QVariant(SQLToQtConverter::toQDateTime(field.data()));
+    case ColumnType::Date:
+        return QVariant(SQLToQtConverter::toQDate(field.data()));
+    case ColumnType::ByteArray:
+        return QVariant(SQLToQtConverter::toQByteArray(field.data(), int(field.length())));
+    }
+    return QVariant();
+}
+
+QVariant columnValue(const TableSpec &table, const Persistent *object, int column)
+{
+    if (column < 0 || std::size_t(column) >= table.columns.size())
+        return QVariant();
+    return object->attributeValue(table.columns[column].row);
 }
 
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs)
@@ -243,7 +282,7 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
         failStatement(ctx, table, queryType, logText, e);
     }
     ctx->logQuery(latin1(table.location), int(result.rows()), queryType, QString(), logText, latin1(table.table),
-                  table.writeToDatabase);
+                  table.intoQueryLog);
     if (!insert && result.rows() == 0)
         throw PersistenceException(
             QObject::tr("Datensatz nicht mehr vorhanden"),

@@ -120,7 +120,7 @@ void DatabaseContext::checkDataModel()
 void DatabaseContext::loadBenutzer(const QString &benutzername)
 {
     std::vector<Benutzer *> rows =
-        BenutzerController().find(this, {{QStringLiteral("benutzername"), QVariant(benutzername)}});
+        BenutzerController().findExact(this, {{QStringLiteral("benutzername"), QVariant(benutzername)}});
     std::vector<std::unique_ptr<Benutzer>> matches;
     for (Benutzer *row : rows) {
         std::unique_ptr<Benutzer> owned(row);

@@ -15,6 +15,7 @@ TEST(Translations, BothCataloguesLoadAndTranslate)
         {"mirol_en", "Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.",
          "The record of type %1 with the ID %2 no longer exists in the database."},
         {"mirol_de", "Datensatz nicht mehr vorhanden", "Datensatz nicht mehr vorhanden"},
+        {"mirol_en", "Ungueltiger Benutzername", "Invalid user name"},
     };
     for (const Case &c : cases) {
         QTranslator translator;
