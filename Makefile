@@ -1,12 +1,13 @@
 # make run   install what is missing, build, start the private database (var/), start the client
 # make test  install what is missing, build, run every test against a throwaway database
 # make build install what is missing and build
+# make memcheck  every test executable once more under valgrind (definite leaks, invalid access)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs in make fuzz.
 FUZZ_SECONDS ?= 1800
 
-.PHONY: all deps configure build test run bench fuzz db-stop translations clean
+.PHONY: all deps configure build test memcheck run bench fuzz db-stop translations clean
 
 all: build
 
@@ -21,7 +22,10 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE memcheck
+
+memcheck: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L memcheck --no-tests=error
 
 run: build
 	scripts/run.sh $(BUILD)
@@ -42,7 +46,7 @@ fuzz: deps
 
 # Refresh the translation sources from the code (then translate what is new).
 translations: deps
-	for l in de en; do /usr/lib/qt6/bin/lupdate -silent src -ts translations/mirol_$$l.ts -source-language de -target-language $$l -no-obsolete; done
+	for l in de en; do /usr/lib/qt6/bin/lupdate -silent -locations none src -ts translations/mirol_$$l.ts -source-language de -target-language $$l -no-obsolete; done
 
 db-stop:
 	scripts/db.sh stop var

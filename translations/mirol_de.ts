@@ -2,24 +2,267 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
-    <name>CSVDataExporter</name>
+    <name>ActionFactory</name>
     <message>
-        <location filename="../src/impexp/CSVDataExporter.cpp" line="177"/>
+        <source>Daten &amp;importieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <comment>Tastenkombination importieren</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglieder des Vereins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinshierarchie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglieder der Vereins&amp;hierarchie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle &amp;fachlichen Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle &amp;technische Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenberechtigungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Alle Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Neu Anmelden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <comment>Tastenkombination Programm beenden</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitgliederverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <comment>Tastenkombination oeffnen Mitgliederverwaltung</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Mitgliederverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A&amp;nlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Legt einen neuen Verein an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waehlt einen Verein aus und holt ihn in den Kontext</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Daten eines Vereins zum nur lesenden Betrachten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Daten eines Vereins zum Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loescht einen Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <comment>Tastenkombination neuer Wettbewerb</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet einen neuen Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Oeffnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <comment>Tastenkombination oeffnen Wettbewerb</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet einen Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <comment>Tastenkombination loeschen Wettbewerb</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loescht einen Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eigene &amp;Datenberechtigungen Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eigene Berechtigungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Passwort Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Benutzerverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Benutzerverwaltung.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datenberechtigungen ein/ausschalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aktiviert bzw. deaktiviert die Berechtigungen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-&amp;Einstellungen verwalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hier kann verwaltet werden, was und wieviel an Log-Ausgabe geschrieben wird.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Log-Meldungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-Meldungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Sessions ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sessions ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ueber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Programmversion</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerAttributeWidgetFactory</name>
+    <message>
+        <source>Benutzername</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verbindungs-URL zur Datenbank</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BerechtigungsModusDialog</name>
+    <message>
         <source>Interner Fehler</source>
         <translation>Interner Fehler</translation>
     </message>
     <message>
-        <location filename="../src/impexp/CSVDataExporter.cpp" line="178"/>
+        <source>Die Einstellung %1 ist mehrfach vorhanden.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigungen ein- oder ausschalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CSVDataExporter</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
         <source>Erwartete Spalte nicht vorhanden: %1</source>
         <translation>Erwartete Spalte nicht vorhanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/impexp/CSVDataExporter.cpp" line="286"/>
         <source>Kann Datei nicht oeffnen</source>
         <translation>Kann Datei nicht oeffnen</translation>
     </message>
     <message>
-        <location filename="../src/impexp/CSVDataExporter.cpp" line="287"/>
         <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
         <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
     </message>
@@ -27,24 +270,18 @@
 <context>
     <name>DataExporter</name>
     <message>
-        <location filename="../src/impexp/DataExporter.cpp" line="37"/>
-        <location filename="../src/impexp/DataExporter.cpp" line="50"/>
         <source>Kann Datei nicht oeffnen</source>
         <translation>Kann Datei nicht oeffnen</translation>
     </message>
     <message>
-        <location filename="../src/impexp/DataExporter.cpp" line="38"/>
-        <location filename="../src/impexp/DataExporter.cpp" line="51"/>
         <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
         <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/DataExporter.cpp" line="74"/>
         <source>Datenmodell-Information fehlerhaft</source>
         <translation>Datenmodell-Information fehlerhaft</translation>
     </message>
     <message>
-        <location filename="../src/impexp/DataExporter.cpp" line="77"/>
         <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
 
 Bitte kontaktieren Sie den Administrator.</source>
@@ -53,280 +290,427 @@ Bitte kontaktieren Sie den Administrator.</source>
 Bitte kontaktieren Sie den Administrator.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/DataExporter.cpp" line="81"/>
         <source>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
         <translation>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/DataExporter.cpp" line="85"/>
         <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
         <translation>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
     </message>
 </context>
 <context>
+    <name>DateLineEdit</name>
+    <message>
+        <source>Datum falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Eingabe %1 ist kein gueltiges Datum.
+
+Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EditDialog</name>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HilfeUeberDialog</name>
+    <message>
+        <source>Informationen zu Mirol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht bekannt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Programmversion:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SVN-Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodell-Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodellgenerator-Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ImpExpSchema</name>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="137"/>
         <source>Die Entitaet ist nicht bekannt.</source>
         <translation>Die Entitaet ist nicht bekannt.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="138"/>
         <source>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</source>
         <translation>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="141"/>
         <source>Fehlerhafte Verweiskette</source>
         <translation>Fehlerhafte Verweiskette</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="154"/>
         <source>Attribut nicht vorhanden</source>
         <translation>Attribut nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="155"/>
         <source>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</source>
         <translation>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="160"/>
         <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
         <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="168"/>
         <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
         <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="194"/>
         <source>Interner Fehler</source>
         <translation>Interner Fehler</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="195"/>
         <source>FK-Attribute %1 without Entity</source>
         <translation>FK-Attribute %1 without Entity</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="202"/>
         <source>Attribut doppelt angegeben</source>
         <translation>Attribut doppelt angegeben</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ImpExpSchema.cpp" line="203"/>
         <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
         <translation>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</translation>
     </message>
 </context>
 <context>
+    <name>KonfigurationWidgetFactory</name>
+    <message>
+        <source>Berechtigungsmodus</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Kontextzeile</name>
+    <message>
+        <source>Verbindung mit Benutzer %1 zu %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Verein ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aktueller Verein: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein ohne Vereinsnamen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>localhost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Anmelden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Benutzer nicht registriert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ein solcher Benutzer ist nicht registriert.  Bitte pruefen Sie, ob Sie sich mit dem richtigen, korrekt geschriebenen Benutzernamen angemeldet haben.
+
+Falls dies eine lokale Installation ist, koennen Sie sich ggf. als root-Benutzer (Administrator) anmelden und den gewuenschten Benutzer ueber das Administrationsmenu anlegen.  Falls Sie sich ueber das Netz bei einer zentralen Installation anmelden wollen, kontaktieren Sie bitte ggf. den dortigen Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldung nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dieser Benutzer darf sich nicht an der GUI anmelden.  Eventuell ist fuer ihn nur der Webzugriff freigeschaltet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mirol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ihre Anmeldung am System ist leider gescheitert. Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ihre Anmeldung am System ist leider gescheitert. Es kam die folgende Fehlermeldung zurueck: 
+ %1
+
+Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Stammdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Administration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei auswaehlen, aus der Daten importiert werden sollen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ggf. komprimierte CSV-Dateien (*.zip *.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Stunden, %2 Minuten, %3 Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Minuten, %2 Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../src/controllers/BildDatenControllerSave.cpp" line="15"/>
         <source>Binaerdaten zu gross</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/BildDatenControllerSave.cpp" line="16"/>
         <source>Sie versuchen gerade, Binaerdaten der Groesse %1 Byte auf die Datenbank zu schreiben. Die Einstellung max_allowed_packet im Abschnitt [mysqld] der mysql-Konfigurationsdatei erlaubt aber nur maximal %2 Byte. 
  Die Konfigurationsdatei heisst my.ini oder my.cnf und befindet sich im MySQL-Installationsverzeichnis, beispielsweise unter C:\Programme\MySQL Server 51.  Sind beide Dateien vorhanden, so ist my.cnf relevant.  Ist keine vorhanden, legen Sie ggf. die Datei my.cnf an.Bitte passen Sie die Einstellung an, oder kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="225"/>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Datensatz nicht mehr vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="226"/>
         <source>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</source>
         <translation>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="235"/>
+        <source>Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger uebergeben.  Bitte kontaktieren Sie ihren Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Fehlende Berechtigungen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="236"/>
         <source>Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="242"/>
         <source>Keine Berechtigung.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="243"/>
         <source>Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="24"/>
         <source>Illegaler Attributpfad</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="25"/>
         <source>Dies ist ein interner Fehler.  Illegaler Attributpfad %1 im AttributePathController.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/BerechtigungsPruefer.cpp" line="113"/>
         <source>Fehlerhaftes Berechtigungsobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/BerechtigungsPruefer.cpp" line="114"/>
         <source>Interner Fehler: Es wurde versucht, ein Berechtigungsobjekt ohne Verein zu laden.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="23"/>
-        <source>Datei nicht schreibbar</source>
-        <translation>Datei nicht schreibbar</translation>
+        <source>Fehler beim Anmelden.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="24"/>
-        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
-        <translation>Kann die Datei %1 nicht zum Schreiben oeffnen.</translation>
+        <source>Die Verbindung zur Datenbank auf %1 konnte nicht hergestellt werden.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="54"/>
-        <source>Falsches Dateiformat</source>
-        <translation>Falsches Dateiformat</translation>
-    </message>
-    <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="55"/>
-        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
-        <translation>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</translation>
-    </message>
-    <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="63"/>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="28"/>
-        <location filename="../src/impexp/ExportTable.cpp" line="189"/>
-        <location filename="../src/persistence/CodeManager.cpp" line="114"/>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
-        <location filename="../src/statement/TransactionGuard.cpp" line="62"/>
-        <location filename="../src/statement/TransactionGuard.cpp" line="78"/>
         <source>Interner Fehler</source>
         <translation>Interner Fehler</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="64"/>
-        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
-        <translation>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</translation>
+        <source>Unbekannter Fehler</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="136"/>
-        <source>Mehrere csv-Dateien</source>
-        <translation>Mehrere csv-Dateien</translation>
-    </message>
-    <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="137"/>
-        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
-        <translation>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</translation>
-    </message>
-    <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="142"/>
-        <source>Keine csv-Datei gefunden</source>
-        <translation>Keine csv-Datei gefunden</translation>
-    </message>
-    <message>
-        <location filename="../src/impexp/ArchiveUnpacking.cpp" line="143"/>
-        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
-        <translation>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</translation>
-    </message>
-    <message>
-        <location filename="../src/persistence/CodeManager.cpp" line="115"/>
         <source>Der Code %1 der Codeliste %2 fehlt in der Datenbank.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="103"/>
         <source>Die Datenbanktabelle, die Informationen ueber das Datenmodell bereitstellt hat hat einen fehlerhaften Inhalt.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="112"/>
         <source>Falsches Datenmodell</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="113"/>
         <source>Die vorliegende Programmversion benoetigt ein Datenmodell der Version %1, das auf der Datenbank vorliegende Datenmodell hat aber Version %2. Verwenden Sie eine veraltete Programmversion? 
 
 Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/statement/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/statement/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/statement/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/statement/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/statement/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="25"/>
-        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
-        <translation>Konnte temporaeres Verzeichnis nicht schreiben</translation>
+        <source>Zeitstempel koennen als Datum dd.MM.yyyy, als Datum mit minutengenauer Zeit dd.MM.yyyy hh.mm, oder mit sekundengenauer Zeit dd.MM.yyyy hh.mm.ss eingegeben werden.  Fuehrende Nullen beim Datum duerfen weggelassen werden, statt dem Punkt bei der Zeit darf auch ein Doppelpunkt geschrieben werden.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="26"/>
-        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
-
-Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
-        <translation>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
-
-Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+        <source>Ja</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="38"/>
-        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
-        <translation>Konnte nicht auf Verzeichnis zugreifen.</translation>
+        <source>Nein</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="39"/>
-        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
-
-Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
-        <translation>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
-
-Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+        <source>Datei nicht lesbar</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="85"/>
-        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
-        <translation>Loeschen der temporaeren Dateien fehlgeschlagen.</translation>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="86"/>
-        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
-        <translation>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</translation>
+        <source>Import nicht verfuegbar</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="115"/>
+        <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root darf nicht geloescht werden</translation>
+    </message>
+    <message>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>Der root-Benutzer kann nicht geloescht werden.</translation>
+    </message>
+    <message>
+        <source>Ungueltiger Benutzername</source>
+        <translation>Ungueltiger Benutzername</translation>
+    </message>
+    <message>
+        <source>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</source>
+        <translation>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</translation>
+    </message>
+    <message>
+        <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
+        <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
+    </message>
+    <message>
         <source>Fehler beim Exportieren in die Datei %1: 
 
 </source>
@@ -335,7 +719,6 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="116"/>
         <source>
 
 Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
@@ -344,49 +727,110 @@ Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und
 Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="129"/>
         <source>Dateiformat nicht unterstuetzt</source>
         <translation>Dateiformat nicht unterstuetzt</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveFiles.cpp" line="130"/>
         <source>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</source>
         <translation>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="29"/>
+        <source>Dateiname fuer Export waehlen</source>
+        <translation>Dateiname fuer Export waehlen</translation>
+    </message>
+    <message>
+        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
+        <translation>Konnte temporaeres Verzeichnis nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
+        <translation>Konnte nicht auf Verzeichnis zugreifen.</translation>
+    </message>
+    <message>
+        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
+        <translation>Loeschen der temporaeren Dateien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
+        <translation>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Datei nicht schreibbar</source>
+        <translation>Datei nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
+        <translation>Kann die Datei %1 nicht zum Schreiben oeffnen.</translation>
+    </message>
+    <message>
+        <source>Falsches Dateiformat</source>
+        <translation>Falsches Dateiformat</translation>
+    </message>
+    <message>
+        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
+        <translation>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</translation>
+    </message>
+    <message>
+        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <source>Mehrere csv-Dateien</source>
+        <translation>Mehrere csv-Dateien</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
+        <translation>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Keine csv-Datei gefunden</source>
+        <translation>Keine csv-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
+        <translation>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</translation>
+    </message>
+    <message>
         <source>Der Export in das Archivformat %1 wird nicht unterstuetzt.</source>
         <translation>Der Export in das Archivformat %1 wird nicht unterstuetzt.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="34"/>
         <source>Fehler beim Ueberschreiben</source>
         <translation>Fehler beim Ueberschreiben</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="35"/>
         <source>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</source>
         <translation>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="40"/>
         <source>Kann Datei nicht öffnen.</source>
         <translation>Kann Datei nicht öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="41"/>
         <source>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</source>
         <translation>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="108"/>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="124"/>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="187"/>
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="109"/>
         <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
 
  Der Rueckgabewert war %2, der Fehlercode %3.</source>
@@ -395,8 +839,6 @@ Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und
  Der Rueckgabewert war %2, der Fehlercode %3.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="125"/>
-        <location filename="../src/impexp/ArchiveWriting.cpp" line="188"/>
         <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
 
  Der Fehlercode war %2.</source>
@@ -405,19 +847,8 @@ Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und
  Der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location filename="../src/impexp/ExportTable.cpp" line="190"/>
         <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
         <translation>Spalte %1 beim internen Spaltentausch nicht gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/statement/TransactionGuard.cpp" line="63"/>
-        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/statement/TransactionGuard.cpp" line="79"/>
-        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

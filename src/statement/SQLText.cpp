@@ -30,6 +30,11 @@ QString toSqlLiteral(double value)
 
 QString toSqlLiteral(QString value)
 {
+    return QLatin1Char('"') + escapeSqlText(value) + QLatin1Char('"');
+}
+
+QString escapeSqlText(QString value)
+{
     const QByteArray utf8 = value.toUtf8();
     // The connection always runs utf8mb4 without NO_BACKSLASH_ESCAPES, where no multi-byte
     // sequence holds an ASCII byte: the client library's escaping without a handle then gives
@@ -40,7 +45,7 @@ QString toSqlLiteral(QString value)
     Q_UNUSED(libraryReady);
     std::string escaped;
     mysqlpp::DBDriver::escape_string_no_conn(&escaped, utf8.constData(), size_t(utf8.size()));
-    return QLatin1Char('"') + QString::fromUtf8(escaped.data(), qsizetype(escaped.size())) + QLatin1Char('"');
+    return QString::fromUtf8(escaped.data(), qsizetype(escaped.size()));
 }
 
 QString toSqlLiteral(QDateTime value)

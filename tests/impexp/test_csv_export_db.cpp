@@ -577,7 +577,9 @@ TEST_F(CsvExportTest, TracingEveryTokenWritesTheSameBytes)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("calculateContents: Setting token drei for row/column 3/"), std::string::npos);
     ASSERT_EQ(plain.size(), traced.size());
-    for (int i = 0; i < plain.size(); ++i)
-        if (!plain[i].startsWith(QStringLiteral("GeschriebenAm;")))
+    for (int i = 0; i < plain.size(); ++i) {
+        if (!plain[i].startsWith(QStringLiteral("GeschriebenAm;"))) {
             EXPECT_EQ(plain[i], traced[i]);
+        }
+    }
 }
