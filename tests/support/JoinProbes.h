@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <map>
 #include <utility>
@@ -19,8 +20,12 @@ struct AttributeModelProbe
 {
     QString className;
     int count;
-    bool joinModel; // a result row (with the silent load path), else criteria
     std::function<QAbstractListModel *()> make;
+    std::function<QString(QAbstractListModel *)> name; // its className()
+    std::function<QAbstractListModel *(QAbstractListModel *)> clone;
+    std::function<void(QAbstractListModel *)> clear;
+    // The silent load path of a join model (rows of a result); null for criteria.
+    std::function<void(QAbstractListModel *, int, const QVariant &)> load;
     std::vector<std::pair<QString, QString>> attributes; // name and Qt type, by row
 };
 

@@ -107,7 +107,8 @@ def _probe(model, c):
 
 
 def _model_probe(name, attributes, loadable):
-    return render(PROBES, "model", cls=name, count=len(attributes), loadable=cbool(loadable),
+    load = render(PROBES, "load", cls=name).strip() if loadable else "nullptr"
+    return render(PROBES, "model", cls=name, count=len(attributes), load=load,
                   attributes=each(PROBES, "attribute", [{"name": a, "qt": t.qt} for a, t in attributes],
                                   ", ").rstrip("\n"))
 
