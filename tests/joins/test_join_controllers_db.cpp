@@ -532,8 +532,10 @@ TEST_F(JoinControllerTest, EveryMemberRunsAndLogsItsStatementAndMakesItsRows)
         EXPECT_EQ(entry.rows, int(rows.size()));
         EXPECT_EQ(entry.info, "");
         EXPECT_EQ(entry.entities, QString::fromLatin1(view.entities));
-        if (c.controller.startsWith("Einzelwertungen") || c.controller.startsWith("JuriertBei"))
-            EXPECT_TRUE(entry.entities.endsWith(",JuriertBei,Person") || entry.entities == "JuriertBei,Person");
+        // The juror views name the person, whichever table holds it.
+        if (c.controller.startsWith("Einzelwertungen") || c.controller.startsWith("JuriertBei")) {
+            EXPECT_TRUE(entry.entities == "EinzelWertung,JuriertBei,Person" || entry.entities == "JuriertBei,Person");
+        }
         EXPECT_EQ(entry.writeToDatabase, view.intoQueryLog);
         if (view.intoQueryLog) {
             ASSERT_EQ(own.size(), 1u);
