@@ -8,7 +8,7 @@ packages=(
   libmysql++-dev libmariadb-dev mariadb-server mariadb-client
   libarchive-dev libevdev-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb
+  xvfb valgrind
 )
 
 missing=()
