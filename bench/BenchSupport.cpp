@@ -121,6 +121,9 @@ StatementCapture::StatementCapture() : connection(plainConnection())
 {
     generalLog = globalValue(*connection, "general_log");
     logOutput = globalValue(*connection, "log_output");
+    // The log table may hold rows of earlier captures.
+    mysqlpp::Query q = connection->query("SELECT NOW(6)");
+    since = std::string(q.store().at(0).at(0).c_str());
     exec(*connection, "SET GLOBAL log_output = 'TABLE'");
     exec(*connection, "SET GLOBAL general_log = 1");
 }
@@ -140,7 +143,7 @@ std::vector<std::string> StatementCapture::statementsOf(unsigned long threadId)
     // The log table keeps the order the server wrote it in.
     mysqlpp::Query q = connection->query();
     q << "SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE command_type = 'Query' AND thread_id = "
-      << threadId;
+      << threadId << " AND event_time >= '" << since << "'";
     std::vector<std::string> statements;
     for (const mysqlpp::Row &row : q.store()) {
         std::string statement(row.at(0).data(), row.at(0).length());

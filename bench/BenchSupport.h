@@ -60,6 +60,7 @@ private:
     std::unique_ptr<mysqlpp::Connection> connection;
     std::string generalLog;
     std::string logOutput;
+    std::string since;
 };
 
 // Time literals differ between two runs of one statement: "<time>" stands for each.
