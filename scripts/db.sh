@@ -20,6 +20,8 @@ free_port() {
 
 password() { "$here/settings.sh" root-password; }
 
+# The root password reaches a client through its environment, never its command line (which
+# every local user can read in the process list).
 client() { # as root over the socket
   MYSQL_PWD=$(password) mariadb --no-defaults --socket="$sock" --user=root \
     --default-character-set=utf8mb4 "$@"
@@ -33,8 +35,8 @@ start_server() {
     --skip-log-bin --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
     --innodb-flush-log-at-trx-commit=2 >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
-    if [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" --user=root \
-         --password="$(password)" ping >/dev/null 2>&1; then return 0; fi
+    if [ -S "$sock" ] && MYSQL_PWD=$(password) mariadb-admin --no-defaults --socket="$sock" --user=root \
+         ping >/dev/null 2>&1; then return 0; fi
     if [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" --user=root ping >/dev/null 2>&1; then
       return 0; fi
     sleep 0.1

@@ -28,7 +28,7 @@ namespace {
 
 // Picture data larger than the server takes in one packet is refused before anything is sent:
 // the raw bytes, and the whole statement with the escaped bytes.
-void BildDatenController::save(DatabaseContext *ctx, BildDaten *object)
+void BildDatenController::save(StatementContext *ctx, BildDaten *object)
 {
     qlonglong maxAllowedPacket = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
     std::cout << "Read maxAllowedPacket = " << maxAllowedPacket << std::endl;

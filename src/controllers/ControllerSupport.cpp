@@ -73,7 +73,7 @@ QString literal(ColumnType type, const QVariant &value)
 }
 
 // A failed INSERT or UPDATE: logged with 0 rows and the server's message, then the database error.
-[[noreturn]] void failStatement(DatabaseContext *ctx, const TableSpec &table, const QString &queryType,
+[[noreturn]] void failStatement(StatementContext *ctx, const TableSpec &table, const QString &queryType,
                                 const QString &logText, const mysqlpp::Exception &e)
 {
     QString message = QString::fromUtf8(e.what());
@@ -82,7 +82,7 @@ QString literal(ColumnType type, const QVariant &value)
     throw ::databaseError(message);
 }
 
-mysqlpp::StoreQueryResult store(DatabaseContext *ctx, const TableSpec &table, mysqlpp::Query &query,
+mysqlpp::StoreQueryResult store(StatementContext *ctx, const TableSpec &table, mysqlpp::Query &query,
                                 const QString &queryType, const QString &logText)
 {
     return storeLogged(ctx, query, logText,
@@ -146,7 +146,7 @@ void addPermissionColumns(const TableSpec &table, std::vector<bool> &wanted)
             wanted[i] = true;
 }
 
-mysqlpp::StoreQueryResult select(DatabaseContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
                                  const std::vector<QString> &conditions)
 {
     mysqlpp::Query query = ctx->getConnection()->query();
@@ -166,7 +166,7 @@ mysqlpp::StoreQueryResult select(DatabaseContext *ctx, const TableSpec &table, c
     return store(ctx, table, query, kSelect, logText);
 }
 
-void removeById(DatabaseContext *ctx, const TableSpec &table, qlonglong id)
+void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id)
 {
     mysqlpp::Query query = ctx->getConnection()->query();
     QString logText;
@@ -175,7 +175,7 @@ void removeById(DatabaseContext *ctx, const TableSpec &table, qlonglong id)
     store(ctx, table, query, kDelete, logText);
 }
 
-void saveRow(DatabaseContext *ctx, const TableSpec &table, Persistent *object,
+void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
              const std::function<QVariant(int column)> &value, const StatementCheck &check)
 {
     KeyCondition key = getKeyCondition(object);

@@ -4,10 +4,10 @@
 // the database-error path, the permission hook and the conversion of rows. The generated members
 // describe their table (TableSpec) and convert their own rows; everything else lives here once.
 
-#include "BerechtigungsPruefer.h"
-#include "DatabaseContext.h"
 #include "NoSuchPrivilegeException.h"
+#include "PermissionChecker.h"
 #include "Persistent.h"
+#include "StatementContext.h"
 
 #include <QObject>
 #include <QString>
@@ -77,17 +77,17 @@ std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, 
 void addPermissionColumns(const TableSpec &table, std::vector<bool> &wanted);
 
 // Runs "SELECT <columns> FROM <table> <alias> WHERE ..." and logs it ("SELECT * FROM ...").
-mysqlpp::StoreQueryResult select(DatabaseContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
                                  const std::vector<QString> &conditions);
 
 // Runs a DELETE by id; logged with the rows of its (empty) result.
-void removeById(DatabaseContext *ctx, const TableSpec &table, qlonglong id);
+void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id);
 
 // Builds the INSERT (no id) or UPDATE (by id) of one object from its column values (an invalid
 // value is NULL), lets `check` look at the finished statement, runs it, logs it, stores a new id.
 // An UPDATE that matches no row throws "Datensatz nicht mehr vorhanden" after it was logged.
 using StatementCheck = std::function<void(const std::string &statement)>;
-void saveRow(DatabaseContext *ctx, const TableSpec &table, Persistent *object,
+void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
              const std::function<QVariant(int column)> &value, const StatementCheck &check = {});
 
 [[noreturn]] void throwReadRefused(const TableSpec &table);
@@ -104,11 +104,11 @@ void deleteAll(std::vector<E *> &objects)
 // Read filter: drops (and deletes) the objects the user may not read. No checker while checks
 // apply reads nothing. When the checker fails (it reads clubs), no object outlives the call.
 template <class E>
-void filterReadable(DatabaseContext *ctx, const TableSpec &table, std::vector<E *> &objects, bool throwIfFiltered)
+void filterReadable(StatementContext *ctx, const TableSpec &table, std::vector<E *> &objects, bool throwIfFiltered)
 {
     std::vector<bool> flags;
     try {
-        if (BerechtigungsPruefer *checker = ctx->getBerechtigungsPruefer())
+        if (PermissionChecker *checker = ctx->getPermissionChecker())
             flags = checker->checkReadPermissions(objects);
         else
             flags = std::vector<bool>(objects.size(), !ctx->permissionChecksApply());
@@ -134,9 +134,9 @@ void filterReadable(DatabaseContext *ctx, const TableSpec &table, std::vector<E 
 }
 
 template <class E>
-bool mayWrite(DatabaseContext *ctx, E *object)
+bool mayWrite(StatementContext *ctx, E *object)
 {
-    if (BerechtigungsPruefer *checker = ctx->getBerechtigungsPruefer())
+    if (PermissionChecker *checker = ctx->getPermissionChecker())
         return allTrue(checker->checkWritePermissions(std::vector<E *>{object}));
     return !ctx->permissionChecksApply();
 }
@@ -144,7 +144,7 @@ bool mayWrite(DatabaseContext *ctx, E *object)
 // Write check: the new values and, for a stored object, the row as it stands (read without the
 // read filter) must both be writable; a refused write sends nothing more.
 template <class E, class Controller>
-void checkWritable(DatabaseContext *ctx, const TableSpec &table, Controller &controller, E *object)
+void checkWritable(StatementContext *ctx, const TableSpec &table, Controller &controller, E *object)
 {
     if (!mayWrite(ctx, object))
         throwWriteRefused(table);

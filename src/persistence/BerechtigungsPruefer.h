@@ -4,6 +4,8 @@
 // the user's per-club permission rows and the club hierarchy (dachverband). One flag per object,
 // in list order; all true when checks do not apply.
 
+#include "PermissionChecker.h"
+
 #include <QVariant>
 #include <map>
 #include <vector>
@@ -15,21 +17,21 @@ class Verein;
 class VereinsDatenBerechtigung;
 class Wettbewerb;
 
-class BerechtigungsPruefer
+class BerechtigungsPruefer : public PermissionChecker
 {
 public:
     // Loads the permission rows of the context's Benutzer; throws PersistenceException.
     explicit BerechtigungsPruefer(DatabaseContext *context);
-    ~BerechtigungsPruefer();
+    ~BerechtigungsPruefer() override;
     BerechtigungsPruefer(const BerechtigungsPruefer &) = delete;
     BerechtigungsPruefer &operator=(const BerechtigungsPruefer &) = delete;
 
-    std::vector<bool> checkReadPermissions(std::vector<Wettbewerb *> objects);
-    std::vector<bool> checkWritePermissions(std::vector<Wettbewerb *> objects);
-    std::vector<bool> checkReadPermissions(std::vector<Mitglied *> objects);
-    std::vector<bool> checkWritePermissions(std::vector<Mitglied *> objects);
-    std::vector<bool> checkReadPermissions(std::vector<Verein *> objects);
-    std::vector<bool> checkWritePermissions(std::vector<Verein *> objects);
+    std::vector<bool> checkReadPermissions(std::vector<Wettbewerb *> objects) override;
+    std::vector<bool> checkWritePermissions(std::vector<Wettbewerb *> objects) override;
+    std::vector<bool> checkReadPermissions(std::vector<Mitglied *> objects) override;
+    std::vector<bool> checkWritePermissions(std::vector<Mitglied *> objects) override;
+    std::vector<bool> checkReadPermissions(std::vector<Verein *> objects) override;
+    std::vector<bool> checkWritePermissions(std::vector<Verein *> objects) override;
 
 private:
     struct Codes;
@@ -48,9 +50,3 @@ private:
     std::vector<VereinsDatenBerechtigung *> permissions;
     std::multimap<qlonglong, VereinsDatenBerechtigung *> permissionsByVerein;
 };
-
-bool allTrue(std::vector<bool> flags);
-// a[i] stays true only when b[i] is true too; b holds at least as many flags as a.
-void andElementwise(std::vector<bool> &a, std::vector<bool> b);
-std::vector<bool> trueVector(int n);
-std::vector<bool> falseVector(int n);

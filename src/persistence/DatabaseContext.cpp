@@ -246,6 +246,11 @@ BerechtigungsPruefer *DatabaseContext::getBerechtigungsPruefer()
     return berechtigungsPruefer.get();
 }
 
+PermissionChecker *DatabaseContext::getPermissionChecker()
+{
+    return berechtigungsPruefer.get();
+}
+
 CodeManager *DatabaseContext::getCodeManager()
 {
     return codeManager.get();
@@ -279,6 +284,11 @@ void DatabaseContext::setImportExportDirectory(QDir directory)
 bool DatabaseContext::permissionChecksApply()
 {
     return datenBerechtigungenPruefen && getBenutzername() != QLatin1String("root");
+}
+
+TransactionState &DatabaseContext::transactionState()
+{
+    return transactions;
 }
 
 bool DatabaseContext::isKeyboardAssigned(qlonglong keyboardHandle)

@@ -4,6 +4,9 @@
 // description, the session row, the user's row, the code values, both loggers, the data-permission
 // checker and mode, and the keypad assignment of live judging. Used by one thread at a time.
 
+#include "StatementContext.h"
+#include "TransactionGuard.h"
+
 #include <QDir>
 #include <QString>
 #include <map>
@@ -22,7 +25,7 @@ namespace mysqlpp {
 class Connection;
 }
 
-class DatabaseContext
+class DatabaseContext : public StatementContext
 {
 public:
     // Takes verbindung over (dbName becomes "mdb"). session: null at a login; a worker thread
@@ -30,12 +33,12 @@ public:
     // Connecting lets mysqlpp::Exception through; the later steps throw PersistenceException.
     // A connection refused without an exception leaves getConnection() null.
     DatabaseContext(DatenbankVerbindung *verbindung, Session *session);
-    ~DatabaseContext();
+    ~DatabaseContext() override;
     DatabaseContext(const DatabaseContext &) = delete;
     DatabaseContext &operator=(const DatabaseContext &) = delete;
 
     QString getProgramVersion();
-    mysqlpp::Connection *getConnection();
+    mysqlpp::Connection *getConnection() override;
     DatenbankVerbindung *getDatenbankVerbindung();
     Session *getSession();
     // Null when the login name has no Benutzer row.
@@ -44,6 +47,8 @@ public:
     QString getDbName();
     // Null when there is no Benutzer: permission checks then fail closed.
     BerechtigungsPruefer *getBerechtigungsPruefer();
+    // The same checker, as the controllers see it.
+    PermissionChecker *getPermissionChecker() override;
     CodeManager *getCodeManager();
     DataModelDescription *getDataModelDescription();
     QDir getPictureDirectory();
@@ -56,7 +61,7 @@ public:
     // To the query logger. query is the statement's log text (each double quote as \");
     // writeToDatabase false keeps it out of QueryLog.
     void logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
-                  QString entities, bool writeToDatabase);
+                  QString entities, bool writeToDatabase) override;
 
     void reloadEventLogSettings();
     void reloadQueryLogSettings();
@@ -66,7 +71,8 @@ public:
     void reloadBerechtigungsPruefer();
 
     // Mode on and the login is not "root".
-    bool permissionChecksApply();
+    bool permissionChecksApply() override;
+    TransactionState &transactionState() override;
 
     bool isKeyboardAssigned(qlonglong keyboardHandle);
     bool hasKeyboard(qlonglong juriertBeiId);
@@ -84,6 +90,7 @@ private:
 
     QString programVersion;
     std::unique_ptr<mysqlpp::Connection> connection;
+    TransactionState transactions;
     std::unique_ptr<DatenbankVerbindung> datenbankVerbindung;
     std::unique_ptr<DataModelInfo> dataModelInfo;
     Session *session = nullptr;

@@ -4,6 +4,7 @@
 // id of the device it came from, so that each juror can score on a pad of their own.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,11 @@ public:
     virtual void registerKeyboards() = 0;
     // Writes the input devices it sees to the log; changes nothing.
     virtual void printDeviceInformation() = 0;
+    // While live judging runs, the jurors' pads are taken from the rest of the desktop, so their
+    // Enter or letters reach no window; their keys still arrive here. A manager that cannot do
+    // this ignores both calls.
+    virtual void grabKeyboards(const QSet<qlonglong> &devices) {}
+    virtual void releaseKeyboards(const QSet<qlonglong> &devices) {}
 
 signals:
     void numericKeyPressed(qlonglong device, int number);

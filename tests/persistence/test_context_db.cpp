@@ -6,8 +6,11 @@
 #include "CoreDbTest.h"
 #include "DataModelDescription.h"
 #include "DatenbankVerbindung.h"
+#include "GlobaleEinstellung.h"
+#include "GlobaleEinstellungController.h"
 #include "PersistenceException.h"
 #include "Session.h"
+#include "TransactionGuard.h"
 
 #include <QHostInfo>
 #include <QSysInfo>
@@ -188,6 +191,31 @@ TEST_F(ContextTest, FailedOpenLeavesNoConnection)
         }
         EXPECT_EQ(sessions(), before + c.newSessions) << c.setup;
         EXPECT_EQ(connectionsOf("mdb_failing"), 0) << c.setup;
+    }
+}
+
+// A guard on the context holds the controllers' writes, and the query log's rows with them.
+TEST_F(ContextTest, ControllerWritesJoinTheContextsTransaction)
+{
+    keep("GlobaleEinstellung");
+    queryLogSettings("(NULL, NULL, FALSE, TRUE)");
+    auto ctx = openRoot();
+    const std::string session = std::to_string(ctx->getSession()->getId());
+    const std::string probe = "SELECT COUNT(*) FROM GlobaleEinstellung WHERE name = 'Transaktionsprobe'";
+    const std::string logged = "SELECT COUNT(*) FROM QueryLog WHERE session = " + session;
+    for (bool commit : {false, true}) {
+        const qlonglong before = count(logged);
+        {
+            TransactionGuard guard(ctx.get());
+            GlobaleEinstellung row;
+            row.setName(QStringLiteral("Transaktionsprobe"));
+            GlobaleEinstellungController().save(ctx.get(), &row);
+            EXPECT_EQ(count(probe), 0);
+            if (commit)
+                guard.commit();
+        }
+        EXPECT_EQ(count(probe), commit ? 1 : 0);
+        EXPECT_EQ(count(logged), before + (commit ? 1 : 0));
     }
 }
 

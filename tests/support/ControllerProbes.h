@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseContext.h"
 #include "Persistent.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <map>
 #include <set>
 #include <vector>
-
-class DatabaseContext;
 
 // Criteria of a search model by attribute index.
 using Criteria = std::vector<std::pair<int, QVariant>>;

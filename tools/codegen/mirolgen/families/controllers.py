@@ -65,13 +65,13 @@ def _header(model, e, s):
     searches = []
     for name in s.get("search_models", []):
         forwards.add(name)
-        searches.append(f"    virtual std::vector<{E} *> search(DatabaseContext *ctx, {name} *model);\n"
-                        f"    virtual std::vector<{E} *> search(DatabaseContext *ctx, {name} *model,\n"
+        searches.append(f"    virtual std::vector<{E} *> search(StatementContext *ctx, {name} *model);\n"
+                        f"    virtual std::vector<{E} *> search(StatementContext *ctx, {name} *model,\n"
                         f"                                    std::map<int, QueryConditionStrategy *> &strategies);\n")
     reader_decls = []
     for a in readers(e):
         forwards.add(a.references)
-        reader_decls.append(f"    virtual std::vector<{E} *> findBy{upper_first(a.name)}(DatabaseContext *ctx, "
+        reader_decls.append(f"    virtual std::vector<{E} *> findBy{upper_first(a.name)}(StatementContext *ctx, "
                             f"{a.references} *{a.name});\n")
     private = ""
     if "save" in s.get("hand_written", []):
@@ -116,7 +116,7 @@ def _source(model, e, s):
     for a in readers(e):
         includes.add(a.references)
         reader_defs.append(
-            f"\nstd::vector<{E} *> {cls}::findBy{upper_first(a.name)}(DatabaseContext *ctx, {a.references} *{a.name})\n"
+            f"\nstd::vector<{E} *> {cls}::findBy{upper_first(a.name)}(StatementContext *ctx, {a.references} *{a.name})\n"
             f"{{\n"
             f"    std::map<QString, QVariant> attrs;\n"
             f"    if (!controllers::byReference({a.name}, \"{a.name}\", attrs))\n"
@@ -126,7 +126,7 @@ def _source(model, e, s):
     write_check = "    controllers::checkWritable(ctx, table(), *this, object);\n" if checked else ""
     save_def = ""
     if "save" not in s.get("hand_written", []):
-        save_def = (f"\nvoid {cls}::save(DatabaseContext *ctx, {E} *object)\n"
+        save_def = (f"\nvoid {cls}::save(StatementContext *ctx, {E} *object)\n"
                     f"{{\n{write_check}"
                     f"    controllers::saveRow(ctx, table(), object, [object](int column) {{ return columnValue(object, column); }});\n"
                     f"}}\n")

@@ -2,12 +2,12 @@
 
 #include <QString>
 
-class DatabaseContext;
+class StatementContext;
 
 // Reads the numeric value of one server variable ("SHOW VARIABLES LIKE ...").
 class MySQLSettingController
 {
 public:
     // Throws PersistenceException on a database error or unless exactly one row comes back.
-    static qlonglong getSetting(DatabaseContext *context, QString name);
+    static qlonglong getSetting(StatementContext *context, QString name);
 };

@@ -2,7 +2,7 @@
 
 // SQL literals and statement text. Every statement is written twice at once: as UTF-8 into the
 // client library's query (what runs) and as a log text in which every double quote carries a
-// backslash (what DatabaseContext::logQuery receives).
+// backslash (what StatementContext::logQuery receives).
 
 #include <QByteArray>
 #include <QDate>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class DatabaseContext;
+class StatementContext;
 namespace mysqlpp {
 class Query;
 }
@@ -45,7 +45,7 @@ void appendWhereClause(std::ostream &query, QString &logText, std::vector<QStrin
 // Run the text of the query, or the statement on a fresh query of the context's connection;
 // the number of result rows. The client library's exception passes unchanged.
 int executeQuery(mysqlpp::Query &query);
-int executeSql(DatabaseContext *context, QString statement);
+int executeSql(StatementContext *context, QString statement);
 
 // The statement as the server got it, from its log text (undoes appendEscaped).
 QString unescapeLogText(const QString &logText);

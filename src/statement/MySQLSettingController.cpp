@@ -1,6 +1,6 @@
 #include "MySQLSettingController.h"
 
-#include "DatabaseContext.h"
+#include "StatementContext.h"
 #include "PersistenceException.h"
 #include "SQLText.h"
 #include "SQLToQtConverter.h"
@@ -9,7 +9,7 @@
 #include <QObject>
 #include <iostream>
 
-qlonglong MySQLSettingController::getSetting(DatabaseContext *context, QString name)
+qlonglong MySQLSettingController::getSetting(StatementContext *context, QString name)
 {
     mysqlpp::Query query = context->getConnection()->query();
     QString logText;

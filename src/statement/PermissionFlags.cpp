@@ -1,4 +1,4 @@
-#include "BerechtigungsPruefer.h"
+#include "PermissionChecker.h"
 
 bool allTrue(std::vector<bool> flags)
 {

@@ -1,6 +1,6 @@
 #include "SQLText.h"
 
-#include "DatabaseContext.h"
+#include "StatementContext.h"
 
 #include <mysql++.h>
 #include <dbdriver.h>
@@ -101,7 +101,7 @@ int executeQuery(mysqlpp::Query &query)
     return int(result.num_rows());
 }
 
-int executeSql(DatabaseContext *context, QString statement)
+int executeSql(StatementContext *context, QString statement)
 {
     mysqlpp::Query query = context->getConnection()->query();
     writeUtf8(query, statement);

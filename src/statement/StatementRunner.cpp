@@ -1,13 +1,13 @@
 #include "StatementRunner.h"
 
-#include "DatabaseContext.h"
+#include "StatementContext.h"
 #include "PersistenceException.h"
 
 namespace {
 
 // Returned as a temporary, so the rows are never copied (copying a StoreQueryResult copies
 // every row, and a named result inside a try block is not elided).
-mysqlpp::StoreQueryResult storeOrThrow(DatabaseContext *context, mysqlpp::Query &query, const QString &logText,
+mysqlpp::StoreQueryResult storeOrThrow(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                        const LoggedStatement &statement)
 {
     try {
@@ -22,7 +22,7 @@ mysqlpp::StoreQueryResult storeOrThrow(DatabaseContext *context, mysqlpp::Query 
 
 } // namespace
 
-mysqlpp::StoreQueryResult storeLogged(DatabaseContext *context, mysqlpp::Query &query, const QString &logText,
+mysqlpp::StoreQueryResult storeLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                       const LoggedStatement &statement)
 {
     mysqlpp::StoreQueryResult result = storeOrThrow(context, query, logText, statement);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <mysql++.h>
 
-class DatabaseContext;
+class StatementContext;
 
 struct LoggedStatement
 {
@@ -17,5 +17,5 @@ struct LoggedStatement
     bool writeToDatabase = true;
 };
 
-mysqlpp::StoreQueryResult storeLogged(DatabaseContext *context, mysqlpp::Query &query, const QString &logText,
+mysqlpp::StoreQueryResult storeLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                       const LoggedStatement &statement);

@@ -1,0 +1,193 @@
+// The transaction guard against the real server, on the statement layer alone: a plain
+// connection behind the StatementContext interface, and a second connection that sees only what
+// was committed.
+#include "ConnectionOptions.h"
+#include "PersistenceException.h"
+#include "SQLText.h"
+#include "StatementContext.h"
+#include "StatementRunner.h"
+#include "TestDatabase.h"
+#include "TransactionGuard.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <mysql++.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PlainContext : public StatementContext
+{
+public:
+    PlainContext() : connection(std::make_unique<mysqlpp::Connection>(true))
+    {
+        setConnectionOptions(*connection);
+        connection->connect("mdb", "127.0.0.1", "root", TestDatabase::rootPassword().toUtf8().constData(),
+                            TestDatabase::port());
+    }
+    mysqlpp::Connection *getConnection() override { return connection.get(); }
+    void logQuery(QString, int, QString, QString, QString query, QString, bool) override { logged.push_back(query); }
+    PermissionChecker *getPermissionChecker() override { return nullptr; }
+    bool permissionChecksApply() override { return false; }
+    TransactionState &transactionState() override { return state; }
+
+    std::vector<QString> logged;
+
+private:
+    std::unique_ptr<mysqlpp::Connection> connection;
+    TransactionState state;
+};
+
+// Its own database and table, so no other test sees or disturbs the rows.
+class Transactions : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        observer = TestDatabase::connectRoot("");
+        observer->query("CREATE DATABASE IF NOT EXISTS mirol_tx").execute();
+        observer->query("CREATE TABLE IF NOT EXISTS mirol_tx.probe (id bigint PRIMARY KEY) ENGINE=InnoDB").execute();
+        observer->query("DELETE FROM mirol_tx.probe").execute();
+        observer->query("DROP USER IF EXISTS 'mirol_tx_account'@'localhost'").execute();
+        ctx = std::make_unique<PlainContext>();
+    }
+    void TearDown() override
+    {
+        ctx.reset();
+        observer->query("DROP DATABASE IF EXISTS mirol_tx").execute();
+        observer->query("DROP USER IF EXISTS 'mirol_tx_account'@'localhost'").execute();
+    }
+
+    void insert(int id) { executeSql(ctx.get(), QStringLiteral("INSERT INTO mirol_tx.probe VALUES (%1)").arg(id)); }
+    // Committed rows, as another connection sees them.
+    long long committed()
+    {
+        return (long long)observer->query("SELECT COUNT(*) FROM mirol_tx.probe").store()[0][0];
+    }
+    long long accounts()
+    {
+        return (long long)observer->query("SELECT COUNT(*) FROM mysql.user WHERE User = 'mirol_tx_account'")
+            .store()[0][0];
+    }
+    void createAccount()
+    {
+        mysqlpp::Query query = ctx->getConnection()->query();
+        QString logText;
+        appendSql(query, logText, QStringLiteral("CREATE USER 'mirol_tx_account'@'localhost'"));
+        executeAccountStatement(ctx.get(), query, logText, {QStringLiteral("Test"), QStringLiteral("USER"), {}});
+    }
+
+    std::unique_ptr<mysqlpp::Connection> observer;
+    std::unique_ptr<PlainContext> ctx;
+};
+
+} // namespace
+
+TEST_F(Transactions, CommitMakesEveryRowVisibleAtOnce)
+{
+    {
+        TransactionGuard guard(ctx.get());
+        EXPECT_TRUE(transactionOpen(ctx.get()));
+        insert(1);
+        insert(2);
+        EXPECT_EQ(committed(), 0);
+        guard.commit();
+        EXPECT_EQ(committed(), 2);
+    }
+    EXPECT_EQ(committed(), 2);
+    EXPECT_FALSE(transactionOpen(ctx.get()));
+}
+
+TEST_F(Transactions, AnExceptionRollsBackAndTheConnectionWorksOnWithoutTransaction)
+{
+    try {
+        TransactionGuard guard(ctx.get());
+        insert(1);
+        insert(1); // duplicate key: the second write of the action fails
+        guard.commit();
+        FAIL() << "the duplicate key was accepted";
+    } catch (const mysqlpp::BadQuery &e) {
+        EXPECT_NE(std::string(e.what()).find("Duplicate entry"), std::string::npos);
+    }
+    EXPECT_EQ(committed(), 0);
+    EXPECT_FALSE(transactionOpen(ctx.get()));
+    insert(3); // autocommit again
+    EXPECT_EQ(committed(), 1);
+}
+
+// A joined guard commits nothing itself; one that ends uncommitted dooms the outer transaction.
+TEST_F(Transactions, NestedGuardsJoinTheOutermost)
+{
+    struct Case
+    {
+        const char *name;
+        bool innerCommits;
+        bool outerCommits;
+        long long rows;
+        bool outerCommitThrows;
+    };
+    const Case cases[] = {
+        {"both commit", true, true, 2, false},
+        {"outer ends uncommitted", true, false, 0, false},
+        {"inner ends uncommitted", false, true, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        observer->query("DELETE FROM mirol_tx.probe").execute();
+        bool thrown = false;
+        {
+            TransactionGuard outer(ctx.get());
+            insert(1);
+            {
+                TransactionGuard inner(ctx.get());
+                insert(2);
+                if (c.innerCommits)
+                    inner.commit();
+            }
+            EXPECT_EQ(committed(), 0);
+            EXPECT_TRUE(transactionOpen(ctx.get()));
+            if (c.outerCommits) {
+                try {
+                    outer.commit();
+                } catch (const PersistenceException &e) {
+                    thrown = true;
+                    EXPECT_EQ(e.getTitle(), QStringLiteral("Interner Fehler"));
+                }
+            }
+        }
+        EXPECT_EQ(thrown, c.outerCommitThrows);
+        EXPECT_EQ(committed(), c.rows);
+        EXPECT_FALSE(transactionOpen(ctx.get()));
+    }
+    // A new transaction after a doomed one starts clean.
+    observer->query("DELETE FROM mirol_tx.probe").execute();
+    TransactionGuard next(ctx.get());
+    insert(4);
+    next.commit();
+    EXPECT_EQ(committed(), 1);
+}
+
+// The server would commit the open transaction before an account statement: it is refused before
+// anything is sent, and runs (logged) once the guard is gone.
+TEST_F(Transactions, AccountStatementsRefuseToRunInsideAGuard)
+{
+    {
+        TransactionGuard guard(ctx.get());
+        insert(1);
+        try {
+            createAccount();
+            FAIL() << "the account statement ran inside a transaction";
+        } catch (const PersistenceException &e) {
+            EXPECT_EQ(e.getTitle(), QStringLiteral("Interner Fehler"));
+        }
+        EXPECT_EQ(accounts(), 0);
+        EXPECT_EQ(committed(), 0);
+        EXPECT_TRUE(ctx->logged.empty());
+    }
+    EXPECT_EQ(committed(), 0);
+    createAccount();
+    EXPECT_EQ(accounts(), 1);
+    ASSERT_EQ(ctx->logged.size(), 1u);
+    EXPECT_EQ(ctx->logged[0], QStringLiteral("CREATE USER 'mirol_tx_account'@'localhost'"));
+}
