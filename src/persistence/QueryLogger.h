@@ -2,15 +2,15 @@
 
 // The back end of DatabaseContext::logQuery: filters each statement by table and query type and
 // writes it as a QueryLog row, a line on standard output, both or neither.
+// Runs on every statement, so the rules are kept as plain values and what they say about a
+// query type is worked out once per type and reload.
 
 #include <QString>
+#include <QStringView>
 #include <map>
 #include <vector>
 
-class CodeManager;
-class CodeValue;
 class DatabaseContext;
-class QueryLogSettings;
 
 class QueryLogger
 {
@@ -27,14 +27,41 @@ public:
     void disable();
 
 private:
-    void schreibeLog(QString location, int numberOfRows, CodeValue *queryType, QString info, QString query,
-                     QString entities, bool writeToDatabase);
-    bool sollLoggen(CodeManager *codeManager, QueryLogSettings *settings, CodeValue *queryType);
+    // One settings row.
+    struct Rule
+    {
+        bool anyType = true;   // no query type: every statement
+        qlonglong queryType = 0;
+        bool toDB = false;
+        bool toStdOut = false;
+    };
+    // A statement type as the code values and the rules without a table see it.
+    struct QueryType
+    {
+        bool known = false;    // a QueryType code of that name exists
+        qlonglong codeId = 0;
+        std::vector<qlonglong> matchingCodes; // the codes a rule may name to take it in
+        bool toDB = false;
+        bool toStdOut = false;
+        bool takes(const Rule &rule) const;
+    };
+    struct ByText
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a.compare(b) < 0; }
+    };
+
+    const QueryType &queryTypeOf(const QString &name);
+    // statement: as the server got it; query: the log text, for the report of a failed write.
+    void writeRow(const QString &location, int numberOfRows, const QueryType &type, const QString &info,
+                  const QString &statement, const QString &query, const QString &entities);
     void clear();
 
     DatabaseContext *context = nullptr;
-    std::map<qlonglong, QueryLogSettings *> settingsById;
-    std::multimap<QString, QueryLogSettings *> settingsByEntity;
-    std::vector<QueryLogSettings *> unspecificSettings;
+    std::multimap<QString, Rule, ByText> rulesByEntity;
+    std::vector<Rule> unspecificRules;
+    std::map<QString, QueryType> queryTypes;
+    bool anyToDB = false;
+    bool anyToStdOut = false;
     bool enabled = false;
 };

@@ -43,18 +43,72 @@ QString toSqlLiteral(QString value)
     return QLatin1Char('"') + QString::fromUtf8(escaped.data(), qsizetype(escaped.size())) + QLatin1Char('"');
 }
 
+namespace {
+
+// Every statement of a save carries date-times: Qt's formatter (a printf per part) would cost
+// more than the rest of the literal work together.
+QChar *putDigits(QChar *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = QChar(u'0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+// "yyyy-MM-dd" as Qt::ISODate writes it; years outside 1..9999 are left to Qt.
+bool fitsFourDigits(QDate date)
+{
+    return date.year() >= 1 && date.year() <= 9999;
+}
+
+QChar *putDate(QChar *out, QDate date)
+{
+    int year, month, day;
+    date.getDate(&year, &month, &day);
+    out = putDigits(out, year, 4);
+    *out++ = u'-';
+    out = putDigits(out, month, 2);
+    *out++ = u'-';
+    return putDigits(out, day, 2);
+}
+
+} // namespace
+
 QString toSqlLiteral(QDateTime value)
 {
     if (!value.isValid())
         return QStringLiteral("NULL");
-    return QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"');
+    const QDate date = value.date();
+    if (!fitsFourDigits(date))
+        return QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"');
+    const QTime time = value.time();
+    QString text(21, Qt::Uninitialized); // "yyyy-MM-ddTHH:mm:ss" in quotes
+    QChar *out = text.data();
+    *out++ = u'"';
+    out = putDate(out, date);
+    *out++ = u'T';
+    out = putDigits(out, time.hour(), 2);
+    *out++ = u':';
+    out = putDigits(out, time.minute(), 2);
+    *out++ = u':';
+    out = putDigits(out, time.second(), 2);
+    *out = u'"';
+    return text;
 }
 
 QString toSqlLiteral(QDate value)
 {
     if (!value.isValid())
         return QStringLiteral("NULL");
-    return QLatin1Char('"') + value.toString(Qt::ISODate) + QLatin1Char('"');
+    if (!fitsFourDigits(value))
+        return QLatin1Char('"') + value.toString(Qt::ISODate) + QLatin1Char('"');
+    QString text(12, Qt::Uninitialized);
+    QChar *out = text.data();
+    *out++ = u'"';
+    out = putDate(out, value);
+    *out = u'"';
+    return text;
 }
 
 std::string toStdString(QByteArray data)
@@ -70,7 +124,19 @@ void writeUtf8(std::ostream &query, QString text)
 
 void appendEscaped(QString &logText, QString text)
 {
-    logText += text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    const qsizetype quotes = text.count(QLatin1Char('"'));
+    if (quotes == 0) {
+        logText += text;
+        return;
+    }
+    const qsizetype start = logText.size();
+    logText.resize(start + text.size() + quotes);
+    QChar *out = logText.data() + start;
+    for (QChar c : std::as_const(text)) {
+        if (c == QLatin1Char('"'))
+            *out++ = QLatin1Char('\\');
+        *out++ = c;
+    }
 }
 
 void appendSql(std::ostream &query, QString &logText, QString text)
@@ -110,6 +176,18 @@ int executeSql(StatementContext *context, QString statement)
 
 QString unescapeLogText(const QString &logText)
 {
-    QString text = logText;
-    return text.replace(QLatin1String("\\\""), QLatin1String("\""));
+    if (!logText.contains(QLatin1Char('\\')))
+        return logText;
+    // Left to right, as QString::replace would: each backslash-quote pair becomes a quote.
+    QString text(logText.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    const QChar *in = logText.constData();
+    const QChar *const end = in + logText.size();
+    while (in < end) {
+        if (*in == QLatin1Char('\\') && in + 1 < end && in[1] == QLatin1Char('"'))
+            ++in;
+        *out++ = *in++;
+    }
+    text.truncate(out - text.constData());
+    return text;
 }
