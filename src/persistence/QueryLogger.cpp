@@ -118,15 +118,16 @@ const QueryLogger::QueryType &QueryLogger::queryTypeOf(const QString &name)
     return queryTypes.emplace(name, std::move(type)).first->second;
 }
 
-void QueryLogger::logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
-                           QString entities, bool writeToDatabase)
+QueryLogger::Decision QueryLogger::decide(const QString &queryType, const QString &entities, bool writeToDatabase)
 {
     // Most statements meet no rule that could write or print them.
+    Decision decision;
     if (!enabled || !(anyToStdOut || (anyToDB && writeToDatabase)))
-        return;
+        return decision;
     const QueryType &type = queryTypeOf(queryType);
-    bool toDatabase = type.toDB;
-    bool toOutput = type.toStdOut;
+    decision.type = &type;
+    decision.toDatabase = type.toDB;
+    decision.toOutput = type.toStdOut;
     if (!rulesByEntity.empty()) {
         // Empty pieces count; an empty or null text is one empty piece.
         const QStringView all(entities);
@@ -137,52 +138,68 @@ void QueryLogger::logQuery(QString location, int numberOfRows, QString queryType
             for (auto it = range.first; it != range.second; ++it) {
                 if (!type.takes(it->second))
                     continue;
-                toDatabase = toDatabase || it->second.toDB;
-                toOutput = toOutput || it->second.toStdOut;
+                decision.toDatabase = decision.toDatabase || it->second.toDB;
+                decision.toOutput = decision.toOutput || it->second.toStdOut;
             }
             if (comma < 0)
                 break;
             start = comma + 1;
         }
     }
-    toDatabase = toDatabase && writeToDatabase && !entities.contains(QLatin1String("QueryLog"));
-    if (!toDatabase && !toOutput)
-        return;
+    decision.toDatabase =
+        decision.toDatabase && writeToDatabase && !entities.contains(QLatin1String("QueryLog"));
+    return decision;
+}
 
-    // The statement as the server got it (plain quotes), for the row and the line alike.
-    const QString statement = unescapeLogText(query);
-    if (toDatabase)
-        writeRow(location, numberOfRows, type, info, statement, query, entities);
-    if (toOutput) {
+void QueryLogger::logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
+                           QString entities, bool writeToDatabase)
+{
+    const Decision decision = decide(queryType, entities, writeToDatabase);
+    if (decision.toDatabase || decision.toOutput)
+        write(decision, location, numberOfRows, info, unescapeLogText(query), query, entities);
+}
+
+void QueryLogger::logStatement(const QString &location, int numberOfRows, const QString &queryType,
+                               const QString &info, const QString &statement, const QString &entities,
+                               bool writeToDatabase)
+{
+    const Decision decision = decide(queryType, entities, writeToDatabase);
+    if (decision.toDatabase || decision.toOutput)
+        write(decision, location, numberOfRows, info, statement, QString(), entities);
+}
+
+void QueryLogger::write(const Decision &decision, const QString &location, int numberOfRows, const QString &info,
+                        const QString &statement, const QString &logText, const QString &entities)
+{
+    if (decision.toDatabase) {
+        auto row = std::make_unique<QueryLog>();
+        try {
+            row->setExecution_tist(QDateTime::currentDateTime());
+            row->setNumberOfRows(numberOfRows);
+            row->setInfo(logtext::cut(info, kColumnWidth));
+            row->setQuery(logtext::cut(statement, kColumnWidth));
+            if (decision.type->known)
+                row->setQueryType(decision.type->codeId);
+            row->setEntities(logtext::cut(entities, kColumnWidth));
+            if (!location.isNull())
+                row->setLocation(logtext::cut(location, kColumnWidth));
+            Session *session = context->getSession();
+            if (session && session->hasId())
+                row->setSession(session->getId());
+            QueryLogController().save(context, row.get());
+        } catch (const PersistenceException &e) {
+            std::cout << "Unable to write the log.  Reason: " << e.getTitle().toLocal8Bit().constData()
+                      << "; Details: " << e.getText().toLocal8Bit().constData() << std::endl;
+            const QString text = logText.isNull() ? escapeForLog(statement) : logText;
+            std::cout << "Info: queryText was: " << text.toLocal8Bit().constData() << std::endl;
+        }
+    }
+    // The statement as the server got it (plain quotes), as the row holds it too.
+    if (decision.toOutput) {
         std::cout << (location.isNull() ? QStringLiteral("Some module") : location).toLocal8Bit().constData()
                   << " executed query: " << statement.toLocal8Bit().constData() << " ";
         if (!info.isEmpty())
             std::cout << "(info: " << info.toLocal8Bit().constData() << ") ";
         std::cout << "--- Affected rows: " << numberOfRows << std::endl;
-    }
-}
-
-void QueryLogger::writeRow(const QString &location, int numberOfRows, const QueryType &type, const QString &info,
-                           const QString &statement, const QString &query, const QString &entities)
-{
-    auto row = std::make_unique<QueryLog>();
-    try {
-        row->setExecution_tist(QDateTime::currentDateTime());
-        row->setNumberOfRows(numberOfRows);
-        row->setInfo(logtext::cut(info, kColumnWidth));
-        row->setQuery(logtext::cut(statement, kColumnWidth));
-        if (type.known)
-            row->setQueryType(type.codeId);
-        row->setEntities(logtext::cut(entities, kColumnWidth));
-        if (!location.isNull())
-            row->setLocation(logtext::cut(location, kColumnWidth));
-        Session *session = context->getSession();
-        if (session && session->hasId())
-            row->setSession(session->getId());
-        QueryLogController().save(context, row.get());
-    } catch (const PersistenceException &e) {
-        std::cout << "Unable to write the log.  Reason: " << e.getTitle().toLocal8Bit().constData()
-                  << "; Details: " << e.getText().toLocal8Bit().constData() << std::endl;
-        std::cout << "Info: queryText was: " << query.toLocal8Bit().constData() << std::endl;
     }
 }

@@ -20,8 +20,12 @@ public:
     QueryLogger(const QueryLogger &) = delete;
     QueryLogger &operator=(const QueryLogger &) = delete;
 
+    // query: the log text (each double quote as \").
     void logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
                   QString entities, bool writeToDatabase);
+    // statement: as the log shows it (plain quotes).
+    void logStatement(const QString &location, int numberOfRows, const QString &queryType, const QString &info,
+                      const QString &statement, const QString &entities, bool writeToDatabase);
     // Reads the settings anew through the context, then enables the logger.
     void reload(DatabaseContext *context);
     void disable();
@@ -51,10 +55,18 @@ private:
         bool operator()(QStringView a, QStringView b) const { return a.compare(b) < 0; }
     };
 
+    // Whether a statement goes into QueryLog, onto standard output, both or neither.
+    struct Decision
+    {
+        const QueryType *type = nullptr;
+        bool toDatabase = false;
+        bool toOutput = false;
+    };
+    Decision decide(const QString &queryType, const QString &entities, bool writeToDatabase);
     const QueryType &queryTypeOf(const QString &name);
-    // statement: as the server got it; query: the log text, for the report of a failed write.
-    void writeRow(const QString &location, int numberOfRows, const QueryType &type, const QString &info,
-                  const QString &statement, const QString &query, const QString &entities);
+    // statement: as the log shows it; logText: the same escaped, for the report of a failed write.
+    void write(const Decision &decision, const QString &location, int numberOfRows, const QString &info,
+               const QString &statement, const QString &logText, const QString &entities);
     void clear();
 
     DatabaseContext *context = nullptr;

@@ -5,43 +5,7 @@
 #include <mysql++.h>
 #include <dbdriver.h>
 
-QString toSqlLiteral(bool value)
-{
-    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
-QString toSqlLiteral(int value)
-{
-    return QString::number(value);
-}
-
-QString toSqlLiteral(qlonglong value)
-{
-    return QString::number(value);
-}
-
-QString toSqlLiteral(double value)
-{
-    // QString::setNum ignores the locale, so a German system still writes a point.
-    QString text;
-    text.setNum(value, 'g', 6);
-    return text;
-}
-
-QString toSqlLiteral(QString value)
-{
-    const QByteArray utf8 = value.toUtf8();
-    // The connection always runs utf8mb4 without NO_BACKSLASH_ESCAPES, where no multi-byte
-    // sequence holds an ASCII byte: the client library's escaping without a handle then gives
-    // the same bytes as the escaping for the connection.
-    // The library's character tables exist only once it is initialised (idempotent, thread-safe
-    // through the static).
-    static const bool libraryReady = mysql_library_init(0, nullptr, nullptr) == 0;
-    Q_UNUSED(libraryReady);
-    std::string escaped;
-    mysqlpp::DBDriver::escape_string_no_conn(&escaped, utf8.constData(), size_t(utf8.size()));
-    return QLatin1Char('"') + QString::fromUtf8(escaped.data(), qsizetype(escaped.size())) + QLatin1Char('"');
-}
+#include <charconv>
 
 namespace {
 
@@ -73,42 +37,157 @@ QChar *putDate(QChar *out, QDate date)
     return putDigits(out, day, 2);
 }
 
+// Room for n more characters at the end of out.
+QChar *grow(QString &out, qsizetype n)
+{
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    return out.data() + start;
+}
+
+template <class Integer>
+void appendInteger(QString &out, Integer value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(QLatin1StringView(digits, end - digits));
+}
+
 } // namespace
+
+void appendSqlLiteral(QString &out, bool value)
+{
+    out.append(value ? QLatin1StringView("TRUE") : QLatin1StringView("FALSE"));
+}
+
+void appendSqlLiteral(QString &out, int value)
+{
+    appendInteger(out, value);
+}
+
+void appendSqlLiteral(QString &out, qlonglong value)
+{
+    appendInteger(out, value);
+}
+
+void appendSqlLiteral(QString &out, double value)
+{
+    // QString::setNum ignores the locale, so a German system still writes a point.
+    QString text;
+    text.setNum(value, 'g', 6);
+    out.append(text);
+}
+
+void appendSqlLiteral(QString &out, const QString &value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    // The connection always runs utf8mb4 without NO_BACKSLASH_ESCAPES, where no multi-byte
+    // sequence holds an ASCII byte: the client library's escaping without a handle then gives
+    // the same bytes as the escaping for the connection.
+    // The library's character tables exist only once it is initialised (idempotent, thread-safe
+    // through the static).
+    static const bool libraryReady = mysql_library_init(0, nullptr, nullptr) == 0;
+    Q_UNUSED(libraryReady);
+    // The client library writes at most two bytes per byte, and a closing zero.
+    char small[512];
+    std::string large;
+    char *escaped = small;
+    if (2 * std::size_t(utf8.size()) + 1 > sizeof small) {
+        large.resize(2 * std::size_t(utf8.size()) + 1);
+        escaped = large.data();
+    }
+    const std::size_t length =
+        mysqlpp::DBDriver::escape_string_no_conn(escaped, utf8.constData(), std::size_t(utf8.size()));
+    out.append(QLatin1Char('"'));
+    out.append(QString::fromUtf8(escaped, qsizetype(length)));
+    out.append(QLatin1Char('"'));
+}
+
+void appendSqlLiteral(QString &out, const QDateTime &value)
+{
+    if (!value.isValid()) {
+        out.append(QLatin1StringView("NULL"));
+        return;
+    }
+    const QDate date = value.date();
+    if (!fitsFourDigits(date)) {
+        out.append(QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"'));
+        return;
+    }
+    const QTime time = value.time();
+    QChar *at = grow(out, 21); // "yyyy-MM-ddTHH:mm:ss" in quotes
+    *at++ = u'"';
+    at = putDate(at, date);
+    *at++ = u'T';
+    at = putDigits(at, time.hour(), 2);
+    *at++ = u':';
+    at = putDigits(at, time.minute(), 2);
+    *at++ = u':';
+    at = putDigits(at, time.second(), 2);
+    *at = u'"';
+}
+
+void appendSqlLiteral(QString &out, QDate value)
+{
+    if (!value.isValid()) {
+        out.append(QLatin1StringView("NULL"));
+        return;
+    }
+    if (!fitsFourDigits(value)) {
+        out.append(QLatin1Char('"') + value.toString(Qt::ISODate) + QLatin1Char('"'));
+        return;
+    }
+    QChar *at = grow(out, 12);
+    *at++ = u'"';
+    at = putDate(at, value);
+    *at = u'"';
+}
+
+namespace {
+
+template <class T>
+QString literalOf(const T &value)
+{
+    QString text;
+    appendSqlLiteral(text, value);
+    return text;
+}
+
+} // namespace
+
+QString toSqlLiteral(bool value)
+{
+    return literalOf(value);
+}
+
+QString toSqlLiteral(int value)
+{
+    return literalOf(value);
+}
+
+QString toSqlLiteral(qlonglong value)
+{
+    return literalOf(value);
+}
+
+QString toSqlLiteral(double value)
+{
+    return literalOf(value);
+}
+
+QString toSqlLiteral(QString value)
+{
+    return literalOf(value);
+}
 
 QString toSqlLiteral(QDateTime value)
 {
-    if (!value.isValid())
-        return QStringLiteral("NULL");
-    const QDate date = value.date();
-    if (!fitsFourDigits(date))
-        return QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"');
-    const QTime time = value.time();
-    QString text(21, Qt::Uninitialized); // "yyyy-MM-ddTHH:mm:ss" in quotes
-    QChar *out = text.data();
-    *out++ = u'"';
-    out = putDate(out, date);
-    *out++ = u'T';
-    out = putDigits(out, time.hour(), 2);
-    *out++ = u':';
-    out = putDigits(out, time.minute(), 2);
-    *out++ = u':';
-    out = putDigits(out, time.second(), 2);
-    *out = u'"';
-    return text;
+    return literalOf(value);
 }
 
 QString toSqlLiteral(QDate value)
 {
-    if (!value.isValid())
-        return QStringLiteral("NULL");
-    if (!fitsFourDigits(value))
-        return QLatin1Char('"') + value.toString(Qt::ISODate) + QLatin1Char('"');
-    QString text(12, Qt::Uninitialized);
-    QChar *out = text.data();
-    *out++ = u'"';
-    out = putDate(out, value);
-    *out = u'"';
-    return text;
+    return literalOf(value);
 }
 
 std::string toStdString(QByteArray data)
@@ -124,19 +203,20 @@ void writeUtf8(std::ostream &query, QString text)
 
 void appendEscaped(QString &logText, QString text)
 {
-    const qsizetype quotes = text.count(QLatin1Char('"'));
-    if (quotes == 0) {
+    if (!text.contains(QLatin1Char('"'))) {
         logText += text;
         return;
     }
+    // Room for the worst case, cut to what was written.
     const qsizetype start = logText.size();
-    logText.resize(start + text.size() + quotes);
+    logText.resize(start + 2 * text.size());
     QChar *out = logText.data() + start;
-    for (QChar c : std::as_const(text)) {
+    for (const QChar c : std::as_const(text)) {
         if (c == QLatin1Char('"'))
             *out++ = QLatin1Char('\\');
         *out++ = c;
     }
+    logText.truncate(out - logText.constData());
 }
 
 void appendSql(std::ostream &query, QString &logText, QString text)
@@ -159,6 +239,68 @@ void appendWhereClause(std::ostream &query, QString &logText, std::vector<QStrin
         appendSql(query, logText, condition);
         first = false;
     }
+}
+
+StatementText::StatementText()
+{
+    sent.reserve(256);
+}
+
+void StatementText::add(QLatin1StringView text)
+{
+    // Names and keywords: a few characters each, widened in place.
+    QChar *at = grow(sent, text.size());
+    for (const char c : text)
+        *at++ = QLatin1Char(c);
+    if (sidesDiffer)
+        logged.append(text);
+}
+
+void StatementText::add(const QString &text)
+{
+    sent.append(text);
+    if (sidesDiffer)
+        logged.append(text);
+}
+
+void StatementText::splitSides()
+{
+    if (sidesDiffer)
+        return;
+    logged = sent;
+    sidesDiffer = true;
+}
+
+void StatementText::addSentOnly(const QString &text)
+{
+    splitSides();
+    sent.append(text);
+}
+
+void StatementText::addLoggedOnly(QLatin1StringView text)
+{
+    splitSides();
+    logged.append(text);
+}
+
+void StatementText::addSentBytes(const std::string &bytes)
+{
+    splitSides();
+    const QByteArray utf8 = sent.toUtf8();
+    sentBytes.append(utf8.constData(), std::size_t(utf8.size()));
+    sentBytes += bytes;
+    sent.clear();
+}
+
+std::string StatementText::sentText() const
+{
+    const QByteArray utf8 = sent.toUtf8();
+    return sentBytes + std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
+QString StatementText::asLogged() const
+{
+    return sidesDiffer ? logged : sent;
 }
 
 int executeQuery(mysqlpp::Query &query)
@@ -189,5 +331,12 @@ QString unescapeLogText(const QString &logText)
         *out++ = *in++;
     }
     text.truncate(out - text.constData());
+    return text;
+}
+
+QString escapeForLog(const QString &statement)
+{
+    QString text;
+    appendEscaped(text, statement);
     return text;
 }
