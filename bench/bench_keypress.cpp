@@ -1,6 +1,8 @@
 // The keypress of live judging: one EinzelWertung changed and saved (an UPDATE of its row) under
 // the seeded query-log settings, which add a QueryLog row to every write. Beside it the plain
-// client sends the same UPDATE and the same log row INSERT, texts and all.
+// client sends the same UPDATE and the same log row INSERT, texts and all, over the same
+// connection: both meet the same server thread, so a connection the machine happens to serve
+// slowly weighs on both alike.
 //   bench_keypress                      1,000 saves of each, interleaved: p50 and p99
 //   bench_keypress --callgrind ours|plain N
 //                                       N saves of one variant with callgrind's instrumentation on
@@ -91,18 +93,17 @@ public:
     void checkTexts()
     {
         const PlainRow oursAsPlain = readRow(*plain, ours->getId());
-        std::vector<std::string> sentByOurs, sentByPlain;
+        std::vector<std::string> sent;
         {
             bench::StatementCapture capture;
             saveOurs(0);
             savePlainRow(oursAsPlain, 0);
-            sentByOurs = capture.statementsOf(ctx->getConnection()->thread_id());
-            sentByPlain = capture.statementsOf(plain->thread_id());
+            sent = capture.statementsOf(ctx->getConnection()->thread_id());
         }
-        if (sentByOurs.size() != 2 || sentByPlain.size() != 2)
+        if (sent.size() != 4)
             throw std::runtime_error("a save should send two statements");
         for (std::size_t k = 0; k < 2; ++k)
-            bench::expectSameText("one EinzelWertung save", sentByOurs[k], sentByPlain[k]);
+            bench::expectSameText("one EinzelWertung save", sent[k], sent[k + 2]);
     }
 
 private:
@@ -112,7 +113,7 @@ private:
         const std::string update = "UPDATE EinzelWertung set create_tist = \"" + row.created + "\",mut_tist = \"" + now
                                    + "\",wertung = " + row.wertung + ",juror = " + row.juror
                                    + ",bewertung = " + std::to_string(score(i)) + " WHERE id = " + row.id;
-        mysqlpp::Query q = plain->query();
+        mysqlpp::Query q = ctx->getConnection()->query();
         const mysqlpp::SimpleResult result = q.execute(update.data(), update.size());
         const std::string log = "INSERT INTO QueryLog set create_tist = \"" + now + "\",mut_tist = \"" + now
                                 + "\",session = " + sessionId + ",import_tist = NULL,execution_tist = \"" + now

@@ -1,6 +1,7 @@
 // 10,000 new members through MitgliedController::save, under the seeded query-log settings (every
 // INSERT adds a QueryLog row) and with no query log, then a search of one club's 10,000 members;
-// beside each the plain client sending the same texts (and the same log row where ours writes one).
+// beside each the plain client sending the same texts (and the same log row where ours writes one)
+// over the context's own connection, so both meet the same server thread.
 #include "BenchSupport.h"
 #include "DatabaseContext.h"
 #include "Mitglied.h"
@@ -83,7 +84,7 @@ public:
             + ",mitgliedsArt = NULL,mitgliedsNummerImVerein = NULL,mitgliedsNummerKomplett = "
             + bench::plainQuoted(v + "-" + n) + ",mitgliedsNummerSchluessel = NULL,jugend = NULL,datumEintritt = \""
             + plainDate(i) + "\",datumAustritt = NULL,beitragBezahltBis = NULL,hoechsterTitel = NULL";
-        mysqlpp::Query q = plain->query();
+        mysqlpp::Query q = ctx->getConnection()->query();
         const mysqlpp::SimpleResult result = q.execute(insert.data(), insert.size());
         if (!logRow)
             return;
@@ -100,19 +101,18 @@ public:
     // Both variants once under the server's general log: same texts, or the program stops.
     void checkSaveTexts(bool logRow)
     {
-        std::vector<std::string> sentByOurs, sentByPlain;
+        std::vector<std::string> sent;
         {
             bench::StatementCapture capture;
             saveOurs(kCheckClub, 0);
             savePlain(kCheckClub, 0, logRow);
-            sentByOurs = capture.statementsOf(ctx->getConnection()->thread_id());
-            sentByPlain = capture.statementsOf(plain->thread_id());
+            sent = capture.statementsOf(ctx->getConnection()->thread_id());
         }
         const std::size_t statements = logRow ? 2 : 1;
-        if (sentByOurs.size() != statements || sentByPlain.size() != statements)
+        if (sent.size() != 2 * statements)
             throw std::runtime_error("a member's save should send " + std::to_string(statements) + " statements");
         for (std::size_t k = 0; k < statements; ++k)
-            bench::expectSameText("one Mitglied save", sentByOurs[k], sentByPlain[k]);
+            bench::expectSameText("one Mitglied save", sent[k], sent[k + statements]);
     }
 
     std::size_t searchOurs(qlonglong verein)
@@ -139,7 +139,7 @@ public:
     // Fetches the rows and reads every field once.
     std::size_t searchPlain(const std::string &statement)
     {
-        mysqlpp::Query q = plain->query();
+        mysqlpp::Query q = ctx->getConnection()->query();
         q.write(statement.data(), std::streamsize(statement.size()));
         const mysqlpp::StoreQueryResult result = q.store();
         std::size_t bytes = 0;
