@@ -88,6 +88,8 @@ void QueryLogger::reload(DatabaseContext *context)
         else
             unspecificRules.push_back(rule);
     }
+    // Worked out from the rules now in force only.
+    queryTypes.clear();
     enabled = true;
     context->log(category, location, 7,
                  QStringLiteral("Finished reloading QueryLog-configuration, logger now enabled."));

@@ -20,21 +20,19 @@ QChar *putDigits(QChar *out, int value, int width)
     return out + width;
 }
 
-// "yyyy-MM-dd" as Qt::ISODate writes it; years outside 1..9999 are left to Qt.
-bool fitsFourDigits(QDate date)
-{
-    return date.year() >= 1 && date.year() <= 9999;
-}
-
-QChar *putDate(QChar *out, QDate date)
+// "yyyy-MM-dd" as Qt::ISODate writes it, for years 1..9999 (false for others: left to Qt).
+bool putDate(QChar *&out, QDate date)
 {
     int year, month, day;
     date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return false;
     out = putDigits(out, year, 4);
     *out++ = u'-';
     out = putDigits(out, month, 2);
     *out++ = u'-';
-    return putDigits(out, day, 2);
+    out = putDigits(out, day, 2);
+    return true;
 }
 
 // Room for n more characters at the end of out.
@@ -109,15 +107,15 @@ void appendSqlLiteral(QString &out, const QDateTime &value)
         out.append(QLatin1StringView("NULL"));
         return;
     }
-    const QDate date = value.date();
-    if (!fitsFourDigits(date)) {
+    const qsizetype start = out.size();
+    QChar *at = grow(out, 21); // "yyyy-MM-ddTHH:mm:ss" in quotes
+    *at++ = u'"';
+    if (!putDate(at, value.date())) {
+        out.resize(start);
         out.append(QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"'));
         return;
     }
     const QTime time = value.time();
-    QChar *at = grow(out, 21); // "yyyy-MM-ddTHH:mm:ss" in quotes
-    *at++ = u'"';
-    at = putDate(at, date);
     *at++ = u'T';
     at = putDigits(at, time.hour(), 2);
     *at++ = u':';
@@ -133,13 +131,14 @@ void appendSqlLiteral(QString &out, QDate value)
         out.append(QLatin1StringView("NULL"));
         return;
     }
-    if (!fitsFourDigits(value)) {
+    const qsizetype start = out.size();
+    QChar *at = grow(out, 12);
+    *at++ = u'"';
+    if (!putDate(at, value)) {
+        out.resize(start);
         out.append(QLatin1Char('"') + value.toString(Qt::ISODate) + QLatin1Char('"'));
         return;
     }
-    QChar *at = grow(out, 12);
-    *at++ = u'"';
-    at = putDate(at, value);
     *at = u'"';
 }
 
