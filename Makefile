@@ -37,7 +37,7 @@ bench-callgrind: deps
 
 # Refresh the translation sources from the code (then translate what is new).
 translations: deps
-	for l in de en; do /usr/lib/qt6/bin/lupdate -silent src -ts translations/mirol_$$l.ts -source-language de -target-language $$l -no-obsolete; done
+	for l in de en; do /usr/lib/qt6/bin/lupdate -silent -locations none src -ts translations/mirol_$$l.ts -source-language de -target-language $$l -no-obsolete; done
 
 db-stop:
 	scripts/db.sh stop var

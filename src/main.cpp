@@ -1,10 +1,6 @@
-#include "Process.h"
+#include "StartUp.h"
 
-#include <cstdio>
-
-int main()
+int main(int argc, char **argv)
 {
-    platform::initialiseProcess();
-    std::printf("Mirol 1.37.20\n");
-    return 0;
+    return starteMirol(argc, argv);
 }

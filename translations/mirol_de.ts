@@ -2,120 +2,612 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>ActionFactory</name>
+    <message>
+        <source>Daten &amp;importieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <comment>Tastenkombination importieren</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglieder des Vereins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinshierarchie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglieder der Vereins&amp;hierarchie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle &amp;fachlichen Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle &amp;technische Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenberechtigungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Alle Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Neu Anmelden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <comment>Tastenkombination Programm beenden</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitgliederverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <comment>Tastenkombination oeffnen Mitgliederverwaltung</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Mitgliederverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A&amp;nlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Legt einen neuen Verein an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waehlt einen Verein aus und holt ihn in den Kontext</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Daten eines Vereins zum nur lesenden Betrachten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Daten eines Vereins zum Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loescht einen Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <comment>Tastenkombination neuer Wettbewerb</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet einen neuen Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Oeffnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <comment>Tastenkombination oeffnen Wettbewerb</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet einen Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <comment>Tastenkombination loeschen Wettbewerb</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loescht einen Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eigene &amp;Datenberechtigungen Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eigene Berechtigungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Passwort Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Benutzerverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oeffnet die Benutzerverwaltung.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datenberechtigungen ein/ausschalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aktiviert bzw. deaktiviert die Berechtigungen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-&amp;Einstellungen verwalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hier kann verwaltet werden, was und wieviel an Log-Ausgabe geschrieben wird.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Log-Meldungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-Meldungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Sessions ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sessions ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ueber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Programmversion</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerAttributeWidgetFactory</name>
+    <message>
+        <source>Benutzername</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verbindungs-URL zur Datenbank</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BerechtigungsModusDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Einstellung %1 ist mehrfach vorhanden.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigungen ein- oder ausschalten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DateLineEdit</name>
+    <message>
+        <source>Datum falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Eingabe %1 ist kein gueltiges Datum.
+
+Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EditDialog</name>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HilfeUeberDialog</name>
+    <message>
+        <source>Informationen zu Mirol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht bekannt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Programmversion:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SVN-Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodell-Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodellgenerator-Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KonfigurationWidgetFactory</name>
+    <message>
+        <source>Berechtigungsmodus</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Kontextzeile</name>
+    <message>
+        <source>Verbindung mit Benutzer %1 zu %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Verein ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aktueller Verein: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein ohne Vereinsnamen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>localhost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Anmelden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Benutzer nicht registriert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ein solcher Benutzer ist nicht registriert.  Bitte pruefen Sie, ob Sie sich mit dem richtigen, korrekt geschriebenen Benutzernamen angemeldet haben.
+
+Falls dies eine lokale Installation ist, koennen Sie sich ggf. als root-Benutzer (Administrator) anmelden und den gewuenschten Benutzer ueber das Administrationsmenu anlegen.  Falls Sie sich ueber das Netz bei einer zentralen Installation anmelden wollen, kontaktieren Sie bitte ggf. den dortigen Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldung nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dieser Benutzer darf sich nicht an der GUI anmelden.  Eventuell ist fuer ihn nur der Webzugriff freigeschaltet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mirol</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ihre Anmeldung am System ist leider gescheitert. Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ihre Anmeldung am System ist leider gescheitert. Es kam die folgende Fehlermeldung zurueck: 
+ %1
+
+Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Stammdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Administration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei auswaehlen, aus der Daten importiert werden sollen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ggf. komprimierte CSV-Dateien (*.zip *.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Stunden, %2 Minuten, %3 Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Minuten, %2 Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Sekunden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../src/controllers/BildDatenControllerSave.cpp" line="15"/>
         <source>Binaerdaten zu gross</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/BildDatenControllerSave.cpp" line="16"/>
         <source>Sie versuchen gerade, Binaerdaten der Groesse %1 Byte auf die Datenbank zu schreiben. Die Einstellung max_allowed_packet im Abschnitt [mysqld] der mysql-Konfigurationsdatei erlaubt aber nur maximal %2 Byte. 
  Die Konfigurationsdatei heisst my.ini oder my.cnf und befindet sich im MySQL-Installationsverzeichnis, beispielsweise unter C:\Programme\MySQL Server 51.  Sind beide Dateien vorhanden, so ist my.cnf relevant.  Ist keine vorhanden, legen Sie ggf. die Datei my.cnf an.Bitte passen Sie die Einstellung an, oder kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="225"/>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Datensatz nicht mehr vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="226"/>
         <source>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</source>
         <translation>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="235"/>
         <source>Fehlende Berechtigungen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="236"/>
         <source>Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="242"/>
         <source>Keine Berechtigung.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="243"/>
         <source>Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="21"/>
         <source>Illegaler Attributpfad</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="22"/>
         <source>Dies ist ein interner Fehler.  Illegaler Attributpfad %1 im AttributePathController.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/BerechtigungsPruefer.cpp" line="113"/>
         <source>Fehlerhaftes Berechtigungsobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/BerechtigungsPruefer.cpp" line="114"/>
         <source>Interner Fehler: Es wurde versucht, ein Berechtigungsobjekt ohne Verein zu laden.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/CodeManager.cpp" line="114"/>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
+        <source>Fehler beim Anmelden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Verbindung zur Datenbank auf %1 konnte nicht hergestellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/CodeManager.cpp" line="115"/>
+        <source>Unbekannter Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Der Code %1 der Codeliste %2 fehlt in der Datenbank.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="103"/>
         <source>Die Datenbanktabelle, die Informationen ueber das Datenmodell bereitstellt hat hat einen fehlerhaften Inhalt.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="112"/>
         <source>Falsches Datenmodell</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="113"/>
         <source>Die vorliegende Programmversion benoetigt ein Datenmodell der Version %1, das auf der Datenbank vorliegende Datenmodell hat aber Version %2. Verwenden Sie eine veraltete Programmversion? 
 
 Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/persistence/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel koennen als Datum dd.MM.yyyy, als Datum mit minutengenauer Zeit dd.MM.yyyy hh.mm, oder mit sekundengenauer Zeit dd.MM.yyyy hh.mm.ss eingegeben werden.  Fuehrende Nullen beim Datum duerfen weggelassen werden, statt dem Punkt bei der Zeit darf auch ein Doppelpunkt geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import nicht verfuegbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root darf nicht geloescht werden</translation>
+    </message>
+    <message>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>Der root-Benutzer kann nicht geloescht werden.</translation>
+    </message>
+    <message>
+        <source>Ungueltiger Benutzername</source>
+        <translation>Ungueltiger Benutzername</translation>
+    </message>
+    <message>
+        <source>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</source>
+        <translation>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</translation>
+    </message>
+    <message>
+        <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
+        <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
     </message>
 </context>
 </TS>

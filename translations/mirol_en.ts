@@ -2,120 +2,626 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ActionFactory</name>
+    <message>
+        <source>Daten &amp;importieren</source>
+        <translation>&amp;Import data</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <comment>Tastenkombination importieren</comment>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Verein</source>
+        <translation>&amp;Club</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglieder des Vereins</source>
+        <translation>Club &amp;members</translation>
+    </message>
+    <message>
+        <source>Vereinshierarchie</source>
+        <translation>Club hierarchy</translation>
+    </message>
+    <message>
+        <source>Mitglieder der Vereins&amp;hierarchie</source>
+        <translation>Members of the club &amp;hierarchy</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation>Office holders</translation>
+    </message>
+    <message>
+        <source>Alle &amp;fachlichen Daten</source>
+        <translation>All &amp;business data</translation>
+    </message>
+    <message>
+        <source>Alle &amp;technische Daten</source>
+        <translation>All &amp;technical data</translation>
+    </message>
+    <message>
+        <source>Datenberechtigungen</source>
+        <translation>Data permissions</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten</source>
+        <translation>&amp;All data</translation>
+    </message>
+    <message>
+        <source>&amp;Neu Anmelden</source>
+        <translation>&amp;Log in again</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <comment>Tastenkombination Programm beenden</comment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Mitgliederverwaltung</source>
+        <translation>&amp;Member administration</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <comment>Tastenkombination oeffnen Mitgliederverwaltung</comment>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Oeffnet die Mitgliederverwaltung</source>
+        <translation>Opens the member administration</translation>
+    </message>
+    <message>
+        <source>A&amp;nlegen</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Legt einen neuen Verein an</source>
+        <translation>Creates a new club</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>&amp;Select</translation>
+    </message>
+    <message>
+        <source>Waehlt einen Verein aus und holt ihn in den Kontext</source>
+        <translation>Selects a club and makes it the current club</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Oeffnet die Daten eines Vereins zum nur lesenden Betrachten</source>
+        <translation>Opens the data of a club for viewing only</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Oeffnet die Daten eines Vereins zum Aendern</source>
+        <translation>Opens the data of a club for editing</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Loescht einen Verein</source>
+        <translation>Deletes a club</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <comment>Tastenkombination neuer Wettbewerb</comment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Oeffnet einen neuen Wettbewerb</source>
+        <translation>Opens a new competition</translation>
+    </message>
+    <message>
+        <source>&amp;Oeffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <comment>Tastenkombination oeffnen Wettbewerb</comment>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Oeffnet einen Wettbewerb</source>
+        <translation>Opens a competition</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <comment>Tastenkombination loeschen Wettbewerb</comment>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Loescht einen Wettbewerb</source>
+        <translation>Deletes a competition</translation>
+    </message>
+    <message>
+        <source>Eigene &amp;Datenberechtigungen Ansehen</source>
+        <translation>View own &amp;data permissions</translation>
+    </message>
+    <message>
+        <source>Eigene Berechtigungen ansehen</source>
+        <translation>View own permissions</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort Aendern</source>
+        <translation>Change &amp;password</translation>
+    </message>
+    <message>
+        <source>Passwort Aendern</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>&amp;Benutzerverwaltung</source>
+        <translation>&amp;User administration</translation>
+    </message>
+    <message>
+        <source>Oeffnet die Benutzerverwaltung.</source>
+        <translation>Opens the user administration.</translation>
+    </message>
+    <message>
+        <source>&amp;Datenberechtigungen ein/ausschalten</source>
+        <translation>Switch &amp;data permissions on/off</translation>
+    </message>
+    <message>
+        <source>Aktiviert bzw. deaktiviert die Berechtigungen.</source>
+        <translation>Activates or deactivates the permissions.</translation>
+    </message>
+    <message>
+        <source>Log-&amp;Einstellungen verwalten</source>
+        <translation>Manage log &amp;settings</translation>
+    </message>
+    <message>
+        <source>Hier kann verwaltet werden, was und wieviel an Log-Ausgabe geschrieben wird.</source>
+        <translation>Manages what and how much log output is written.</translation>
+    </message>
+    <message>
+        <source>&amp;Log-Meldungen ansehen</source>
+        <translation>View &amp;log messages</translation>
+    </message>
+    <message>
+        <source>Log-Meldungen ansehen</source>
+        <translation>View log messages</translation>
+    </message>
+    <message>
+        <source>&amp;Sessions ansehen</source>
+        <translation>View s&amp;essions</translation>
+    </message>
+    <message>
+        <source>Sessions ansehen</source>
+        <translation>View sessions</translation>
+    </message>
+    <message>
+        <source>&amp;Ueber</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Informationen zur Programmversion</source>
+        <translation>Information about the program version</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerAttributeWidgetFactory</name>
+    <message>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Verbindungs-URL zur Datenbank</source>
+        <translation>Database connection URL</translation>
+    </message>
+</context>
+<context>
+    <name>BerechtigungsModusDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Die Einstellung %1 ist mehrfach vorhanden.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The setting %1 exists more than once.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Berechtigungen ein- oder ausschalten</source>
+        <translation>Switch permissions on or off</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DateLineEdit</name>
+    <message>
+        <source>Datum falsch angegeben</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>Die Eingabe %1 ist kein gueltiges Datum.
+
+Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
+        <translation>The input %1 is not a valid date.
+
+Please enter the date in the format dd.mm.yyyy.</translation>
+    </message>
+</context>
+<context>
+    <name>EditDialog</name>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeUeberDialog</name>
+    <message>
+        <source>Informationen zu Mirol</source>
+        <translation>About Mirol</translation>
+    </message>
+    <message>
+        <source>Nicht bekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Programmversion:</source>
+        <translation>Program version:</translation>
+    </message>
+    <message>
+        <source>SVN-Version:</source>
+        <translation>SVN version:</translation>
+    </message>
+    <message>
+        <source>Datenmodell-Version:</source>
+        <translation>Data model version:</translation>
+    </message>
+    <message>
+        <source>Datenmodellgenerator-Version:</source>
+        <translation>Data model generator version:</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>KonfigurationWidgetFactory</name>
+    <message>
+        <source>Berechtigungsmodus</source>
+        <translation>Permission mode</translation>
+    </message>
+</context>
+<context>
+    <name>Kontextzeile</name>
+    <message>
+        <source>Verbindung mit Benutzer %1 zu %2</source>
+        <translation>Connected as user %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kein Verein ausgewaehlt</source>
+        <translation>No club selected</translation>
+    </message>
+    <message>
+        <source>Aktueller Verein: </source>
+        <translation>Current club: </translation>
+    </message>
+    <message>
+        <source>Verein ohne Vereinsnamen</source>
+        <translation>Club without a name</translation>
+    </message>
+    <message>
+        <source>Status: </source>
+        <translation>Status: </translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>localhost</source>
+        <translation>localhost</translation>
+    </message>
+    <message>
+        <source>Anmeldung</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>&amp;Anmelden</source>
+        <translation>&amp;Log in</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Benutzer nicht registriert</source>
+        <translation>User not registered</translation>
+    </message>
+    <message>
+        <source>Ein solcher Benutzer ist nicht registriert.  Bitte pruefen Sie, ob Sie sich mit dem richtigen, korrekt geschriebenen Benutzernamen angemeldet haben.
+
+Falls dies eine lokale Installation ist, koennen Sie sich ggf. als root-Benutzer (Administrator) anmelden und den gewuenschten Benutzer ueber das Administrationsmenu anlegen.  Falls Sie sich ueber das Netz bei einer zentralen Installation anmelden wollen, kontaktieren Sie bitte ggf. den dortigen Administrator.</source>
+        <translation>No such user is registered.  Please check that you logged in with the right user name, spelt correctly.
+
+If this is a local installation, you can log in as the root user (administrator) and create the user in the administration menu.  If you want to log in to a central installation over the network, please contact its administrator.</translation>
+    </message>
+    <message>
+        <source>Anmeldung nicht erlaubt</source>
+        <translation>Login not allowed</translation>
+    </message>
+    <message>
+        <source>Dieser Benutzer darf sich nicht an der GUI anmelden.  Eventuell ist fuer ihn nur der Webzugriff freigeschaltet.</source>
+        <translation>This user may not log in to the GUI.  Perhaps only web access is enabled for this user.</translation>
+    </message>
+    <message>
+        <source>Mirol</source>
+        <translation>Mirol</translation>
+    </message>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
+        <source>Ihre Anmeldung am System ist leider gescheitert. Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
+        <translation>Unfortunately your login failed. Did you spell your user name and password correctly?</translation>
+    </message>
+    <message>
+        <source>Ihre Anmeldung am System ist leider gescheitert. Es kam die folgende Fehlermeldung zurueck: 
+ %1
+
+Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
+        <translation>Unfortunately your login failed. The following error message was returned: 
+ %1
+
+Did you spell your user name and password correctly?</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>&amp;Stammdaten</source>
+        <translation>&amp;Master data</translation>
+    </message>
+    <message>
+        <source>&amp;Verein</source>
+        <translation>&amp;Club</translation>
+    </message>
+    <message>
+        <source>&amp;Wettbewerb</source>
+        <translation>C&amp;ompetition</translation>
+    </message>
+    <message>
+        <source>&amp;Benutzer</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>&amp;Administration</source>
+        <translation>&amp;Administration</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, aus der Daten importiert werden sollen</source>
+        <translation>Choose the file to import data from</translation>
+    </message>
+    <message>
+        <source>Ggf. komprimierte CSV-Dateien (*.zip *.csv)</source>
+        <translation>CSV files, possibly compressed (*.zip *.csv)</translation>
+    </message>
+    <message>
+        <source>%1 Stunden, %2 Minuten, %3 Sekunden</source>
+        <translation>%1 hours, %2 minutes, %3 seconds</translation>
+    </message>
+    <message>
+        <source>%1 Minuten, %2 Sekunden</source>
+        <translation>%1 minutes, %2 seconds</translation>
+    </message>
+    <message>
+        <source>%1 Sekunden</source>
+        <translation>%1 seconds</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../src/controllers/BildDatenControllerSave.cpp" line="15"/>
         <source>Binaerdaten zu gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Binary data too large</translation>
     </message>
     <message>
-        <location filename="../src/controllers/BildDatenControllerSave.cpp" line="16"/>
         <source>Sie versuchen gerade, Binaerdaten der Groesse %1 Byte auf die Datenbank zu schreiben. Die Einstellung max_allowed_packet im Abschnitt [mysqld] der mysql-Konfigurationsdatei erlaubt aber nur maximal %2 Byte. 
  Die Konfigurationsdatei heisst my.ini oder my.cnf und befindet sich im MySQL-Installationsverzeichnis, beispielsweise unter C:\Programme\MySQL Server 51.  Sind beide Dateien vorhanden, so ist my.cnf relevant.  Ist keine vorhanden, legen Sie ggf. die Datei my.cnf an.Bitte passen Sie die Einstellung an, oder kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are trying to write binary data of %1 bytes to the database. The setting max_allowed_packet in the section [mysqld] of the MySQL configuration file allows at most %2 bytes, however. 
+ The configuration file is called my.ini or my.cnf and lies in the MySQL installation folder, for example C:\Programme\MySQL Server 51.  If both files exist, my.cnf applies.  If neither exists, create the file my.cnf.Please adjust the setting or contact the administrator.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="225"/>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Record no longer exists</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="226"/>
         <source>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</source>
         <translation>The record of type %1 with the ID %2 no longer exists in the database.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="235"/>
         <source>Fehlende Berechtigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing permissions</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="236"/>
         <source>Objekte vom Typ %1 konnten wegen fehlender Berechtigungen nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objects of type %1 could not be read for lack of permissions.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="242"/>
         <source>Keine Berechtigung.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission.</translation>
     </message>
     <message>
-        <location filename="../src/controllers/ControllerSupport.cpp" line="243"/>
         <source>Sie haben keine Berechtigung, dieses Objekt vom Typ %1 auf die Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have no permission to write this object of type %1 to the database.  Please check your permissions.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="21"/>
         <source>Illegaler Attributpfad</source>
-        <translation type="unfinished"></translation>
+        <translation>Illegal attribute path</translation>
     </message>
     <message>
-        <location filename="../src/persistence/AttributePathController.cpp" line="22"/>
         <source>Dies ist ein interner Fehler.  Illegaler Attributpfad %1 im AttributePathController.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is an internal error.  Illegal attribute path %1 in the AttributePathController.  Please contact your administrator.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/BerechtigungsPruefer.cpp" line="113"/>
         <source>Fehlerhaftes Berechtigungsobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Faulty permission object</translation>
     </message>
     <message>
-        <location filename="../src/persistence/BerechtigungsPruefer.cpp" line="114"/>
         <source>Interner Fehler: Es wurde versucht, ein Berechtigungsobjekt ohne Verein zu laden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal error: an attempt was made to load a permission object without a club.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/CodeManager.cpp" line="114"/>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="102"/>
+        <source>Fehler beim Anmelden.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Datenbank auf %1 konnte nicht hergestellt werden.</source>
+        <translation>The connection to the database on %1 could not be made.</translation>
+    </message>
+    <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal error</translation>
     </message>
     <message>
-        <location filename="../src/persistence/CodeManager.cpp" line="115"/>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
         <source>Der Code %1 der Codeliste %2 fehlt in der Datenbank.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>The code %1 of the code list %2 is missing in the database.  Please contact your administrator.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="103"/>
         <source>Die Datenbanktabelle, die Informationen ueber das Datenmodell bereitstellt hat hat einen fehlerhaften Inhalt.  Bitte kontaktieren Sie ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database table that holds the information about the data model has faulty contents.  Please contact your administrator.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="112"/>
         <source>Falsches Datenmodell</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong data model</translation>
     </message>
     <message>
-        <location filename="../src/persistence/DatabaseContext.cpp" line="113"/>
         <source>Die vorliegende Programmversion benoetigt ein Datenmodell der Version %1, das auf der Datenbank vorliegende Datenmodell hat aber Version %2. Verwenden Sie eine veraltete Programmversion? 
 
 Bitte kontaktieren Sie noetigenfalls Ihren Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>This program version needs a data model of version %1, but the data model in the database has version %2. Are you using an outdated program version? 
+
+If necessary, please contact your administrator.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="25"/>
-        <location filename="../src/persistence/PersistenceException.cpp" line="23"/>
         <source>Interner Datenbankfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal database error</translation>
     </message>
     <message>
-        <location filename="../src/persistence/MySQLSettingController.cpp" line="26"/>
         <source>Bei der Abfrage der MySQL-Einstellung %1 wurden %2 Werte zurückgegeben.  Erwartet wurde genau einer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The query of the MySQL setting %1 returned %2 values.  Exactly one was expected.</translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="24"/>
         <source>Es ist ein interner Datenbankfehler aufgetreten: 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>An internal database error occurred: 
+
+</translation>
     </message>
     <message>
-        <location filename="../src/persistence/PersistenceException.cpp" line="25"/>
         <source>
 
 Bitte kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Zeitstempel koennen als Datum dd.MM.yyyy, als Datum mit minutengenauer Zeit dd.MM.yyyy hh.mm, oder mit sekundengenauer Zeit dd.MM.yyyy hh.mm.ss eingegeben werden.  Fuehrende Nullen beim Datum duerfen weggelassen werden, statt dem Punkt bei der Zeit darf auch ein Doppelpunkt geschrieben werden.</source>
+        <translation>Time stamps can be entered as a date dd.MM.yyyy, as a date with a time to the minute dd.MM.yyyy hh.mm, or with a time to the second dd.MM.yyyy hh.mm.ss.  Leading zeros of the date may be left out, and a colon may be written instead of the point in the time.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>File not readable</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation>Cannot open the file %1.</translation>
+    </message>
+    <message>
+        <source>Import nicht verfuegbar</source>
+        <translation>Import not available</translation>
+    </message>
+    <message>
+        <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
+        <translation>Importing files is not yet available in this program version.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
+        <translation>Part of the changes failed, so none of them was stored.</translation>
+    </message>
+    <message>
+        <source>Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer Transaktion ausgefuehrt werden, da der Server sie sofort festschreibt.</source>
+        <translation>A user administration statement cannot run inside a transaction, since the server commits it at once.</translation>
+    </message>
+    <message>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root must not be deleted</translation>
+    </message>
+    <message>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>The root user cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Ungueltiger Benutzername</source>
+        <translation>Invalid user name</translation>
+    </message>
+    <message>
+        <source>Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.</source>
+        <translation>The user name %1 is not allowed for a database account.  Allowed are 1 to 50 letters, digits and _.</translation>
+    </message>
+    <message>
+        <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
+        <translation>A user who has not been saved cannot be deleted.</translation>
     </message>
 </context>
 </TS>

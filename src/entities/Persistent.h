@@ -18,6 +18,14 @@ class Persistent : public QAbstractListModel
 {
     Q_OBJECT
 public:
+    // The model rows of the attributes every entity has; each class extends this list.
+    struct Row
+    {
+        static constexpr int id = 0;
+        static constexpr int create_tist = 1;
+        static constexpr int mut_tist = 2;
+    };
+
     Persistent();
     // Reads "id", "create_tist" and "mut_tist"; a missing key or an invalid value makes the
     // attribute null.

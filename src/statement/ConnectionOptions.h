@@ -5,6 +5,7 @@ class Connection;
 }
 
 // What every connection of the program sets before it connects: utf8mb4, the strict session
-// sql_mode (double-quoted literals and backslash escapes mean what the literal helpers assume)
+// sql_mode (double-quoted literals and backslash escapes mean what the literal helpers assume;
+// a GRANT to an account that does not exist fails instead of creating it without a password)
 // and the found-rows flag (an UPDATE reports the rows it matched).
 void setConnectionOptions(mysqlpp::Connection &connection);

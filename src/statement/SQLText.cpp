@@ -76,7 +76,10 @@ void appendSqlLiteral(QString &out, double value)
     out.append(text);
 }
 
-void appendSqlLiteral(QString &out, const QString &value)
+namespace {
+
+// The client library's escaping of a text, appended to out without quotes.
+void appendEscapedSqlText(QString &out, const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
     // The connection always runs utf8mb4 without NO_BACKSLASH_ESCAPES, where no multi-byte
@@ -96,9 +99,23 @@ void appendSqlLiteral(QString &out, const QString &value)
     }
     const std::size_t length =
         mysqlpp::DBDriver::escape_string_no_conn(escaped, utf8.constData(), std::size_t(utf8.size()));
-    out.append(QLatin1Char('"'));
     out.append(QString::fromUtf8(escaped, qsizetype(length)));
+}
+
+} // namespace
+
+void appendSqlLiteral(QString &out, const QString &value)
+{
     out.append(QLatin1Char('"'));
+    appendEscapedSqlText(out, value);
+    out.append(QLatin1Char('"'));
+}
+
+QString escapeSqlText(QString value)
+{
+    QString text;
+    appendEscapedSqlText(text, value);
+    return text;
 }
 
 void appendSqlLiteral(QString &out, const QDateTime &value)

@@ -24,6 +24,9 @@ QString toSqlLiteral(qlonglong value);
 QString toSqlLiteral(double value);
 // A text between double quotes, escaped by the client library for a utf8mb4 connection.
 QString toSqlLiteral(QString value);
+// The same escaping without the quotes, for a statement whose text puts its own quotes around
+// the value (an account password between single quotes).
+QString escapeSqlText(QString value);
 // ISO text between double quotes; NULL (unquoted) for an invalid date-time.
 QString toSqlLiteral(QDateTime value);
 // ISO text between double quotes; NULL (unquoted) for an invalid date.

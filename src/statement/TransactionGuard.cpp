@@ -1,6 +1,7 @@
 #include "TransactionGuard.h"
 
 #include "PersistenceException.h"
+#include "SQLText.h"
 #include "StatementContext.h"
 #include "StatementRunner.h"
 
@@ -71,13 +72,24 @@ bool transactionOpen(StatementContext *context)
     return context->transactionState().openGuards > 0;
 }
 
-void executeAccountStatement(StatementContext *context, mysqlpp::Query &query, const QString &logText,
-                             const LoggedStatement &statement)
+void requireNoTransaction(StatementContext *context)
 {
     if (transactionOpen(context))
         throw PersistenceException(QObject::tr("Interner Fehler"),
                                    QObject::tr("Eine Anweisung zur Benutzerverwaltung kann nicht innerhalb einer "
                                                "Transaktion ausgefuehrt werden, da der Server sie sofort "
                                                "festschreibt."));
+}
+
+void executeAccountStatement(StatementContext *context, mysqlpp::Query &query, const QString &logText,
+                             const LoggedStatement &statement)
+{
+    requireNoTransaction(context);
     storeLogged(context, query, logText, statement);
+}
+
+int executeAccountStatement(StatementContext *context, mysqlpp::Query &query)
+{
+    requireNoTransaction(context);
+    return executeQuery(query);
 }

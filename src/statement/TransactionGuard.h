@@ -44,8 +44,16 @@ private:
 
 bool transactionOpen(StatementContext *context);
 
+// Throws "Interner Fehler" while a guard is open: an account statement would commit the open
+// transaction. An operation of several account statements asks this before it sends anything.
+void requireNoTransaction(StatementContext *context);
+
 // Runs an account statement (CREATE USER, GRANT, REVOKE, SET PASSWORD, DROP USER, FLUSH) as the
 // statement runner does. The server commits such a statement implicitly, so it refuses to run
 // while a guard is open ("Interner Fehler", nothing sent): it belongs after the data commit.
 void executeAccountStatement(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                              const LoggedStatement &statement);
+// The same refusal, for a caller that reports the statement itself (a statement that reaches only
+// the event log, or one whose error text must lose a password first): the number of result rows;
+// the client library's exception passes unchanged.
+int executeAccountStatement(StatementContext *context, mysqlpp::Query &query);

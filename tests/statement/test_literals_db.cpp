@@ -49,7 +49,8 @@ TEST_F(Literals, SessionRunsStrictUtf8mb4)
 {
     mysqlpp::StoreQueryResult r = c->query("SELECT @@SESSION.sql_mode, @@character_set_client").store();
     EXPECT_EQ(std::string(r[0][0].data()),
-              "STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION");
+              "STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,"
+              "NO_ENGINE_SUBSTITUTION");
     EXPECT_EQ(std::string(r[0][1].data()), "utf8mb4");
 }
 

@@ -31,10 +31,12 @@ def _class(e):
         render("entity_accessors.h.tmpl", Attr=_upper(a.name), type=a.qt, param=_TYPES[a.qt][0]) for _, a in rows)
     signals = "".join(f"    void {a.name}Changed({e.name} *);\n" for _, a in rows)
     fields = "".join(f"    bool m_{a.name}Null = true;\n    {a.qt} m_{a.name}{_TYPES[a.qt][1]};\n" for _, a in rows)
+    row_constants = "".join(f"        static constexpr int {a.name} = {r};\n" for r, a in enumerate(e.all_members()))
     beside = "".join(f'\n#include "{h}"\n' for h in e.beside)
     header = HEADER + render(
         "entity.h.tmpl", name=e.name, base=base.name, last_inherited=first - 1, first_row=first,
-        last_row=first + len(rows) - 1, accessors=accessors_h, signals=signals, fields=fields, beside=beside)
+        last_row=first + len(rows) - 1, accessors=accessors_h, signals=signals, fields=fields, beside=beside,
+        row_constants=row_constants)
 
     def lines(fmt):
         return "".join(fmt.format(row=r, Attr=_upper(a.name), attr=a.name, to=_TYPES[a.qt][2],

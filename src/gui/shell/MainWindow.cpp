@@ -1,0 +1,321 @@
+#include "MainWindow.h"
+
+#include "ActionFactory.h"
+#include "BerechtigungsModusDialog.h"
+#include "ConnectionHistory.h"
+#include "DatabaseContext.h"
+#include "DatenbankVerbindung.h"
+#include "DialogSeam.h"
+#include "Exception.h"
+#include "GuardedCall.h"
+#include "GuiAnmeldung.h"
+#include "HilfeUeberDialog.h"
+#include "KeyboardManager.h"
+#include "KeyboardManagerFactory.h"
+#include "Kontextzeile.h"
+#include "LoginDialog.h"
+#include "PersistenceException.h"
+#include "Benutzer.h"
+#include "Verein.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <exception>
+#include <mysql++.h>
+
+namespace {
+
+const QString kLocation = QStringLiteral("MainWindow");
+
+// An entry whose window comes with a later part of the program: shown, but not usable yet.
+QAction *spaeter(QAction *action)
+{
+    action->setEnabled(false);
+    return action;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setMinimumSize(500, 500);
+    setWindowTitle(tr("Mirol"));
+    setCentralWidget(baueZentralesWidget());
+    showMaximized();
+    abgebrochen = !meldeNeuAn();
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::ersteAnmeldungAbgebrochen() const
+{
+    return abgebrochen;
+}
+
+DatabaseContext *MainWindow::getContext() const
+{
+    return context.get();
+}
+
+Verein *MainWindow::getAusgewaehlterVerein() const
+{
+    return ausgewaehlterVerein.get();
+}
+
+KeyboardManager *MainWindow::getKeyboardManager() const
+{
+    return keyboardManager.get();
+}
+
+Kontextzeile *MainWindow::getKontextzeile() const
+{
+    return kontextzeile;
+}
+
+void MainWindow::setzeAusgewaehlterVerein(Verein *verein)
+{
+    ausgewaehlterVerein.reset(verein);
+    kontextzeile->aktualisiereVerein();
+}
+
+QWidget *MainWindow::baueZentralesWidget()
+{
+    zentralesWidget = new QWidget();
+    auto *layout = new QGridLayout(zentralesWidget);
+    layout->addWidget(new QWidget(), 0, 0);
+    kontextzeile = new Kontextzeile(this);
+    layout->addWidget(kontextzeile, 1, 0, Qt::AlignBottom);
+    return zentralesWidget;
+}
+
+void MainWindow::log(const QString &text)
+{
+    context->log(QStringLiteral("Dialog"), kLocation, 7, text);
+}
+
+bool MainWindow::pruefeGuiAnmeldung(Benutzer *benutzer)
+{
+    if (std::optional<Exception> refusal = guiAnmeldungVerweigert(benutzer)) {
+        DialogSeam::critical(this, refusal->getTitle(), refusal->getText());
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::meldeNeuAn()
+{
+    const QString fehlerTitel = tr("Fehler beim Anmelden.");
+    const QString fehlerKurz =
+        tr("Ihre Anmeldung am System ist leider gescheitert. Haben Sie Ihren Benutzernamen und Ihr Passwort richtig "
+           "geschrieben?");
+    for (;;) {
+        std::unique_ptr<DatenbankVerbindung> verbindung(LoginDialog::run(this));
+        if (!verbindung)
+            return false;
+        const QString benutzername = verbindung->hasBenutzername() ? verbindung->getBenutzername() : QString();
+        const QString url = verbindung->hasConnectionURL() ? verbindung->getConnectionURL() : QString();
+        std::unique_ptr<DatabaseContext> neu;
+        try {
+            neu = std::make_unique<DatabaseContext>(verbindung.release(), nullptr);
+        } catch (const mysqlpp::Exception &e) {
+            DialogSeam::critical(this, fehlerTitel,
+                                 tr("Ihre Anmeldung am System ist leider gescheitert. Es kam die folgende "
+                                    "Fehlermeldung zurueck: \n %1\n\nHaben Sie Ihren Benutzernamen und Ihr Passwort "
+                                    "richtig geschrieben?")
+                                     .arg(QString::fromUtf8(e.what())));
+            continue;
+        } catch (const PersistenceException &e) {
+            DialogSeam::critical(this, e.getTitle(), e.getText());
+            continue;
+        } catch (const Exception &) {
+            DialogSeam::critical(this, fehlerTitel, fehlerKurz);
+            continue;
+        } catch (const NoSuchPrivilegeException &) {
+            DialogSeam::critical(this, fehlerTitel, fehlerKurz);
+            continue;
+        } catch (const std::exception &) {
+            DialogSeam::critical(this, fehlerTitel, fehlerKurz);
+            continue;
+        }
+        if (!neu->getConnection()) {
+            DialogSeam::critical(this, fehlerTitel, fehlerKurz);
+            continue;
+        }
+        // Recorded before the user check: a refused user is proposed again next time.
+        ConnectionHistory::saveConnection(benutzername, url);
+        if (!pruefeGuiAnmeldung(neu->getBenutzer()))
+            continue;
+        context = std::move(neu);
+        kontextzeile->setzeKontext(context.get());
+        kontextzeile->aktualisiereKennung();
+        context->log(QStringLiteral("Session"), QStringLiteral("MainWindow.cpp"), 7,
+                     QStringLiteral("Anmeldung mit Benutzername %1 und URL %2 erfolgreich.")
+                         .arg(benutzername.isNull() ? QStringLiteral("?") : benutzername,
+                              url.isNull() ? QStringLiteral("?") : url));
+        baueMenues(context->getBenutzer());
+        keyboardManager.reset();
+        keyboardManager = createKeyboardManager([this](const QString &location, int level, const QString &text) {
+            if (context)
+                context->log(QStringLiteral("Keyboards"), location, level, text);
+        });
+        return true;
+    }
+}
+
+void MainWindow::baueMenues(Benutzer *benutzer)
+{
+    const bool root = benutzer->getBenutzername() == QLatin1String("root");
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    ActionFactory factory;
+
+    QMenu *datei = bar->addMenu(tr("&Datei"));
+    datei->addAction(spaeter(factory.createImportiereAction(this, this)));
+    QMenu *exportMenu = datei->addMenu(tr("E&xport"));
+    exportMenu->addAction(spaeter(factory.createExportiereVereinAction(this, this)));
+    exportMenu->addAction(spaeter(factory.createExportiereVereinsMitgliederAction(this, this)));
+    exportMenu->addSeparator();
+    exportMenu->addAction(spaeter(factory.createExportiereVereinsHierarchieAction(this, this)));
+    exportMenu->addAction(spaeter(factory.createExportiereVereinsHierarchieMitgliederAction(this, this)));
+    exportMenu->addSeparator();
+    exportMenu->addAction(spaeter(factory.createExportiereFunktionstraegerAction(this, this)));
+    if (root) {
+        exportMenu->addSeparator();
+        exportMenu->addAction(spaeter(factory.createExportiereFachlicheDatenAction(this, this)));
+        exportMenu->addAction(spaeter(factory.createExportiereTechnischeDatenAction(this, this)));
+        exportMenu->addAction(spaeter(factory.createExportiereDatenberechtigungenAction(this, this)));
+        exportMenu->addAction(spaeter(factory.createExportiereAlleDatenAction(this, this)));
+    }
+    datei->addAction(factory.createMeldeNeuAnAction(this, this));
+    datei->addAction(factory.createBeendenAction(this, this));
+
+    QMenu *stammdaten = bar->addMenu(tr("&Stammdaten"));
+    stammdaten->addAction(spaeter(factory.createOeffneMitgliederverwaltungAction(this, this)));
+
+    QMenu *verein = bar->addMenu(tr("&Verein"));
+    verein->addAction(spaeter(factory.createWaehleVereinAusAction(this, this)));
+    verein->addSeparator();
+    verein->addAction(spaeter(factory.createSeheVereinAnAction(this, this)));
+    verein->addAction(spaeter(factory.createLegeVereinAnAction(this, this)));
+    verein->addAction(spaeter(factory.createBearbeiteVereinAction(this, this)));
+    if (root)
+        verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
+
+    QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
+    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbAnlegenDialogAction(this, this)));
+    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbsSucheDialogAction(this, this)));
+    if (root) {
+        wettbewerb->addSeparator();
+        wettbewerb->addAction(spaeter(factory.createLoescheWettbewerbAction(this, this)));
+    }
+
+    if (!root) {
+        QMenu *benutzerMenu = bar->addMenu(tr("&Benutzer"));
+        benutzerMenu->addAction(spaeter(factory.createEigeneBerechtigungenAnsehenAction(this, this)));
+        benutzerMenu->addAction(spaeter(factory.createPasswortAendernAction(this, this)));
+    } else {
+        QMenu *administration = bar->addMenu(tr("&Administration"));
+        administration->addAction(spaeter(factory.createOeffneBenutzerVerwaltungAction(this, this)));
+        administration->addAction(factory.createOeffneBerechtigungsModusDialogAction(this, this));
+        administration->addAction(spaeter(factory.createOeffneLogSettingsAdminDialogAction(this, this)));
+        administration->addAction(spaeter(factory.createOeffneLogViewDialogAction(this, this)));
+        administration->addAction(spaeter(factory.createOeffneSessionAdminDialogAction(this, this)));
+    }
+
+    QMenu *hilfe = bar->addMenu(tr("&Hilfe"));
+    hilfe->addAction(factory.createOeffneHilfeUeberDialogAction(this, this));
+}
+
+// The file choice of an import; the extraction and import threads start here once the import
+// layer is part of the program (until then the menu entry is disabled).
+void MainWindow::importiere()
+{
+    const QString datei = DialogSeam::getOpenFileName(
+        this, tr("Datei auswaehlen, aus der Daten importiert werden sollen"),
+        context->getImportExportDirectory().absolutePath(), tr("Ggf. komprimierte CSV-Dateien (*.zip *.csv)"));
+    if (datei.isEmpty()) {
+        log(QStringLiteral("Aufruf von importiere ohne Datei"));
+        return;
+    }
+    log(QStringLiteral("Aufruf von importiere mit Datei ") + datei);
+    context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
+}
+
+// The exports come with the export layer; their menu entries are disabled until then.
+void MainWindow::exportiereVerein() {}
+void MainWindow::exportiereVereinsMitglieder() {}
+void MainWindow::exportiereVereinsHierarchie() {}
+void MainWindow::exportiereVereinsHierarchieMitglieder() {}
+void MainWindow::exportiereFunktionstraegerAction() {}
+void MainWindow::exportiereFachlicheDaten() {}
+void MainWindow::exportiereTechnischeDaten() {}
+void MainWindow::exportiereDatenberechtigungen() {}
+void MainWindow::exportiereAlleDaten() {}
+
+void MainWindow::beenden()
+{
+    runGuarded(this, [] { QCoreApplication::quit(); });
+}
+
+// The club, member, competition and administration windows come with their own parts of the
+// program; their menu entries are disabled until then.
+void MainWindow::oeffneMitgliederverwaltung() {}
+void MainWindow::legeVereinAn() {}
+void MainWindow::waehleVereinAus() {}
+void MainWindow::seheVereinAn() {}
+void MainWindow::bearbeiteVerein() {}
+void MainWindow::loescheVerein() {}
+void MainWindow::oeffneWettbewerbAnlegenDialog() {}
+void MainWindow::oeffneWettbewerbsSucheDialog() {}
+void MainWindow::loescheWettbewerb() {}
+void MainWindow::eigeneBerechtigungenAnsehen() {}
+void MainWindow::passwortAendern() {}
+void MainWindow::oeffneBenutzerVerwaltung() {}
+void MainWindow::oeffneLogSettingsAdminDialog() {}
+void MainWindow::oeffneLogViewDialog() {}
+void MainWindow::oeffneSessionAdminDialog() {}
+
+void MainWindow::oeffneBerechtigungsModusDialog()
+{
+    log(QStringLiteral("Aufruf von Oeffne Berechtigungs Modus Dialog"));
+    auto *dialog = new BerechtigungsModusDialog(this, context.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->istGebunden()) {
+        dialog->deleteLater();
+        return;
+    }
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void MainWindow::oeffneHilfeUeberDialog()
+{
+    log(QStringLiteral("Aufruf von Oeffne Hilfe Ueber Dialog"));
+    auto *dialog = new HilfeUeberDialog(this, context.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+QString MainWindow::getTimeIntervalString(int numberOfSeconds)
+{
+    const int hours = numberOfSeconds / 3600;
+    const int rest = numberOfSeconds % 3600;
+    const int minutes = rest / 60;
+    const int seconds = rest % 60;
+    if (hours > 0)
+        return tr("%1 Stunden, %2 Minuten, %3 Sekunden").arg(hours).arg(minutes).arg(seconds);
+    if (minutes > 0)
+        return tr("%1 Minuten, %2 Sekunden").arg(minutes).arg(seconds);
+    return tr("%1 Sekunden").arg(seconds);
+}
+
+void MainWindow::showExceptionMessage(QString shortText, QString longText)
+{
+    logShownError(context.get(), kLocation, shortText, longText);
+    DialogSeam::critical(this, shortText, longText);
+    menuBar()->show();
+}

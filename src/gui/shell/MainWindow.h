@@ -1,0 +1,88 @@
+#pragma once
+
+// The program's one top-level window: it owns the current database context, runs the login loop
+// (when it is built and from "&Neu Anmelden"), shows the context line, builds the menus for the
+// logged-in user and carries out the menu actions. Entries whose windows come with later parts
+// of the program are shown disabled.
+
+#include <QMainWindow>
+#include <QMutex>
+#include <memory>
+
+class Benutzer;
+class DatabaseContext;
+class KeyboardManager;
+class Kontextzeile;
+class QAction;
+class Verein;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Builds the window and runs the first login.
+    MainWindow();
+    ~MainWindow() override;
+
+    // The first login was cancelled: the program ends at once with exit code 0.
+    bool ersteAnmeldungAbgebrochen() const;
+    DatabaseContext *getContext() const;
+    Verein *getAusgewaehlterVerein() const;
+    // Takes verein over (may be null) and shows it in the context line.
+    void setzeAusgewaehlterVerein(Verein *verein);
+    Kontextzeile *getKontextzeile() const;
+    // The keypad manager of the current login (none before the first).
+    KeyboardManager *getKeyboardManager() const;
+    // The user check of the login; shows the refusal. True when the user may use the GUI.
+    bool pruefeGuiAnmeldung(Benutzer *benutzer);
+
+public slots:
+    // The login loop: true after a successful login, false when the dialog was cancelled.
+    bool meldeNeuAn();
+    void importiere();
+    void exportiereVerein();
+    void exportiereVereinsMitglieder();
+    void exportiereVereinsHierarchie();
+    void exportiereVereinsHierarchieMitglieder();
+    void exportiereFunktionstraegerAction();
+    void exportiereFachlicheDaten();
+    void exportiereTechnischeDaten();
+    void exportiereDatenberechtigungen();
+    void exportiereAlleDaten();
+    void beenden();
+    void oeffneMitgliederverwaltung();
+    void legeVereinAn();
+    void waehleVereinAus();
+    void seheVereinAn();
+    void bearbeiteVerein();
+    void loescheVerein();
+    void oeffneWettbewerbAnlegenDialog();
+    void oeffneWettbewerbsSucheDialog();
+    void loescheWettbewerb();
+    void eigeneBerechtigungenAnsehen();
+    void passwortAendern();
+    void oeffneBenutzerVerwaltung();
+    void oeffneBerechtigungsModusDialog();
+    void oeffneLogSettingsAdminDialog();
+    void oeffneLogViewDialog();
+    void oeffneSessionAdminDialog();
+    void oeffneHilfeUeberDialog();
+    // A duration as "%1 Stunden, %2 Minuten, %3 Sekunden", "%1 Minuten, %2 Sekunden" or "%1 Sekunden".
+    static QString getTimeIntervalString(int numberOfSeconds);
+
+private slots:
+    void showExceptionMessage(QString shortText, QString longText);
+
+private:
+    QWidget *baueZentralesWidget();
+    void baueMenues(Benutzer *benutzer);
+    void log(const QString &text);
+
+    QWidget *zentralesWidget = nullptr;
+    Kontextzeile *kontextzeile = nullptr;
+    std::unique_ptr<DatabaseContext> context;
+    std::unique_ptr<Verein> ausgewaehlterVerein;
+    std::unique_ptr<KeyboardManager> keyboardManager;
+    QMutex importMutex;
+    bool abgebrochen = false;
+};

@@ -1,0 +1,70 @@
+#include "DialogSeam.h"
+
+#include <QFileDialog>
+
+namespace {
+
+DialogHandler *handler = nullptr;
+
+QString choose(QWidget *parent, const FileRequest &request)
+{
+    if (handler)
+        return handler->chooseFile(parent, request);
+    if (request.kind == FileRequest::Save)
+        return QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
+    return QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
+}
+
+} // namespace
+
+void DialogSeam::setHandler(DialogHandler *newHandler)
+{
+    handler = newHandler;
+}
+
+QMessageBox::StandardButton DialogSeam::show(QWidget *parent, const MessageRequest &request)
+{
+    if (handler)
+        return handler->showMessage(parent, request);
+    switch (request.kind) {
+    case MessageRequest::Critical:
+        return QMessageBox::critical(parent, request.title, request.text, request.buttons, request.defaultButton);
+    case MessageRequest::Information:
+        return QMessageBox::information(parent, request.title, request.text, request.buttons,
+                                        request.defaultButton);
+    case MessageRequest::Question:
+        return QMessageBox::question(parent, request.title, request.text, request.buttons, request.defaultButton);
+    case MessageRequest::Warning:
+        break;
+    }
+    return QMessageBox::warning(parent, request.title, request.text, request.buttons, request.defaultButton);
+}
+
+void DialogSeam::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    show(parent, {MessageRequest::Critical, title, text, QMessageBox::Ok, QMessageBox::NoButton});
+}
+
+void DialogSeam::information(QWidget *parent, const QString &title, const QString &text)
+{
+    show(parent, {MessageRequest::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton});
+}
+
+QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString &title, const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, {MessageRequest::Question, title, text, buttons, defaultButton});
+}
+
+QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter)
+{
+    return choose(parent, {FileRequest::Open, caption, directory, filter});
+}
+
+QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter)
+{
+    return choose(parent, {FileRequest::Save, caption, directory, filter});
+}

@@ -1,0 +1,133 @@
+#include "EditDialog.h"
+
+#include "DatabaseContext.h"
+#include "DialogSeam.h"
+#include "GuardedCall.h"
+#include "Persistent.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString dialogModusText(DialogModus modus)
+{
+    switch (modus) {
+    case NEU:
+        return QStringLiteral("NEU");
+    case ANSEHEN:
+        return QStringLiteral("ANSEHEN");
+    case BEARBEITEN:
+        break;
+    }
+    return QStringLiteral("BEARBEITEN");
+}
+
+EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt,
+                       Texte texte)
+    : QDialog(parent)
+    , context(context)
+    , modus(modus)
+    , objekt(arbeitsObjekt)
+    , texte(std::move(texte))
+    , formular(new EntityForm(arbeitsObjekt, modus != ANSEHEN, this))
+{
+    setModal(true);
+}
+
+EditDialog::~EditDialog()
+{
+    // The mapper lets go of the working object before it goes.
+    delete formular;
+}
+
+DialogModus EditDialog::getModus() const
+{
+    return modus;
+}
+
+bool EditDialog::istEditierbar() const
+{
+    return modus != ANSEHEN;
+}
+
+void EditDialog::baue()
+{
+    auto *layout = new QVBoxLayout();
+    layout->addWidget(erzeugeFelder(modus));
+    layout->addWidget(erzeugeButtons(modus));
+    setLayout(layout);
+    const QString titel = modus == NEU ? texte.titelNeu : modus == ANSEHEN ? texte.titelAnsehen : texte.titelBearbeiten;
+    if (titel.isEmpty())
+        return;
+    setWindowTitle(titel);
+    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
+}
+
+QWidget *EditDialog::erzeugeButtons(DialogModus modus)
+{
+    auto *buttons = new QWidget();
+    auto *layout = new QGridLayout(buttons);
+    if (modus != ANSEHEN) {
+        speichernButton = new QPushButton(modus == NEU ? texte.speichernNeu : tr("Aenderungen &speichern"));
+        connect(speichernButton, &QPushButton::clicked, this, &EditDialog::schliessenUndSpeichern);
+        layout->addWidget(speichernButton, 0, 0);
+    }
+    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
+    connect(schliessenButton, &QPushButton::clicked, this, &EditDialog::schliessenOhneSpeichern);
+    layout->addWidget(schliessenButton, 0, 3);
+    return buttons;
+}
+
+bool EditDialog::pruefeEingaben()
+{
+    return true;
+}
+
+void EditDialog::nachDemSpeichern(bool)
+{
+}
+
+bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
+{
+    if (ok)
+        return true;
+    context->log(QStringLiteral("Fehlermeldung"), texte.klassenName, 7, kurzText);
+    DialogSeam::critical(this, titel, text);
+    return false;
+}
+
+void EditDialog::log(const QString &text)
+{
+    context->log(QStringLiteral("Dialog"), texte.klassenName, 7, text);
+}
+
+EntityForm *EditDialog::form()
+{
+    return formular;
+}
+
+Persistent *EditDialog::arbeitsObjekt()
+{
+    return objekt.get();
+}
+
+void EditDialog::schliessenOhneSpeichern()
+{
+    log(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    reject();
+}
+
+void EditDialog::schliessenUndSpeichern()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Schliessen und Speichern"));
+        formular->submit();
+        if (!pruefeEingaben())
+            return;
+        log(QStringLiteral("==> Pruefung erfolgreich"));
+        const bool warNeu = !objekt->hasId();
+        speichere();
+        nachDemSpeichern(warNeu);
+        accept();
+    });
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// The pattern of every window that creates, shows or changes one stored object. A member
+// declares its texts, its fields (through form()), its rules and its store; the flow (working
+// copy, buttons, log lines, submit, checks, store, errors, accept) is written here once.
+//
+//   class SparteBearbeitenDialog : public EditDialog {
+//   public:
+//       SparteBearbeitenDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Sparte *sparte)
+//           : EditDialog(parent, modus, context, modus == NEU ? neueSparte() : sparte->clone(), texte())
+//       { baue(); }
+//   protected:
+//       QWidget *erzeugeFelder(DialogModus modus) override;  // FormGrid + form()->text(...), load()
+//       bool pruefeEingaben() override { return regel(..., "kurz", tr("Titel"), tr("Text")); }
+//       void speichere() override { SparteController().save(context, arbeitsObjekt<Sparte>()); }
+//       void nachDemSpeichern(bool warNeu) override { ... emit ... }
+//   };
+
+#include "EntityForm.h"
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class DatabaseContext;
+class Persistent;
+class QPushButton;
+
+enum DialogModus { NEU = 0, ANSEHEN = 1, BEARBEITEN = 2 };
+
+// "NEU", "ANSEHEN" or "BEARBEITEN", as the log lines write it.
+QString dialogModusText(DialogModus modus);
+
+class EditDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Texte
+    {
+        QString klassenName;      // log location and the class in "Oeffne ... im Modus ..."
+        QString titelNeu;         // window titles by mode; an empty one: the mode is not offered
+        QString titelAnsehen;
+        QString titelBearbeiten;
+        QString speichernNeu;     // the save button in NEU ("Aenderungen &speichern" in BEARBEITEN)
+    };
+
+    ~EditDialog() override;
+    DialogModus getModus() const;
+    bool istEditierbar() const;
+
+protected:
+    // Takes the working object over: a new object with defaults in NEU, else a clone of the caller's.
+    EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt, Texte texte);
+    // The member constructor's last step: layout of fields and buttons, title, opening log line.
+    void baue();
+
+    virtual QWidget *erzeugeFelder(DialogModus modus) = 0;
+    virtual QWidget *erzeugeButtons(DialogModus modus);
+    // The member's rules, in their order; each through regel(). True: the input may be stored.
+    virtual bool pruefeEingaben();
+    // Stores the working object through its controller.
+    virtual void speichere() = 0;
+    // Follow-up after the store (signals for a new or an edited object).
+    virtual void nachDemSpeichern(bool warNeu);
+
+    // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
+    bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);
+    void log(const QString &text);
+    EntityForm *form();
+    Persistent *arbeitsObjekt();
+    template <class Entity>
+    Entity *arbeitsObjekt()
+    {
+        return static_cast<Entity *>(objekt.get());
+    }
+
+    DatabaseContext *context;
+    QPushButton *speichernButton = nullptr;
+    QPushButton *schliessenButton = nullptr;
+
+protected slots:
+    void schliessenUndSpeichern();
+    void schliessenOhneSpeichern();
+
+private:
+    DialogModus modus;
+    std::unique_ptr<Persistent> objekt;
+    Texte texte;
+    EntityForm *formular;
+};

@@ -1,0 +1,176 @@
+#include "ListWidget.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+ListWidget::ListWidget() = default;
+
+ListWidget::~ListWidget()
+{
+    // The view lets go of the model before the model and its rows go.
+    if (tableView)
+        tableView->setModel(nullptr);
+}
+
+void ListWidget::initialize(DatabaseContext *newContext)
+{
+    context = newContext;
+    auto *layout = new QHBoxLayout();
+    tableView = createTableView(newContext);
+    layout->addWidget(tableView, 0);
+    setLayout(layout);
+}
+
+QTableView *ListWidget::createTableView(DatabaseContext *newContext)
+{
+    std::vector<int> attributes;
+    std::map<int, ColumnDescriptor> descriptors;
+    for (const ListColumn &column : columns(newContext)) {
+        attributes.push_back(column.attribute);
+        descriptors[column.attribute] =
+            ColumnDescriptor(column.header, column.width, column.sortStrategy, column.converter);
+    }
+    tableModel = std::make_unique<CompositeTableModel>(attributes, descriptors);
+    auto *view = new QTableView();
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSortingEnabled(true);
+    view->setModel(tableModel.get());
+    tableModel->applyColumnWidths(view);
+    connect(view, &QTableView::doubleClicked, this, &ListWidget::relayDoubleClick);
+    return view;
+}
+
+std::vector<ListSortKey> ListWidget::defaultSort() const
+{
+    return {};
+}
+
+int ListWidget::getRowCount()
+{
+    return tableModel->getRowCount();
+}
+
+void ListWidget::clearSelection()
+{
+    tableView->selectionModel()->clearSelection();
+}
+
+void ListWidget::selectRow(int row)
+{
+    const QModelIndex index = tableModel->index(row, 0);
+    tableView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tableView->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void ListWidget::selectRowOrLast(int row)
+{
+    clearSelection();
+    if (row < getRowCount())
+        selectRow(row);
+    else if (getRowCount() > 0)
+        selectRow(getRowCount() - 1);
+}
+
+bool ListWidget::isOneRowSelected()
+{
+    return tableView->selectionModel()->selectedRows(0).size() == 1;
+}
+
+int ListWidget::getSelectedRow()
+{
+    return tableView->selectionModel()->selectedRows(0).first().row();
+}
+
+QItemSelectionModel *ListWidget::getSelectionModel()
+{
+    return tableView->selectionModel();
+}
+
+void ListWidget::sortByAttribute(int attributeIndex, Qt::SortOrder order)
+{
+    tableView->sortByColumn(tableModel->getColumn(attributeIndex), order);
+}
+
+std::vector<QAbstractListModel *> ListWidget::getListContents()
+{
+    return tableModel->getRowModels();
+}
+
+QAbstractListModel *ListWidget::getRowModel(int row)
+{
+    return tableModel->getRowModel(row);
+}
+
+int ListWidget::getAttributeIndex(int column)
+{
+    return tableModel->getAttributeIndex(column);
+}
+
+QTableView *ListWidget::getTableView()
+{
+    return tableView;
+}
+
+CompositeTableModel *ListWidget::getTableModel()
+{
+    return tableModel.get();
+}
+
+void ListWidget::setListContents(std::vector<QAbstractListModel *> rows)
+{
+    tableModel->setRows(std::move(rows));
+    applyDefaultSort();
+}
+
+void ListWidget::applyDefaultSort()
+{
+    for (const ListSortKey &key : defaultSort())
+        sortByAttribute(key.attribute, key.order);
+}
+
+void ListWidget::removeRow(int row)
+{
+    tableModel->removeRow(row);
+}
+
+bool ListWidget::handleNavigationKey(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int key = event->key();
+    const bool one = isOneRowSelected();
+    const int count = getRowCount();
+    const int sel = one ? getSelectedRow() : -1;
+    if ((key == Qt::Key_P || key == Qt::Key_N) && !ctrl)
+        return false;
+    if (key == Qt::Key_Up || key == Qt::Key_P) {
+        if (one && sel > 0)
+            selectRow(sel - 1);
+        return true;
+    }
+    if (key == Qt::Key_Down || key == Qt::Key_N) {
+        if (one && sel < count - 1)
+            selectRow(sel + 1);
+        return true;
+    }
+    if (key == Qt::Key_PageUp) {
+        if (one)
+            selectRow(sel > 9 ? sel - 10 : 0);
+        return true;
+    }
+    if (key == Qt::Key_PageDown) {
+        if (one)
+            selectRow(sel < count - 10 ? sel + 10 : count - 1);
+        return true;
+    }
+    return false;
+}
+
+void ListWidget::relayDoubleClick(const QModelIndex &index)
+{
+    if (index.row() >= 0 && index.row() < getRowCount())
+        emit rowDoubleClicked(tableModel->getRowModel(index.row()), tableModel->getAttributeIndex(index.column()));
+}

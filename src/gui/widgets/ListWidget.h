@@ -1,0 +1,141 @@
+#pragma once
+
+// Base of every list of rows: one table view over one CompositeTableModel. A typed list only
+// declares its columns (and its default order); filling, selecting, keyboard navigation, sorting
+// and the double-click relay live here.
+//
+//   class SpartenListe : public TypedListWidget<Sparte> {
+//   public:
+//       explicit SpartenListe(DatabaseContext *context) : TypedListWidget("Sparte") { initialize(context); }
+//   protected:
+//       std::vector<ListColumn> columns(DatabaseContext *) override
+//       { return {{Sparte::Row::name, tr("Name"), 200}}; }
+//       std::vector<ListSortKey> defaultSort() const override { return {{Sparte::Row::name}}; }
+//   };
+
+#include "CompositeTableModel.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+class DatabaseContext;
+class QItemSelectionModel;
+class QKeyEvent;
+class QTableView;
+class VariantConverter;
+
+struct ListColumn
+{
+    int attribute;
+    QString header;
+    int width;
+    int sortStrategy = 0;
+    // Made with new for this column; the list's model owns it.
+    VariantConverter *converter = nullptr;
+};
+
+struct ListSortKey
+{
+    int attribute;
+    Qt::SortOrder order = Qt::AscendingOrder;
+};
+
+class ListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    ~ListWidget() override;
+
+    virtual int getRowCount();
+    void clearSelection();
+    void selectRow(int row);
+    // The row, or the last one when row lies beyond the list; nothing on an empty list.
+    virtual void selectRowOrLast(int row);
+    bool isOneRowSelected();
+    int getSelectedRow();
+    QItemSelectionModel *getSelectionModel();
+    // Stable: sorting by A and then by B orders by B, and rows equal in B by A.
+    void sortByAttribute(int attributeIndex, Qt::SortOrder order);
+    // The same pointers in display order; the list keeps owning them.
+    std::vector<QAbstractListModel *> getListContents();
+    QAbstractListModel *getRowModel(int row);
+    int getAttributeIndex(int column);
+    // Up/Down, Ctrl+P/Ctrl+N, PageUp/PageDown move the selection; true when the key was consumed.
+    // Owners call it first in their keyPressEvent.
+    bool handleNavigationKey(QKeyEvent *event);
+    QTableView *getTableView();
+    CompositeTableModel *getTableModel();
+
+public slots:
+    // Replaces every row (the list takes them over) with one model reset, then applies the default order.
+    void setListContents(std::vector<QAbstractListModel *> rows);
+    virtual void removeRow(int row);
+
+signals:
+    // A double click on a row: its row object and the attribute of the clicked column.
+    void rowDoubleClicked(QAbstractListModel *row, int attributeIndex);
+
+protected:
+    ListWidget();
+    // Every list constructor calls it last: builds the view from the declared columns.
+    virtual void initialize(DatabaseContext *context);
+    virtual QTableView *createTableView(DatabaseContext *context);
+    virtual std::vector<ListColumn> columns(DatabaseContext *context) = 0;
+    // Applied after every fill, first key first (so the last key is the main order).
+    virtual std::vector<ListSortKey> defaultSort() const;
+    void applyDefaultSort();
+
+    DatabaseContext *context = nullptr;
+    QTableView *tableView = nullptr;
+    std::unique_ptr<CompositeTableModel> tableModel;
+
+private slots:
+    void relayDoubleClick(const QModelIndex &index);
+};
+
+// A list whose rows are of one type.
+template <class Row>
+class TypedListWidget : public ListWidget
+{
+public:
+    // The row object, or null (with a line on standard output) when it is not a Row.
+    Row *getListenzeile(int row)
+    {
+        Row *typed = qobject_cast<Row *>(tableModel->getRowModel(row));
+        if (!typed)
+            std::printf("Fehler: Markierte Listenzeile ist kein %s*\n", rowTypeName.toUtf8().constData());
+        return typed;
+    }
+    // Null unless exactly one row is selected.
+    Row *getMarkierteListenzeile() { return isOneRowSelected() ? getListenzeile(getSelectedRow()) : nullptr; }
+    // Takes the rows over, one reset, then the default order.
+    void setzeListe(std::vector<Row *> rows)
+    {
+        setListContents(std::vector<QAbstractListModel *>(rows.begin(), rows.end()));
+    }
+    // A copy of row becomes the new last row and is selected; the caller keeps row.
+    void fuegeHinzu(const Row *row)
+    {
+        tableModel->appendRow(static_cast<Row *>(row->clone()));
+        selectRow(getRowCount() - 1);
+    }
+    // A copy of row replaces the row at zeile and is selected; the caller keeps row.
+    void ersetze(const Row *row, int zeile)
+    {
+        tableModel->removeRow(zeile);
+        tableModel->insertRow(static_cast<Row *>(row->clone()), zeile);
+        selectRow(zeile);
+    }
+
+protected:
+    explicit TypedListWidget(QString rowTypeName)
+        : rowTypeName(std::move(rowTypeName))
+    {
+    }
+
+private:
+    QString rowTypeName;
+};

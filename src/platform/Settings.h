@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A setting of the user's settings store (QSettings, organisation and application "Mirol"); the
+// environment variable of the same meaning wins when it is set. fallback when neither has it.
+QString setting(const char *environmentVariable, const QString &key, const QString &fallback);
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+// What every window test uses: an answering stand-in for message boxes and file dialogs, a script
+// for real modal dialogs, and the screenshot of every window a test shows.
+
+#include "DialogSeam.h"
+
+#include <QString>
+#include <deque>
+#include <ostream>
+#include <functional>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+// Records every message box and file choice while it lives and answers them: the next queued
+// answer, else the box's default button (Ok when it has none), and the next queued file name
+// (else "", a cancelled choice).
+class RecordingDialogs : public DialogHandler
+{
+public:
+    RecordingDialogs();
+    ~RecordingDialogs() override;
+
+    QMessageBox::StandardButton showMessage(QWidget *parent, const MessageRequest &request) override;
+    QString chooseFile(QWidget *parent, const FileRequest &request) override;
+
+    std::vector<MessageRequest> messages;
+    std::vector<FileRequest> fileRequests;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::deque<QString> files;
+};
+
+// Acts on the modal dialogs that open while it lives, one step per dialog in order (each step
+// gets the dialog; it must close it). After its last step it leaves dialogs alone.
+class ModalScript
+{
+public:
+    using Step = std::function<void(QDialog *)>;
+    explicit ModalScript(std::vector<Step> steps);
+    ~ModalScript();
+    int stepsRun() const;
+
+private:
+    struct Impl;
+    Impl *impl;
+};
+
+// Writes screenshots/<name>.png in the build tree.
+void saveScreenshot(QWidget *widget, const QString &name);
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
