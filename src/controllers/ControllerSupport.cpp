@@ -197,10 +197,7 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
     for (std::size_t i = 1; i < table.columns.size(); ++i) {
         const ColumnSpec &column = table.columns[i];
         const QVariant v = value(int(i));
-        if (i > 1)
-            text.add(QLatin1StringView(","));
-        text.add(QLatin1StringView(column.name));
-        text.add(QLatin1StringView(" = "));
+        text.addAssignment(QLatin1StringView(column.name), i == 1);
         if (column.type == ColumnType::ByteArray && v.isValid()) {
             // The bytes go into the statement only, escaped by the client library for the connection.
             mysqlpp::Query escaped = ctx->getConnection()->query();

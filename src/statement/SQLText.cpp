@@ -272,6 +272,21 @@ void StatementText::add(QLatin1StringView text)
         logged.append(text);
 }
 
+void StatementText::addAssignment(QLatin1StringView column, bool first)
+{
+    const qsizetype start = sent.size();
+    QChar *at = grow(sent, column.size() + (first ? 3 : 4));
+    if (!first)
+        *at++ = u',';
+    for (const char c : column)
+        *at++ = QLatin1Char(c);
+    *at++ = u' ';
+    *at++ = u'=';
+    *at = u' ';
+    if (sidesDiffer)
+        logged.append(QStringView(sent).sliced(start));
+}
+
 void StatementText::add(const QString &text)
 {
     sent.append(text);

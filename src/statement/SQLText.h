@@ -66,6 +66,8 @@ public:
     // For both sides.
     void add(QLatin1StringView text);
     void add(const QString &text);
+    // "column = " of an INSERT or UPDATE, after a comma unless it is the first.
+    void addAssignment(QLatin1StringView column, bool first);
     // write(QString &) appends to the server's text; the log gets the same.
     template <class Write>
     void addWritten(Write &&write)
