@@ -1,5 +1,7 @@
 #include "AttributeRows.h"
 
+#include "DatumsFormat.h"
+
 #include <cstdlib>
 #include <iostream>
 
@@ -14,4 +16,12 @@ void abortOnNullAttribute(const char *className, const char *attribute)
 void reportSetDataElseCase(const char *className, int role)
 {
     std::cout << "else case of " << className << "::setData called, role = " << role << std::endl;
+}
+
+template <>
+QDate mapAttribute<QDate>(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    return QDate::fromString(value.toString(), datumsFormat());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QModelIndex>
 #include <QVariant>
 
@@ -27,3 +28,14 @@ QVariant attributeRowData(const QModelIndex &index, int role, Value attributeVal
         return QVariant();
     }
 }
+
+// A value of an attribute map (toMap, the import) in the attribute's type. Dates may come as
+// text in the program's date format.
+template <class T>
+T mapAttribute(const QVariant &value)
+{
+    return value.value<T>();
+}
+
+template <>
+QDate mapAttribute<QDate>(const QVariant &value);

@@ -40,7 +40,7 @@ QueryConditionStrategy *defaultStrategy(StrategyKind kind, const QString &op)
         return new DateQueryConditionStrategy(op);
     case StrategyKind::DateTime:
         return new DateTimeQueryConditionStrategy(op);
-    case StrategyKind::True:
+    case StrategyKind::NoneUnlessGiven:
         break;
     }
     return new TrueQueryConditionStrategy();
@@ -86,15 +86,34 @@ QString literal(ColumnType type, const QVariant &value)
 {
     QString message = QString::fromUtf8(e.what());
     ctx->logStatement(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logged,
-                      latin1(table.table), table.writeToDatabase);
+                      latin1(table.table), table.intoQueryLog);
     throw ::databaseError(message);
+}
+
+// The log text of a condition: one on a masked column shows "password replaced" for its value,
+// as an assignment does; the statement itself keeps the value.
+QString loggedCondition(const TableSpec &table, const QString &condition)
+{
+    for (const ColumnSpec &column : table.columns) {
+        if (!column.masked)
+            continue;
+        const QString qualified = latin1(table.alias) + QLatin1Char('.') + latin1(column.name) + QLatin1Char(' ');
+        if (!condition.startsWith(qualified))
+            continue;
+        if (condition.endsWith(QLatin1String(" IS NULL")))
+            return condition;
+        const qsizetype literal = condition.indexOf(QLatin1Char('"'));
+        const qsizetype start = literal >= 0 ? literal : condition.lastIndexOf(QLatin1Char(' ')) + 1;
+        return condition.left(start) + QStringLiteral("\"password replaced\"");
+    }
+    return condition;
 }
 
 mysqlpp::StoreQueryResult store(StatementContext *ctx, const TableSpec &table, mysqlpp::Query &query,
                                 const QString &queryType, const QString &logText)
 {
     return storeLogged(ctx, query, logText,
-                       {latin1(table.location), queryType, latin1(table.table), table.writeToDatabase});
+                       {latin1(table.location), queryType, latin1(table.table), table.intoQueryLog});
 }
 
 } // namespace
@@ -115,6 +134,45 @@ std::vector<QString> searchConditions(Strategies &strategies, const std::vector<
         entry.second = nullptr;
     }
     return conditions;
+}
+
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        object->loadAttribute(table.columns[i].row, readField(table.columns[i].type, row.at(i)));
+}
+
+QVariant readField(ColumnType type, const mysqlpp::String &field)
+{
+    if (field.is_null())
+        return QVariant();
+    switch (type) {
+    case ColumnType::LongLong:
+        return QVariant(SQLToQtConverter::toLongLong(field.data()));
+    case ColumnType::Int:
+        return QVariant(SQLToQtConverter::toInt(field.data()));
+    case ColumnType::Double:
+        return QVariant(SQLToQtConverter::toDouble(field.data()));
+    case ColumnType::Bool:
+        return QVariant(SQLToQtConverter::toBool(field.data()));
+    case ColumnType::String:
+        // With the field's length: a text may hold a zero character.
+        return QVariant(QString::fromUtf8(field.data(), qsizetype(field.length())));
+    case ColumnType::DateTime:
+        return QVariant(SQLToQtConverter::toQDateTime(field.data()));
+    case ColumnType::Date:
+        return QVariant(SQLToQtConverter::toQDate(field.data()));
+    case ColumnType::ByteArray:
+        return QVariant(SQLToQtConverter::toQByteArray(field.data(), int(field.length())));
+    }
+    return QVariant();
+}
+
+QVariant columnValue(const TableSpec &table, const Persistent *object, int column)
+{
+    if (column < 0 || std::size_t(column) >= table.columns.size())
+        return QVariant();
+    return object->attributeValue(table.columns[column].row);
 }
 
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs)
@@ -170,7 +228,12 @@ mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, 
     writeUtf8(query, columnList + QLatin1Char(' '));
     appendEscaped(logText, QStringLiteral("* "));
     appendSql(query, logText, QStringLiteral("FROM ") + latin1(table.table) + QLatin1Char(' ') + latin1(table.alias));
-    appendWhereClause(query, logText, conditions);
+    bool first = true;
+    for (const QString &condition : conditions) {
+        appendSql(query, logText, first ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "));
+        appendSqlMasked(query, condition, logText, loggedCondition(table, condition));
+        first = false;
+    }
     return store(ctx, table, query, kSelect, logText);
 }
 
@@ -228,7 +291,7 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
         failStatement(ctx, table, queryType, logged, e);
     }
     ctx->logStatement(latin1(table.location), int(result.rows()), queryType, QString(), logged, latin1(table.table),
-                      table.writeToDatabase);
+                      table.intoQueryLog);
     if (!insert && result.rows() == 0)
         throw PersistenceException(
             QObject::tr("Datensatz nicht mehr vorhanden"),
@@ -236,6 +299,15 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
                 .arg(latin1(table.table))
                 .arg(id));
     afterInsertOrUpdate(object, key, result);
+}
+
+void refuseNull(const TableSpec &table, const Persistent *object)
+{
+    if (!object)
+        throw PersistenceException(QObject::tr("Interner Fehler"),
+                                   QObject::tr("Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger "
+                                               "uebergeben.  Bitte kontaktieren Sie ihren Administrator.")
+                                       .arg(latin1(table.location)));
 }
 
 void throwReadRefused(const TableSpec &table)

@@ -30,6 +30,8 @@ struct ColumnSpec
     ColumnType type;
     // The value never reaches the log text (passwords).
     bool masked = false;
+    // The entity's attribute row that holds the column (attributes without a column have rows too).
+    int row = -1;
 };
 
 // One table as its controller sees it.
@@ -38,7 +40,8 @@ struct TableSpec
     const char *table;    // "Benutzer": the table and the entities text of the query log
     const char *alias;    // "benutzer"
     const char *location; // "BenutzerController"
-    bool writeToDatabase;
+    // False: its statements are printed but never become rows of QueryLog (the log tables).
+    bool intoQueryLog;
     std::vector<ColumnSpec> columns; // id, create_tist, mut_tist, then the entity's own columns
     // Members with data permissions: the type named in their messages and the columns the
     // permission checker decides by; empty for every other member.
@@ -46,8 +49,9 @@ struct TableSpec
     std::set<QString> permissionColumns = {};
 };
 
-// One criterion of a search model: its index, the qualified column and its default comparison.
-enum class StrategyKind { LongLong, Int, Bool, String, Date, DateTime, True };
+// One criterion of a search model: its index, the qualified column and its default condition:
+// the comparison of its type with the operator, or none unless the caller passes a strategy.
+enum class StrategyKind { LongLong, Int, Bool, String, Date, DateTime, NoneUnlessGiven };
 
 struct SearchColumn
 {
@@ -66,6 +70,16 @@ using Strategies = std::map<int, QueryConditionStrategy *>;
 // entry set to null (the keys stay).
 std::vector<QString> searchConditions(Strategies &strategies, const std::vector<SearchColumn> &criteria,
                                       const std::function<QVariant(int)> &attributeValue);
+
+// The load path of a result row: each column's field, read by its type, into the object's
+// attribute row without a change signal; a NULL field makes the attribute null.
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object);
+
+// A field of a result row as a value of the column's type; an invalid QVariant for NULL.
+QVariant readField(ColumnType type, const mysqlpp::String &field);
+
+// The value an INSERT or UPDATE writes into a column: the object's attribute of its row.
+QVariant columnValue(const TableSpec &table, const Persistent *object, int column);
 
 // The equality conditions of a find, in key order; a null value tests IS NULL.
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs);
@@ -93,6 +107,17 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
 [[noreturn]] void throwReadRefused(const TableSpec &table);
 [[noreturn]] void throwWriteRefused(const TableSpec &table);
 
+// remove and removeAll: a null object is the caller's fault; refused ("Interner Fehler", naming
+// the controller) before anything is sent. removeAll checks the whole list first.
+void refuseNull(const TableSpec &table, const Persistent *object);
+
+template <class E>
+void refuseNulls(const TableSpec &table, const std::vector<E *> &objects)
+{
+    for (E *object : objects)
+        refuseNull(table, object);
+}
+
 template <class E>
 void deleteAll(std::vector<E *> &objects)
 {
@@ -101,35 +126,45 @@ void deleteAll(std::vector<E *> &objects)
     objects.clear();
 }
 
+// The entities the permission checker decides on; the read filter and the write check let every
+// other entity pass. Each generated controller asserts that this agrees with its model entry.
+template <class E>
+concept PermissionChecked = requires(PermissionChecker &checker, std::vector<E *> objects) {
+    checker.checkReadPermissions(objects);
+    checker.checkWritePermissions(objects);
+};
+
 // Read filter: drops (and deletes) the objects the user may not read. No checker while checks
 // apply reads nothing. When the checker fails (it reads clubs), no object outlives the call.
 template <class E>
 void filterReadable(StatementContext *ctx, const TableSpec &table, std::vector<E *> &objects, bool throwIfFiltered)
 {
-    std::vector<bool> flags;
-    try {
-        if (PermissionChecker *checker = ctx->getPermissionChecker())
-            flags = checker->checkReadPermissions(objects);
-        else
-            flags = std::vector<bool>(objects.size(), !ctx->permissionChecksApply());
-    } catch (...) {
-        deleteAll(objects);
-        throw;
-    }
-    std::vector<E *> readable;
-    bool filtered = false;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i < flags.size() && flags[i]) {
-            readable.push_back(objects[i]);
-        } else {
-            delete objects[i];
-            filtered = true;
+    if constexpr (PermissionChecked<E>) {
+        std::vector<bool> flags;
+        try {
+            if (PermissionChecker *checker = ctx->getPermissionChecker())
+                flags = checker->checkReadPermissions(objects);
+            else
+                flags = std::vector<bool>(objects.size(), !ctx->permissionChecksApply());
+        } catch (...) {
+            deleteAll(objects);
+            throw;
         }
-    }
-    objects.swap(readable);
-    if (filtered && throwIfFiltered) {
-        deleteAll(objects);
-        throwReadRefused(table);
+        std::vector<E *> readable;
+        bool filtered = false;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (i < flags.size() && flags[i]) {
+                readable.push_back(objects[i]);
+            } else {
+                delete objects[i];
+                filtered = true;
+            }
+        }
+        objects.swap(readable);
+        if (filtered && throwIfFiltered) {
+            deleteAll(objects);
+            throwReadRefused(table);
+        }
     }
 }
 
@@ -146,13 +181,15 @@ bool mayWrite(StatementContext *ctx, E *object)
 template <class E, class Controller>
 void checkWritable(StatementContext *ctx, const TableSpec &table, Controller &controller, E *object)
 {
-    if (!mayWrite(ctx, object))
-        throwWriteRefused(table);
-    if (!object->hasId() || !ctx->permissionChecksApply())
-        return;
-    std::unique_ptr<E> stored(controller.findById(ctx, object->getId(), true));
-    if (stored && !mayWrite(ctx, stored.get()))
-        throwWriteRefused(table);
+    if constexpr (PermissionChecked<E>) {
+        if (!mayWrite(ctx, object))
+            throwWriteRefused(table);
+        if (!object->hasId() || !ctx->permissionChecksApply())
+            return;
+        std::unique_ptr<E> stored(controller.findById(ctx, object->getId(), true));
+        if (stored && !mayWrite(ctx, stored.get()))
+            throwWriteRefused(table);
+    }
 }
 
 // findById: exactly one object, or null (more than one are deleted).

@@ -62,7 +62,7 @@ TEST(SearchConditions, DefaultsInIndexOrderAndTheMapIsSpent)
         {1, "bild.titel", StrategyKind::String, "="},
         {2, "bild.datum", StrategyKind::Date, "<="},
         {3, "bild.gueltig", StrategyKind::Bool, "="},
-        {4, "bild.ende", StrategyKind::True, "="},
+        {4, "bild.ende", StrategyKind::NoneUnlessGiven, "="},
     };
     std::map<int, QVariant> values{{0, qlonglong(7)}, {1, QStringLiteral("  ")}, {2, QDate(2020, 1, 31)},
                                    {3, false}, {4, QDate(2020, 1, 1)}};

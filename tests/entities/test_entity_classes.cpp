@@ -309,6 +309,33 @@ TEST_P(EntityClass, QDateAttributesReadTextInTheProgramsDateFormat)
     }
 }
 
+// Rows read from the database come in through loadAttribute: the same values and nulls as the
+// setters store, and not one signal (a list fills thousands of objects).
+TEST_P(EntityClass, TheLoadPathStoresWhatTheSettersStoreWithoutASignal)
+{
+    Persistent *o = object.get();
+    QSignalSpy rowSpy(o, &QAbstractItemModel::dataChanged);
+    std::vector<std::unique_ptr<QSignalSpy>> attributeSpies;
+    for (const QString &attribute : names)
+        attributeSpies.push_back(std::make_unique<QSignalSpy>(o, changeSignal(o, attribute)));
+    for (bool withNulls : {false, true}) {
+        const Entity notified = filled(2, withNulls);
+        for (int row = 0; row < int(names.size()); ++row)
+            o->loadAttribute(row, notified->attributeValue(row));
+        for (int row = 0; row < int(names.size()); ++row)
+            EXPECT_EQ(o->attributeValue(row), notified->attributeValue(row)) << names[row].toStdString();
+        EXPECT_EQ(o->toMap(), notified->toMap());
+    }
+    // Rows the object does not have change nothing.
+    const auto before = o->toMap();
+    o->loadAttribute(-1, QVariant(1));
+    o->loadAttribute(int(names.size()), QVariant(1));
+    EXPECT_EQ(o->toMap(), before);
+    EXPECT_EQ(rowSpy.count(), 0);
+    for (std::size_t i = 0; i < attributeSpies.size(); ++i)
+        EXPECT_EQ(attributeSpies[i]->count(), 0) << names[int(i)].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Description, EntityClass, ::testing::ValuesIn(entityNames()),
                          [](const auto &info) { return info.param; });
 

@@ -28,6 +28,8 @@ struct ControllerProbe
         // Attribute index and the column it restricts, for the criteria a search applies by default.
         std::vector<std::pair<int, QString>> criteria;
         std::function<std::vector<Persistent *>(DatabaseContext *, const Criteria &)> search;
+        // Every attribute of the model, by index.
+        std::vector<QString> attributes;
     };
 
     QString entity;

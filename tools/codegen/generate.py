@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from mirolgen.model import load_model  # noqa: E402
+from mirolgen.model import ModelError, load_model  # noqa: E402
 from mirolgen.families import generate_all  # noqa: E402
 
 
@@ -23,7 +23,11 @@ def main():
     p.add_argument("--print", dest="print_file")
     args = p.parse_args()
 
-    files = generate_all(load_model(args.model))
+    try:
+        files = generate_all(load_model(args.model))
+    except ModelError as e:
+        print(e, file=sys.stderr)
+        return 1
     if args.list:
         print("\n".join(sorted(files)))
         return 0

@@ -1,33 +1,21 @@
 """Entity controllers: one stateless SQL controller per concrete entity.
 
-A member's differences come from model/controllers.toml: its search models (in operation order),
-whether its statements may become query-log rows, masked columns, the columns the permission
-checker decides by, and operations written by hand beside the generated class (src/controllers/).
+A member is its table (TableSpec) and a few typed calls into src/controllers/ControllerSupport;
+its differences come from model/controllers.toml: its search models (in operation order), whether
+its statements become query-log rows, masked columns, the columns the permission checker decides
+by, and operations written by hand beside the generated class (src/controllers/).
 """
-from ..render import HEADER, render
+import glob
+import os
+import re
+
+from ..render import cbool, each, render
 from .searchmodels import upper_first
 
-COLUMN_TYPES = {
-    "qlonglong": "LongLong", "int": "Int", "double": "Double", "bool": "Bool", "QString": "String",
-    "QDateTime": "DateTime", "QDate": "Date", "QByteArray": "ByteArray",
-}
-# Qt type -> converter of a result field
-CONVERTERS = {
-    "qlonglong": "SQLToQtConverter::toLongLong({f}.data())",
-    "int": "SQLToQtConverter::toInt({f}.data())",
-    "double": "SQLToQtConverter::toDouble({f}.data())",
-    "bool": "SQLToQtConverter::toBool({f}.data())",
-    # With the field's length: a text may hold a zero character.
-    "QString": "QString::fromUtf8({f}.data(), qsizetype({f}.length()))",
-    "QDateTime": "SQLToQtConverter::toQDateTime({f}.data())",
-    "QDate": "SQLToQtConverter::toQDate({f}.data())",
-    "QByteArray": "SQLToQtConverter::toQByteArray({f}.data(), int({f}.length()))",
-}
-STRATEGIES = {
-    "qlonglong": "LongLong", "int": "Int", "bool": "Bool", "QString": "String", "QDate": "Date",
-    "QDateTime": "DateTime",
-}
-SECTION_KEYS = {"search_models", "write_to_database", "masked", "permission_columns", "hand_written"}
+H, CPP, PROBES = "Controller.h.tmpl", "Controller.cpp.tmpl", "ControllerProbes.cpp.tmpl"
+# Where the hand-written operations are defined.
+HAND_WRITTEN_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "src",
+                                "controllers")
 
 
 def columns(entity):
@@ -37,161 +25,121 @@ def columns(entity):
 
 def readers(entity):
     """findBy<Attribute>: one per own reference attribute, in attribute order."""
-    return [a for a in entity.attributes if a.foreign and a.stored]
+    return [a for a in entity.attributes if a.foreign]
 
 
-def section(model, entity):
-    s = model.controllers.get(entity.name, {})
-    unknown = set(s) - SECTION_KEYS
-    if unknown:
-        raise ValueError(f"controller {entity.name}: unknown keys {sorted(unknown)}")
-    return s
+def _reader(e, a):
+    return {"cls": f"{e.name}Controller", "entity": e.name, "Attr": upper_first(a.name), "attr": a.name,
+            "references": a.references}
 
 
 def _criteria(sm):
-    lines = []
     alias = sm.entity.table.lower()
-    for i, a in enumerate(sm.attributes):
-        if not a.searched:
-            continue
-        kind = "True" if a.strategy == "True" else STRATEGIES[a.qt]
-        lines.append(f'        {{{i}, "{alias}.{a.column}", StrategyKind::{kind}, "{a.op}"}},\n')
-    return "".join(lines)
+    return each(CPP, "criterion", [
+        {"index": i, "column": f"{alias}.{sm.entity.attribute(a.column).column}", "kind": a.condition, "op": a.op}
+        for i, a in enumerate(sm.attributes) if a.searched])
 
 
-def _header(model, e, s):
+def operations(model, e):
+    """Every operation of the member in definition order: (name, the definitions that make it)."""
     cls, E = f"{e.name}Controller", e.name
-    forwards = {E}
-    searches = []
-    for name in s.get("search_models", []):
-        forwards.add(name)
-        searches.append(f"    virtual std::vector<{E} *> search(StatementContext *ctx, {name} *model);\n"
-                        f"    virtual std::vector<{E} *> search(StatementContext *ctx, {name} *model,\n"
-                        f"                                    std::map<int, QueryConditionStrategy *> &strategies);\n")
-    reader_decls = []
-    for a in readers(e):
-        forwards.add(a.references)
-        reader_decls.append(f"    virtual std::vector<{E} *> findBy{upper_first(a.name)}(StatementContext *ctx, "
-                            f"{a.references} *{a.name});\n")
-    private = ""
-    if "save" in s.get("hand_written", []):
-        private = "    // Written by hand beside the generated class.\n"
-    return HEADER + render(
-        "Controller.h.tmpl", cls=cls, entity=E, table=e.table,
-        forwards="".join(f"class {f};\n" for f in sorted(forwards)), searches="".join(searches),
-        readers="".join(reader_decls), private=private)
+    c = model.controller(e)
+    base = {"cls": cls, "entity": E}
+    ops = []
+    if c.search_models:
+        ops.append(("search", [render(CPP, "search", model=sm.name, criteria=_criteria(sm), **base)
+                               for sm in c.search_models]))
+    ops.append(("findById", [render(CPP, "findById", **base)]))
+    ops += [(f"findBy{upper_first(a.name)}", [render(CPP, "reader", **_reader(e, a))]) for a in readers(e)]
+    ops += [(name, [render(CPP, name, **base)]) for name in ("find", "findExact", "save", "remove", "removeAll")]
+    return ops
 
 
-def _source(model, e, s):
+def _header(model, e):
     cls, E = f"{e.name}Controller", e.name
-    cols = columns(e)
-    masked = set(s.get("masked", []))
-    permission_columns = s.get("permission_columns", [])
-    checked = e.privileges_checked
-    if checked != bool(permission_columns):
-        raise ValueError(f"{e.name}: a checked entity names the columns its permission check reads")
-    for c in list(masked) + permission_columns:
-        e.attribute(c)
-    includes = {E}
-    column_specs, from_row, values = [], [], []
-    for i, a in enumerate(cols):
-        Attr = upper_first(a.name)
-        mask = ", true" if a.name in masked else ""
-        column_specs.append(f'                                    {{"{a.column}", ColumnType::{COLUMN_TYPES[a.qt]}{mask}}},\n')
-        field = f"row.at({i})"
-        from_row.append(f"    if ({field}.is_null())\n"
-                        f"        object->set{Attr}Null();\n"
-                        f"    else\n"
-                        f"        object->set{Attr}({CONVERTERS[a.qt].format(f=field)});\n")
-        values.append(f"    case {i}:\n"
-                      f"        return object->has{Attr}() ? QVariant::fromValue(object->get{Attr}()) : QVariant();\n")
-    search_defs = []
-    for name in s.get("search_models", []):
-        includes.add(name)
-        sm = model.searchmodel(name)
-        search_defs.append(render(
-            "ControllerSearch.cpp.tmpl", cls=cls, entity=E, model=name, criteria=_criteria(sm),
-            search_filter="    controllers::filterReadable(ctx, table(), objects, false);\n" if checked else ""))
-    reader_defs = []
-    for a in readers(e):
-        includes.add(a.references)
-        reader_defs.append(
-            f"\nstd::vector<{E} *> {cls}::findBy{upper_first(a.name)}(StatementContext *ctx, {a.references} *{a.name})\n"
-            f"{{\n"
-            f"    std::map<QString, QVariant> attrs;\n"
-            f"    if (!controllers::byReference({a.name}, \"{a.name}\", attrs))\n"
-            f"        return {{}};\n"
-            f"    return find(ctx, attrs);\n"
-            f"}}\n")
-    write_check = "    controllers::checkWritable(ctx, table(), *this, object);\n" if checked else ""
-    save_def = ""
-    if "save" not in s.get("hand_written", []):
-        save_def = (f"\nvoid {cls}::save(StatementContext *ctx, {E} *object)\n"
-                    f"{{\n{write_check}"
-                    f"    controllers::saveRow(ctx, table(), object, [object](int column) {{ return columnValue(object, column); }});\n"
-                    f"}}\n")
-    find_filter_columns = find_filter = ""
-    if checked:
-        find_filter_columns = ("    if (!skipPermissionCheck)\n"
-                               "        controllers::addPermissionColumns(table(), wanted);\n")
-        find_filter = ("    if (!skipPermissionCheck)\n"
-                       "        controllers::filterReadable(ctx, table(), objects, throwIfFiltered);\n")
-    return HEADER + render(
-        "Controller.cpp.tmpl", cls=cls, entity=E, table=e.table, alias=e.table.lower(),
-        includes="".join(f'#include "{i}.h"\n' for i in sorted(includes)),
-        write_to_database="true" if s.get("write_to_database", True) else "false",
-        columns="".join(column_specs), permission_type=E if checked else "",
-        permission_columns=", ".join(f'QStringLiteral("{c}")' for c in permission_columns),
-        from_row="".join(from_row), column_values="".join(values), search_defs="".join(search_defs),
-        reader_defs="".join(reader_defs), find_filter_columns=find_filter_columns, find_filter=find_filter,
-        save_def=save_def, write_check=write_check)
+    c = model.controller(e)
+    forwards = {E} | {sm.name for sm in c.search_models} | {a.references for a in readers(e)}
+    return render(H, cls=cls, entity=E, table=e.table,
+                  forwards=each(H, "forward", [{"name": f} for f in sorted(forwards)]),
+                  searches=each(H, "search", [{"entity": E, "model": sm.name} for sm in c.search_models]),
+                  readers=each(H, "reader", [_reader(e, a) for a in readers(e)]))
+
+
+def _source(model, e):
+    cls, E = f"{e.name}Controller", e.name
+    c = model.controller(e)
+    masked = set(c.masked)
+    includes = {E} | {sm.name for sm in c.search_models} | {a.references for a in readers(e)}
+    column_specs = [{"column": a.column, "type": a.type.column, "masked": cbool(a.name in masked), "row": e.row_of(a)}
+                    for a in columns(e)]
+    ops = operations(model, e)
+    _check_hand_written(c, cls, [name for name, _ in ops])
+    body = "".join("".join(definitions) for name, definitions in ops if name not in c.hand_written_operations)
+    text = render(CPP, cls=cls, entity=E, table=e.table, alias=e.table.lower(),
+                  includes=each(CPP, "include", [{"name": i} for i in sorted(includes)]),
+                  into_query_log=cbool(c.into_query_log), columns=each(CPP, "column", column_specs),
+                  permission_type=E if e.privileges_checked else "", privileges_checked=cbool(e.privileges_checked),
+                  permission_columns=each(CPP, "permission_column", [{"column": col} for col in c.permission_columns],
+                                          ", ").rstrip("\n"),
+                  operations=body)
+    _check_not_generated(c, cls, text)
+    return text
+
+
+def _check_hand_written(c, cls, names):
+    for op in c.hand_written_operations:
+        if op not in names:
+            raise c.where.error(f'unknown operation "{op}" (the operations of {cls}: {", ".join(names)})',
+                                "hand_written_operations")
+        if not _defined_by_hand(cls, op):
+            raise c.where.error(f'operation "{op}" is declared hand-written, but no file in src/controllers/ '
+                                f"defines {cls}::{op}", "hand_written_operations")
+
+
+def _check_not_generated(c, cls, text):
+    for op in c.hand_written_operations:
+        if re.search(rf"^\S.*\b{cls}::{op}\(", text, re.MULTILINE):
+            raise c.where.error(f'operation "{op}" is declared hand-written, but the family still generates '
+                                f"{cls}::{op}", "hand_written_operations")
+
+
+def _defined_by_hand(cls, op):
+    pattern = re.compile(rf"^\S.*\b{cls}::{op}\(", re.MULTILINE)
+    for path in glob.glob(os.path.join(HAND_WRITTEN_DIR, "*.cpp")):
+        with open(path, encoding="utf-8") as f:
+            if pattern.search(f.read()):
+                return True
+    return False
 
 
 def generate(model):
     files = {}
     for e in model.concrete():
-        s = section(model, e)
-        files[f"controllers/{e.name}Controller.h"] = _header(model, e, s)
-        files[f"controllers/{e.name}Controller.cpp"] = _source(model, e, s)
+        files[f"controllers/{e.name}Controller.h"] = _header(model, e)
+        files[f"controllers/{e.name}Controller.cpp"] = _source(model, e)
     files.update(probes(model))
     return files
 
 
-def _probe(model, e, s):
+def _probe(model, e):
     """One row of the test table: every operation of the member, reached through Persistent."""
     cls, E = f"{e.name}Controller", e.name
-    readers_ = "".join(
-        f'         {{"{a.name}", [](DatabaseContext *c, qlonglong ref) {{ {a.references} r; r.setId(ref); '
-        f'return upcast({cls}().findBy{upper_first(a.name)}(c, &r)); }}}},\n'
-        for a in readers(e))
-    searches = []
-    for name in s.get("search_models", []):
-        sm = model.searchmodel(name)
-        criteria = ", ".join(
-            f'{{{i}, "{a.column}"}}' for i, a in enumerate(sm.attributes) if a.searched and a.strategy != "True")
-        searches.append(
-            f'         {{"{name}", {{{criteria}}},\n'
-            f'          [](DatabaseContext *c, const Criteria &values) {{ {name} m; fill(m, values); '
-            f'return upcast({cls}().search(c, &m)); }}}},\n')
-    return (f'    {{"{E}", "{cls}",\n'
-            f'     [](DatabaseContext *c, Persistent *o) {{ {cls}().save(c, static_cast<{E} *>(o)); }},\n'
-            f'     [](DatabaseContext *c, Persistent *o) {{ {cls}().remove(c, static_cast<{E} *>(o)); }},\n'
-            f'     [](DatabaseContext *c, qlonglong id) -> Persistent * {{ return {cls}().findById(c, id); }},\n'
-            f'     [](DatabaseContext *c, std::map<QString, QVariant> attrs, bool only, std::set<QString> cols,\n'
-            f'        bool skip, bool throwIfFiltered) {{\n'
-            f'         return upcast({cls}().find(c, attrs, only, cols, skip, throwIfFiltered));\n'
-            f'     }},\n'
-            f'     {{\n{readers_}     }},\n'
-            f'     {{\n{"".join(searches)}     }}}},\n')
+    searches = [{"cls": cls, "model": sm.name,
+                 "criteria": each(PROBES, "criterion", [{"index": i, "column": a.column}
+                                                        for i, a in enumerate(sm.attributes) if a.restricts_by_default],
+                                  ", ").rstrip("\n"),
+                 "attributes": each(PROBES, "attribute", [{"name": a.name} for a in sm.attributes], ", ").rstrip("\n")}
+                for sm in model.controller(e).search_models]
+    return render(PROBES, "probe", cls=cls, entity=E, readers=each(PROBES, "reader", [_reader(e, a) for a in readers(e)]),
+                  searches=each(PROBES, "search", searches))
 
 
 def probes(model):
     """controllerprobes/: a table of every member for tests that walk the whole family."""
     includes = set()
     for e in model.concrete():
-        s = section(model, e)
-        includes.update([e.name, f"{e.name}Controller"] + s.get("search_models", []))
+        includes.update([e.name, f"{e.name}Controller"] + model.controller(e).search_model_names)
         includes.update(a.references for a in readers(e))
-    rows = "".join(_probe(model, e, section(model, e)) for e in model.concrete())
-    return {"controllerprobes/ControllerProbes.cpp": HEADER + render(
-        "ControllerProbes.cpp.tmpl", includes="".join(f'#include "{i}.h"\n' for i in sorted(includes)), rows=rows)}
+    rows = "".join(_probe(model, e) for e in model.concrete())
+    return {"controllerprobes/ControllerProbes.cpp": render(
+        PROBES, includes=each(PROBES, "include", [{"name": i} for i in sorted(includes)]), rows=rows)}

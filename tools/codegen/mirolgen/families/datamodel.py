@@ -1,35 +1,39 @@
 """DataModelBuilder: builds the run-time description, one builder per entity."""
-from ..render import HEADER, cbool, cstr, render
+from ..render import cbool, cstring, each, render
+
+T = "DataModelBuilder.cpp.tmpl"
 
 
 def _attribute(a):
-    args = [cstr(a.name), cstr(a.column), cstr(a.qt), cstr(a.sql), cbool(a.primary), cbool(a.foreign),
-            cbool(a.hidden), cstr(a.modifiers), cstr(a.references), cbool(a.index), str(a.index_prefix)]
-    return "    e->addAttribute(new AttributeDescription(" + ", ".join(args) + "));\n"
+    return {"name": cstring(a.name), "column": cstring(a.column), "qt": a.qt, "sql": cstring(a.sql),
+            "primary": cbool(a.primary), "foreign": cbool(a.foreign), "hidden": cbool(a.hidden),
+            "modifiers": cstring(a.modifiers), "references": cstring(a.references), "index": cbool(a.index),
+            "index_prefix": a.index_prefix}
+
+
+def _builder(e):
+    return {"name": cstring(e.name), "table": cstring(e.table), "abstract": cbool(e.abstract),
+            "privileges": cbool(e.privileges_checked), "attributes": each(T, "attribute", map(_attribute, e.attributes))}
+
+
+def _link(e, a):
+    return render(T, "reference" if a.foreign else "no_reference", name=cstring(e.name), attr=cstring(a.name),
+                  references=cstring(a.references))
 
 
 def generate(model):
-    declarations = "".join(f"    EntityDescription *build{e.name}();\n" for e in model.entities)
-    calls = "".join(f"    d->addEntity(build{e.name}());\n" for e in model.entities)
-    builders = "".join(
-        render("datamodel_entity_builder.cpp.tmpl", name=e.name, codename=cstr(e.name), dbname=cstr(e.table),
-               abstract=cbool(e.abstract), privileges=cbool(e.privileges_checked),
-               attributes="".join(_attribute(a) for a in e.attributes))
-        for e in model.entities)
-    bases = "".join(
-        f"    d->findEntityByName({cstr(e.name)})->setBaseEntity(d->getEntityByName({cstr(e.base_name)}));\n"
-        for e in model.entities if e.base_name)
-    roots = "".join(f"    d->findEntityByName({cstr(e.name)})->setBaseEntity(nullptr);\n"
-                    for e in model.entities if not e.base_name)
-    references = "".join(
-        f"    link(d, {cstr(e.name)}, {cstr(a.name)}, {cstr(a.references) if a.foreign else 'QString()'});\n"
-        for e in model.entities for a in e.attributes)
-    keys = "".join(
-        f"    setKey(d, {cstr(e.name)}, {{{', '.join(cstr(k) for k in e.import_key)}}});\n" for e in model.entities)
+    names = [{"name": cstring(e.name)} for e in model.entities]
+    keys = [{"name": cstring(e.name), "names": each(T, "key_name", [{"attr": cstring(k)} for k in e.import_key], ", ")
+             .rstrip("\n")} for e in model.entities]
     return {
-        "datamodel/DataModelBuilder.h": HEADER + render("DataModelBuilder.h.tmpl", declarations=declarations),
-        "datamodel/DataModelBuilder.cpp": HEADER + render(
-            "DataModelBuilder.cpp.tmpl", version=cstr(model.version),
-            generator_version=cstr(model.generator_version), calls=calls, builders=builders, roots=roots,
-            bases=bases, references=references, keys=keys),
+        "datamodel/DataModelBuilder.h": render(
+            "DataModelBuilder.h.tmpl", declarations=each("DataModelBuilder.h.tmpl", "declaration", names)),
+        "datamodel/DataModelBuilder.cpp": render(
+            T, version=cstring(model.version), generator_version=cstring(model.generator_version),
+            calls=each(T, "call", names), builders=each(T, "builder", map(_builder, model.entities)),
+            roots=each(T, "root", [{"name": cstring(e.name)} for e in model.entities if not e.base_name]),
+            bases=each(T, "base", [{"name": cstring(e.name), "base": cstring(e.base_name)}
+                                   for e in model.entities if e.base_name]),
+            references="".join(_link(e, a) for e in model.entities for a in e.attributes),
+            keys=each(T, "key", keys)),
     }
