@@ -1,25 +1,18 @@
 // The picture search of a judging round over a competition with 5,000 pictures, read filter on (a
 // user who may read one of the two clubs) and off (skipPermissionCheck), beside the plain client
 // library sending the same SELECT text and reading every field of its rows, in the same run.
+#include "BenchSupport.h"
 #include "BilderSucheJoinController.h"
 #include "BilderSucheJoinModel.h"
 #include "BilderSucheJoinSearchModel.h"
-#include "ConnectionOptions.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
-#include "JoinSupport.h"
-#include "PersistenceException.h"
 #include "Process.h"
 #include "QueryConditionStrategy.h"
-#include "Session.h"
 #include "TestDatabase.h"
 
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
+#include <map>
 #include <memory>
 #include <mysql++.h>
 #include <stdexcept>
@@ -28,20 +21,13 @@
 
 namespace {
 
+const char *const kProgram = "bench_joins";
 constexpr int kMembers = 100;          // half in each club
 constexpr int kPicturesPerMember = 50; // 5,000 pictures
 constexpr int kRuns = 15;
 const char *const kUser = "benchjoins";
 
-std::unique_ptr<mysqlpp::Connection> plainConnection()
-{
-    auto c = std::make_unique<mysqlpp::Connection>(true);
-    setConnectionOptions(*c);
-    c->connect("mdb", "127.0.0.1", "root", TestDatabase::rootPassword().toUtf8().constData(), TestDatabase::port());
-    return c;
-}
-
-std::unique_ptr<DatabaseContext> openContext(const QString &user, const QString &password)
+std::unique_ptr<DatabaseContext> openUserContext(const QString &user, const QString &password)
 {
     auto *verbindung = new DatenbankVerbindung();
     verbindung->setBenutzername(user);
@@ -52,7 +38,7 @@ std::unique_ptr<DatabaseContext> openContext(const QString &user, const QString 
 
 void exec(mysqlpp::Connection &c, const std::string &statement)
 {
-    c.query(statement).execute();
+    bench::exec(c, statement);
 }
 
 qlonglong insert(mysqlpp::Connection &c, const std::string &statement)
@@ -155,73 +141,52 @@ std::size_t searchPlain(mysqlpp::Connection &c, const std::string &statement)
     return bytes ? result.num_rows() : 0;
 }
 
-double median(std::vector<double> values)
+// The search's SELECT as the server got it (the query log's INSERT and the checker's reads left out).
+std::string searchText(DatabaseContext *ctx, qlonglong round)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    std::vector<std::string> sent;
+    {
+        bench::StatementCapture capture;
+        searchOurs(ctx, round, true);
+        sent = capture.statementsOf(ctx->getConnection()->thread_id());
+    }
+    for (const std::string &statement : sent)
+        if (statement.rfind("SELECT bild.id, ", 0) == 0)
+            return statement;
+    throw std::runtime_error("the picture search sent no SELECT");
 }
 
-// kRuns of each, alternating which goes first; milliseconds per search.
-void compare(const char *what, const std::function<std::size_t()> &ours, const std::function<std::size_t()> &plain,
-             std::size_t oursRows, std::size_t plainRows)
+void compare(const char *what, DatabaseContext *ctx, qlonglong round, bool skipPermissionCheck, std::size_t kept,
+             const std::string &statement)
 {
-    std::vector<double> o, p;
-    QElapsedTimer timer;
-    ours();
-    plain();
-    for (int i = 0; i < kRuns; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const bool oursNow = (i + k) % 2 == 0;
-            timer.start();
-            const std::size_t n = oursNow ? ours() : plain();
-            const double ms = double(timer.nsecsElapsed()) / 1e6;
-            if (n != (oursNow ? oursRows : plainRows))
-                throw std::runtime_error(std::string(what) + ": unexpected number of rows");
-            (oursNow ? o : p).push_back(ms);
-        }
-    }
-    const double ratio = median(o) / median(p);
-    std::printf("%-52s %3d runs  ours %8.2f ms  plain %8.2f ms  ratio %5.2f\n", what, kRuns, median(o), median(p),
-                ratio);
-    // The row of the table that scripts/bench.sh prints at the end, where it collects them.
-    if (const char *results = std::getenv("MIROL_BENCH_RESULTS")) {
-        std::ofstream out(results, std::ios::app);
-        const double o99 = *std::max_element(o.begin(), o.end()), p99 = *std::max_element(p.begin(), p.end());
-        char line[512];
-        std::snprintf(line, sizeof line, "bench_joins\t%s\tsame SELECT, rows fetched\t%d\tms\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n",
-                      what, kRuns, median(o), median(p), ratio, o99, p99, o99 / p99);
-        out << line;
-    }
+    const std::size_t all = kMembers * kPicturesPerMember;
+    const bench::PairTiming timing = bench::interleave(
+        kRuns, 1, 1,
+        [&](int) {
+            if (searchOurs(ctx, round, skipPermissionCheck) != kept)
+                throw std::runtime_error(std::string(what) + ": rows missing");
+        },
+        [&](int) {
+            if (searchPlain(*ctx->getConnection(), statement) != all)
+                throw std::runtime_error(std::string(what) + ": plain rows missing");
+        });
+    bench::report(kProgram, what, "same SELECT, rows fetched", timing);
 }
 
-void run()
+void timed()
 {
-    auto admin = plainConnection();
+    auto admin = bench::plainConnection();
     Competition seeded(*admin);
-    auto root = openContext(QStringLiteral("root"), TestDatabase::rootPassword());
-    auto restricted = openContext(QString::fromLatin1(kUser), QStringLiteral("pw"));
+    auto root = bench::openContext();
+    auto restricted = openUserContext(QString::fromLatin1(kUser), QStringLiteral("pw"));
     if (!restricted->getBerechtigungsPruefer())
         throw std::runtime_error("the restricted user has no permission checker");
-
-    // The statement as the server gets it, built by the same run-time: sent as it is by the plain client.
-    BilderSucheJoinSearchModel criteria;
-    criteria.setDurchgangId(seeded.round);
-    const QString text = joins::statementText(BilderSucheJoinController::view(),
-                                              {QStringLiteral("durchgang.id = %1").arg(seeded.round)})
-                             .executed;
-    const std::string statement = text.toStdString();
-    auto plain = plainConnection();
     const std::size_t all = kMembers * kPicturesPerMember;
+    const std::string statement = searchText(restricted.get(), seeded.round);
 
-    compare("BilderSuche 5,000 rows, unfiltered (skipPermissionCheck)",
-            [&] { return searchOurs(restricted.get(), seeded.round, true); },
-            [&] { return searchPlain(*plain, statement); }, all, all);
-    compare("BilderSuche 5,000 rows, read filter keeps 2,500",
-            [&] { return searchOurs(restricted.get(), seeded.round, false); },
-            [&] { return searchPlain(*plain, statement); }, all / 2, all);
-    compare("BilderSuche 5,000 rows, as root (checker lets all pass)",
-            [&] { return searchOurs(root.get(), seeded.round, false); },
-            [&] { return searchPlain(*plain, statement); }, all, all);
+    compare("BilderSuche 5,000 rows, no read filter", restricted.get(), seeded.round, true, all, statement);
+    compare("BilderSuche 5,000 rows, filter keeps 2,500", restricted.get(), seeded.round, false, all / 2, statement);
+    compare("BilderSuche 5,000 rows, as root", root.get(), seeded.round, false, all, statement);
 }
 
 } // namespace
@@ -229,14 +194,5 @@ void run()
 int main()
 {
     platform::initialiseProcess();
-    try {
-        run();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_joins: %s\n", e.what());
-        return 1;
-    } catch (const PersistenceException &e) {
-        std::fprintf(stderr, "bench_joins: %s\n", e.getText().toStdString().c_str());
-        return 1;
-    }
-    return 0;
+    return bench::run(kProgram, timed);
 }
