@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs in make fuzz.
 FUZZ_SECONDS ?= 1800
 
-.PHONY: all deps configure build test memcheck run bench fuzz db-stop translations clean
+.PHONY: all deps configure build test memcheck run bench bench-callgrind fuzz db-stop translations clean
 
 all: build
 
@@ -34,6 +34,12 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROL_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/bench.sh $(BUILD)-bench
+
+# Only the client instructions of one keypress (callgrind), ours beside the plain client's.
+bench-callgrind: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROL_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	scripts/bench.sh $(BUILD)-bench callgrind
 
 # Builds the fuzz targets with clang and libFuzzer in a tree of their own and runs each for
 # FUZZ_SECONDS; inputs that fail land in $(BUILD)-fuzz/artifacts (copy them to tests/fuzz/<name>-crashes).

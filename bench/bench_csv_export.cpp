@@ -1,39 +1,23 @@
 // The CSV writer on a whole table of 99,900 members of 100 clubs (every column, references by
 // their keys) beside `mariadb --batch` writing the same columns and joins into a file, as a ratio.
+#include "BenchSupport.h"
 #include "CSVDataExporter.h"
 #include "DataSet.h"
 #include "DatabaseContext.h"
-#include "DatenbankVerbindung.h"
 #include "Process.h"
 #include "TestDatabase.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <chrono>
-#include <cstdio>
+#include <QTemporaryDir>
 #include <cstdlib>
-#include <memory>
 #include <mysql++.h>
+#include <stdexcept>
 
 namespace {
 
+const char *const kProgram = "bench_csv_export";
 constexpr int kClubs = 100;
 constexpr int kMembers = 99900;
-
-double seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-std::unique_ptr<DatabaseContext> openContext()
-{
-    auto *v = new DatenbankVerbindung();
-    v->setBenutzername(QStringLiteral("root"));
-    v->setPassword(TestDatabase::rootPassword());
-    v->setConnectionURL(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-    v->setDbName(QStringLiteral("mdb"));
-    return std::make_unique<DatabaseContext>(v, nullptr);
-}
+constexpr int kRuns = 3;
 
 void fill(mysqlpp::Connection &c)
 {
@@ -64,37 +48,38 @@ const char *kPlainSelect =
     "FotographischerTitel ht ON m.hoechsterTitel = ht.id LEFT JOIN Mitglied htm ON ht.mitglied = htm.id LEFT JOIN "
     "CodeValue hta ON ht.art = hta.id LEFT JOIN CodeType htat ON hta.type = htat.id";
 
+void timed()
+{
+    auto admin = bench::plainConnection();
+    fill(*admin);
+    auto ctx = bench::openContext();
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary directory");
+    const QString ours = dir.filePath(QStringLiteral("ours.csv"));
+    const std::string plainCommand = "MYSQL_PWD='" + TestDatabase::rootPassword().toStdString()
+                                     + "' mariadb --batch -h 127.0.0.1 -P " + std::to_string(TestDatabase::port())
+                                     + " -u root mdb -e '" + kPlainSelect + "' > "
+                                     + dir.filePath(QStringLiteral("plain.tsv")).toStdString();
+    const bench::PairTiming timing = bench::interleave(
+        kRuns, 1, 0,
+        [&](int) {
+            DataSet set;
+            set.addCompleteEntity(QStringLiteral("Mitglied"));
+            CSVDataExporter().exportToFile(ctx.get(), ours, &set);
+        },
+        [&](int) {
+            if (std::system(plainCommand.c_str()) != 0)
+                throw std::runtime_error("mariadb --batch failed");
+        });
+    bench::report(kProgram, "export of a whole table, 99,900 Mitglied, 30 columns", "mariadb --batch, same joins",
+                  timing);
+}
+
 } // namespace
 
 int main()
 {
     platform::initialiseProcess();
-    std::unique_ptr<mysqlpp::Connection> root = TestDatabase::connectRoot();
-    fill(*root);
-    auto ctx = openContext();
-    const QString dir = QDir::temp().filePath(QStringLiteral("mirol-bench-export"));
-    QDir().mkpath(dir);
-
-    auto start = std::chrono::steady_clock::now();
-    {
-        DataSet set;
-        set.addCompleteEntity(QStringLiteral("Mitglied"));
-        CSVDataExporter().exportToFile(ctx.get(), dir + QStringLiteral("/ours.csv"), &set);
-    }
-    const double ours = seconds(start);
-
-    const std::string command = "MYSQL_PWD='" + TestDatabase::rootPassword().toStdString()
-                                + "' mariadb --batch -h 127.0.0.1 -P " + std::to_string(TestDatabase::port())
-                                + " -u root mdb -e '" + kPlainSelect + "' > " + dir.toStdString() + "/plain.tsv";
-    start = std::chrono::steady_clock::now();
-    const int status = std::system(command.c_str());
-    const double plain = seconds(start);
-
-    std::printf("export the whole Mitglied table (%d rows, %lld / %lld bytes): ours %.2f s, mariadb --batch %.2f s, "
-                "ratio %.2f%s\n",
-                kMembers, QFileInfo(dir + QStringLiteral("/ours.csv")).size(),
-                QFileInfo(dir + QStringLiteral("/plain.tsv")).size(), ours, plain, ours / plain,
-                status == 0 ? "" : " (mariadb failed)");
-    QDir(dir).removeRecursively();
-    return 0;
+    return bench::run(kProgram, timed);
 }
