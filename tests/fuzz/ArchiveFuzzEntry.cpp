@@ -27,15 +27,20 @@ QStringList everything(const QString &path)
 }
 
 // root/<n>/x.zip and root/<n>/target: an entry that climbs one or two levels shows in <n> or root.
+// The root goes when the process ends normally; after an abort it stays as evidence.
 const QString &root()
 {
-    static const QString path = [] {
-        const QString p = QDir::temp().filePath(QStringLiteral("mirol-fuzz-archive-%1").arg(::getpid()));
-        QDir(p).removeRecursively();
-        QDir().mkpath(p);
-        return p;
-    }();
-    return path;
+    static const struct Root
+    {
+        Root() : path(QDir::temp().filePath(QStringLiteral("mirol-fuzz-archive-%1").arg(::getpid())))
+        {
+            QDir(path).removeRecursively();
+            QDir().mkpath(path);
+        }
+        ~Root() { QDir(path).removeRecursively(); }
+        QString path;
+    } root;
+    return root.path;
 }
 
 } // namespace
