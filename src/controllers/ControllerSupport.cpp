@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <string_view>
 
 namespace controllers {
 
@@ -329,6 +330,89 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, 
                 .arg(latin1(table.table))
                 .arg(id));
     afterInsertOrUpdate(object, key, result);
+}
+
+void insertRows(StatementContext *ctx, const TableSpec &table, const std::vector<Persistent *> &objects,
+                qlonglong idStep)
+{
+    if (objects.empty())
+        return;
+    StatementText text;
+    text.add(QLatin1StringView("INSERT INTO "));
+    text.add(QLatin1StringView(table.table));
+    text.add(QLatin1StringView(" ("));
+    for (std::size_t i = 1; i < table.columns.size(); ++i) {
+        if (i > 1)
+            text.add(QLatin1StringView(", "));
+        text.add(QLatin1StringView(table.columns[i].name));
+    }
+    text.add(QLatin1StringView(") VALUES "));
+    ColumnWriter writer(ctx, text);
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        setTimestamps(objects[k]);
+        text.add(k == 0 ? QLatin1StringView("(") : QLatin1StringView(", ("));
+        for (std::size_t i = 1; i < table.columns.size(); ++i) {
+            if (i > 1)
+                text.add(QLatin1StringView(", "));
+            writer.write(*objects[k], table.columns[i]);
+        }
+        text.add(QLatin1StringView(")"));
+    }
+    const QString logged = text.asLogged();
+    mysqlpp::SimpleResult result;
+    try {
+        result = executeStatement(*ctx->getConnection(), text.sentText());
+    } catch (const mysqlpp::Exception &e) {
+        failStatement(ctx, table, kInsert, logged, e);
+    }
+    ctx->logStatement(table.locationName, int(result.rows()), kInsert, QString(), logged, table.tableName,
+                      table.intoQueryLog);
+    if (result.rows() != objects.size())
+        throw PersistenceException(QObject::tr("Interner Fehler"),
+                                   QObject::tr("Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.")
+                                       .arg(latin1(table.table))
+                                       .arg(qulonglong(result.rows()))
+                                       .arg(qulonglong(objects.size())));
+    const qlonglong first = qlonglong(result.insert_id());
+    for (std::size_t k = 0; k < objects.size(); ++k)
+        objects[k]->setId(first + qlonglong(k) * idStep);
+}
+
+void updateColumns(StatementContext *ctx, const TableSpec &table, Persistent *object, const std::set<QString> &columns)
+{
+    const qlonglong id = object->getId();
+    setTimestamps(object);
+    StatementText text;
+    text.add(QLatin1StringView("UPDATE "));
+    text.add(QLatin1StringView(table.table));
+    text.add(QLatin1StringView(" set "));
+    ColumnWriter writer(ctx, text);
+    bool first = true;
+    for (std::size_t i = 1; i < table.columns.size(); ++i) {
+        const ColumnSpec &column = table.columns[i];
+        if (column.name != std::string_view("mut_tist") && !columns.count(latin1(column.name)))
+            continue;
+        text.addAssignment(QLatin1StringView(column.name), first);
+        writer.write(*object, column);
+        first = false;
+    }
+    text.add(QLatin1StringView(" WHERE id = "));
+    text.addLiteral(id);
+    const QString logged = text.asLogged();
+    mysqlpp::SimpleResult result;
+    try {
+        result = executeStatement(*ctx->getConnection(), text.sentText());
+    } catch (const mysqlpp::Exception &e) {
+        failStatement(ctx, table, kUpdate, logged, e);
+    }
+    ctx->logStatement(table.locationName, int(result.rows()), kUpdate, QString(), logged, table.tableName,
+                      table.intoQueryLog);
+    if (result.rows() == 0)
+        throw PersistenceException(
+            QObject::tr("Datensatz nicht mehr vorhanden"),
+            QObject::tr("Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.")
+                .arg(latin1(table.table))
+                .arg(id));
 }
 
 void refuseNull(const TableSpec &table, const Persistent *object)

@@ -104,6 +104,18 @@ void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id);
 using StatementCheck = std::function<void(const std::string &statement)>;
 void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const StatementCheck &check = {});
 
+// Inserts new objects (without id) in one multi-row INSERT, logged as one statement. The server
+// hands out consecutive ids from the first insert id in steps of idStep (its auto-increment
+// increment, while its lock mode keeps a multi-row insert's ids consecutive); each object takes its
+// id and its time stamps. The caller checks the write permissions of the whole batch first.
+void insertRows(StatementContext *ctx, const TableSpec &table, const std::vector<Persistent *> &objects,
+                qlonglong idStep);
+
+// Updates the listed columns of the object's row (by its id) from the object, and mut_tist; the
+// other columns, create_tist among them, keep what they hold. "Datensatz nicht mehr vorhanden"
+// when no row has the id. The caller checks the write permission first.
+void updateColumns(StatementContext *ctx, const TableSpec &table, Persistent *object, const std::set<QString> &columns);
+
 [[noreturn]] void throwReadRefused(const TableSpec &table);
 [[noreturn]] void throwWriteRefused(const TableSpec &table);
 

@@ -127,8 +127,10 @@ void DataSet::printStructure(DatabaseContext *ctx) const
 void DataSet::printData(DatabaseContext *ctx) const
 {
     ctx->log(kCategory, kLocation, 4, QStringLiteral("Started printData(DatabaseContext*):"));
-    for (DataTuple *tuple : getAllTuples())
-        tuple->print(ctx, 1);
+    // The dumps of every row are built only when someone reads them.
+    if (ctx->isLogged(kCategory, QStringLiteral("DataTuple"), 1))
+        for (DataTuple *tuple : getAllTuples())
+            tuple->print(ctx, 1);
     ctx->log(kCategory, kLocation, 4, QStringLiteral("Finished printData(DatabaseContext*):"));
 }
 

@@ -125,7 +125,7 @@ void DataTuple::print(DatabaseContext *ctx, int level) const
                    + addressText(cell.getForeignKeyTuple());
         else if (cell.isValue())
             line = QStringLiteral("  Value with path ") + entry.first + QStringLiteral(" and value ")
-                   + cell.getValue().toString();
+                   + (isMasked(entry.first) ? QStringLiteral("***") : cell.getValue().toString());
         else
             line = QStringLiteral("  NULL for path ") + entry.first;
         ctx->log(kCategory, kLocation, level, line);

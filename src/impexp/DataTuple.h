@@ -50,6 +50,10 @@ public:
     // Value cells and database-id references: what a database row is built from.
     std::map<QString, QVariant> getValueMap() const;
 
+    // A cell holding a secret (a password): dumps show it masked.
+    void setMasked(QString pathKey) { maskedPathKeys.insert(std::move(pathKey)); }
+    bool isMasked(const QString &pathKey) const { return maskedPathKeys.count(pathKey) > 0; }
+
     void print(DatabaseContext *ctx, int level) const;
     void print(DatabaseContext *ctx) const { print(ctx, 1); }
 
@@ -66,4 +70,5 @@ private:
     int tupleNumber = 0;
     QVariant databaseId;
     bool duplicateChecked = false;
+    std::set<QString> maskedPathKeys;
 };

@@ -29,9 +29,13 @@ CRITERION_KEYS = {"name": STR, "qt": (STR, tuple(VALUE_TYPES)), "search": BOOL, 
                   "strategy": (STR, tuple(STRATEGIES))}
 CONTROLLER_KEYS = {"search_models": STRS, "into_query_log": BOOL, "masked": STRS, "permission_columns": STRS,
                    "hand_written_operations": STRS}
+IMPORTSTRATEGY_KEYS = {"mandatory": STRS, "insert_always": BOOL, "import_tist": BOOL, "defaults": "a table",
+                       "root_only": BOOL, "ignore": BOOL, "hand_written_operations": STRS}
+# The operations of an import strategy that a member may write by hand.
+IMPORTSTRATEGY_OPERATIONS = ("checkAndConvertBeforeResolve", "postProcessAfterWrite", "postProcessAfterCommit")
 FILE_KEYS = {"model": "a table", "entity": "a list of tables", "searchmodel": "a list of tables",
              "controller": "a table of tables", "joinsearchmodel": "a list of tables", "joinmodel": "a list of tables",
-             "joincontroller": "a list of tables"}
+             "joincontroller": "a list of tables", "importstrategy": "a table of tables"}
 
 
 def _is_kind(kind, value):
@@ -179,6 +183,32 @@ class Controller:
         return [self.model.searchmodel(n) for n in self.search_model_names]
 
 
+class ImportStrategy:
+    """What model/imports.toml says of one table's import strategy."""
+
+    def __init__(self, model, entity_name, d, where):
+        self.model = model
+        self.where = where
+        self.entity_name = entity_name
+        self.mandatory = list(d.get("mandatory", []))
+        # None: the member does not answer insertAlways itself.
+        self.insert_always = d.get("insert_always")
+        self.import_tist = d.get("import_tist", False)
+        self.defaults = dict(d.get("defaults", {}))
+        self.root_only = d.get("root_only", False)
+        self.ignore = d.get("ignore", False)
+        self.hand_written_operations = list(d.get("hand_written_operations", []))
+        self.raw = d
+
+    @property
+    def entity(self):
+        return self.model.entity(self.entity_name)
+
+    @property
+    def cls(self):
+        return "IgnoreImportStrategy" if self.ignore else f"{self.entity_name}ImportStrategy"
+
+
 class Model:
     def __init__(self, files):
         """files: [(ModelFile, parsed dict)] in a fixed order."""
@@ -186,6 +216,7 @@ class Model:
         meta = None
         self.entities, self.searchmodels, self._controllers = [], [], {}
         self.joinsearchmodels, self.joinmodels, self.joincontrollers = [], [], []
+        self.importstrategies = []
         for file, data in files:
             for key, value in list(data.items()):
                 where = Where(file, (f"[{key}]", f"[[{key}]]"), f"table {key}")
@@ -214,6 +245,12 @@ class Model:
                     if name in self._controllers:
                         problems.add(where, "a second section for the same entity")
                     self._controllers[name] = Controller(self, name, d, where)
+            for name, d in data.get("importstrategy", {}).items():
+                where = Where(file, f"[importstrategy.{name}]", f"import strategy {name}")
+                if check_keys(problems, where, d, IMPORTSTRATEGY_KEYS):
+                    if any(s.entity_name == name for s in self.importstrategies):
+                        problems.add(where, "a second section for the same table")
+                    self.importstrategies.append(ImportStrategy(self, name, d, where))
         if meta is None:
             raise ModelError("model: no [model] table with version and generator_version")
         problems.raise_if_any()
@@ -261,6 +298,7 @@ class Model:
         p.raise_if_any()
         self._check_searchmodels(p)
         self._check_controllers(p)
+        self._check_importstrategies(p)
         views.check(self, p)
         p.raise_if_any()
 
@@ -382,6 +420,44 @@ class Model:
             if e.privileges_checked and e.name not in self._controllers:
                 p.add(e.where, "an entity with privileges_checked needs permission_columns in its controller "
                       "section", "privileges_checked")
+
+
+    def _check_importstrategies(self, p):
+        for s in self.importstrategies:
+            e = self._by_name.get(s.entity_name)
+            if e is None:
+                p.add(s.where, f"{s.entity_name} is no entity")
+                continue
+            if s.ignore:
+                for key in s.raw:
+                    if key != "ignore":
+                        p.add(s.where, "a table whose lines are dropped (ignore = true) takes no other key", key)
+                continue
+            if e.abstract:
+                p.add(s.where, f"{s.entity_name} has no table: its lines can only be dropped (ignore = true)")
+                continue
+            for name in s.mandatory:
+                if e.find_attribute(name) is None:
+                    p.add(s.where, f'"{name}" is no column of {e.name}', "mandatory")
+            if len(set(s.mandatory)) != len(s.mandatory):
+                p.add(s.where, "a column named twice", "mandatory")
+            for name, value in s.defaults.items():
+                a = e.find_attribute(name)
+                if a is None:
+                    p.add(s.where, f'"{name}" is no column of {e.name}', "defaults")
+                elif a.foreign or not a.type.literal_of(value):
+                    p.add(s.where, f'{value!r} is no value of the {a.qt} column "{name}"', "defaults")
+            if s.import_tist and (e.find_attribute("import_tist") is None
+                                  or e.find_attribute("import_tist").qt != "QDateTime"):
+                p.add(s.where, f"{e.name} has no time-stamp column import_tist", "import_tist")
+            for op in s.hand_written_operations:
+                if op not in IMPORTSTRATEGY_OPERATIONS:
+                    p.add(s.where, f'unknown operation "{op}" (one of: {", ".join(IMPORTSTRATEGY_OPERATIONS)})',
+                          "hand_written_operations")
+
+    def importstrategy(self, entity):
+        """The import strategy section of a table, or None when the table has none."""
+        return next((s for s in self.importstrategies if s.entity_name == entity.name), None)
 
 
 def load_model(directory):

@@ -34,6 +34,19 @@ class ValueType:
     def searchable(self):
         return bool(self.condition)
 
+    def literal_of(self, value):
+        """The C++ QVariant of a model value (an import default) of this type; None when it is none."""
+        if self.qt == "bool" and isinstance(value, bool):
+            return f"QVariant({'true' if value else 'false'})"
+        if self.qt in ("int", "qlonglong") and isinstance(value, int) and not isinstance(value, bool):
+            return f"QVariant({self.qt}({value}))"
+        if self.qt == "double" and isinstance(value, (int, float)) and not isinstance(value, bool):
+            return f"QVariant(double({float(value)!r}))"
+        if self.qt == "QString" and isinstance(value, str) and value.isascii() and value.isprintable():
+            escaped = value.replace("\\", "\\\\").replace('"', '\\"')
+            return f'QVariant(QStringLiteral("{escaped}"))'
+        return None
+
 
 VALUE_TYPES = {t.qt: t for t in (
     ValueType("qlonglong", ("bigint",), "qlonglong", "LongLong", "LongLong", COMPARISONS),

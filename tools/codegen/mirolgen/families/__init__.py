@@ -1,7 +1,9 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import controllers, datamodel, entities, joincontrollers, joinmodels, joinsearchmodels, schema, searchmodels
+from . import (controllers, datamodel, entities, importstrategies, joincontrollers, joinmodels, joinsearchmodels, schema,
+               searchmodels)
 
-FAMILIES = [datamodel, schema, entities, searchmodels, controllers, joinsearchmodels, joinmodels, joincontrollers]
+FAMILIES = [datamodel, schema, entities, searchmodels, controllers, joinsearchmodels, joinmodels, joincontrollers,
+            importstrategies]
 
 
 def generate_all(model):

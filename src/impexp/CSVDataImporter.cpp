@@ -1,0 +1,321 @@
+#include "CSVDataImporter.h"
+
+#include "DataSet.h"
+#include "DataTuple.h"
+#include "DatabaseContext.h"
+#include "Exception.h"
+#include "ImpExpSchema.h"
+#include "ImportException.h"
+#include "ImportStrategy.h"
+
+#include <QFile>
+#include <QStringConverter>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+const QString kCategory = QStringLiteral("ImportExport");
+const QString kLocation = QStringLiteral("CSVDataImporter");
+
+// Leading and trailing blanks of a word as the text type counts them.
+bool blank(const QString &word)
+{
+    return word.trimmed().isEmpty();
+}
+
+int freeQuotes(const QString &part)
+{
+    return int(part.count(QLatin1Char('"')) - part.count(QStringLiteral("\\\"")));
+}
+
+} // namespace
+
+CSVDataImporter::CSVDataImporter() = default;
+CSVDataImporter::~CSVDataImporter() = default;
+
+QString CSVDataImporter::removeQuotes(QString word)
+{
+    qsizetype i = 0;
+    while (i < word.size()) {
+        if (word[i] == QLatin1Char('"') && (i == 0 || word[i - 1] != QLatin1Char('\\')))
+            word.remove(i, 1);
+        else
+            ++i;
+    }
+    return word;
+}
+
+bool CSVDataImporter::allTokensEmpty(const std::vector<QString> &words)
+{
+    for (const QString &word : words)
+        if (!word.isEmpty())
+            return false;
+    return true;
+}
+
+std::vector<QString> CSVDataImporter::splitLineIntoTokens(int lineNumber, QString line, QString separator)
+{
+    const QStringList parts = line.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    std::vector<QString> words;
+    words.reserve(std::size_t(parts.size()));
+    bool inside = false;
+    QString collected;
+    // A word as the rest of the import sees it: the export's backslash before a double quote only
+    // protected the quote in the line; the value holds the quote alone.
+    auto add = [&words](const QString &text) {
+        QString word = removeQuotes(text.trimmed());
+        word.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        // An empty field is an empty word, never a null text.
+        words.push_back(word.isNull() ? QStringLiteral("") : word);
+    };
+    for (const QString &part : parts) {
+        const bool odd = freeQuotes(part) % 2 != 0;
+        if (inside) {
+            collected += separator;
+            collected += part;
+        }
+        if (odd && !inside) {
+            inside = true;
+            collected = part;
+        } else if (odd && inside) {
+            inside = false;
+            add(collected);
+            collected.clear();
+        } else if (!inside) {
+            add(part);
+        }
+    }
+    if (inside)
+        throw ImportException(
+            tr("Fehlerhafte Anfuehrungszeichen in Zeile %1").arg(lineNumber),
+            tr("Beim Einlesen der Zeile %1 der CSV-Datei: Es ist eine ungerade Zahl an Anfuehrungszeichen "
+               "vorhanden.Alles innerhalb eines Paares von Anfuehrungszeichen wird als ein Wort angesehen, daher ist "
+               "diese Zeile fehlerhaft.")
+                .arg(lineNumber));
+    return words;
+}
+
+CSVFileContents CSVDataImporter::splitFileIntoTokens(DatabaseContext *ctx, QIODevice *device)
+{
+    // The fixed words also serve a new importer that never read a file (the meta lines).
+    const ImpExpFormat words;
+    const QString separator = words.getSeparator();
+    const QString comment = words.getCommentPrefix();
+    const QStringList keywords{words.getSchemaKeyword(), words.getDataKeyword(), words.getDataModelVersionKeyword(),
+                               words.getGeneratorVersionKeyword(), words.getWrittenAtKeyword()};
+    ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to split csv file into tokens"));
+
+    QTextStream stream(device);
+    stream.setEncoding(QStringConverter::Utf8);
+    stream.setAutoDetectUnicode(true);
+    CSVFileContents contents;
+    int n = 1;
+    QString line;
+    while (!stream.atEnd()) {
+        if (n % 50 == 0)
+            emit statusChanged(tr("%1 Datensaetze gelesen").arg(n));
+        stream.readLineInto(&line);
+        if (line.isEmpty() || line.startsWith(comment)) {
+            contents.emplace_back();
+            ++n;
+            continue;
+        }
+        std::vector<QString> tokens = splitLineIntoTokens(n, line, separator);
+        if (allTokensEmpty(tokens)) {
+            contents.emplace_back();
+            ++n;
+            continue;
+        }
+        if (tokens.size() < 2)
+            throw ImportException(
+                kCategory, kLocation, tr("Zeile %1 der CSV-Datei ist zu kurz").arg(n),
+                tr("Das erste Wort jeder Zeile der CSV-Datei muss angeben, ob es sich um Schema-Information (%1) oder "
+                   "um Daten (%2) handelt. Das zweite muss den Entitaetsnamen angeben, die restlichen Woerter "
+                   "enthalten Attributnamen bzw. Daten.  Zeile %3 enthaelt weniger als zwei Woerter.")
+                    .arg(words.getSchemaKeyword(), words.getDataKeyword(), QString::number(n)));
+        if (!keywords.contains(tokens[0]))
+            throw ImportException(
+                kCategory, kLocation, tr("Zeile %1 der CSV-Datei ist weder Schema- noch Datenzeile").arg(n),
+                tr("Das erste Wort jeder Zeile der CSV-Datei muss die Art der in der Zeile gespeicherten Information "
+                   "angeben. Erlaubt sind Schema, Daten, DatenmodellVersion, GeneratorVersion und GeschriebenAm. Das "
+                   "erste Wort von Zeile %1 ist aber keines dieser Schluesselwoerter!")
+                    .arg(n));
+        contents.push_back(std::move(tokens));
+        ++n;
+    }
+    ctx->log(kCategory, kLocation, 6, QStringLiteral("Finished splitting file up into tokens"));
+    return contents;
+}
+
+DataSet *CSVDataImporter::readContents(QFile *file)
+{
+    format = std::make_unique<ImpExpFormat>();
+    DatabaseContext *ctx = getDatabaseContext();
+    ctx->log(kCategory, kLocation, 7, QStringLiteral("Starting with to read file") + file->fileName());
+    emit statusChanged(tr("Beginne mit dem Lesen der Daten"));
+    CSVFileContents contents = splitFileIntoTokens(ctx, file);
+    emit statusChanged(tr("Beginne mit dem Vorverarbeiten der Daten"));
+    DataSet *dataSet = parseContents(std::move(contents));
+    dataSet->printStructure(ctx);
+    dataSet->printData(ctx);
+    ctx->log(kCategory, kLocation, 7, QStringLiteral("Finished reading file"));
+    format.reset();
+    return dataSet;
+}
+
+DataSet *CSVDataImporter::parseContents(CSVFileContents contents)
+{
+    DatabaseContext *ctx = getDatabaseContext();
+    const QString schemaKeyword = format->getSchemaKeyword();
+    const QString dataKeyword = format->getDataKeyword();
+    ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to parse csv file contents"));
+    ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect schema lines"));
+
+    std::map<QString, std::unique_ptr<ImpExpSchema>> fileSchemas;
+    std::map<QString, QStringList> columns;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        std::vector<QString> &words = contents[i];
+        const int n = int(i) + 1;
+        if (words.empty() || words[0] != schemaKeyword)
+            continue;
+        const QString table = words[1];
+        ctx->log(kCategory, kLocation, 4, QStringLiteral("Inspecting schema line for entity") + table);
+        if (fileSchemas.count(table))
+            throw Exception(kCategory, kLocation, tr("CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet %1").arg(table),
+                            tr("Die Schemainformation zur Entitaet %1 ist mehrfach vorhanden, u.a. in Zeile %2.  Sie "
+                               "darf nur genau einmal vorkommen.")
+                                .arg(table, QString::number(n)));
+        while (words.size() > 2 && blank(words.back()))
+            words.pop_back();
+        std::vector<QStringList> paths;
+        QStringList tableColumns;
+        for (std::size_t position = 2; position < words.size(); ++position) {
+            if (words[position].isEmpty())
+                throw Exception(kCategory, kLocation, tr("Leeres Datenwort in Schemabeschreibung"),
+                                tr("Die Schemabeschreibung zur Tabelle %1 enthaelt an Position %2 ein leeres Datenwort.  "
+                                   "Dies ist nicht erlaubt.")
+                                    .arg(table, QString::number(position)));
+            paths.push_back(words[position].split(ImpExpSchema::getPathSeparator(), Qt::KeepEmptyParts));
+            tableColumns.append(words[position]);
+        }
+        fileSchemas[table].reset(ImpExpSchema::constructFromAttributePaths(ctx, table, paths));
+        columns[table] = tableColumns;
+    }
+
+    ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect data lines"));
+    auto dataSet = std::make_unique<DataSet>();
+    const bool traceTuples = traced(kLocation, 5);
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        std::vector<QString> &words = contents[i];
+        const int n = int(i) + 1;
+        if (words.empty() || words[0] != dataKeyword)
+            continue;
+        const QString table = words[1];
+        auto schema = fileSchemas.find(table);
+        if (schema == fileSchemas.end())
+            throw Exception(kCategory, kLocation, tr("Fehlende Schemainformation"),
+                            tr("Zur Tabelle %1 ist keine Schemainformation vorhanden. Bitte ergaenzen Sie eine "
+                               "Schema-Zeile fuer diese Tabelle.")
+                                .arg(table));
+        if (schema->second->isAbstract())
+            throw ImportException(kCategory, kLocation, tr("Import in abstrakte Entitaet nicht moeglich."),
+                                  tr("Die in den zu importierenden Daten angegebene Tabelle %1 existiert nicht im "
+                                     "Datenmodell.  Wohl aber existiert eine abstrakte Entitaet gleichen Namens.  Diese "
+                                     "dient aber nur der programminternen Organisation und hat keine Entsprechung auf der "
+                                     "Datenbank.")
+                                      .arg(table));
+        const QStringList &tableColumns = columns[table];
+        const std::size_t c = std::size_t(tableColumns.size());
+        const std::size_t dataWords = words.size() - 2;
+        if (dataWords < c)
+            throw ImportException(
+                kCategory, kLocation, tr("Datenzeile zu kurz"),
+                tr("Die Datenzeile %1 zur Tabelle %2 ist zu kurz.  Sie muss Datenworte zu allen Eintraegen in der "
+                   "dazugehoerigen Schemazeile enthalten.  Die Schemazeile enthaelt %3 Datenworte, die Datenzeile "
+                   "aber %4 Datenworte. \n\nFalls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte "
+                   "Schema- oder Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den "
+                   "Administrator.")
+                    .arg(QString::number(n), table, QString::number(c), QString::number(dataWords)));
+        while (words.size() > c + 2) {
+            if (!blank(words.back()))
+                throw ImportException(
+                    kCategory, kLocation, tr("Datenwort ohne Entsprechung im Schema"),
+                    tr("In der Datenzeile %1 zur Tabelle %2 steht an Position %3 ein Datenwort, das keine "
+                       "Entsprechung in der Schemazeile zur Tabelle %2 hat. \n\nFalls die Importdatei von Hand "
+                       "erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie automatisch erzeugt "
+                       "wurde, kontaktieren Sie bitte den Administrator.")
+                        .arg(QString::number(n), table, QString::number(words.size() - 1)));
+            words.pop_back();
+        }
+        auto *tuple = new DataTuple(table, n, n);
+        dataSet->addTuple(table, tuple);
+        for (std::size_t column = 0; column < c; ++column) {
+            const QString &key = tableColumns[qsizetype(column)];
+            QString &word = words[column + 2];
+            if (word.isEmpty())
+                tuple->setNull(key);
+            else
+                tuple->setValue(key, QVariant(std::move(word)));
+            if (importstrategies::isMaskedColumn(table, key))
+                tuple->setMasked(key);
+        }
+        if (traceTuples)
+            ctx->log(kCategory, kLocation, 5, QStringLiteral("Finished reading a DataTuple of entity db name ") + table);
+    }
+    dataSet->setSchemas(ImpExpSchema::createSchemas(ctx, dataSet.get()));
+    ctx->log(QStringLiteral("Import"), kLocation, 6, QStringLiteral("Finished parseContents(CSVFileContents)"));
+    return dataSet.release();
+}
+
+void CSVDataImporter::throwDuplicateLine(const QString &keyword)
+{
+    throw Exception(kCategory, kLocation, tr("Doppelte Zeile"),
+                    tr("Es darf in der CSV-Datei nur genau eine Zeile geben, die mit dem Schluesselwort %1 beginnt.")
+                        .arg(keyword));
+}
+
+ImpExpMetaInfo CSVDataImporter::extractMetaInformation(DatabaseContext *ctx, QFile *file)
+{
+    const ImpExpFormat words;
+    ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to extract meta information"));
+    QString dataModelVersion;
+    QString generatorVersion;
+    QDateTime writtenAt;
+    if (!file->open(QIODevice::ReadOnly))
+        throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
+                        tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
+    const CSVFileContents contents = splitFileIntoTokens(ctx, file);
+    for (const std::vector<QString> &line : contents) {
+        if (line.empty() || line[0] == words.getDataKeyword() || line[0] == words.getSchemaKeyword())
+            continue;
+        if (line.size() != 2)
+            throw Exception(kCategory, kLocation, tr("Falsche Zeilenlaenge"),
+                            tr("Die Zeile, die mit dem Schluesselwort %1 beginnt muss inklusive des Schluesselworts "
+                               "genau zwei Datenworte haben.  Sie hat aber %2 Datenworte.")
+                                .arg(line[0], QString::number(line.size())));
+        if (line[0] == words.getDataModelVersionKeyword()) {
+            if (!dataModelVersion.isNull())
+                throwDuplicateLine(line[0]);
+            dataModelVersion = line[1];
+            ctx->log(kCategory, kLocation, 6, QStringLiteral("Data model version is ") + dataModelVersion);
+        } else if (line[0] == words.getGeneratorVersionKeyword()) {
+            if (!generatorVersion.isNull())
+                throwDuplicateLine(line[0]);
+            generatorVersion = line[1];
+            ctx->log(kCategory, kLocation, 6, QStringLiteral("Generator version is ") + generatorVersion);
+        } else if (line[0] == words.getWrittenAtKeyword()) {
+            if (writtenAt.isValid())
+                throwDuplicateLine(line[0]);
+            writtenAt = QDateTime::fromString(line[1], QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            ctx->log(kCategory, kLocation, 6,
+                     QStringLiteral("Written at ") + writtenAt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+            if (!writtenAt.isValid())
+                throw Exception(kCategory, kLocation, tr("Ungueltiger Zeitstempel"),
+                                tr("Der Zeitstempel %1 ist nicht gueltig.  Zeitstempel in csv-Dateien muessen das Format "
+                                   "dd.MM.yyyy hh:mm:ss haben.")
+                                    .arg(line[1]));
+        }
+    }
+    return ImpExpMetaInfo(dataModelVersion, generatorVersion, writtenAt);
+}

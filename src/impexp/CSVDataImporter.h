@@ -1,0 +1,39 @@
+#pragma once
+
+// The importer of the exchange file: UTF-8 text (a byte-order mark decides the encoding), lines
+// of words separated by ";", each line beginning with "Schema", "Daten" or one of the three meta
+// keywords; "#" lines and empty lines are skipped. Double quotes group a word that holds ";"; a
+// backslash before a quote keeps it, and such a pair stands for a plain double quote in the word.
+
+#include "DataImporter.h"
+#include "ImpExpFormat.h"
+
+#include <QStringList>
+#include <memory>
+
+class QIODevice;
+
+// One list of words per physical line of the file (empty for a skipped line).
+using CSVFileContents = std::vector<std::vector<QString>>;
+
+class CSVDataImporter : public DataImporter
+{
+    Q_OBJECT
+public:
+    CSVDataImporter();
+    ~CSVDataImporter() override;
+
+    ImpExpMetaInfo extractMetaInformation(DatabaseContext *context, QFile *file) override;
+    DataSet *readContents(QFile *file) override;
+
+    CSVFileContents splitFileIntoTokens(DatabaseContext *context, QIODevice *device);
+    std::vector<QString> splitLineIntoTokens(int lineNumber, QString line, QString separator);
+    static QString removeQuotes(QString word);
+    static bool allTokensEmpty(const std::vector<QString> &words);
+    DataSet *parseContents(CSVFileContents contents);
+
+private:
+    [[noreturn]] void throwDuplicateLine(const QString &keyword);
+
+    std::unique_ptr<ImpExpFormat> format;
+};

@@ -1,0 +1,191 @@
+#include "DataImporter.h"
+
+#include "DataModelInfo.h"
+#include "DataModelInfoController.h"
+#include "DataSet.h"
+#include "DataTuple.h"
+#include "DatabaseContext.h"
+#include "Exception.h"
+#include "ImportException.h"
+#include "ImportLookups.h"
+#include "ImportResult.h"
+#include "ImportStrategy.h"
+#include "TransactionGuard.h"
+
+#include <QFile>
+#include <memory>
+
+namespace {
+
+const QString kCategory = QStringLiteral("ImportExport");
+const QString kLocation = QStringLiteral("DataImporter");
+
+} // namespace
+
+DataImporter::DataImporter() : defaultStrategy(new PersistentImportStrategy())
+{
+    for (auto &[table, strategy] : importstrategies::createStrategies())
+        strategies[table] = strategy;
+}
+
+DataImporter::~DataImporter()
+{
+    for (auto &entry : strategies)
+        delete entry.second;
+    delete defaultStrategy;
+}
+
+ImportStrategy *DataImporter::getImportStrategy(const QString &entityDBName)
+{
+    auto it = strategies.find(entityDBName);
+    return it == strategies.end() ? defaultStrategy : it->second;
+}
+
+DatabaseContext *DataImporter::getDatabaseContext()
+{
+    return context;
+}
+
+void DataImporter::addError(const Exception &error)
+{
+    result->addError(error);
+}
+
+bool DataImporter::traced(const QString &location, int level)
+{
+    const auto key = std::make_pair(location, level);
+    auto it = traceDecisions.find(key);
+    if (it == traceDecisions.end())
+        it = traceDecisions.emplace(key, context->isLogged(kCategory, location, level)).first;
+    return it->second;
+}
+
+void DataImporter::log(int level, const QString &text)
+{
+    context->log(kCategory, kLocation, level, text);
+}
+
+void DataImporter::logAt(const QString &location, int level, const QString &text)
+{
+    context->log(kCategory, location, level, text);
+}
+
+QString DataImporter::shownValue(const DataTuple *tuple, const QString &pathKey, const QString &text)
+{
+    return tuple->isMasked(pathKey) ? QStringLiteral("***") : text;
+}
+
+ImportResult *DataImporter::import(DatabaseContext *ctx, const QString &fileName)
+{
+    return import(ctx, new QFile(fileName));
+}
+
+ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
+{
+    std::unique_ptr<QFile> file(fileObject);
+    // The log settings decide once per import which traces are built.
+    traceDecisions.clear();
+    keyIndexes.clear();
+    pathTypes.clear();
+    ctx->log(kCategory, kLocation, 8, QStringLiteral("Started import for file ") + file->fileName());
+    auto ownResult = std::make_unique<ImportResult>();
+    result = ownResult.get();
+    context = ctx;
+    lookups = std::make_unique<ImportLookups>(ctx);
+    if (!file->open(QIODevice::ReadOnly))
+        throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
+                        tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
+    log(3, QStringLiteral("Successful opened the import file."));
+    emit statusChanged(tr("Import begonnen"));
+    std::unique_ptr<DataSet> dataSet(readContents(file.get()));
+    dataSet->saveOriginalContents();
+    emit statusChanged(tr("Daten aus Datei geladen"));
+    preprocess(dataSet.get(), file.get());
+    dataSet->printData(ctx);
+    {
+        TransactionGuard transaction(ctx);
+        writeToDatabase(dataSet.get(), file.get(), result);
+        updateForeignReferences(dataSet.get());
+        emit statusChanged(tr("Daten geschrieben, beginne mit Nachbearbeitungen"));
+        postProcessAfterWrite(dataSet.get());
+        transaction.commit();
+    }
+    // Codes and log settings change only with the data committed: a rolled-back import leaves the
+    // context's caches as they were.
+    bool codesWritten = false;
+    for (const QString &table : dataSet->getEntityDBNames())
+        codesWritten |= table == QLatin1String("CodeType") || table == QLatin1String("CodeValue");
+    if (codesWritten) {
+        log(7, QStringLiteral("Codes changed during import, reloading cached code values"));
+        ctx->reloadCodes();
+    }
+    postProcessAfterCommit(dataSet.get());
+    emit statusChanged(tr("Import erfolgreich beendet"));
+    log(8, QStringLiteral("Finished import for file ") + file->fileName());
+    lookups.reset();
+    keyIndexes.clear();
+    return ownResult.release();
+}
+
+void DataImporter::preprocess(DataSet *dataSet, QFile *file)
+{
+    log(7, QStringLiteral("Starting to preprocess data"));
+    checkAndConvertRawTypes(dataSet);
+    emit statusChanged(tr("Pruefung auf korrekte Syntax der Basistypen erfolgreich abgeschlossen."));
+    checkBLOBs(dataSet, file);
+    emit statusChanged(tr("Alle aus der Eingabedatei referenzierten Dateien sind vorhanden."));
+    checkAndConvertBeforeResolve(dataSet);
+    emit statusChanged(tr("Pruefungen und Konvertierungen erfolgreich abgeschlossen"));
+    resolveReferences(dataSet);
+    emit statusChanged(tr("Fremdschluesselbeziehungen erfolgreich aufgeloest"));
+    mapToDatabaseTuples(dataSet);
+    emit statusChanged(tr("Zuordnung zu Tupeln auf der Datenbank erfolgreich hergestellt"));
+    checkForDuplicatesInImportData(dataSet);
+    emit statusChanged(tr("Duplikaterkennung erfolgreich abgeschlossen"));
+    log(7, QStringLiteral("Finished preprocessing data"));
+}
+
+void DataImporter::postProcessAfterWrite(DataSet *dataSet)
+{
+    log(7, QStringLiteral("Starting postProcessAfterWrite(DataSet*)"));
+    for (DataTuple *tuple : dataSet->getAllTuples())
+        postProcessAfterWrite(dataSet, tuple);
+    log(7, QStringLiteral("Finishing postProcessAfterWrite(DataSet*)"));
+}
+
+void DataImporter::postProcessAfterWrite(DataSet *dataSet, DataTuple *tuple)
+{
+    const bool trace = traced(kLocation, 3);
+    if (trace)
+        log(3, QStringLiteral("Starting postProcessAfterWrite(DataTuple*)"));
+    getImportStrategy(tuple->getEntityDBName())->postProcessAfterWrite(context, dataSet, tuple, result);
+    if (trace)
+        log(3, QStringLiteral("Finishing postProcessAfterWrite(DataTuple*)"));
+}
+
+void DataImporter::postProcessAfterCommit(DataSet *dataSet)
+{
+    for (DataTuple *tuple : dataSet->getAllTuples())
+        getImportStrategy(tuple->getEntityDBName())->postProcessAfterCommit(context, dataSet, tuple, result);
+}
+
+void DataImporter::checkDataModelVersion(DatabaseContext *ctx, ImpExpMetaInfo metaInfo)
+{
+    std::vector<DataModelInfo *> rows = DataModelInfoController().find(ctx, std::map<QString, QVariant>());
+    std::vector<std::unique_ptr<DataModelInfo>> owned(rows.begin(), rows.end());
+    if (owned.size() != 1 || !owned.front()->hasVersion())
+        throw Exception(kCategory, kLocation, tr("Datenmodell-Information fehlerhaft"),
+                        tr("Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. \n\nBitte "
+                           "kontaktieren Sie den Administrator."));
+    const QString databaseVersion = owned.front()->getVersion();
+    const QString fileVersion = metaInfo.getDataModelVersion();
+    if (fileVersion.isNull())
+        throw Exception(kCategory, kLocation, tr("Keine Datenmodellversion angegeben"),
+                        tr("Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile "
+                           "der Format \"DatenmodellVersion;version\" angegeben werden, wobei statt \"version\" die "
+                           "Datenmodellversion angegeben wird. "));
+    if (fileVersion != databaseVersion)
+        throw Exception(kCategory, kLocation, tr("Abweichende Datenmodellversion erkannt"),
+                        tr("Die Datenmodellversion des Programms ist %1, die in der Importdatei aber %2.")
+                            .arg(databaseVersion, fileVersion));
+}

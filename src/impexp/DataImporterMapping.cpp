@@ -1,0 +1,319 @@
+// Matching the rows of the file with the database by their import keys, and the duplicates
+// among the rows of the file. A NULL key cell asks for NULL in that column, so two rows that
+// differ only there are different rows; a row whose key cells are all NULL or absent names no row
+// and is inserted. The lookups of a pass go to the database together per table.
+#include "DataImporter.h"
+
+#include "AttributeData.h"
+#include "AttributeDescription.h"
+#include "DataModelDescription.h"
+#include "DataSet.h"
+#include "DataTuple.h"
+#include "DatabaseContext.h"
+#include "EntityDescription.h"
+#include "ImportException.h"
+#include "ImportLookups.h"
+#include "ImportStrategy.h"
+
+#include <unordered_map>
+
+namespace {
+
+const QString kCategory = QStringLiteral("ImportExport");
+const QString kLocation = QStringLiteral("DataImporter");
+
+[[noreturn]] void throwNoImpExpKey(const QString &table)
+{
+    throw ImportException(kCategory, kLocation, DataImporter::tr("Kein Import/Export-Schluessel vorhanden"),
+                          DataImporter::tr("Fuer die Tabelle %1 ist kein Import/Export-Schluessel vorhanden.  \n\nDies "
+                                           "ist hoechstwahrscheinlich ein Fehler im Datenmodell.  Bitte kontaktieren "
+                                           "Sie den Administrator.")
+                              .arg(table));
+}
+
+EntityDescription *keyedEntity(DatabaseContext *context, const DataTuple *tuple)
+{
+    EntityDescription *entity = context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
+    if (!entity || !entity->hasImpExpKey())
+        throwNoImpExpKey(tuple->getEntityDBName());
+    return entity;
+}
+
+} // namespace
+
+bool DataImporter::hasReferencesToUnprocessedTuples(DataTuple *tuple)
+{
+    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
+        AttributeData *cell = tuple->getAttributeData(key->getDbName());
+        if (cell && cell->isForeignKeyToTuple() && !cell->getForeignKeyTuple()->getDatabaseId().isValid())
+            return true;
+    }
+    return false;
+}
+
+// The criteria of the tuple's import key; searchable false when every key cell is NULL or absent.
+bool DataImporter::impExpKeyCriteria(DataTuple *tuple, std::map<QString, QVariant> &criteria, bool &searchable)
+{
+    searchable = false;
+    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
+        const QString name = key->getDbName();
+        AttributeData *cell = tuple->getAttributeData(name);
+        if (!cell)
+            continue;
+        if (cell->isForeignKeyToDatabaseId()) {
+            criteria[name] = cell->getForeignKeyDatabaseId();
+            searchable = true;
+        } else if (cell->isValue()) {
+            criteria[name] = cell->getValue();
+            searchable = true;
+        } else if (cell->isForeignKeyToTuple()) {
+            const QVariant id = cell->getForeignKeyTuple()->getDatabaseId();
+            if (!id.isValid())
+                return false;
+            criteria[name] = id;
+            searchable = true;
+        } else {
+            criteria[name] = QVariant();
+        }
+    }
+    return true;
+}
+
+std::vector<QVariant> DataImporter::searchByImpExpKey(DatabaseContext *ctx, DataTuple *tuple)
+{
+    std::map<QString, QVariant> criteria;
+    bool searchable = false;
+    if (!impExpKeyCriteria(tuple, criteria, searchable))
+        throw ImportException(tr("Interner Fehler"),
+                              tr("Suchkriterien fuer Suche auf der Datenbank enthalten Verweis auf Tupel in den "
+                                 "Importdaten. \n\nDies ist ein interner Fehler.  Bitte kontaktieren Sie den "
+                                 "Administrator."));
+    if (!searchable)
+        return {};
+    if (ctx != context)
+        return ImportLookups(ctx).findIds(tuple->getEntityDBName(), criteria);
+    return lookups->findIds(tuple->getEntityDBName(), criteria);
+}
+
+void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
+{
+    log(7, QStringLiteral("Starting mapToDatabaseTuples(DataSet*)"));
+    std::vector<DataTuple *> waiting = dataSet->getAllTuples();
+    for (DataTuple *tuple : waiting)
+        tuple->setDatabaseId(QVariant());
+    std::vector<DataTuple *> current;
+    const bool trace = traced(kLocation, 3);
+    int pass = 1;
+    while (!waiting.empty() || pass > 1) {
+        log(5, QStringLiteral("Step ") + QString::number(pass) + QStringLiteral(", unfinished tuples last time: ") +
+                   QString::number(current.size()) + QStringLiteral(", this time: ") + QString::number(waiting.size()));
+        current = waiting;
+        waiting.clear();
+        // The lookups of this pass whose criteria are known now go to the database together; at the
+        // end of each table the next tables' keys may have become complete by the rows just matched.
+        auto gather = [&](std::size_t from) {
+            std::map<QString, std::vector<std::map<QString, QVariant>>> wanted;
+            for (std::size_t k = from; k < current.size(); ++k) {
+                DataTuple *tuple = current[k];
+                if (getImportStrategy(tuple->getEntityDBName())->insertAlways(context, dataSet, tuple, result))
+                    continue;
+                std::map<QString, QVariant> criteria;
+                bool searchable = false;
+                if (impExpKeyCriteria(tuple, criteria, searchable) && searchable)
+                    wanted[tuple->getEntityDBName()].push_back(std::move(criteria));
+            }
+            for (const auto &[table, list] : wanted)
+                lookups->prefetch(table, list);
+        };
+        gather(0);
+        int counter = 0;
+        for (std::size_t k = 0; k < current.size(); ++k) {
+            DataTuple *tuple = current[k];
+            ++counter;
+            const bool always =
+                getImportStrategy(tuple->getEntityDBName())->insertAlways(context, dataSet, tuple, result);
+            if (trace)
+                log(3, QStringLiteral("Verarbeite Tupel ") + QString::number(counter) + QStringLiteral(" vom Typ ") +
+                           tuple->getEntityDBName() + QStringLiteral(", insertAlways = ") +
+                           QString::number(always ? 1 : 0));
+            if (always) {
+                tuple->setDatabaseId(QVariant());
+            } else if (hasReferencesToUnprocessedTuples(tuple)) {
+                if (trace)
+                    log(3, QStringLiteral("Tupel enthaelt Referenzen zu noch nicht verarbeiteten Tupeln, stelle es "
+                                          "zurueck."));
+                waiting.push_back(tuple);
+            } else {
+                std::map<QString, QVariant> criteria;
+                bool searchable = false;
+                impExpKeyCriteria(tuple, criteria, searchable);
+                std::vector<QVariant> ids;
+                if (searchable)
+                    ids = lookups->findIds(tuple->getEntityDBName(), criteria);
+                if (ids.empty()) {
+                    if (trace)
+                        log(3, QStringLiteral("Kein passendes Tupel auf der Datenbank gefunden, daher wird es neu "
+                                              "eingefuegt."));
+                    tuple->setDatabaseId(QVariant());
+                } else if (ids.size() == 1) {
+                    if (trace)
+                        log(3, QStringLiteral("Genau ein passendes Tupel auf der Datenbank gefunden, id ") +
+                                   ids.front().toString() + QStringLiteral(", ueberschreibe es."));
+                    tuple->setDatabaseId(ids.front());
+                } else {
+                    QStringList shown;
+                    for (std::size_t i = 0; i < ids.size() && i < 10; ++i)
+                        shown << ids[i].toString();
+                    const QString list = shown.join(QStringLiteral(", "));
+                    log(7, QStringLiteral("Mehr als ein passendes Tupel auf der Datenbank gefunden, ids ") + list);
+                    throw ImportException(
+                        kCategory, kLocation, tr("Datensatz nicht eindeutig"),
+                        tr("Es gibt mehrere Datensaetze auf der Datenbank, die in Bezug auf den Importschluessel gleich "
+                           "sind.  Im einzelnen sind die Datensaetze mit den IDs %1 in der Tabelle %2 problematisch "
+                           "(maximal 10 werden ausgegeben). Daher ist keine Entscheidung moeglich, welcher dieser "
+                           "Datensaetze ueberschrieben werden muss.\n\nEs koennte sich hierbei um eine Dateninkonsistenz "
+                           "handeln.  Bitte kontaktieren Sie den Administrator.")
+                            .arg(list, tuple->getEntityDBName()));
+                }
+            }
+            if (counter % 50 == 0)
+                emit statusChanged(tr("Abbildung auf Datenbank bei %1 Datensaetzen hergestellt").arg(counter));
+            if (k + 1 < current.size() && current[k + 1]->getEntityDBName() != tuple->getEntityDBName())
+                gather(k + 1);
+        }
+        if (current.size() == waiting.size())
+            break;
+        ++pass;
+    }
+    log(7, QStringLiteral("Finishing mapToDatabaseTuples(DataSet*)"));
+}
+
+bool DataImporter::hasReferencesToUncheckedTuples(DataTuple *tuple)
+{
+    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
+        AttributeData *cell = tuple->getAttributeData(key->getDbName());
+        if (cell && cell->isForeignKeyToTuple() && !cell->getForeignKeyTuple()->isDuplicateChecked())
+            return true;
+    }
+    return false;
+}
+
+// The import key of the tuple as a text two equal keys share: values by type and text, database
+// ids, rows by identity, NULL as NULL. comparable false when every key cell is NULL or absent.
+QString DataImporter::keySignature(DataTuple *tuple, bool &comparable)
+{
+    comparable = false;
+    QString text;
+    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
+        AttributeData *cell = tuple->getAttributeData(key->getDbName());
+        if (!cell)
+            text += QStringLiteral("-");
+        else if (cell->isNull())
+            text += QStringLiteral("N");
+        else if (cell->isValue())
+            text += QStringLiteral("V") + ImportLookups::canonical(cell->getValue());
+        else if (cell->isForeignKeyToDatabaseId())
+            text += QStringLiteral("D") + ImportLookups::canonical(cell->getForeignKeyDatabaseId());
+        else
+            text += QStringLiteral("T") + DataTuple::addressText(cell->getForeignKeyTuple());
+        if (cell && !cell->isNull())
+            comparable = true;
+        text += QChar(0x1e);
+    }
+    return text;
+}
+
+std::vector<DataTuple *> DataImporter::findEqualTuples(DataSet *dataSet, DataTuple *tuple)
+{
+    bool comparable = false;
+    const QString signature = keySignature(tuple, comparable);
+    if (!comparable)
+        return {};
+    std::vector<DataTuple *> equal;
+    for (DataTuple *candidate : dataSet->getTuples(tuple->getEntityDBName())) {
+        bool candidateComparable = false;
+        if (keySignature(candidate, candidateComparable) == signature)
+            equal.push_back(candidate);
+    }
+    return equal;
+}
+
+void DataImporter::checkForDuplicatesInImportData(DataSet *dataSet)
+{
+    log(7, QStringLiteral("Starting checkForDuplicatesInImportData(DataSet*)"));
+    std::vector<DataTuple *> waiting = dataSet->getAllTuples();
+    for (DataTuple *tuple : waiting)
+        tuple->setDuplicateChecked(false);
+    // The tuples of each table grouped by key; the cells do not change during the check.
+    std::map<QString, std::unordered_map<QString, std::vector<DataTuple *>>> groups;
+    auto groupOf = [&](DataTuple *tuple) -> const std::vector<DataTuple *> * {
+        const QString table = tuple->getEntityDBName();
+        auto it = groups.find(table);
+        if (it == groups.end()) {
+            it = groups.emplace(table, std::unordered_map<QString, std::vector<DataTuple *>>()).first;
+            for (DataTuple *candidate : dataSet->getTuples(table)) {
+                bool comparable = false;
+                const QString signature = keySignature(candidate, comparable);
+                if (comparable)
+                    it->second[signature].push_back(candidate);
+            }
+        }
+        bool comparable = false;
+        const QString signature = keySignature(tuple, comparable);
+        if (!comparable)
+            return nullptr;
+        auto group = it->second.find(signature);
+        return group == it->second.end() ? nullptr : &group->second;
+    };
+    std::vector<DataTuple *> current;
+    const bool trace = traced(kLocation, 3);
+    int pass = 1;
+    while (!waiting.empty() || pass > 1) {
+        log(5, QStringLiteral("Step ") + QString::number(pass) + QStringLiteral(", unfinished tuples last time: ") +
+                   QString::number(current.size()) + QStringLiteral(", this time: ") + QString::number(waiting.size()));
+        current = waiting;
+        waiting.clear();
+        int counter = 0;
+        for (DataTuple *tuple : current) {
+            ++counter;
+            const bool always =
+                getImportStrategy(tuple->getEntityDBName())->insertAlways(context, dataSet, tuple, result);
+            if (trace)
+                log(3, QStringLiteral("Verarbeite Tupel ") + QString::number(counter) + QStringLiteral(" vom Typ ") +
+                           tuple->getEntityDBName() + QStringLiteral(", insertAlways = ") +
+                           QString::number(always ? 1 : 0));
+            if (always) {
+                // not compared
+            } else if (hasReferencesToUncheckedTuples(tuple)) {
+                if (trace)
+                    log(3, QStringLiteral("Tupel enthaelt Referenzen zu noch nicht geprueften Tupeln, stelle es "
+                                          "zurueck."));
+                waiting.push_back(tuple);
+            } else {
+                const std::vector<DataTuple *> *equal = groupOf(tuple);
+                if (equal && equal->size() > 1) {
+                    log(7, QStringLiteral("Es wurden ") + QString::number(equal->size()) +
+                               QStringLiteral(" Tupel gefunden."));
+                    DataTuple *first = equal->front();
+                    QString contents;
+                    for (const auto &[key, text] : first->getOriginalValues())
+                        contents += key + QStringLiteral(" = ") + shownValue(first, key, text) + QLatin1Char('\n');
+                    throw ImportException(
+                        kCategory, kLocation, tr("Datensatz nicht eindeutig"),
+                        tr("Es gibt mehrere Datensaetze in dem Importdaten, die in Bezug auf den Importschluessel "
+                           "gleich sind.  Einer davon gehoert zur Tabelle %1 und hat den folgenden Inhalt: \n\n%2\nDaher "
+                           "ist keine Entscheidung moeglich, welcher dieser Datensaetze gelten soll. \n\nBitte korrigieren "
+                           "Sie die Importdaten oder kontaktieren Sie den Administrator.")
+                            .arg(first->getEntityDBName(), contents));
+                }
+                tuple->setDuplicateChecked(true);
+            }
+            if (counter % 50 == 0)
+                emit statusChanged(tr("Duplikaterkennung auf %1 Datensaetzen durchgefuehrt").arg(counter));
+        }
+        if (current.size() == waiting.size())
+            break;
+        ++pass;
+    }
+    log(7, QStringLiteral("Finishing checkForDuplicatesInImportData(DataSet*)"));
+}

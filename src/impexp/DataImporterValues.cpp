@@ -1,0 +1,295 @@
+// The values of an import before its references are resolved: typed values from the texts of the
+// file, the picture files beside it, the strategies' checks and the allowed column paths.
+#include "DataImporter.h"
+
+#include "ArchiveHelper.h"
+#include "AttributeData.h"
+#include "AttributeDescription.h"
+#include "DataModelDescription.h"
+#include "DataSet.h"
+#include "DataTuple.h"
+#include "DatabaseContext.h"
+#include "DatumsFormat.h"
+#include "EntityDescription.h"
+#include "ImpExpSchema.h"
+#include "ImportException.h"
+#include "ImportStrategy.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <map>
+#include <set>
+
+namespace {
+
+const QString kCategory = QStringLiteral("ImportExport");
+const QString kLocation = QStringLiteral("DataImporter");
+
+const QString kLongblob = QStringLiteral("longblob");
+
+const char *const kBinaryLeadIn =
+    QT_TRANSLATE_NOOP("DataImporter", "Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten "
+                                      "Dateien importiert.  In der Importdatei befinden sich nur Verweise auf die zu "
+                                      "importierenden separaten Binaerdateien. \n\n");
+
+// A picture file is named by its bare name: anything that could reach beyond the directory of the
+// import file is no file of the import.
+bool bareFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) &&
+           !name.contains(QChar(0));
+}
+
+bool binaryAttribute(EntityDescription *entity, const QString &pathKey)
+{
+    if (!entity)
+        return false;
+    AttributeDescription *attribute = entity->getAttributeByDbName(pathKey);
+    return attribute && attribute->getDbType() == kLongblob;
+}
+
+} // namespace
+
+void DataImporter::checkAndConvertRawTypes(DataSet *dataSet)
+{
+    log(7, QStringLiteral("Starting checkAndConvertRawTypes"));
+    for (DataTuple *tuple : dataSet->getAllTuples())
+        checkAndConvertRawTypesOfTuple(tuple);
+    log(7, QStringLiteral("Finishing checkAndConvertRawTypes"));
+}
+
+void DataImporter::checkAndConvertRawTypesOfTuple(DataTuple *tuple)
+{
+    // The type of a column path depends only on the table and the path.
+    std::map<std::pair<QString, QString>, QString> &types = pathTypes;
+    const QString entity = tuple->getEntityDBName();
+    for (const QString &key : tuple->getPathKeys()) {
+        AttributeData *cell = tuple->getAttributeData(key);
+        if (!cell->isValue())
+            continue;
+        const auto typeKey = std::make_pair(entity, key);
+        auto type = types.find(typeKey);
+        if (type == types.end())
+            type = types.emplace(typeKey, ImpExpSchema::getDBTypeOfPath(context, entity, key)).first;
+        tuple->setValue(key, checkAndConvertRawValue(tuple, key, type->second, cell->getValue()));
+    }
+}
+
+QVariant DataImporter::checkAndConvertRawValue(DataTuple *tuple, QString path, QString sqlType, QVariant raw)
+{
+    if (!raw.isValid())
+        return raw;
+    const QString text = raw.toString();
+    const QString table = tuple->getEntityDBName();
+    bool ok = false;
+    if (sqlType == QLatin1String("date")) {
+        QDate date = QDate::fromString(text, datumsFormat());
+        if (!date.isValid())
+            date = QDate::fromString(text, QStringLiteral("yyyy-M-d"));
+        if (date.isValid())
+            return QVariant(date);
+        throw ImportException(kCategory, kLocation, tr("Datum falsch angegeben"),
+                              tr("Fuer den Pfad %1 der Tabelle %2 wird ein Datumswert erwartet.  Datumswerte werden im "
+                                 "Format dd.mm.yyyy erwartet, wobei fuehrende Nullen weggelassen werden duerfen.\n\nDer "
+                                 "angegebene Text %3 kann daher nicht als Datum erkannt werden.  Bitte korrigieren Sie "
+                                 "ihn.")
+                                  .arg(path, table, text));
+    }
+    if (sqlType == QLatin1String("timestamp")) {
+        const QDateTime time = QDateTime::fromString(text, zeitstempelFormat());
+        if (time.isValid())
+            return QVariant(time);
+        throw ImportException(kCategory, kLocation, tr("Zeitstempel falsch angegeben"),
+                              tr("Fuer den Pfad %1 der Tabelle %2 wird ein Zeitstempel erwartet.  Zeitstempel werden im "
+                                 "Format Datumswerte werden im Format dd.mm.yyyy hh:mm:ss erwartet, wobei fuehrende "
+                                 "Nullen beim Datum weggelassen werden duerfen.\n\nDer angegebene Text \"%3\" kann daher "
+                                 "nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.")
+                                  .arg(path, table, text));
+    }
+    if (sqlType == QLatin1String("int")) {
+        const int number = text.toInt(&ok, 10);
+        if (ok)
+            return QVariant(number);
+        throw ImportException(kCategory, kLocation, tr("Zahl falsch angegeben"),
+                              tr("Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet. "
+                                 "\n\nDer angegebene Text \"%3\" kann nicht als solche erkannt werden.  Bitte "
+                                 "korrigieren Sie ihn.")
+                                  .arg(path, table, text));
+    }
+    if (sqlType == QLatin1String("bigint")) {
+        const qlonglong number = text.toLongLong(&ok, 10);
+        if (ok)
+            return QVariant(number);
+        throw ImportException(kCategory, kLocation, tr("Zahl falsch angegeben"),
+                              tr("Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen "
+                                 "erwartet.\n\nDer angegebene Text \"%3\" kann nicht als solche erkannt werden.  Bitte "
+                                 "korrigieren Sie ihn.")
+                                  .arg(path, table, text));
+    }
+    if (sqlType == QLatin1String("double")) {
+        // The file's numbers have "." as their decimal point, whatever the user's locale.
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const double number = c.toDouble(text, &ok);
+        if (ok)
+            return QVariant(number);
+        throw ImportException(kCategory, kLocation, tr("Zahl falsch angegeben"),
+                              tr("Fuer den Pfad %1 der Tabelle %2 wird eine Fliesskommazahl (mit oder ohne "
+                                 "Nachkommastellen) erwartet.\n\nDer angegebene Text \"%3\" kann nicht als solche "
+                                 "erkannt werden.  Bitte korrigieren Sie ihn.")
+                                  .arg(path, table, text));
+    }
+    if (sqlType == QLatin1String("bool")) {
+        if (text == QLatin1String("true"))
+            return QVariant(true);
+        if (text == QLatin1String("false"))
+            return QVariant(false);
+        throw ImportException(kCategory, kLocation, tr("Wahrheitswert falsch angegeben"),
+                              tr("Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text \"true\" "
+                                 "steht dabei fuer \"wahr\", der Text \"false\" fuer falsch.  Beispiel: Bei einem "
+                                 "inaktiven Verein sollte unter \"inaktiv\"der Text \"true\" stehen, bei einem aktiven "
+                                 "der Text \"false\".\n\nDer angegebene Text \"%3\" kann nicht als Wahrheitswert erkannt "
+                                 "werden.  Bitte korrigieren Sie ihn.")
+                                  .arg(path, table, text));
+    }
+    return raw;
+}
+
+void DataImporter::checkBLOBs(DataSet *dataSet, QFile *importFile)
+{
+    log(7, QStringLiteral("Starting checkBLOBs"));
+    const QDir directory = QFileInfo(*importFile).dir();
+    for (DataTuple *tuple : dataSet->getAllTuples()) {
+        EntityDescription *entity = context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
+        for (const QString &key : tuple->getPathKeys()) {
+            if (!binaryAttribute(entity, key))
+                continue;
+            log(3, QStringLiteral("checkBLOBs: Inspecting BLOB attribute ") + key);
+            AttributeData *cell = tuple->getAttributeData(key);
+            if (cell->isNull())
+                continue;
+            if (!cell->isValue())
+                throw ImportException(kCategory, kLocation, tr("Technischer Fehler"),
+                                      tr(kBinaryLeadIn) +
+                                          tr("Das Attribut %1 der Tabelle %2 scheint einen hierfuer nicht erlaubten "
+                                             "Pfad zu haben. \n\nBitte kontaktieren Sie den Administrator.")
+                                              .arg(key, tuple->getEntityDBName()));
+            const QString name = ArchiveHelper::replaceUmlauts(cell->getValue().toString());
+            const QString path = directory.absoluteFilePath(name);
+            QFile file(path);
+            if (!bareFileName(name) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+                throw ImportException(kCategory, kLocation, tr("Kann Datei nicht oeffnen"),
+                                      tr(kBinaryLeadIn) +
+                                          tr("Die Binaerdatei %1 ist entweder nicht vorhanden, oder konnte nicht "
+                                             "geoeffnet werden.")
+                                              .arg(path));
+        }
+    }
+    log(7, QStringLiteral("Finishing checkBLOBs"));
+}
+
+void DataImporter::loadBLOBs(DataTuple *tuple, QFile *importFile)
+{
+    const bool trace = traced(kLocation, 3);
+    if (trace) {
+        log(3, QStringLiteral("Starting loadBLOBs"));
+        log(3, QStringLiteral("  Inspecting tuple of type ") + tuple->getEntityDBName());
+    }
+    const QDir directory = QFileInfo(*importFile).dir();
+    EntityDescription *entity = context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
+    for (const QString &key : tuple->getPathKeys()) {
+        if (trace)
+            log(3, QStringLiteral("  Inspecting attribute ") + key);
+        if (!binaryAttribute(entity, key))
+            continue;
+        AttributeData *cell = tuple->getAttributeData(key);
+        if (cell->isNull())
+            continue;
+        if (!cell->isValue())
+            throw ImportException(kCategory, kLocation, tr("Technischer Fehler"),
+                                  tr("Das AttributeData zum Attribut %1 von Tabelle %2 ist kein Value.  \n\n Dies ist "
+                                     "ein technischer Fehler. Bitte kontaktieren Sie den Administrator.")
+                                      .arg(key, tuple->getEntityDBName()));
+        const QString name = ArchiveHelper::replaceUmlauts(cell->getValue().toString());
+        const QString path = directory.absoluteFilePath(name);
+        QFile file(path);
+        if (!bareFileName(name) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            throw ImportException(kCategory, kLocation, tr("Kann Datei nicht oeffnen"),
+                                  tr(kBinaryLeadIn) +
+                                      tr("Die Binaerdatei %1 konnte leider nicht geoeffnet werden.").arg(path));
+        const QByteArray bytes = file.readAll();
+        if (bytes.isEmpty())
+            throw ImportException(kCategory, kLocation, tr("Fehler beim Lesen der Datei"),
+                                  tr(kBinaryLeadIn) +
+                                      tr("Die Binaerdatei %1 ist entweder leer, oder konnte aus einem anderen Grund "
+                                         "nicht gelesen werden.")
+                                          .arg(path));
+        cell->setValue(QVariant(bytes));
+    }
+    if (trace)
+        log(3, QStringLiteral("Finishing loadBLOBs"));
+}
+
+void DataImporter::unloadBLOBs(DataTuple *tuple)
+{
+    const bool trace = traced(kLocation, 3);
+    EntityDescription *entity = context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
+    for (const QString &key : tuple->getPathKeys()) {
+        if (trace)
+            log(3, QStringLiteral("  Inspecting attribute ") + key);
+        if (binaryAttribute(entity, key))
+            tuple->getAttributeData(key)->setNull();
+    }
+}
+
+void DataImporter::checkAndConvertBeforeResolve(DataSet *dataSet)
+{
+    dataSet->printData(context);
+    log(7, QStringLiteral("Starting checkAndConvertBeforeResolve"));
+    for (DataTuple *tuple : dataSet->getAllTuples())
+        getImportStrategy(tuple->getEntityDBName())->checkAndConvertBeforeResolve(context, dataSet, tuple, result);
+
+    std::map<QString, std::set<QString>> allowedByTable;
+    for (DataTuple *tuple : dataSet->getAllTuples()) {
+        const QString table = tuple->getEntityDBName();
+        auto allowed = allowedByTable.find(table);
+        if (allowed == allowedByTable.end()) {
+            ImpExpSchema *schema = dataSet->getSchema(table);
+            if (!schema)
+                throw ImportException(kCategory, kLocation, tr("Interner Fehler"),
+                                      tr("Kein Schema fuer Entitaet %1 im DataSet").arg(table));
+            std::set<QString> paths;
+            for (const auto &entry : schema->getAllPaths())
+                paths.insert(entry.second.join(ImpExpSchema::getPathSeparator()));
+            allowed = allowedByTable.emplace(table, std::move(paths)).first;
+        }
+        for (const QString &key : tuple->getPathKeys())
+            if (!allowed->second.count(key))
+                throw ImportException(kCategory, kLocation, tr("Unbekannter Pfad gefunden"),
+                                      tr("In der Importdatei ist ein Pfad %1 fuer Datensaetze der Tabelle %2 angegeben.  "
+                                         "Dieser ist laut Datenmodell nicht erlaubt. Bitte beheben Sie den Fehler, oder "
+                                         "kontaktieren Sie den Administrator.")
+                                          .arg(key, table));
+    }
+    log(7, QStringLiteral("Finishing checkAndConvertBeforeResolve"));
+}
+
+void DataImporter::fillCodeTypeName(DataTuple *tuple, QString attributePath, QString codeTypeName)
+{
+    const QString nameKey = attributePath + QStringLiteral(".name");
+    const QString typeKey = attributePath + QStringLiteral(".type.name");
+    AttributeData *name = tuple->getAttributeData(nameKey);
+    if (!name)
+        return;
+    if (name->isValue()) {
+        AttributeData *type = tuple->getAttributeData(typeKey);
+        if (!type || type->isNull())
+            tuple->setValue(typeKey, QVariant(codeTypeName));
+    } else if (name->isNull()) {
+        tuple->setNull(typeKey);
+    }
+}
