@@ -93,6 +93,13 @@ QWidget *DurchgangBearbeitenDialog::erzeugeFelder(DialogModus modus)
     CodeValueComboBox *sortierung = DurchgangWidgetFactory::createSortierModusEditor(context, editierbar);
     f->bind(sortierung, Durchgang::Row::sortierModus, "codeValueId");
 
+    // Names for tests and accessibility tools.
+    minRang->setObjectName(QStringLiteral("minRang"));
+    maxRang->setObjectName(QStringLiteral("maxRang"));
+    minBewertung->setObjectName(QStringLiteral("minBewertung"));
+    maxBewertung->setObjectName(QStringLiteral("maxBewertung"));
+    sortierung->setObjectName(QStringLiteral("sortierModus"));
+
     grid->addWidget(DurchgangWidgetFactory::createSparteLabel(), 0, 0);
     grid->addWidget(sparteName, 0, 1);
     grid->addWidget(DurchgangWidgetFactory::createJugendLabel(), 0, 2);
