@@ -2,92 +2,150 @@
 
 namespace {
 
-const char *const tabellen[] = {
-    "Verein", "Wettbewerb", "Jurierung", "Sparte", "Durchgang", "Wertung", "EinzelWertung", "Bild", "BildDaten",
-    "WettbewerbsTeilnahme", "JuriertBei", "SpartenJurierung", "StatistikData", "TeilnehmerWertung",
-    "TeilnehmerKombinationsWertung", "VereinsWertung", "VereinsKombinationsWertung", "Mitglied", "ExternerJuror",
-    "Benutzer", "VereinsDatenBerechtigung", "EventLog", "QueryLog",
-};
+const char *const kWettbewerbe = "(SELECT id FROM Wettbewerb WHERE nummer LIKE 'ct%')";
 
 } // namespace
 
 void CompetitionDbTest::SetUp()
 {
     CoreDbTest::SetUp();
-    for (const char *tabelle : tabellen)
-        maxIds.emplace_back(tabelle, count(std::string("SELECT COALESCE(MAX(id), 0) FROM ") + tabelle));
-    keep("GlobaleEinstellung");
+    aufraeumen();
     context = openRoot();
 }
 
 void CompetitionDbTest::TearDown()
 {
     context.reset();
-    for (const std::string &trigger : triggers)
-        sql("DROP TRIGGER IF EXISTS " + trigger);
-    for (const auto &[tabelle, id] : maxIds)
-        sql("DELETE FROM " + tabelle + " WHERE id > " + n(id));
+    aufraeumen();
     CoreDbTest::TearDown();
+}
+
+std::string CompetitionDbTest::q(const std::string &text)
+{
+    return "'" + text + "'";
+}
+
+std::string CompetitionDbTest::n(qlonglong value)
+{
+    return std::to_string(value);
+}
+
+qlonglong CompetitionDbTest::code(const std::string &type, const std::string &name)
+{
+    return count("SELECT v.id FROM CodeValue v JOIN CodeType t ON t.id = v.type WHERE t.name = " + q(type) +
+                 " AND v.name = " + q(name));
 }
 
 qlonglong CompetitionDbTest::verein(const std::string &name)
 {
-    return insert("INSERT INTO Verein (name) VALUES ('" + name + "')");
+    return insert("INSERT INTO Verein (name, vereinsNummerKomplett) VALUES (" + q("ct " + name) + ", '99')");
 }
 
-qlonglong CompetitionDbTest::wettbewerb(qlonglong vereinId, const std::string &nummer, const std::string &name)
+qlonglong CompetitionDbTest::wettbewerb(qlonglong verein, const std::string &nummer, const std::string &status)
 {
-    return insert("INSERT INTO Wettbewerb (verein, berechtigterVerein, status, name, nummer, anteilAnnahmenGewuenscht) "
-                  "VALUES (" + n(vereinId) + ", " + n(vereinId) + ", 101, '" + name + "', '" + nummer + "', 30)");
+    const qlonglong id = insert("INSERT INTO Wettbewerb (verein, berechtigterVerein, status, name, nummer, "
+                                "anteilAnnahmenGewuenscht) VALUES (" +
+                                n(verein) + ", " + n(verein) + ", " + n(code("WettbewerbsStatus", status)) + ", " +
+                                q("Wettbewerb " + nummer) + ", " + q(nummer) + ", 30)");
+    insert("INSERT INTO Jurierung (wettbewerb, jurierungsModus, anzahlDurchgaenge) VALUES (" + n(id) + ", " +
+           n(code("JurierungsModus", "NORMAL")) + ", " + n(code("DurchgangsAnzahl", "ZWEI")) + ")");
+    return id;
 }
 
-qlonglong CompetitionDbTest::jurierung(qlonglong wettbewerbId, qlonglong anzahlDurchgaenge)
+qlonglong CompetitionDbTest::jurierungVon(qlonglong wettbewerb)
 {
-    return insert("INSERT INTO Jurierung (wettbewerb, jurierungsModus, anzahlDurchgaenge) VALUES (" + n(wettbewerbId) +
-                  ", 601, " + n(anzahlDurchgaenge) + ")");
+    return count("SELECT id FROM Jurierung WHERE wettbewerb = " + n(wettbewerb));
 }
 
-qlonglong CompetitionDbTest::sparte(qlonglong wettbewerbId, const std::string &name, qlonglong durchgangsModus)
+qlonglong CompetitionDbTest::mitglied(qlonglong verein, const std::string &vorname, const std::string &nachname,
+                                      const std::string &jugend, const std::string &geburt)
 {
-    return insert("INSERT INTO Sparte (wettbewerb, name, inKombinationVerwendet, durchgangsModus) VALUES (" +
-                  n(wettbewerbId) + ", '" + name + "', TRUE, " + (durchgangsModus ? n(durchgangsModus) : "NULL") + ")");
+    return insert("INSERT INTO Mitglied (verein, vorname, nachname, mitgliedsNummerKomplett, jugend, datumGeburt) "
+                  "VALUES (" +
+                  n(verein) + ", " + q(vorname) + ", " + q(nachname) + ", " + q("99-" + nachname) + ", " +
+                  (jugend.empty() ? "NULL" : n(code("Jugend", jugend))) + ", " + (geburt.empty() ? "NULL" : q(geburt)) +
+                  ")");
 }
 
-void CompetitionDbTest::fehlerTrigger(const std::string &table, const std::string &event, const std::string &condition)
+qlonglong CompetitionDbTest::teilnahme(qlonglong mitglied, qlonglong wettbewerb)
 {
-    const std::string name = "mirol_test_fehler_" + table + "_" + event;
-    triggers.push_back(name);
-    sql("CREATE TRIGGER " + name + " BEFORE " + event + " ON " + table + " FOR EACH ROW BEGIN IF " + condition +
-        " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'erzwungener Fehler'; END IF; END");
+    return insert("INSERT INTO WettbewerbsTeilnahme (mitglied, wettbewerb) VALUES (" + n(mitglied) + ", " +
+                  n(wettbewerb) + ")");
 }
 
-std::unique_ptr<DatabaseContext> CompetitionDbTest::eingeschraenkterBenutzer(const QString &name, qlonglong vereinId,
-                                                                            qlonglong art)
+qlonglong CompetitionDbTest::sparte(qlonglong wettbewerb, const std::string &name, const std::string &modus,
+                                    bool inKombination)
 {
-    sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
+    return insert("INSERT INTO Sparte (wettbewerb, name, abkuerzung, durchgangsModus, inKombinationVerwendet) VALUES (" +
+                  n(wettbewerb) + ", " + q(name) + ", " + q(name.substr(0, 1)) + ", " +
+                  (modus.empty() ? "NULL" : n(code("DurchgangsModus", modus))) + ", " +
+                  (inKombination ? "TRUE" : "FALSE") + ")");
+}
+
+qlonglong CompetitionDbTest::bild(qlonglong teilnahme, qlonglong sparte, int bewertung, bool gueltig,
+                                  const std::string &titel)
+{
+    return insert("INSERT INTO Bild (wettbewerbsTeilnahme, sparte, titel, bewertung, gueltig) VALUES (" + n(teilnahme) +
+                  ", " + n(sparte) + ", " + q(titel) + ", " + (bewertung < 0 ? "NULL" : n(bewertung)) + ", " +
+                  (gueltig ? "TRUE" : "FALSE") + ")");
+}
+
+qlonglong CompetitionDbTest::logMarke()
+{
+    return count("SELECT COALESCE(MAX(id), 0) FROM EventLog");
+}
+
+std::vector<QString> CompetitionDbTest::logTexte(qlonglong marke, const std::string &location)
+{
+    return column("SELECT text FROM EventLog WHERE id > " + n(marke) +
+                  (location.empty() ? std::string() : " AND location = " + q(location)) + " ORDER BY id");
+}
+
+std::unique_ptr<DatabaseContext> CompetitionDbTest::eingeschraenkt(const std::string &name, qlonglong verein,
+                                                                   const std::string &art,
+                                                                   const std::vector<std::string> &objektTypen)
+{
+    keep("GlobaleEinstellung");
+    sql("UPDATE GlobaleEinstellung SET codeValue = " + n(code("DatenBerechtigungsModus", "PRUEFEN")) +
+        " WHERE name = 'DatenBerechtigungsModus'");
+    const std::string benutzername = "ct_" + name;
     const qlonglong benutzer =
-        insert("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES (" + q(name) + ", TRUE)");
-    sql("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, art, objektTyp, ausdehnung) VALUES (" + n(benutzer) +
-        ", " + n(vereinId) + ", " + n(art) + ", 1601, 1701)");
-    createAccount(name, QStringLiteral("pw"));
-    return openContext(name, QStringLiteral("pw"));
+        insert("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES (" + q(benutzername) + ", TRUE, FALSE)");
+    for (const std::string &typ : objektTypen)
+        sql("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, art, objektTyp, ausdehnung) VALUES (" + n(benutzer) +
+            ", " + n(verein) + ", " + n(code("DatenBerechtigungsArt", art)) + ", " +
+            n(code("DatenBerechtigungsObjektTyp", typ)) + ", " + n(code("VereinsDatenBerechtigungsAusdehnung", "VEREIN")) +
+            ")");
+    createAccount(QString::fromStdString(benutzername), QStringLiteral("pw"));
+    return openContext(QString::fromStdString(benutzername), QStringLiteral("pw"));
 }
 
-std::vector<QString> CompetitionDbTest::logTexte(const std::string &location, int level)
+void CompetitionDbTest::aufraeumen()
 {
-    qlonglong seit = 0;
-    for (const auto &[tabelle, id] : maxIds)
-        if (tabelle == "EventLog")
-            seit = id;
-    return column("SELECT text FROM EventLog WHERE id > " + n(seit) + " AND location = '" + location +
-                  "' AND level = " + std::to_string(level) + " ORDER BY id");
-}
-
-qlonglong CompetitionDbTest::statements(const std::string &prefix)
-{
-    qlonglong seit = 0;
-    for (const auto &[tabelle, id] : maxIds)
-        if (tabelle == "QueryLog")
-            seit = id;
-    return count("SELECT COUNT(*) FROM QueryLog WHERE id > " + n(seit) + " AND query LIKE '" + prefix + "%'");
+    const std::string w = kWettbewerbe;
+    const std::string teilnahmen = "(SELECT id FROM WettbewerbsTeilnahme WHERE wettbewerb IN " + w + ")";
+    const std::string sparten = "(SELECT id FROM Sparte WHERE wettbewerb IN " + w + ")";
+    const std::string bilder = "(SELECT id FROM Bild WHERE wettbewerbsTeilnahme IN " + teilnahmen + " OR sparte IN " +
+                               sparten + ")";
+    const std::string durchgaenge =
+        "(SELECT id FROM Durchgang WHERE jurierung IN (SELECT id FROM Jurierung WHERE wettbewerb IN " + w + "))";
+    const std::string juroren = "(SELECT id FROM JuriertBei WHERE wettbewerb IN " + w + ")";
+    sql("DELETE FROM EinzelWertung WHERE juror IN " + juroren + " OR wertung IN (SELECT id FROM Wertung WHERE bild IN " +
+        bilder + " OR durchgang IN " + durchgaenge + ")");
+    sql("DELETE FROM Wertung WHERE bild IN " + bilder + " OR durchgang IN " + durchgaenge);
+    sql("DELETE FROM Durchgang WHERE id IN " + durchgaenge);
+    sql("DELETE FROM SpartenJurierung WHERE juriertBei IN " + juroren + " OR sparte IN " + sparten);
+    sql("DELETE FROM BildDaten WHERE id IN (SELECT bildDaten FROM Bild WHERE id IN " + bilder + ")");
+    sql("DELETE FROM Bild WHERE wettbewerbsTeilnahme IN " + teilnahmen + " OR sparte IN " + sparten);
+    for (const char *table : {"Jurierung", "Sparte", "JuriertBei", "WettbewerbsTeilnahme", "StatistikData",
+                              "TeilnehmerWertung", "TeilnehmerKombinationsWertung", "VereinsWertung",
+                              "VereinsKombinationsWertung"})
+        sql(std::string("DELETE FROM ") + table + " WHERE wettbewerb IN " + w);
+    sql("DELETE FROM Wettbewerb WHERE nummer LIKE 'ct%'");
+    sql("DELETE FROM Mitglied WHERE verein IN (SELECT id FROM Verein WHERE name LIKE 'ct %')");
+    sql("DELETE FROM VereinsDatenBerechtigung WHERE verein IN (SELECT id FROM Verein WHERE name LIKE 'ct %')");
+    sql("DELETE FROM Verein WHERE name LIKE 'ct %'");
+    sql("DELETE FROM ExternerJuror WHERE nachname LIKE 'ct%'");
+    sql("DELETE FROM VereinsDatenBerechtigung WHERE benutzer IN (SELECT id FROM Benutzer WHERE benutzername LIKE 'ct\\_%')");
+    sql("DELETE FROM Benutzer WHERE benutzername LIKE 'ct\\_%'");
 }

@@ -1,65 +1,52 @@
 #pragma once
 
-// Base of the competition window tests: a root context, rows made by plain SQL, and everything a
-// test added (rows, triggers, accounts, settings) taken away again afterwards. The tests change
-// tables of the whole server (triggers), so they run alone.
-
 #include "CoreDbTest.h"
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
+// Base of the competition tests: clubs named "ct ..." and competitions numbered "ct..." with
+// everything that hangs off them, made by plain statements and removed again before and after
+// each test; a context as "root".
 class CompetitionDbTest : public CoreDbTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    static std::string n(qlonglong id) { return std::to_string(id); }
-    static std::string q(const QString &text) { return "'" + text.toStdString() + "'"; }
+    static std::string q(const std::string &text);
+    static std::string n(qlonglong value);
+    // The id of a seeded code value.
+    qlonglong code(const std::string &type, const std::string &name);
 
     qlonglong verein(const std::string &name);
-    // A competition of the club with its one judging session; anzahl "ZWEI" (502) or "EINS" (501).
-    qlonglong wettbewerb(qlonglong vereinId, const std::string &nummer, const std::string &name);
-    qlonglong jurierung(qlonglong wettbewerbId, qlonglong anzahlDurchgaenge = 502);
-    // durchgangsModus 0: none.
-    qlonglong sparte(qlonglong wettbewerbId, const std::string &name, qlonglong durchgangsModus = 401);
-    // BEFORE <event> ON <table>: fails every statement, or only when condition holds.
-    void fehlerTrigger(const std::string &table, const std::string &event, const std::string &condition = "TRUE");
-    // A user "mdb_<name>" with permission checks on and the given rights on one club
-    // (1501 LESEN, 1502 LESEN_UND_SCHREIBEN; object type Wettbewerb).
-    std::unique_ptr<DatabaseContext> eingeschraenkterBenutzer(const QString &name, qlonglong vereinId, qlonglong art);
+    // A competition of the club in the given status, with one judging session (jurierung).
+    qlonglong wettbewerb(qlonglong verein, const std::string &nummer, const std::string &status = "ANGELEGT");
+    qlonglong jurierungVon(qlonglong wettbewerb);
+    // jugend: "Ja", "Nein" or "" (null); geburt: "YYYY-MM-DD" or "" (null).
+    qlonglong mitglied(qlonglong verein, const std::string &vorname, const std::string &nachname,
+                       const std::string &jugend = "Nein", const std::string &geburt = "1970-01-01");
+    qlonglong teilnahme(qlonglong mitglied, qlonglong wettbewerb);
+    // modus: a "DurchgangsModus" code name, or "" for none.
+    qlonglong sparte(qlonglong wettbewerb, const std::string &name, const std::string &modus = "ERWACHSENE_UND_JUGEND",
+                     bool inKombination = false);
+    // bewertung < 0: unscored.
+    qlonglong bild(qlonglong teilnahme, qlonglong sparte, int bewertung, bool gueltig = true,
+                   const std::string &titel = "Bild");
 
-    // Event-log texts of this test at the location, in order.
-    std::vector<QString> logTexte(const std::string &location, int level);
-    // Statements of this test in the query log that begin with the text.
-    qlonglong statements(const std::string &prefix);
+    // Event-log texts written since the mark, oldest first, of the location ("" any).
+    qlonglong logMarke();
+    std::vector<QString> logTexte(qlonglong marke, const std::string &location = "");
+
+    // A user "ct_<name>" with data-permission checks switched on (for every session, put back
+    // afterwards) holding the right (art "LESEN" or "LESEN_UND_SCHREIBEN") on the club's objects of
+    // the given types ("Wettbewerb", "Mitglied", "Verein").
+    std::unique_ptr<DatabaseContext> eingeschraenkt(const std::string &name, qlonglong verein, const std::string &art,
+                                                    const std::vector<std::string> &objektTypen);
+
+    void aufraeumen();
 
     std::unique_ptr<DatabaseContext> context;
-
-private:
-    std::vector<std::pair<std::string, qlonglong>> maxIds;
-    std::vector<std::string> triggers;
-};
-
-// Code ids of the seed rows.
-enum SeedCode : qlonglong {
-    W_ANGELEGT = 101,
-    D_ANGELEGT = 201,
-    ERSTER = 301,
-    SCHLECHTE = 302,
-    MITTLERE = 303,
-    BESTE = 304,
-    GESAMT = 305,
-    ERW_UND_JUGEND = 401,
-    JUGEND_ALS_ERW = 402,
-    NUR_ERW = 403,
-    NUR_JUGEND = 404,
-    EINS = 501,
-    ZWEI = 502,
-    NORMAL = 601,
-    ZUFAELLIG = 701,
-    JA = 801,
-    NEIN = 802,
 };

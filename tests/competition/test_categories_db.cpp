@@ -1,6 +1,7 @@
 // Categories: the list, the choice, the dialog and the rounds a new category gets with it.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "FehlerTrigger.h"
 #include "GuiTestSupport.h"
 #include "Jurierung.h"
 #include "JurierungController.h"
@@ -29,8 +30,8 @@ protected:
     {
         CompetitionDbTest::SetUp();
         klub = verein("Kategorieklub");
-        wettbewerbId = wettbewerb(klub, "T-SP-1", "Spartentest");
-        jurierungId = jurierung(wettbewerbId, ZWEI);
+        wettbewerbId = wettbewerb(klub, "ctSP1");
+        jurierungId = jurierungVon(wettbewerbId);
         w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
         j.reset(JurierungController().findById(context.get(), jurierungId));
         ASSERT_TRUE(w && j);
@@ -70,7 +71,7 @@ TEST_F(CategoryTest, ListSortsByNameAndShowsCodesAndFlags)
     for (const char *name : {"Print", "Digital", "Monochrom"}) {
         auto *s = new Sparte();
         s->setName(QString::fromLatin1(name));
-        s->setDurchgangsModus(NUR_JUGEND);
+        s->setDurchgangsModus(code("DurchgangsModus", "NUR_JUGEND"));
         s->setInKombinationVerwendet(QByteArray(name) != "Print");
         sparten.push_back(s);
     }
@@ -142,8 +143,10 @@ TEST_F(CategoryTest, ChoiceGivesACopyNoneOrNull)
 TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
 {
     RecordingDialogs dialogs;
+    const qlonglong marke = logMarke();
     // The third round fails: neither the category nor a round stays; the dialog stays open.
-    fehlerTrigger("Durchgang", "INSERT", "(SELECT COUNT(*) FROM Durchgang WHERE sparte = NEW.sparte) >= 2");
+    auto fehler = std::make_unique<FehlerTrigger>("Durchgang", "INSERT",
+                                                  "(SELECT COUNT(*) FROM Durchgang WHERE sparte = NEW.sparte) >= 2");
     QPointer<SparteBearbeitenDialog> dialog =
         new SparteBearbeitenDialog(nullptr, NEU, context.get(), nullptr, w.get(), j.get(), 0);
     int neu = 0;
@@ -154,7 +157,7 @@ TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
     dialog->show();
     auto *modus = dialog->findChild<CodeValueComboBox *>();
     ASSERT_NE(modus, nullptr);
-    EXPECT_EQ(modus->getCodeValueId(), QVariant(qlonglong(ERW_UND_JUGEND)));
+    EXPECT_EQ(modus->getCodeValueId(), QVariant(code("DurchgangsModus", "ERWACHSENE_UND_JUGEND")));
     dialog->findChildren<QLineEdit *>().at(0)->setText(QStringLiteral("Farbe"));
     saveScreenshot(dialog, QStringLiteral("sparte_bearbeiten_dialog_neu"));
     button(dialog, QStringLiteral("Neue &Sparte anlegen"))->click();
@@ -164,10 +167,12 @@ TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
     EXPECT_EQ(neu, 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Sparte WHERE wettbewerb = " + n(wettbewerbId)), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang WHERE jurierung = " + n(jurierungId)), 0);
-    EXPECT_EQ(logTexte("SparteBearbeitenDialog", 9).size(), 1u);
+    EXPECT_EQ(column("SELECT text FROM EventLog WHERE level = 9 AND location = 'SparteBearbeitenDialog' AND id > " +
+                     n(marke)).size(),
+              1u);
 
     // Without the fault the same dialog stores it: one category (inserted anew), eight rounds.
-    sql("DROP TRIGGER mirol_test_fehler_Durchgang_INSERT");
+    fehler.reset();
     button(dialog, QStringLiteral("Neue &Sparte anlegen"))->click();
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(neu, 1);
@@ -177,6 +182,7 @@ TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
         column("SELECT id FROM Sparte WHERE wettbewerb = " + n(wettbewerbId) + " AND name = 'Farbe'");
     ASSERT_EQ(sparten.size(), 1u);
     // jugend art position minRang maxRang minBew maxBew reference(art jugend) status sort generated current ownJudging
+    // (seeded code ids: Jugend 801 Ja, 802 Nein; DurchgangsArt 301 to 304; status 201; sort order 701)
     const std::vector<QString> erwartet = {
         "801 301 1 - - 1 10 - - 201 701 0 - 1",          "802 301 1 - - 1 10 - - 201 701 0 - 1",
         "801 302 2 0 33.3 1 5 301 801 201 701 0 - 1",    "802 302 2 0 33.3 1 5 301 802 201 701 0 - 1",
@@ -189,37 +195,37 @@ TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
 TEST_F(CategoryTest, RoundsFollowTheModeAndTheNumberOfRounds)
 {
     const struct {
-        qlonglong modus;
-        qlonglong anzahl;
-        const char *jugend; // the youth codes of the rounds in order
+        const char *modus;
+        const char *anzahl;
+        const char *jugend; // the youth codes of the rounds in order (801 Ja, 802 Nein)
     } cases[] = {
-        {NUR_ERW, EINS, "802"},
-        {NUR_JUGEND, ZWEI, "801 801 801 801"},
-        {ERW_UND_JUGEND, EINS, "801 802"},
-        {JUGEND_ALS_ERW, ZWEI, "802 802 802 802"},
+        {"NUR_ERWACHSENE", "EINS", "802"},
+        {"NUR_JUGEND", "ZWEI", "801 801 801 801"},
+        {"ERWACHSENE_UND_JUGEND", "EINS", "801 802"},
+        {"JUGEND_ALS_ERWACHSENE", "ZWEI", "802 802 802 802"},
     };
     int i = 0;
     for (const auto &c : cases) {
         const qlonglong sparteId = sparte(wettbewerbId, "Modus" + std::to_string(i++), c.modus);
         std::unique_ptr<Sparte> s(new Sparte());
         s->setId(sparteId);
-        s->setDurchgangsModus(c.modus);
+        s->setDurchgangsModus(code("DurchgangsModus", c.modus));
         Jurierung judging;
         judging.setId(jurierungId);
-        judging.setAnzahlDurchgaenge(c.anzahl);
+        judging.setAnzahlDurchgaenge(code("DurchgangsAnzahl", c.anzahl));
         WertungsFactory::legeDurchgaengeAn(context.get(), &judging, s.get());
         const std::vector<QString> jugend =
             column("SELECT jugend FROM Durchgang WHERE sparte = " + n(sparteId) + " ORDER BY id");
         QStringList texte;
         for (const QString &t : jugend)
             texte << t;
-        EXPECT_EQ(texte.join(' '), QString::fromLatin1(c.jugend)) << c.modus;
+        EXPECT_EQ(texte.join(' '), QString::fromLatin1(c.jugend)) << c.modus << " " << c.anzahl;
     }
     Sparte ohneModus;
-    ohneModus.setId(sparte(wettbewerbId, "OhneModus", 0));
+    ohneModus.setId(sparte(wettbewerbId, "OhneModus", ""));
     Jurierung judging;
     judging.setId(jurierungId);
-    judging.setAnzahlDurchgaenge(ZWEI);
+    judging.setAnzahlDurchgaenge(code("DurchgangsAnzahl", "ZWEI"));
     WertungsFactory::legeDurchgaengeAn(context.get(), &judging, &ohneModus);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang WHERE sparte = " + n(ohneModus.getId())), 0);
 }
@@ -227,7 +233,7 @@ TEST_F(CategoryTest, RoundsFollowTheModeAndTheNumberOfRounds)
 TEST_F(CategoryTest, NameMustBeFreeInTheCompetitionExactly)
 {
     const qlonglong ab = sparte(wettbewerbId, "AB");
-    const qlonglong andererWettbewerb = wettbewerb(klub, "T-SP-2", "Anderer");
+    const qlonglong andererWettbewerb = wettbewerb(klub, "ctSP2");
     sparte(andererWettbewerb, "Farbe");
     RecordingDialogs dialogs;
     const auto speichere = [&](Sparte *vorhanden, DialogModus modus, const QString &name) {
@@ -256,7 +262,7 @@ TEST_F(CategoryTest, NameMustBeFreeInTheCompetitionExactly)
     gespeichert.setId(ab);
     gespeichert.setWettbewerb(wettbewerbId);
     gespeichert.setName(QStringLiteral("AB"));
-    gespeichert.setDurchgangsModus(ERW_UND_JUGEND);
+    gespeichert.setDurchgangsModus(code("DurchgangsModus", "ERWACHSENE_UND_JUGEND"));
     int bearbeitet = -1;
     auto *dialog = new SparteBearbeitenDialog(nullptr, BEARBEITEN, context.get(), &gespeichert, w.get(), j.get(), 3);
     QObject::connect(dialog, &SparteBearbeitenDialog::sparteWurdeBearbeitet, [&](Sparte *, int z) { bearbeitet = z; });

@@ -1,5 +1,6 @@
 // Deleting a competition with everything that hangs off it: all or nothing.
 #include "CompetitionDbTest.h"
+#include "FehlerTrigger.h"
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "Wettbewerb.h"
@@ -41,19 +42,19 @@ protected:
     {
         CompetitionDbTest::SetUp();
         klub = verein("Loeschklub");
-        a = volleWettbewerb("T-LO-A", "Loeschtest");
-        b = volleWettbewerb("T-LO-B", "Bleibt");
+        marke = logMarke();
+        a = volleWettbewerb("ctLOA");
+        b = volleWettbewerb("ctLOB");
     }
 
     // A competition with rows in every dependent table: two categories with two pictures each
     // (one without picture data), an entry's picture without category, two jurors, two rounds.
-    qlonglong volleWettbewerb(const std::string &nummer, const std::string &name)
+    qlonglong volleWettbewerb(const std::string &nummer)
     {
-        const qlonglong w = wettbewerb(klub, nummer, name);
+        const qlonglong w = wettbewerb(klub, nummer);
         const std::string W = n(w);
-        const qlonglong j = jurierung(w);
-        const qlonglong m = insert("INSERT INTO Mitglied (vorname, nachname, verein) VALUES ('Eva', 'Bild', " + n(klub) + ")");
-        const qlonglong t = insert("INSERT INTO WettbewerbsTeilnahme (mitglied, wettbewerb) VALUES (" + n(m) + ", " + W + ")");
+        const qlonglong j = jurierungVon(w);
+        const qlonglong t = teilnahme(mitglied(klub, "Eva", "Bild" + nummer), w);
         const qlonglong juror1 = insert("INSERT INTO JuriertBei (wettbewerb, art) VALUES (" + W + ", 1002)");
         const qlonglong juror2 = insert("INSERT INTO JuriertBei (wettbewerb, art) VALUES (" + W + ", 1002)");
         int bildNummer = 0;
@@ -67,7 +68,7 @@ protected:
         };
         for (const char *spartenName : {"Farbe", "Mono"}) {
             const qlonglong s = sparte(w, spartenName);
-            const qlonglong d = insert("INSERT INTO Durchgang (jurierung, sparte, art) VALUES (" + n(j) + ", " + n(s) + ", 301)");
+            const qlonglong d = insert("INSERT INTO Durchgang (jurierung, sparte) VALUES (" + n(j) + ", " + n(s) + ")");
             sql("INSERT INTO SpartenJurierung (juriertBei, sparte) VALUES (" + n(juror1) + ", " + n(s) + ")");
             for (bool mitDaten : {true, spartenName[0] == 'F'}) {
                 const qlonglong x = insert("INSERT INTO Wertung (durchgang, bild) VALUES (" + n(d) + ", " +
@@ -106,7 +107,17 @@ protected:
         return std::unique_ptr<Wettbewerb>(WettbewerbController().findById(ctx, w, true));
     }
 
-    qlonglong klub = 0, a = 0, b = 0;
+    std::vector<QString> log(int level)
+    {
+        return column("SELECT text FROM EventLog WHERE id > " + n(marke) +
+                      " AND location = 'WettbewerbHelper' AND level = " + n(level) + " ORDER BY id");
+    }
+    qlonglong deletes()
+    {
+        return count("SELECT COUNT(*) FROM QueryLog WHERE query LIKE 'DELETE%'");
+    }
+
+    qlonglong klub = 0, a = 0, b = 0, marke = 0;
 };
 
 } // namespace
@@ -125,11 +136,10 @@ TEST_F(DeletionTest, EveryDependentRowGoesAndOnlyThem)
     EXPECT_EQ(count("SELECT COUNT(*) FROM SpartenJurierung WHERE sparte IS NULL AND juriertBei NOT IN "
                     "(SELECT id FROM JuriertBei)"), 0);
     EXPECT_EQ(zeilen(b), andere);
-    EXPECT_EQ(logTexte("WettbewerbHelper", 8),
-              std::vector<QString>({"Loesche Wettbewerb Loeschtest mit Nummer T-LO-A",
-                                    "Loeschen des Wettbewerb Loeschtest mit der Nummer T-LO-A beendet."}));
+    EXPECT_EQ(log(8), std::vector<QString>({"Loesche Wettbewerb Wettbewerb ctLOA mit Nummer ctLOA",
+                                            "Loeschen des Wettbewerb Wettbewerb ctLOA mit der Nummer ctLOA beendet."}));
     EXPECT_EQ(column("SELECT DISTINCT c.name FROM EventLog e JOIN EventLogCategory c ON c.id = e.category "
-                     "WHERE e.location = 'WettbewerbHelper'"),
+                     "WHERE e.location = 'WettbewerbHelper' AND e.id > " + n(marke)),
               std::vector<QString>({"Wettbewerb"}));
 }
 
@@ -138,19 +148,21 @@ TEST_F(DeletionTest, AFailureHalfWayOrARefusedWriteDeletesNothing)
     const std::map<std::string, qlonglong> vorher = zeilen(a);
 
     // The rounds cannot be deleted: everything before them comes back.
-    fehlerTrigger("Durchgang", "DELETE");
-    std::unique_ptr<Wettbewerb> wettbewerb = laden(context.get(), a);
-    EXPECT_THROW(WettbewerbHelper::loescheWettbewerb(context.get(), wettbewerb.get()), PersistenceException);
-    EXPECT_EQ(zeilen(a), vorher);
-    EXPECT_EQ(wettbewerb->getId(), a);
-    EXPECT_EQ(logTexte("WettbewerbHelper", 9).size(), 1u);
+    {
+        FehlerTrigger fehler("Durchgang", "DELETE");
+        std::unique_ptr<Wettbewerb> wettbewerb = laden(context.get(), a);
+        EXPECT_THROW(WettbewerbHelper::loescheWettbewerb(context.get(), wettbewerb.get()), PersistenceException);
+        EXPECT_EQ(zeilen(a), vorher);
+        EXPECT_EQ(wettbewerb->getId(), a);
+        EXPECT_EQ(log(9).size(), 1u);
+    }
 
     // A user who may only read the club's competitions: refused before the first statement.
-    const qlonglong geloeschtVorher = statements("DELETE");
-    std::unique_ptr<DatabaseContext> leser = eingeschraenkterBenutzer(QStringLiteral("co_leser"), klub, 1501);
+    const qlonglong geloeschtVorher = deletes();
+    std::unique_ptr<DatabaseContext> leser = eingeschraenkt("leser", klub, "LESEN", {"Wettbewerb"});
     std::unique_ptr<Wettbewerb> gelesen = laden(leser.get(), a);
     ASSERT_TRUE(gelesen);
     EXPECT_THROW(WettbewerbHelper::loescheWettbewerb(leser.get(), gelesen.get()), NoSuchPrivilegeException);
     EXPECT_EQ(zeilen(a), vorher);
-    EXPECT_EQ(statements("DELETE"), geloeschtVorher);
+    EXPECT_EQ(deletes(), geloeschtVorher);
 }

@@ -22,19 +22,23 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        const qlonglong w = wettbewerb(verein("Rundenklub"), "T-DG-1", "Rundentest");
-        const qlonglong j = jurierung(w);
+        const qlonglong w = wettbewerb(verein("Rundenklub"), "ctDG1");
+        const qlonglong j = jurierungVon(w);
+        marke = logMarke();
+        queryMarke = count("SELECT COALESCE(MAX(id), 0) FROM QueryLog");
         sparteId = sparte(w, "Digital");
         const auto runde = [&](qlonglong art, const char *rang) {
             return insert("INSERT INTO Durchgang (jurierung, sparte, jugend, art, sortierModus, status, "
                           "positionInDerJurierung, minRang, maxRang, minBewertung, maxBewertung, reihenfolgeGeneriert) "
-                          "VALUES (" + n(j) + ", " + n(sparteId) + ", 802, " + n(art) + ", 701, 201, 2, " + rang +
-                          ", 1, 5, FALSE)");
+                          "VALUES (" + n(j) + ", " + n(sparteId) + ", " + n(code("Jugend", "Nein")) + ", " + n(art) +
+                          ", " + n(code("SpartenSortierModus", "ZUFAELLIG")) + ", " +
+                          n(code("DurchgangsStatus", "ANGELEGT")) + ", 2, " + rang + ", 1, 5, FALSE)");
         };
-        ersterId = runde(ERSTER, "NULL, NULL");
-        zweiterId = runde(SCHLECHTE, "0, 33.3");
-        gesamtId = insert("INSERT INTO Durchgang (jurierung, sparte, jugend, art, sortierModus, status) VALUES (" +
-                          n(j) + ", " + n(sparteId) + ", 802, 305, 701, 201)");
+        ersterId = runde(code("DurchgangsArt", "ERSTER_DURCHGANG"), "NULL, NULL");
+        zweiterId = runde(code("DurchgangsArt", "ZWEITER_DURCHGANG_SCHLECHTE"), "0, 33.3");
+        gesamtId = insert("INSERT INTO Durchgang (jurierung, sparte, art, sortierModus) VALUES (" + n(j) + ", " +
+                          n(sparteId) + ", " + n(code("DurchgangsArt", "GESAMTWERTUNG")) + ", " +
+                          n(code("SpartenSortierModus", "ZUFAELLIG")) + ")");
         s.reset(SparteController().findById(context.get(), sparteId));
     }
 
@@ -57,6 +61,16 @@ protected:
         EXPECT_NE(field, nullptr) << name;
         return field;
     }
+    // Texts of this test at the location and level, oldest first; statements that begin with prefix.
+    std::vector<QString> log(const std::string &location, int level)
+    {
+        return column("SELECT text FROM EventLog WHERE id > " + n(marke) + " AND location = " + q(location) +
+                      " AND level = " + n(level) + " ORDER BY id");
+    }
+    qlonglong statements(const std::string &prefix)
+    {
+        return count("SELECT COUNT(*) FROM QueryLog WHERE id > " + n(queryMarke) + " AND query LIKE " + q(prefix + "%"));
+    }
     QString zeile(qlonglong id)
     {
         return column("SELECT CONCAT_WS(' ', COALESCE(minRang, '-'), COALESCE(maxRang, '-'), COALESCE(minBewertung, '-'), "
@@ -64,7 +78,7 @@ protected:
             .at(0);
     }
 
-    qlonglong sparteId = 0, ersterId = 0, zweiterId = 0, gesamtId = 0;
+    qlonglong sparteId = 0, ersterId = 0, zweiterId = 0, gesamtId = 0, marke = 0, queryMarke = 0;
     std::unique_ptr<Sparte> s;
 };
 
@@ -120,7 +134,7 @@ TEST_F(RoundSettingsTest, RefusedEntriesSendNoUpdate)
         EXPECT_EQ(d->toMap(), werte) << c.name;
     }
     EXPECT_EQ(statements("UPDATE Durchgang"), 0);
-    EXPECT_EQ(logTexte("DurchgangBearbeitenDialog", 7).back(),
+    EXPECT_EQ(log("DurchgangBearbeitenDialog", 7).back(),
               QStringLiteral("Keine Sortierung angegeben"));
 }
 
@@ -143,9 +157,9 @@ TEST_F(RoundSettingsTest, TypedValueSavedWithAltSIsStored)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(zeile(zweiterId), QStringLiteral("0 33.3 1 7 701"));
+    EXPECT_EQ(zeile(zweiterId), QStringLiteral("0 33.3 1 7 %1").arg(code("SpartenSortierModus", "ZUFAELLIG")));
     EXPECT_EQ(statements("UPDATE Durchgang"), 1);
-    const std::vector<QString> oeffnen = logTexte("WettbewerbBearbeitenDialog", 7);
+    const std::vector<QString> oeffnen = log("WettbewerbBearbeitenDialog", 7);
     ASSERT_FALSE(oeffnen.empty());
     EXPECT_EQ(oeffnen.back(), QStringLiteral("Oeffne DurchgangBearbeitenDialog im Modus BEARBEITEN"));
 }
@@ -165,5 +179,5 @@ TEST_F(RoundSettingsTest, ViewingOffersOnlyClose)
     saveScreenshot(&dialog, QStringLiteral("durchgang_ansehen_dialog"));
     buttons[0]->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(logTexte("WettbewerbBearbeitenDialog", 7).back(), QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    EXPECT_EQ(log("WettbewerbBearbeitenDialog", 7).back(), QStringLiteral("Aufruf von Schliessen ohne Speichern"));
 }

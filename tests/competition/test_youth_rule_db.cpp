@@ -14,6 +14,7 @@ class YouthRuleTest : public CompetitionDbTest
 
 TEST_F(YouthRuleTest, CutOffDayAndFlagDecideTogether)
 {
+    const qlonglong JA = code("Jugend", "Ja"), NEIN = code("Jugend", "Nein");
     const QDate stichtag(1995, 1, 1);
     const struct {
         const char *name;

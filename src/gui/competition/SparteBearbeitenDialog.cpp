@@ -7,7 +7,7 @@
 #include "FormHelpers.h"
 #include "Sparte.h"
 #include "SparteController.h"
-#include "TransactionRun.h"
+#include "Transaktion.h"
 #include "WertungsFactory.h"
 #include "Wettbewerb.h"
 
@@ -107,7 +107,7 @@ void SparteBearbeitenDialog::speichere()
 {
     Sparte *s = sparte();
     const bool neu = getModus() == NEU;
-    runInTransaction(context, QStringLiteral("SparteBearbeitenDialog"), {s}, [&] {
+    inEinerTransaktion(context, QStringLiteral("Fehlermeldung"), QStringLiteral("SparteBearbeitenDialog"), {s}, [&] {
         SparteController().save(context, s);
         if (neu)
             WertungsFactory::legeDurchgaengeAn(context, jurierung, s);

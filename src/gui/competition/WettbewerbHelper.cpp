@@ -26,7 +26,7 @@
 #include "TeilnehmerKombinationsWertungController.h"
 #include "TeilnehmerWertung.h"
 #include "TeilnehmerWertungController.h"
-#include "TransactionRun.h"
+#include "Transaktion.h"
 #include "VereinsKombinationsWertung.h"
 #include "VereinsKombinationsWertungController.h"
 #include "VereinsWertung.h"
@@ -197,7 +197,7 @@ void WettbewerbHelper::loescheWettbewerb(DatabaseContext *context, Wettbewerb *w
     const QString kategorie = QStringLiteral("Wettbewerb");
     const QString ort = QStringLiteral("WettbewerbHelper");
     context->log(kategorie, ort, 8, QStringLiteral("Loesche Wettbewerb ") + name + QStringLiteral(" mit Nummer ") + nummer);
-    runInTransaction(context, ort, [&] {
+    inEinerTransaktion(context, kategorie, ort, [&] {
         pruefeSchreibrecht(context, wettbewerb);
         loescheKaskade(context, wettbewerb);
     });
