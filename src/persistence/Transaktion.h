@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <utility>
+#include <vector>
 
 void logZurueckgesetzt(DatabaseContext *context, const QString &category, const QString &location,
                        const QString &title, const QString &text);
@@ -32,6 +33,26 @@ void inEinerTransaktion(DatabaseContext *context, const QString &category, const
         throw;
     } catch (const Exception &e) {
         logZurueckgesetzt(context, category, location, e.getTitle(), e.getText());
+        throw;
+    }
+}
+
+// The same for an action that inserts objects: those that have no id when it begins lose the ids
+// their inserts gave them when it fails, so that a second attempt inserts them again instead of
+// updating rows that the rollback took away.
+class Persistent;
+void vergissNeueIds(const std::vector<Persistent *> &neueObjekte);
+std::vector<Persistent *> ohneId(const std::vector<Persistent *> &objekte);
+
+template <class Work>
+void inEinerTransaktion(DatabaseContext *context, const QString &category, const QString &location,
+                        const std::vector<Persistent *> &objekte, Work &&work)
+{
+    const std::vector<Persistent *> neue = ohneId(objekte);
+    try {
+        inEinerTransaktion(context, category, location, std::forward<Work>(work));
+    } catch (...) {
+        vergissNeueIds(neue);
         throw;
     }
 }

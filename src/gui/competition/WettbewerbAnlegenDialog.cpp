@@ -151,18 +151,12 @@ bool WettbewerbAnlegenDialog::pruefeEingaben()
 void WettbewerbAnlegenDialog::speichere()
 {
     // Both rows or neither: a failed store leaves the objects new, so that the next try inserts again.
-    try {
-        inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("WettbewerbAnlegenDialog"), [this] {
-            WettbewerbController().save(context, wettbewerb.get());
-            jurierung->setWettbewerb(wettbewerb->getId());
-            JurierungController().save(context, jurierung.get());
-        });
-    } catch (...) {
-        wettbewerb->setIdNull();
-        jurierung->setIdNull();
-        jurierung->setWettbewerbNull();
-        throw;
-    }
+    inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("WettbewerbAnlegenDialog"),
+                       {wettbewerb.get(), jurierung.get()}, [this] {
+                           WettbewerbController().save(context, wettbewerb.get());
+                           jurierung->setWettbewerb(wettbewerb->getId());
+                           JurierungController().save(context, jurierung.get());
+                       });
 }
 
 void WettbewerbAnlegenDialog::schliesseUndOeffneAngelegtenWettbewerb()
