@@ -278,7 +278,7 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
 
     std::unique_ptr<Wettbewerb> w = laden(context.get());
     qlonglong marke = logMarke();
-    Ergebnisse erste = ErgebnisHelper::berechneErgebnisse(context.get(), w.get());
+    Ergebnisse erste = ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get());
     EXPECT_EQ(erste.teilnehmerErwachsene.size(), 5u);
     EXPECT_EQ(erste.teilnehmerJugend.size(), 1u);
     EXPECT_TRUE(erste.teilnehmerErwachsene.front()->hasId());
@@ -290,7 +290,7 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
               0);
 
     marke = logMarke();
-    ErgebnisHelper::berechneErgebnisse(context.get(), w.get());
+    ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get());
     EXPECT_EQ(ergebnisZeilen(), stand);
     log = logTexte(marke, "WettbewerbErgebnisWidget");
     for (const char *art : {"Teilnehmerwertungen", "TeilnehmerKombinationsWertungen", "VereinsWertungen",
@@ -302,7 +302,7 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
     // A user who may read only club A's data computes the same results over every club's pictures.
     std::unique_ptr<DatabaseContext> leser = eingeschraenkt("ergleser", klubA, "LESEN", {"Wettbewerb", "Mitglied", "Verein"});
     std::unique_ptr<Wettbewerb> seiner(WettbewerbController().findById(leser.get(), wettbewerbId, true));
-    ErgebnisHelper::berechneErgebnisse(leser.get(), seiner.get());
+    ErgebnisHelper::berechneUndSchreibeErgebnisse(leser.get(), seiner.get());
     EXPECT_EQ(ergebnisZeilen(), stand);
 }
 
@@ -312,13 +312,13 @@ TEST_F(ErgebnisTest, AFailureHalfWayKeepsTheOldResults)
     bilder(teilnehmer(klubA, "A1", "Nein", "1970-01-01"), farbe, {7, 9});
     bilder(teilnehmer(klubB, "B1", "Nein", "1970-01-01"), farbe, {5});
     std::unique_ptr<Wettbewerb> w = laden(context.get());
-    ErgebnisHelper::berechneErgebnisse(context.get(), w.get());
+    ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get());
     const std::vector<QString> stand = ergebnisZeilen();
     // New pictures, then a computation that fails at the club results.
     bilder(teilnehmer(klubB, "B2", "Nein", "1970-01-01"), farbe, {10});
     FehlerTrigger fehler("VereinsWertung", "INSERT");
     const qlonglong marke = logMarke();
-    EXPECT_THROW(ErgebnisHelper::berechneErgebnisse(context.get(), w.get()), PersistenceException);
+    EXPECT_THROW(ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get()), PersistenceException);
     std::vector<QString> nachher = ergebnisZeilen();
     // The new picture is not marked, the old rows are all there.
     EXPECT_EQ(nachher.size(), stand.size() + 1);

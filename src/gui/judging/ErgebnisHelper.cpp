@@ -253,7 +253,7 @@ void ErgebnisHelper::schreibeVereinsKombinationsWertungen(DatabaseContext *conte
     schreibe(context, wertungen, kVereinsKombination);
 }
 
-Ergebnisse ErgebnisHelper::berechneErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb)
+Ergebnisse ErgebnisHelper::berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb)
 {
     const ErgebnisCodes codes(context);
     Ergebnisse ergebnisse;

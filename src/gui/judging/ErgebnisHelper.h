@@ -4,7 +4,7 @@
 // results per category and in the combination, each for adults and youth, and the acceptance
 // limits of the categories with every picture's acceptance. Static operations only.
 //
-// berechneErgebnisse is the whole computation as the results tab runs it: each kind's old rows
+// berechneUndSchreibeErgebnisse is the whole computation as the results tab runs it: each kind's old rows
 // are deleted, the new ones computed (the later kinds from the rows just written) and written,
 // then the acceptances follow, all in one transaction.
 
@@ -47,7 +47,7 @@ public:
 
     // Deletes the competition's results, computes and writes them anew and marks the accepted
     // pictures, in one transaction: a failure leaves the old results in place.
-    static Ergebnisse berechneErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb);
+    static Ergebnisse berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb);
 
     static bool existierenTeilnehmerWertungen(DatabaseContext *context, Wettbewerb *wettbewerb);
     static bool existierenTeilnehmerKombinationsWertungen(DatabaseContext *context, Wettbewerb *wettbewerb);
