@@ -262,6 +262,120 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>DurchgangBearbeitenDialog</name>
+    <message>
+        <source>Einstellungen zum Durchgang ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einstellungen zum Durchgang bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feld darf nicht ausgefuellt werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wert nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die minimal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die maximal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangWidgetFactory</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -447,6 +561,42 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <source>%1 Sekunden</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Loeschung abgebrochen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wird nicht geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+ Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch exportiert. Danach werden sie unwiderbringlich geloescht! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte die exportierten Daten kontrollieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs enthaelt.
+
+Moechten Sie mit dem Loeschen fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschung erfolgreiche abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -612,6 +762,103 @@ Bitte kontaktieren Sie den Administrator.</source>
     <message>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SparteAuswahlDialog</name>
+    <message>
+        <source>Sparte aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keine Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SparteBearbeitenDialog</name>
+    <message>
+        <source>Neue Sparte anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neue &amp;Sparte anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgaenge anlegen fuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Spartenname eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld Name wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgangsmodus nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Feld Durchgaenge anlegen fuer wurde keine der Moeglichkeiten angegeben.  Bitte waehlen Sie eine davon aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen anderen Namen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SpartenListe</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgaenge fuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
