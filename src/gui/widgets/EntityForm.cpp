@@ -4,8 +4,8 @@
 #include "DatumsFormat.h"
 #include "FormHelpers.h"
 #include "InputFields.h"
-#include "Persistent.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
@@ -36,7 +36,7 @@ Field *typedField(Field *field, bool editierbar, FieldNeed need)
 
 } // namespace
 
-EntityForm::EntityForm(Persistent *object, bool editierbar, QObject *parent)
+EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent)
     : QObject(parent)
     , object(object)
     , editierbar(editierbar)
