@@ -376,6 +376,46 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -387,6 +427,56 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -858,6 +948,297 @@ Bitte kontaktieren Sie den Administrator.</source>
     </message>
     <message>
         <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -378,6 +378,48 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation>Sort mode</translation>
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation>Min. allowed
+ score</translation>
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation>Max. allowed
+ score</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -390,6 +432,56 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Abbre&amp;chen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation>Score information</translation>
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation>Edit score</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation>Please enter a score in the allowed range from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation>No score entered</translation>
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation>Score not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
     </message>
 </context>
 <context>
@@ -877,6 +969,297 @@ Please contact the administrator.</translation>
     <message>
         <source>Abkuerzung</source>
         <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation>Pts.</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished">&amp;Select</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
