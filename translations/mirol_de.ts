@@ -262,6 +262,160 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>DurchgangBearbeitenDialog</name>
+    <message>
+        <source>Einstellungen zum Durchgang ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einstellungen zum Durchgang bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feld darf nicht ausgefuellt werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wert nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die minimal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die maximal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangWidgetFactory</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -273,6 +427,56 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -447,6 +651,42 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <source>%1 Sekunden</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Loeschung abgebrochen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wird nicht geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+ Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch exportiert. Danach werden sie unwiderbringlich geloescht! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte die exportierten Daten kontrollieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs enthaelt.
+
+Moechten Sie mit dem Loeschen fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschung erfolgreiche abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -612,6 +852,394 @@ Bitte kontaktieren Sie den Administrator.</source>
     <message>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SparteAuswahlDialog</name>
+    <message>
+        <source>Sparte aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keine Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SparteBearbeitenDialog</name>
+    <message>
+        <source>Neue Sparte anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neue &amp;Sparte anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgaenge anlegen fuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Spartenname eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld Name wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgangsmodus nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Feld Durchgaenge anlegen fuer wurde keine der Moeglichkeiten angegeben.  Bitte waehlen Sie eine davon aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen anderen Namen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SpartenListe</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgaenge fuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -264,6 +264,162 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>DurchgangBearbeitenDialog</name>
+    <message>
+        <source>Einstellungen zum Durchgang ansehen</source>
+        <translation>View round settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen zum Durchgang bearbeiten</source>
+        <translation>Edit round settings</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Feld darf nicht ausgefuellt werden</source>
+        <translation>Field must not be filled in</translation>
+    </message>
+    <message>
+        <source>Wert nicht erlaubt</source>
+        <translation>Value not allowed</translation>
+    </message>
+    <message>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must not be filled in.</translation>
+    </message>
+    <message>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields &quot;From percent of the ranking&quot;, &quot;To percent of the ranking&quot;, &quot;Minimum allowed score&quot;, &quot;Maximum allowed score&quot; must not be filled in.</translation>
+    </message>
+    <message>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must each hold a value between 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung fehlt</source>
+        <translation>Minimum allowed score missing</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die minimal erlaubte Bewertung an.</source>
+        <translation>Please enter the minimum allowed score.</translation>
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung fehlt</source>
+        <translation>Maximum allowed score missing</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die maximal erlaubte Bewertung an.</source>
+        <translation>Please enter the maximum allowed score.</translation>
+    </message>
+    <message>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields &quot;Minimum allowed score&quot; and &quot;Maximum allowed score&quot; must each hold a value between 1 and 10.</translation>
+    </message>
+    <message>
+        <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
+        <translation>The minimum must not be greater than the maximum.</translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation>No sort order given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation>Please enter a sort order.</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangWidgetFactory</name>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Von Prozent der Rangliste</source>
+        <translation>From percent of the ranking</translation>
+    </message>
+    <message>
+        <source>Bis Prozent der Rangliste</source>
+        <translation>To percent of the ranking</translation>
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung</source>
+        <translation>Minimum allowed score</translation>
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung</source>
+        <translation>Maximum allowed score</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sort order</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation>Sort mode</translation>
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation>Min. allowed
+ score</translation>
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation>Max. allowed
+ score</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -276,6 +432,56 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Abbre&amp;chen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation>Score information</translation>
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation>Edit score</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation>Please enter a score in the allowed range from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation>No score entered</translation>
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation>Score not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
     </message>
 </context>
 <context>
@@ -454,6 +660,46 @@ Did you spell your user name and password correctly?</translation>
         <source>%1 Sekunden</source>
         <translation>%1 seconds</translation>
     </message>
+    <message>
+        <source>Loeschung abgebrochen</source>
+        <translation>Deletion cancelled</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb wird nicht geloescht.</source>
+        <translation>The competition will not be deleted.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb wirklich loeschen?</source>
+        <translation>Really delete the competition?</translation>
+    </message>
+    <message>
+        <source>Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+ Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch exportiert. Danach werden sie unwiderbringlich geloescht! </source>
+        <translation>Do you really want to delete the competition with the number %1 and the name %2? 
+
+ If you answer Yes, the competition data are exported automatically first. Then they are deleted irrevocably! </translation>
+    </message>
+    <message>
+        <source>Bitte die exportierten Daten kontrollieren</source>
+        <translation>Please check the exported data</translation>
+    </message>
+    <message>
+        <source>Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs enthaelt.
+
+Moechten Sie mit dem Loeschen fortfahren?</source>
+        <translation>A safety copy of the competition to be deleted has been exported. You can now check it for completeness.  It should consist of a zip file that holds the competition data in a csv file and all pictures of the competition.
+
+Do you want to continue with the deletion?</translation>
+    </message>
+    <message>
+        <source>Loeschung erfolgreiche abgeschlossen</source>
+        <translation>Deletion completed successfully</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
+        <translation>The competition was deleted successfully.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -626,6 +872,394 @@ Please contact the administrator.</translation>
     <message>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>A user who has not been saved cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>SparteAuswahlDialog</name>
+    <message>
+        <source>Sparte aus&amp;waehlen</source>
+        <translation>Choose &amp;category</translation>
+    </message>
+    <message>
+        <source>&amp;Keine Sparte auswaehlen</source>
+        <translation>&amp;No category</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Sparte auswaehlen</source>
+        <translation>Choose category</translation>
+    </message>
+</context>
+<context>
+    <name>SparteBearbeitenDialog</name>
+    <message>
+        <source>Neue Sparte anlegen</source>
+        <translation>Create new category</translation>
+    </message>
+    <message>
+        <source>Informationen zur Sparte</source>
+        <translation>Category information</translation>
+    </message>
+    <message>
+        <source>Sparte bearbeiten</source>
+        <translation>Edit category</translation>
+    </message>
+    <message>
+        <source>Neue &amp;Sparte anlegen</source>
+        <translation>Create new &amp;category</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Durchgaenge anlegen fuer</source>
+        <translation>Create rounds for</translation>
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation>Used in combination</translation>
+    </message>
+    <message>
+        <source>Kein Spartenname eingegeben</source>
+        <translation>No category name entered</translation>
+    </message>
+    <message>
+        <source>Das Feld Name wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation>The field Name was not filled in.  It is required, however.</translation>
+    </message>
+    <message>
+        <source>Durchgangsmodus nicht angegeben</source>
+        <translation>Round mode not given</translation>
+    </message>
+    <message>
+        <source>Im Feld Durchgaenge anlegen fuer wurde keine der Moeglichkeiten angegeben.  Bitte waehlen Sie eine davon aus.</source>
+        <translation>None of the choices was given in the field Create rounds for.  Please choose one of them.</translation>
+    </message>
+    <message>
+        <source>Name schon vergeben</source>
+        <translation>Name already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen anderen Namen.</source>
+        <translation>There already is a category with this name in this competition.  Please choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>SpartenListe</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Durchgaenge fuer</source>
+        <translation>Rounds for</translation>
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation>Used in combination</translation>
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation>Pts.</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished">&amp;Select</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

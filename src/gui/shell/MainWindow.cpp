@@ -17,6 +17,8 @@
 #include "PersistenceException.h"
 #include "Benutzer.h"
 #include "Verein.h"
+#include "Wettbewerb.h"
+#include "WettbewerbHelper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -271,6 +273,57 @@ void MainWindow::loescheVerein() {}
 void MainWindow::oeffneWettbewerbAnlegenDialog() {}
 void MainWindow::oeffneWettbewerbsSucheDialog() {}
 void MainWindow::loescheWettbewerb() {}
+
+void MainWindow::setzeSicherheitskopie(Sicherheitskopie kopie)
+{
+    sicherheitskopie = std::move(kopie);
+}
+
+void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
+{
+    const QString nummer = wettbewerb->hasNummer() ? wettbewerb->getNummer() : QString();
+    const QString name = wettbewerb->hasName() ? wettbewerb->getName() : QString();
+    const auto abgebrochen = [this] {
+        DialogSeam::information(this, tr("Loeschung abgebrochen"), tr("Der Wettbewerb wird nicht geloescht."));
+    };
+    if (DialogSeam::question(this, tr("Wettbewerb wirklich loeschen?"),
+                             tr("Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? "
+                                "\n\n Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch "
+                                "exportiert. Danach werden sie unwiderbringlich geloescht! ")
+                                 .arg(nummer, name))
+        != QMessageBox::Yes) {
+        abgebrochen();
+        return;
+    }
+    // Without a written safety copy nothing is deleted.
+    QVariant kopie;
+    const bool exportiert = runGuarded(this, context.get(), kLocation, [&] {
+        if (sicherheitskopie)
+            kopie = sicherheitskopie(this, context.get(), wettbewerb);
+    });
+    if (!exportiert || !kopie.isValid()) {
+        abgebrochen();
+        return;
+    }
+    if (DialogSeam::question(this, tr("Bitte die exportierten Daten kontrollieren"),
+                             tr("Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen "
+                                "diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, "
+                                "die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs "
+                                "enthaelt.\n\nMoechten Sie mit dem Loeschen fortfahren?"))
+        != QMessageBox::Yes) {
+        abgebrochen();
+        return;
+    }
+    const bool geloescht = runGuarded(this, context.get(), kLocation, [&] {
+        // The deletion releases the copy it is given once every row is gone.
+        std::unique_ptr<Wettbewerb> kopieDesWettbewerbs(wettbewerb->clone());
+        WettbewerbHelper::loescheWettbewerb(context.get(), kopieDesWettbewerbs.get());
+        kopieDesWettbewerbs.release();
+    });
+    if (geloescht)
+        DialogSeam::information(this, tr("Loeschung erfolgreiche abgeschlossen"),
+                                tr("Der Wettbewerb wurde erfolgreich geloescht."));
+}
 void MainWindow::eigeneBerechtigungenAnsehen() {}
 void MainWindow::passwortAendern() {}
 void MainWindow::oeffneBenutzerVerwaltung() {}

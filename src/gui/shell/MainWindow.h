@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QVariant>
+#include <functional>
 #include <memory>
 
 class Benutzer;
@@ -15,6 +17,7 @@ class KeyboardManager;
 class Kontextzeile;
 class QAction;
 class Verein;
+class Wettbewerb;
 
 class MainWindow : public QMainWindow
 {
@@ -35,6 +38,12 @@ public:
     KeyboardManager *getKeyboardManager() const;
     // The user check of the login; shows the refusal. True when the user may use the GUI.
     bool pruefeGuiAnmeldung(Benutzer *benutzer);
+
+    // The safety copy written before a competition is deleted: the export's result, an invalid
+    // value when no copy was written. The export layer provides it; without one no competition
+    // can be deleted.
+    using Sicherheitskopie = std::function<QVariant(QWidget *parent, DatabaseContext *context, Wettbewerb *wettbewerb)>;
+    void setzeSicherheitskopie(Sicherheitskopie kopie);
 
 public slots:
     // The login loop: true after a successful login, false when the dialog was cancelled.
@@ -59,6 +68,9 @@ public slots:
     void oeffneWettbewerbAnlegenDialog();
     void oeffneWettbewerbsSucheDialog();
     void loescheWettbewerb();
+    // Asks, writes the safety copy, asks again and deletes the competition with everything that
+    // hangs off it (working on a copy: the object stays the caller's).
+    void loescheWettbewerb(Wettbewerb *wettbewerb);
     void eigeneBerechtigungenAnsehen();
     void passwortAendern();
     void oeffneBenutzerVerwaltung();
@@ -83,6 +95,7 @@ private:
     std::unique_ptr<DatabaseContext> context;
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
+    Sicherheitskopie sicherheitskopie;
     QMutex importMutex;
     bool abgebrochen = false;
 };

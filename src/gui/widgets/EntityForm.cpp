@@ -4,12 +4,13 @@
 #include "DatumsFormat.h"
 #include "FormHelpers.h"
 #include "InputFields.h"
-#include "Persistent.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QItemDelegate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -34,9 +35,29 @@ Field *typedField(Field *field, bool editierbar, FieldNeed need)
     return field;
 }
 
+// The mapper's delegate, except that Return and Enter always reach the editor and then the
+// dialog: a plain delegate swallows them while a validated field holds no acceptable value, so the
+// default button would not react and the dialog's own check would never explain what is wrong.
+class FormDelegate : public QItemDelegate
+{
+public:
+    using QItemDelegate::QItemDelegate;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return false;
+        }
+        return QItemDelegate::eventFilter(object, event);
+    }
+};
+
 } // namespace
 
-EntityForm::EntityForm(Persistent *object, bool editierbar, QObject *parent)
+EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent)
     : QObject(parent)
     , object(object)
     , editierbar(editierbar)
@@ -44,7 +65,7 @@ EntityForm::EntityForm(Persistent *object, bool editierbar, QObject *parent)
 {
     dataMapper->setModel(object);
     dataMapper->setOrientation(Qt::Vertical);
-    dataMapper->setItemDelegate(new QItemDelegate(this));
+    dataMapper->setItemDelegate(new FormDelegate(this));
     dataMapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
 }
 
