@@ -610,4 +610,76 @@ Bitte kontaktieren Sie den Administrator.</source>
         <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
     </message>
 </context>
+<context>
+    <name>BildAnzeigeWidget</name>
+    <message>
+        <source>Kein Bild vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsHelper</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(kein Titel)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -624,4 +624,76 @@ Please contact the administrator.</translation>
         <translation>A user who has not been saved cannot be deleted.</translation>
     </message>
 </context>
+<context>
+    <name>BildAnzeigeWidget</name>
+    <message>
+        <source>Kein Bild vorhanden</source>
+        <translation>No picture available</translation>
+    </message>
+</context>
+<context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation>Submitted by</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation>Number in competition</translation>
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation>Global number</translation>
+    </message>
+</context>
+<context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation>&amp;Hide buttons</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>WertungsHelper</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation>The category of the round was not found.</translation>
+    </message>
+    <message>
+        <source>Keine Juroren</source>
+        <translation>No jurors</translation>
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation>No jurors are assigned to the round.</translation>
+    </message>
+    <message>
+        <source>(kein Titel)</source>
+        <translation>(no title)</translation>
+    </message>
+</context>
 </TS>
