@@ -1,6 +1,7 @@
 #include "JudgingDbTest.h"
 
 #include "Durchgang.h"
+#include "Session.h"
 #include "DurchgangController.h"
 #include "Wettbewerb.h"
 #include "WettbewerbController.h"
@@ -197,4 +198,9 @@ QByteArray JudgingDbTest::jpeg(int breite, int hoehe, Qt::GlobalColor farbe)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return bytes;
+}
+
+qlonglong JudgingDbTest::sessionId(DatabaseContext *ctx)
+{
+    return ctx->getSession()->getId();
 }

@@ -28,6 +28,12 @@ constexpr qlonglong wbAngelegt = 101, bilderannahme = 102, annahmeschluss = 103,
 
 class JudgingDbTest : public CoreDbTest
 {
+public:
+    // A JPEG of one colour and the given size.
+    static QByteArray jpeg(int breite, int hoehe, Qt::GlobalColor farbe = Qt::darkGreen);
+    // The id of the context's session row, for reading its own log lines.
+    static qlonglong sessionId(DatabaseContext *ctx);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -68,9 +74,6 @@ protected:
     // The entity objects of stored rows, read through the controllers of the given context.
     std::unique_ptr<Wettbewerb> wettbewerbObjekt(DatabaseContext *ctx, qlonglong id);
     std::unique_ptr<Durchgang> durchgangObjekt(DatabaseContext *ctx, qlonglong id);
-
-    // A small JPEG of the given size.
-    static QByteArray jpeg(int breite, int hoehe, Qt::GlobalColor farbe = Qt::darkGreen);
 
 private:
     qlonglong merke(const std::string &table, qlonglong id);
