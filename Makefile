@@ -1,10 +1,11 @@
 # make run   install what is missing, build, start the private database (var/), start the client
 # make test  install what is missing, build, run every test against a throwaway database
 # make build install what is missing and build
+# make memcheck  every test executable once more under valgrind (definite leaks, invalid access)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run bench db-stop translations clean
+.PHONY: all deps configure build test memcheck run bench db-stop translations clean
 
 all: build
 
@@ -19,7 +20,10 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE memcheck
+
+memcheck: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L memcheck --no-tests=error
 
 run: build
 	scripts/run.sh $(BUILD)

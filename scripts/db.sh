@@ -29,7 +29,8 @@ client() { # as root over the socket
 
 start_server() {
   [ -f "$dir/port" ] || free_port > "$dir/port"
-  mariadbd --no-defaults --datadir="$data" --socket="$sock" --port="$(cat "$dir/port")" \
+  mkdir -p "$dir/tmp"
+  mariadbd --no-defaults --datadir="$data" --tmpdir="$dir/tmp" --socket="$sock" --port="$(cat "$dir/port")" \
     --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$pidf" --log-error="$log" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --skip-log-bin --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
@@ -46,7 +47,9 @@ start_server() {
 
 initialise() {
   rm -rf "$data"
-  mariadb-install-db --no-defaults --datadir="$data" --auth-root-authentication-method=normal \
+  # Temporary files in the instance's own folder: servers of other runs share /tmp.
+  mkdir -p "$dir/tmp"
+  mariadb-install-db --no-defaults --datadir="$data" --tmpdir="$dir/tmp" --auth-root-authentication-method=normal \
     --user="$(id -un)" --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; return 1; }
   start_server
   local pw; pw=$(password)

@@ -468,6 +468,10 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <translation>Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.</translation>
     </message>
     <message>
+        <source>Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger uebergeben.  Bitte kontaktieren Sie ihren Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Fehlende Berechtigungen</source>
         <translation type="unfinished" />
     </message>

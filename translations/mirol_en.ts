@@ -476,6 +476,10 @@ Did you spell your user name and password correctly?</translation>
         <translation>The record of type %1 with the ID %2 no longer exists in the database.</translation>
     </message>
     <message>
+        <source>Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger uebergeben.  Bitte kontaktieren Sie ihren Administrator.</source>
+        <translation>The %1 was given a null pointer instead of an object to delete.  Please contact your administrator.</translation>
+    </message>
+    <message>
         <source>Fehlende Berechtigungen</source>
         <translation>Missing permissions</translation>
     </message>

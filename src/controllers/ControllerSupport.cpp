@@ -82,6 +82,25 @@ QString literal(ColumnType type, const QVariant &value)
     throw ::databaseError(message);
 }
 
+// The log text of a condition: one on a masked column shows "password replaced" for its value,
+// as an assignment does; the statement itself keeps the value.
+QString loggedCondition(const TableSpec &table, const QString &condition)
+{
+    for (const ColumnSpec &column : table.columns) {
+        if (!column.masked)
+            continue;
+        const QString qualified = latin1(table.alias) + QLatin1Char('.') + latin1(column.name) + QLatin1Char(' ');
+        if (!condition.startsWith(qualified))
+            continue;
+        if (condition.endsWith(QLatin1String(" IS NULL")))
+            return condition;
+        const qsizetype literal = condition.indexOf(QLatin1Char('"'));
+        const qsizetype start = literal >= 0 ? literal : condition.lastIndexOf(QLatin1Char(' ')) + 1;
+        return condition.left(start) + QStringLiteral("\"password replaced\"");
+    }
+    return condition;
+}
+
 mysqlpp::StoreQueryResult store(StatementContext *ctx, const TableSpec &table, mysqlpp::Query &query,
                                 const QString &queryType, const QString &logText)
 {
@@ -201,7 +220,12 @@ mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, 
     writeUtf8(query, columnList + QLatin1Char(' '));
     appendEscaped(logText, QStringLiteral("* "));
     appendSql(query, logText, QStringLiteral("FROM ") + latin1(table.table) + QLatin1Char(' ') + latin1(table.alias));
-    appendWhereClause(query, logText, conditions);
+    bool first = true;
+    for (const QString &condition : conditions) {
+        appendSql(query, logText, first ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "));
+        appendSqlMasked(query, condition, logText, loggedCondition(table, condition));
+        first = false;
+    }
     return store(ctx, table, query, kSelect, logText);
 }
 
@@ -266,6 +290,15 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
                 .arg(latin1(table.table))
                 .arg(id));
     afterInsertOrUpdate(object, key, result);
+}
+
+void refuseNull(const TableSpec &table, const Persistent *object)
+{
+    if (!object)
+        throw PersistenceException(QObject::tr("Interner Fehler"),
+                                   QObject::tr("Dem %1 wurde statt eines zu loeschenden Objekts ein leerer Zeiger "
+                                               "uebergeben.  Bitte kontaktieren Sie ihren Administrator.")
+                                       .arg(latin1(table.location)));
 }
 
 void throwReadRefused(const TableSpec &table)

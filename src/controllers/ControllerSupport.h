@@ -107,6 +107,17 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
 [[noreturn]] void throwReadRefused(const TableSpec &table);
 [[noreturn]] void throwWriteRefused(const TableSpec &table);
 
+// remove and removeAll: a null object is the caller's fault; refused ("Interner Fehler", naming
+// the controller) before anything is sent. removeAll checks the whole list first.
+void refuseNull(const TableSpec &table, const Persistent *object);
+
+template <class E>
+void refuseNulls(const TableSpec &table, const std::vector<E *> &objects)
+{
+    for (E *object : objects)
+        refuseNull(table, object);
+}
+
 template <class E>
 void deleteAll(std::vector<E *> &objects)
 {

@@ -55,10 +55,10 @@ void DatabaseContext::open()
     // UTF-8 throughout: the account administration writes names and passwords as UTF-8 too.
     auto newConnection = std::make_unique<mysqlpp::Connection>(true);
     setConnectionOptions(*newConnection);
-    if (!newConnection->connect(dbName.toUtf8().constData(),
-                                datenbankVerbindung->getConnectionURL().toUtf8().constData(),
-                                account.toUtf8().constData(),
-                                datenbankVerbindung->getPassword().toUtf8().constData(), 0))
+    if (!connectReleasingOnFailure(*newConnection, dbName.toUtf8().constData(),
+                                   datenbankVerbindung->getConnectionURL().toUtf8().constData(),
+                                   account.toUtf8().constData(),
+                                   datenbankVerbindung->getPassword().toUtf8().constData(), 0))
         return;
     connection = std::move(newConnection);
 

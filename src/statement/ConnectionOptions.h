@@ -9,3 +9,10 @@ class Connection;
 // a GRANT to an account that does not exist fails instead of creating it without a password)
 // and the found-rows flag (an UPDATE reports the rows it matched).
 void setConnectionOptions(mysqlpp::Connection &connection);
+
+// Connection::connect, except that a refused connection (wrong password, unknown account,
+// unreachable server) also releases the client handle the attempt set up: the client library
+// frees it only on disconnect, which a connection that never stood does not get. The library's
+// exception passes unchanged.
+bool connectReleasingOnFailure(mysqlpp::Connection &connection, const char *db, const char *server,
+                               const char *user, const char *password, unsigned int port = 0);

@@ -3,6 +3,7 @@
 #include "AccountPassword.h"
 #include "Benutzer.h"
 #include "BenutzerHelper.h"
+#include "ConnectionOptions.h"
 #include "CoreDbTest.h"
 #include "PersistenceException.h"
 #include "Session.h"
@@ -119,8 +120,8 @@ protected:
     {
         mysqlpp::Connection c(false);
         c.set_option(new mysqlpp::SetCharsetNameOption("utf8mb4"));
-        return c.connect("mdb", "127.0.0.1", account(name).c_str(), password.toUtf8().constData(),
-                         TestDatabase::port());
+        return connectReleasingOnFailure(c, "mdb", "127.0.0.1", account(name).c_str(), password.toUtf8().constData(),
+                                         TestDatabase::port());
     }
 
     // The tables and columns of mdb whose text holds the given text (compared byte for byte).

@@ -179,6 +179,20 @@ TEST_F(ControllerTest, SaveWritesEveryColumnAndNeverLogsThePassword)
     EXPECT_NE(out.find("password = \"password replaced\""), std::string::npos) << out;
     EXPECT_EQ(out.find("Geheim"), std::string::npos) << out;
 
+    // A lookup by the password masks it as well, on standard output and in QueryLog; the
+    // statement itself still finds the row.
+    testing::internal::CaptureStdout();
+    Owned<Benutzer> printedMatch(BenutzerController().find(printed.get(), {{"password", user.getPassword()}}));
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("WHERE benutzer.password = BINARY \"password replaced\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Geheim"), std::string::npos) << out;
+    markLog();
+    Owned<Benutzer> match(BenutzerController().find(ctx(), {{"password", user.getPassword()}}));
+    ASSERT_EQ(match.size(), 1u);
+    log = logSince();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].query, "SELECT * FROM Benutzer benutzer WHERE benutzer.password = BINARY \"password replaced\"");
+
     std::unique_ptr<Benutzer> stored(BenutzerController().findById(ctx(), user.getId()));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->getPassword(), "Geheim\"42");
@@ -213,6 +227,30 @@ TEST_F(ControllerTest, UpdateOfAVanishedRowFails)
     StatistikDataController().save(ctx(), &same);
     StatistikDataController().save(ctx(), &same);
     StatistikDataController().remove(ctx(), &same);
+}
+
+// removeAll looks at the whole list before it sends anything: a null element leaves every row.
+TEST_F(ControllerTest, RemoveAllWithANullElementRemovesNothing)
+{
+    StatistikData first, last;
+    first.setLabel(QStringLiteral("first"));
+    last.setLabel(QStringLiteral("last"));
+    StatistikDataController().save(ctx(), &first);
+    StatistikDataController().save(ctx(), &last);
+    markLog();
+    try {
+        StatistikDataController().removeAll(ctx(), {&first, nullptr, &last});
+        FAIL() << "no exception";
+    } catch (const PersistenceException &e) {
+        EXPECT_EQ(e.getTitle(), "Interner Fehler");
+        EXPECT_TRUE(e.getText().contains("StatistikDataController")) << e.getText().toStdString();
+    }
+    EXPECT_TRUE(logSince().empty());
+    const std::string both = "SELECT COUNT(*) FROM StatistikData WHERE id IN (" + std::to_string(first.getId()) + ", " +
+                             std::to_string(last.getId()) + ")";
+    EXPECT_EQ(count(both), 2);
+    StatistikDataController().removeAll(ctx(), {&first, &last});
+    EXPECT_EQ(count(both), 0);
 }
 
 // Ids and references beyond 32 bits: the insert id, the lookup, the readers, update and delete.
@@ -664,6 +702,111 @@ TEST_F(PermissionTest, TheReadFilterHoldsForAProjectionOntoTheId)
                             .arg(c.type));
     }
     WettbewerbController().remove(ctx(), &inB);
+}
+
+// A projection still reads every column the checker decides by: a member by club and, under a
+// LANDESVERBAND right, by member kind; a club by id, name and superior club; a competition by
+// club and name. Each case fails when one of them is left out of the read filter.
+TEST_F(PermissionTest, AProjectionReadsEveryColumnTheCheckerDecidesBy)
+{
+    Verein clubD;
+    clubD.setName(unique("D"));
+    clubD.setDachverband(clubC->getId());
+    VereinController().save(ctx(), &clubD);
+    std::unique_ptr<Mitglied> ordinary = member(&clubD, "ordinary");
+    ordinary->setMitgliedsArt(1101);
+    MitgliedController().save(ctx(), ordinary.get());
+    std::unique_ptr<Mitglied> regional = member(&clubD, "regional");
+    regional->setMitgliedsArt(1102);
+    MitgliedController().save(ctx(), regional.get());
+    Wettbewerb inC, withoutClub;
+    inC.setName(unique("wC"));
+    inC.setVerein(clubC->getId());
+    withoutClub.setName(unique("w-"));
+    for (Wettbewerb *w : {&inC, &withoutClub})
+        WettbewerbController().save(ctx(), w);
+    // Members of C's region, for the member kinds of a Landesverband.
+    sql("INSERT INTO VereinsDatenBerechtigung (create_tist, mut_tist, benutzer, verein, ausdehnung, art, objektTyp) "
+        "VALUES (NOW(), NOW(), " + std::to_string(user->getId()) + ", " + std::to_string(clubC->getId()) +
+        ", 1702, 1502, 1602)");
+    const qlonglong regionRight = count("SELECT MAX(id) FROM VereinsDatenBerechtigung");
+    restricted->reloadBerechtigungsPruefer();
+
+    auto members = [&](Mitglied *m) {
+        return Owned<Mitglied>(
+                   MitgliedController().find(restricted.get(), {{"id", m->getId()}}, true, {"id"}, false, false))
+            .size();
+    };
+    auto clubs = [&](Verein *v, const char *column) {
+        return Owned<Verein>(
+                   VereinController().find(restricted.get(), {{"id", v->getId()}}, true, {column}, false, false))
+            .size();
+    };
+    auto competitions = [&](Wettbewerb *w) {
+        return Owned<Wettbewerb>(
+                   WettbewerbController().find(restricted.get(), {{"id", w->getId()}}, true, {"id"}, false, false))
+            .size();
+    };
+    const struct {
+        const char *name;
+        std::function<std::size_t()> find;
+        std::size_t expected;
+    } cases[] = {
+        {"member of another club", [&] { return members(memberB.get()); }, 0},
+        {"member of the own club", [&] { return members(memberC.get()); }, 1},
+        {"club member below the region", [&] { return members(ordinary.get()); }, 0},
+        {"regional member below the region", [&] { return members(regional.get()); }, 1},
+        {"the own club, without its id asked for", [&] { return clubs(clubC.get(), "name"); }, 1},
+        {"a club below the own one", [&] { return clubs(&clubD, "id"); }, 1},
+        {"a named top-level club", [&] { return clubs(clubB.get(), "id"); }, 0},
+        {"a competition of the own club", [&] { return competitions(&inC); }, 1},
+        {"a named competition without club", [&] { return competitions(&withoutClub); }, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.find(), c.expected) << c.name;
+
+    sql("DELETE FROM VereinsDatenBerechtigung WHERE id = " + std::to_string(regionRight));
+    restricted->reloadBerechtigungsPruefer();
+    MitgliedController().removeAll(ctx(), {ordinary.get(), regional.get()});
+    WettbewerbController().removeAll(ctx(), {&inC, &withoutClub});
+    VereinController().remove(ctx(), &clubD);
+}
+
+// A search leaves out the rows the user may not read and never throws for them.
+TEST_F(PermissionTest, ASearchDropsUnreadableRowsWithoutThrowing)
+{
+    MitgliedersucheSearchModel both;
+    both.setNachname(unique("in%"));
+    Owned<Mitglied> all(MitgliedController().search(ctx(), &both));
+    ASSERT_EQ(all.size(), 2u);
+    std::unique_ptr<Owned<Mitglied>> readable;
+    EXPECT_NO_THROW(readable = std::make_unique<Owned<Mitglied>>(MitgliedController().search(restricted.get(), &both)));
+    ASSERT_NE(readable, nullptr);
+    ASSERT_EQ(readable->size(), 1u);
+    EXPECT_EQ((*readable)[0]->getId(), memberC->getId());
+}
+
+// removeAll stops at the first delete that fails: what came before is gone, what comes after stays.
+TEST_F(PermissionTest, RemoveAllStopsAtTheFirstRefusedDelete)
+{
+    Wettbewerb before, refused, after;
+    before.setName(unique("before"));
+    before.setVerein(clubC->getId());
+    refused.setName(unique("refused"));
+    refused.setVerein(clubB->getId());
+    after.setName(unique("after"));
+    after.setVerein(clubC->getId());
+    for (Wettbewerb *w : {&before, &refused, &after})
+        WettbewerbController().save(ctx(), w);
+    EXPECT_THROW(WettbewerbController().removeAll(restricted.get(), {&before, &refused, &after}),
+                 NoSuchPrivilegeException);
+    auto stored = [](Wettbewerb &w) {
+        return count("SELECT COUNT(*) FROM Wettbewerb WHERE id = " + std::to_string(w.getId()));
+    };
+    EXPECT_EQ(stored(before), 0);
+    EXPECT_EQ(stored(refused), 1);
+    EXPECT_EQ(stored(after), 1);
+    WettbewerbController().removeAll(ctx(), {&refused, &after});
 }
 
 // The checker climbs the club hierarchy through the database; when that fails, its error reaches

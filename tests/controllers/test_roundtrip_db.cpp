@@ -8,6 +8,7 @@
 #include "DataModelDescription.h"
 #include "EntityDescription.h"
 #include "EntityRegistry.h"
+#include "PersistenceException.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -161,6 +162,23 @@ TEST_F(RoundTrip, EveryControllerInsertsReadsSearchesUpdatesAndDeletes)
         expectLogged(p, {{"DELETE", 0}});
         EXPECT_EQ(std::unique_ptr<Persistent>(p.findById(ctx(), id)), nullptr);
         EXPECT_TRUE(updated->hasId());
+    }
+}
+
+// A null object is refused by every controller before any statement, naming the controller.
+TEST_F(RoundTrip, EveryControllerRefusesToRemoveANullObject)
+{
+    for (const ControllerProbe &p : controllerProbes()) {
+        SCOPED_TRACE(p.controller.toStdString());
+        markLog();
+        try {
+            p.remove(ctx(), nullptr);
+            ADD_FAILURE() << "no exception";
+        } catch (const PersistenceException &e) {
+            EXPECT_EQ(e.getTitle(), QStringLiteral("Interner Fehler"));
+            EXPECT_TRUE(e.getText().contains(p.controller)) << e.getText().toStdString();
+        }
+        EXPECT_TRUE(logSince().empty());
     }
 }
 

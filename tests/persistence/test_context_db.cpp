@@ -13,6 +13,7 @@
 #include "TransactionGuard.h"
 
 #include <QHostInfo>
+#include <QTcpServer>
 #include <QSysInfo>
 #include <QThread>
 
@@ -116,6 +117,36 @@ TEST_F(ContextTest, ApplicationUserConnectsAsOwnAccount)
 
     // A wrong password is the client library's own exception.
     EXPECT_THROW(openContext(QStringLiteral("ctxtest"), QStringLiteral("falsch")), mysqlpp::Exception);
+}
+
+// Every refused login is the client library's exception and leaves no client handle behind
+// (the memory check runs this): the login dialog retries as often as the user likes.
+TEST_F(ContextTest, RefusedLoginsReleaseTheClientHandle)
+{
+    createAccount(QStringLiteral("refused"), QStringLiteral("pw"));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nobodyListens = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port());
+    const struct {
+        const char *name;
+        QString user;
+        QString url;
+    } cases[] = {
+        {"wrong password", QStringLiteral("refused"), server},
+        {"unknown account", QStringLiteral("niemand"), server},
+        {"unreachable server", QStringLiteral("refused"), nobodyListens},
+    };
+    for (const auto &c : cases) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            auto *verbindung = new DatenbankVerbindung();
+            verbindung->setBenutzername(c.user);
+            verbindung->setPassword(QStringLiteral("falsch"));
+            verbindung->setConnectionURL(c.url);
+            EXPECT_THROW(DatabaseContext(verbindung, nullptr), mysqlpp::Exception) << c.name;
+        }
+    }
 }
 
 // A wrong or damaged data model: the exact exception, no session row, no connection left.

@@ -220,6 +220,81 @@ TEST_F(PermissionTest, ListsAndBypass)
     EXPECT_EQ(allowed, (std::vector<bool>{true, true}));
 }
 
+// Every message of the checker, word for word, in the order of its decisions.
+TEST_F(PermissionTest, LogTexts)
+{
+    enum { DV, LV, V, X };
+    grant({{LV, LUS, WETTBEWERB, EXT_LANDESVERBAND}});
+    eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, FALSE)");
+    ctx->reloadEventLogSettings();
+    auto rootContext = openRoot();
+    const auto id = [&](int club) { return std::to_string(clubs[club]); };
+    const std::string checker = "] BerechtigungsPruefer says: ";
+    const std::string p3 = "[Permissions][3" + checker, p4 = "[Permissions][4" + checker,
+                      p5 = "[Permissions][5" + checker, walk = "[Permisssions][3" + checker;
+    const std::string climb =
+        p3 + "Starte Suche entlang der Vereins-Hierarchie nach oben, um Verein mit Berechtigung zu finden.\n";
+    const std::string deadEnd =
+        walk + "Keinen weiteren uebergeordneten Verein gefunden, daher ist der Zugriff nicht gestattet.\n";
+
+    Wettbewerb salon, bare;
+    salon.setName(QStringLiteral("Herbstsalon"));
+    salon.setNummer(QStringLiteral("W-1"));
+    salon.setVerein(clubs[V]);
+    Mitglied eva, nobody;
+    eva.setVorname(QStringLiteral("Eva"));
+    eva.setNachname(QStringLiteral("Muster"));
+    eva.setMitgliedsNummerKomplett(QStringLiteral("M-7"));
+    eva.setVerein(clubs[X]);
+    Verein unnamed, fresh, empty;
+    unnamed.setId(clubs[X]);
+    fresh.setName(QStringLiteral("Neu"));
+    fresh.setVereinsNummerKomplett(QStringLiteral("V-9"));
+    fresh.setDachverband(clubs[LV]);
+    BerechtigungsPruefer *p = ctx->getBerechtigungsPruefer();
+
+    testing::internal::CaptureStdout();
+    p->checkReadPermissions(std::vector<Wettbewerb *>{&salon});
+    p->checkReadPermissions(std::vector<Wettbewerb *>{&bare});
+    p->checkWritePermissions(std::vector<Wettbewerb *>{&bare});
+    p->checkReadPermissions(std::vector<Mitglied *>{&eva, &nobody});
+    p->checkReadPermissions(std::vector<Verein *>{&unnamed, &fresh, &empty});
+    rootContext->getBerechtigungsPruefer()->checkWritePermissions(std::vector<Verein *>{&fresh});
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(out,
+              p5 + "Checking permissions for reading 1 instances of type Wettbewerb\n"
+                  + p4 + "Pruefe Berechtigung fuer Wettbewerb Herbstsalon mit der Nummer W-1\n"
+                  + p3 + "Starte mit Vereins-ID " + id(V) + "\n" + climb
+                  + walk + "Noch keine Berechtigung gefunden, Hoehe ist jetzt 1 mit Vereins-ID " + id(LV) + "\n"
+                  + p3 + "Zugriff ist auf Hoehe 1 gestattet.\n"
+                  + p5 + "Checking permissions for reading 1 instances of type Wettbewerb\n"
+                  + p4 + "Pruefe Berechtigung fuer Wettbewerb (ohne Name) mit der Nummer (ohne Nummer)\n"
+                  + p3 + "Wettbewerb hat keinen Verein, reiner Lese-Zugriff gestattet.\n"
+                  + p5 + "Checking permissions for writing 1 instances of type Wettbewerb\n"
+                  + p4 + "Pruefe Berechtigung fuer Wettbewerb (ohne Name) mit der Nummer (ohne Nummer)\n"
+                  + p3 + "Wettbewerb hat keinen Verein, daher Zugriff verweigert.\n"
+                  + p5 + "Checking permissions for reading 2 instances of type Mitglied\n"
+                  + p4 + "Pruefe Berechtigung fuer Mitglied Eva Muster mit der Mitgliedsnummer M-7\n"
+                  + p3 + "Mitglied ist im Verein mit der ID " + id(X) + "\n" + climb + deadEnd
+                  + p4 + "Pruefe Berechtigung fuer Mitglied (ohne Vorname) (ohne Nachname) mit der "
+                         "Mitgliedsnummer (ohne Mitgliedsnummer)\n"
+                  + p3 + "Gestatte Zugriff, da das Mitglied keinen Verein hat.\n"
+                  + p5 + "Checking permissions for reading 3 instances of type Verein\n"
+                  + p4 + "Pruefe Berechtigung fuer Verein (ohne Name) mit der Vereinsnummer (ohne Vereinsnummer)\n"
+                  + p3 + "Starte mit Vereins-ID " + id(X) + "\n"
+                  + p3 + "Verein hat keinen Dachverband und keinen Namen, daher Lesen erlaubt.\n"
+                  + p4 + "Pruefe Berechtigung fuer Verein Neu mit der Vereinsnummer V-9\n"
+                  + p3 + "Verein hat noch keine ID, aber einen Dachverband.  Damit Hoehe 1 mit ID " + id(LV) + "\n"
+                  + climb
+                  + walk + "Noch keine Berechtigung gefunden, Hoehe ist jetzt 2 mit Vereins-ID " + id(DV) + "\n"
+                  + deadEnd
+                  + p4 + "Pruefe Berechtigung fuer Verein (ohne Name) mit der Vereinsnummer (ohne Vereinsnummer)\n"
+                  + p3 + "Verein hat weder ID noch Dachverband, daher Anlage verweigert.\n"
+                  // Where checks do not apply, only members are announced as unchecked.
+                  + p5 + "Checking permissions for writing 1 instances of type Verein\n");
+}
+
 // A cycle in the hierarchy ends the walk; the dead end is logged under its own category.
 TEST_F(PermissionTest, CycleTerminates)
 {

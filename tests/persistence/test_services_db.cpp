@@ -15,6 +15,8 @@
 #include "VereinController.h"
 #include "Wettbewerb.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -346,6 +348,83 @@ TEST_F(ServiceTest, IllegalAttributePaths)
     sql("ALTER TABLE ExternerJuror RENAME COLUMN nummer_weg TO nummer");
     EXPECT_NE(out.find("(info: Database error: Unknown column 'entity0.nummer'"), std::string::npos) << out;
     EXPECT_NE(out.find("--- Affected rows: 0\n"), std::string::npos) << out;
+}
+
+// The messages of the number generator, the attribute path and the code loader, word for word.
+TEST_F(ServiceTest, LogTexts)
+{
+    keep("Wettbewerb");
+    keep("CodeType");
+    const qlonglong w = insert("INSERT INTO Wettbewerb (name, nummer) VALUES ('Salon', 'S-1')");
+    insert("INSERT INTO CodeType (name) VALUES (NULL)");
+    eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, FALSE)");
+    auto ctx = openRoot();
+    Wettbewerb salon;
+    salon.setId(w);
+    salon.setName(QStringLiteral("Salon"));
+    salon.setNummer(QStringLiteral("S-1"));
+    Mitglied eva, guest;
+    for (Mitglied *m : {&eva, &guest}) {
+        m->setVorname(QStringLiteral("Eva"));
+        m->setNachname(QStringLiteral("Muster"));
+        m->setVerein(987654);
+    }
+    eva.setMitgliedsArt(1101);
+    guest.setMitgliedsArt(1104);
+    const std::string bild = "[Bild][7] NummernGenerator says: ", mitglied = "] NummernGenerator says: ",
+                      path = "] AttributePathController says: ";
+    const struct {
+        const char *name;
+        std::function<void()> run;
+        std::string expected;
+    } cases[] = {
+        {"picture number", [&] { NummernGenerator::generiereBildnummer(ctx.get(), &salon); },
+         bild + "Generiere neue Bildnummer fuer den Wettbewerb Salon mit der Nummer S-1\n==> Returned 0 rows.\n" + bild
+             + "Neue Bildnummer 1 generiert.\n"},
+        {"member number", [&] { NummernGenerator::generiereMitgliedsnummer(ctx.get(), &eva); },
+         "[Mitglied][7" + mitglied + "Generiere neue Mitgliedsnummer fuer Mitglied Eva Muster im Verein mit der ID "
+             "987654\n[Mitglied][5" + mitglied + "Mitgliedsart ungleich Nichtmitglied, beginne Suche bei lokaler "
+             "Nummer 1\n==> Returned 0 rows.\n[Mitglied][7" + mitglied + "Mitgliedsnummer 1 generiert.\n"},
+        {"non-member number", [&] { NummernGenerator::generiereMitgliedsnummer(ctx.get(), &guest); },
+         "[Mitglied][7" + mitglied + "Generiere neue Mitgliedsnummer fuer Mitglied Eva Muster im Verein mit der ID "
+             "987654\n[Mitglied][5" + mitglied + "Mitgliedsart Nichtmitglied, beginne Suche bei lokaler Nummer "
+             "1000\n==> Returned 0 rows.\n[Mitglied][7" + mitglied + "Mitgliedsnummer 1000 generiert.\n"},
+        {"attribute path",
+         [&] {
+             AttributePathController().getByPath(ctx.get(), QStringLiteral("Mitglied"),
+                                                 {QStringLiteral("verein"), QStringLiteral("name")}, {987654});
+         },
+         "[ImportExport][3" + path + "getByPath called for entityDBName Mitglied\n[ImportExport][1" + path
+             + "Appending id to primaryKeyNames.\n[ImportExport][3" + path + "  Inspecting attribute verein\n"
+             "[ImportExport][1" + path + "Appending id to primaryKeyNames.\n[ImportExport][3" + path
+             + "  Inspecting attribute name\n[ImportExport][3" + path + "getByPath returns a vector of 0 elements.\n"},
+    };
+    for (const auto &c : cases) {
+        testing::internal::CaptureStdout();
+        c.run();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected) << c.name;
+    }
+
+    // The code loader: its frame, one code type's block, and a type without name.
+    CodeManager fresh;
+    testing::internal::CaptureStdout();
+    fresh.load(ctx.get());
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string codes = "] CodeManager says: ";
+    const std::string expected[] = {
+        "[Codes][8" + codes + "Starting to load codes.\n[Codes][5" + codes + "Read "
+            + std::to_string(count("SELECT COUNT(*) FROM CodeType")) + " CodeType instances.\n",
+        "[Codes][3" + codes + "Inspecting CodeType DurchgangsStatus\n[Codes][3" + codes
+            + "Found 3 instances for CodeType DurchgangsStatus\n[Codes][1" + codes + "Storing CodeValue ANGELEGT\n"
+            "[Codes][1" + codes + "Storing CodeValue WIRD_JURIERT\n[Codes][1" + codes + "Storing CodeValue BEENDET\n",
+        "[Codes][3" + codes + "Inspecting CodeType (without name)\n[Codes][9" + codes + "Found codeType without "
+            "name.  Ignoring it.  Maybe there is some inconsistency.\n",
+        "[Codes][8" + codes + "Finished loading codes.\n",
+    };
+    EXPECT_EQ(out.rfind(expected[0], 0), 0u) << out;
+    EXPECT_NE(out.find(expected[1]), std::string::npos) << out;
+    EXPECT_NE(out.find(expected[2]), std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.size() - std::min(out.size(), expected[3].size())), expected[3]);
 }
 
 // Texts that could break a statement go through a controller and come back byte-identical.
