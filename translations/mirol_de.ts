@@ -686,4 +686,599 @@ Bitte kontaktieren Sie den Administrator.</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>BildBearbeitenDialog</name>
+    <message>
+        <source>Bild hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einreicher auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;parte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotieren gege&amp;n
+ den Uhrzeigersinn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bild
+ waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotieren i&amp;m
+ Uhrzeigersinn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild
+ ent&amp;fernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speichern
+ &amp;ohne Schliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Speichern
+ und Schliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JPG-Dateien (*.jpg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild nicht gespeichert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddatei auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine jpg-Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es sind nur Dateien mit der Endung jpg erlaubt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die ausgewaehlte Bilddatei konnte leider nicht geoeffnet werden. Bitte pruefen Sie, ob Sie ausreichende Berechtigungen dafuer haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateiname nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Dateinamen von Bilddateien dürfen nur die Zeichen A-Z, a-z, 0-9 sowie Umlaute, Punkte, Plus- und Minuszeichen, Leerzeichen, das Rautenzeichen sowie Unterstriche enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bilddatei ist entweder leer oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datei enthaelt kein lesbares jpg-Bild.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Formatgroesse zu gross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild ist mit %1x%2 Pixel groesser als die maximal erlaubte Formatgroesse von %3x%4 Pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateigroesse zu gross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bilddatei ist mit %1 Kilobyte groesser als die maximal erlaubte Dateigroesse von %2 Kilobyte.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Einreicher ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Einreicher fuer das Bild aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sparte ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Sparte fuer das Bild aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falsches Zeichen in Bildnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die wettbewerbslokale Nummer darf kein Minus-Zeichen enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bildnummer vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurde keine Bildnummer angegeben.
+
+Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildnummer doppelt vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddaten nicht vollstaendig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte fuellen Sie zunaechst die Bilddaten (insbesondere den Teilnehmer und die Sparte) vollstaendig aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung schon begonnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Wertung zu diesem Bild hat schon begonnen oder ist schon abgeschlossen.  Daher kann das Bild nicht angelegt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keinen Teilnehmer ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen Sie die gewuenschte Person zunaechst als Teilnehmer in den Wettbewerb auf. Danach koennen Sie die Zuordnung des Einreichers wiederholen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BilderSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamte Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BilderWertungsDialog</name>
+    <message>
+        <source>Wertungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddetails &amp;ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vollbild ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einzelwertungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeilnehmerKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeilnehmerWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VollbildWertungsDialog</name>
+    <message>
+        <source>Keine Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schaltflaeche weitgehend 
+ &amp;verbergen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schaltflaeche immer 
+ &amp;zeigen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bewertung eingeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zurueck 
+ (zum vorherigen Bild)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung bestaetigen 
+ (zum &amp;naechsten Bild)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jurierung unterbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aktuelles Bild: %1 von %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung nicht vollstaendig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mindestens ein Juror hat noch nicht gewertet. Die Jurierung kann erst dann mit dem naechsten Bild fortgesetzt werden, wenn alle Juroren gewertet haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurden alle Bilder bewertet. Damit kann die Jurierung des Durchgangs jetzt beendet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein vorheriges Bild vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt kein vorheriges Bild.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich unterbrechen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Jurierung wirklich unterbrechen? 
+
+Sie kann danach jederzeit fortgesetzt werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbErgebnisWidget</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Erwachsene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>J&amp;ugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tei&amp;lnehmer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teilnehmer-&amp;Kombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vereine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereins-K&amp;ombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Berechne Ergebnisse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ergebni&amp;sse Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb ist abgeschlossen mit den untenstehenden Ergebnissen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb ist noch nicht abgeschlossen.  Daher ist unten lediglich ein auf Basis der bereits durchgefuehrten Wertungen berechneter Zwischenstand dargestellt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es sind noch keine Ergebnisse verfuegbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich Ergebnisse berechnen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Wettbewerbsergebnisse wirklich jetzt berechnen? 
+
+Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbStatistikWidget</name>
+    <message>
+        <source>Sparte %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Name)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annahmegrenze: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistik zu Wettbewerb %1 mit der Nummer %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Nummer)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Annahmen: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erwachsene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugendliche</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ohne Text)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ohne Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "Bild.h"
 #include "BilderListeJoinController.h"
 #include "BilderListeJoinSearchModel.h"
+#include "DatabaseContext.h"
 #include "GuardedCall.h"
 
 BildListe::BildListe(DatabaseContext *ctx)
