@@ -204,3 +204,18 @@ qlonglong JudgingDbTest::sessionId(DatabaseContext *ctx)
 {
     return ctx->getSession()->getId();
 }
+
+std::unique_ptr<DatabaseContext> JudgingDbTest::eingeschraenkterBenutzer(qlonglong verein)
+{
+    keep("GlobaleEinstellung");
+    sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
+    const std::string name = "p" + marke();
+    const qlonglong benutzer = merke("Benutzer", insert("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES ('" + name
+                                                         + "', TRUE)"));
+    for (qlonglong objektTyp : {1601, 1602, 1603})
+        merke("VereinsDatenBerechtigung",
+              insert("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, art, objektTyp, ausdehnung) VALUES ("
+                     + n(benutzer) + ", " + n(verein) + ", 1501, " + n(objektTyp) + ", 1701)"));
+    createAccount(QString::fromStdString(name), QStringLiteral("pw"));
+    return openContext(QString::fromStdString(name), QStringLiteral("pw"));
+}

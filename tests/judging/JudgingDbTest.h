@@ -71,6 +71,10 @@ protected:
                                  const std::string &alleSparten = "1");
     qlonglong neueSpartenJurierung(qlonglong juror, qlonglong sparte);
 
+    // A user with data permissions checked who may read only the given club (its members,
+    // competitions and itself); the mode and the rows go back in TearDown.
+    std::unique_ptr<DatabaseContext> eingeschraenkterBenutzer(qlonglong verein);
+
     // The entity objects of stored rows, read through the controllers of the given context.
     std::unique_ptr<Wettbewerb> wettbewerbObjekt(DatabaseContext *ctx, qlonglong id);
     std::unique_ptr<Durchgang> durchgangObjekt(DatabaseContext *ctx, qlonglong id);
