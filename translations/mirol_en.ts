@@ -249,6 +249,359 @@
     </message>
 </context>
 <context>
+    <name>BildAnzeigeWidget</name>
+    <message>
+        <source>Kein Bild vorhanden</source>
+        <translation>No picture available</translation>
+    </message>
+</context>
+<context>
+    <name>BildBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Bild hinzufuegen</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Bild ansehen</source>
+        <translation>View picture</translation>
+    </message>
+    <message>
+        <source>Bild bearbeiten</source>
+        <translation>Edit picture</translation>
+    </message>
+    <message>
+        <source>&amp;Einreicher auswaehlen</source>
+        <translation>Choose &amp;submitter</translation>
+    </message>
+    <message>
+        <source>S&amp;parte auswaehlen</source>
+        <translation>Choose ca&amp;tegory</translation>
+    </message>
+    <message>
+        <source>Rotieren gege&amp;n
+ den Uhrzeigersinn</source>
+        <translation>Rotate cou&amp;nter-
+ clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;Bild
+ waehlen</source>
+        <translation>&amp;Choose
+ picture</translation>
+    </message>
+    <message>
+        <source>Rotieren i&amp;m
+ Uhrzeigersinn</source>
+        <translation>Rotate clock&amp;wise</translation>
+    </message>
+    <message>
+        <source>Bild
+ ent&amp;fernen</source>
+        <translation>Re&amp;move
+ picture</translation>
+    </message>
+    <message>
+        <source>Bild Speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Speichern
+ &amp;ohne Schliessen</source>
+        <translation>Save &amp;without
+ closing</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern
+ und Schliessen</source>
+        <translation>&amp;Save
+ and close</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
+        <translation>Choose the file to save the picture to</translation>
+    </message>
+    <message>
+        <source>JPG-Dateien (*.jpg)</source>
+        <translation>JPG files (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert</source>
+        <translation>Picture not saved</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation>The picture could not be written to the file %1.</translation>
+    </message>
+    <message>
+        <source>Bilddatei auswaehlen</source>
+        <translation>Choose picture file</translation>
+    </message>
+    <message>
+        <source>Keine jpg-Datei</source>
+        <translation>No jpg file</translation>
+    </message>
+    <message>
+        <source>Es sind nur Dateien mit der Endung jpg erlaubt.</source>
+        <translation>Only files ending in jpg are allowed.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die ausgewaehlte Bilddatei konnte leider nicht geoeffnet werden. Bitte pruefen Sie, ob Sie ausreichende Berechtigungen dafuer haben.</source>
+        <translation>Unfortunately the chosen picture file could not be opened. Please check whether you have sufficient permissions for it.</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht erlaubt</source>
+        <translation>File name not allowed</translation>
+    </message>
+    <message>
+        <source>Die Dateinamen von Bilddateien dürfen nur die Zeichen A-Z, a-z, 0-9 sowie Umlaute, Punkte, Plus- und Minuszeichen, Leerzeichen, das Rautenzeichen sowie Unterstriche enthalten.</source>
+        <translation>The names of picture files may only contain the characters A-Z, a-z, 0-9 as well as umlauts, full stops, plus and minus signs, blanks, the hash sign and underscores.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist entweder leer oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation>The picture file is either empty or could not be read for another reason.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthaelt kein lesbares jpg-Bild.</source>
+        <translation>The file holds no readable jpg picture.</translation>
+    </message>
+    <message>
+        <source>Formatgroesse zu gross</source>
+        <translation>Format too large</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1x%2 Pixel groesser als die maximal erlaubte Formatgroesse von %3x%4 Pixel.</source>
+        <translation>At %1x%2 pixels the picture is larger than the largest allowed format of %3x%4 pixels.</translation>
+    </message>
+    <message>
+        <source>Dateigroesse zu gross</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist mit %1 Kilobyte groesser als die maximal erlaubte Dateigroesse von %2 Kilobyte.</source>
+        <translation>At %1 kilobytes the picture file is larger than the largest allowed file size of %2 kilobytes.</translation>
+    </message>
+    <message>
+        <source>Kein Einreicher ausgewaehlt</source>
+        <translation>No submitter chosen</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Einreicher fuer das Bild aus.</source>
+        <translation>Please choose a submitter for the picture.</translation>
+    </message>
+    <message>
+        <source>Keine Sparte ausgewaehlt</source>
+        <translation>No category chosen</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Sparte fuer das Bild aus.</source>
+        <translation>Please choose a category for the picture.</translation>
+    </message>
+    <message>
+        <source>Falsches Zeichen in Bildnummer</source>
+        <translation>Wrong character in picture number</translation>
+    </message>
+    <message>
+        <source>Die wettbewerbslokale Nummer darf kein Minus-Zeichen enthalten.</source>
+        <translation>The number within the competition must not contain a minus sign.</translation>
+    </message>
+    <message>
+        <source>Keine Bildnummer vorhanden</source>
+        <translation>No picture number</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Bildnummer angegeben.
+
+Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
+        <translation>No picture number was given.
+
+The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
+
+ Please choose a number not yet taken for this submitter.</translation>
+    </message>
+    <message>
+        <source>Bildnummer doppelt vergeben</source>
+        <translation>Picture number already taken</translation>
+    </message>
+    <message>
+        <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
+        <translation>The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
+
+ The picture number given is already taken.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht vollstaendig</source>
+        <translation>Picture data incomplete</translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie zunaechst die Bilddaten (insbesondere den Teilnehmer und die Sparte) vollstaendig aus.</source>
+        <translation>Please first fill in the picture data completely (in particular the participant and the category).</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>No first round was found for this picture.  It should exist already, though.
+
+This is an internal error.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Wertung schon begonnen</source>
+        <translation>Judging already begun</translation>
+    </message>
+    <message>
+        <source>Die Wertung zu diesem Bild hat schon begonnen oder ist schon abgeschlossen.  Daher kann das Bild nicht angelegt werden.</source>
+        <translation>The judging of this picture has already begun or is already finished.  The picture can therefore not be added.</translation>
+    </message>
+    <message>
+        <source>Keinen Teilnehmer ausgewaehlt</source>
+        <translation>No participant chosen</translation>
+    </message>
+    <message>
+        <source>Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen Sie die gewuenschte Person zunaechst als Teilnehmer in den Wettbewerb auf. Danach koennen Sie die Zuordnung des Einreichers wiederholen.</source>
+        <translation>Only participants of a competition can submit a picture to it. Please first add the person as a participant of the competition. Then choose the submitter again.</translation>
+    </message>
+</context>
+<context>
+    <name>BildListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation>Submitted by</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation>Number in competition</translation>
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation>Global number</translation>
+    </message>
+</context>
+<context>
+    <name>BilderSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Gesamte Mitgliedsnummer</source>
+        <translation>Full member number</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+</context>
+<context>
+    <name>BilderWertungsDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Wertungen</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Bilddetails &amp;ansehen</source>
+        <translation>View picture &amp;details</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild ansehen</source>
+        <translation>View &amp;full screen</translation>
+    </message>
+    <message>
+        <source>&amp;Einzelwertungen ansehen</source>
+        <translation>View &amp;single scores</translation>
+    </message>
+</context>
+<context>
     <name>DateLineEdit</name>
     <message>
         <source>Datum falsch angegeben</source>
@@ -513,6 +866,37 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>S&amp;chliessen</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiListe</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished">Kind</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished">First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished">Last name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hat Tastatur</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -873,6 +1257,18 @@ Please contact the administrator.</translation>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>A user who has not been saved cannot be deleted.</translation>
     </message>
+    <message>
+        <source>Konnte die Bildbewertung fuer das Bild %1 nicht dem Mitglied %2 %3 zuordnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -969,6 +1365,292 @@ Please contact the administrator.</translation>
     <message>
         <source>Abkuerzung</source>
         <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>TastaturZuordnungsDialog</name>
+    <message>
+        <source>Tastatur zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damit das Programm weiss, mit welcher Tastatur ein Juror wertet, ist es noetig diese vorher zuzuordnen.  Dazu dient dieses Fenster. 
+
+ Aktuell soll damit %1 %2 eine Tastatur zugeordnet werden.  %1 %2, bitte druecken Sie jetzt auf ihrem Jurierungsgeraet eine beliebige Zifferntaste.  Alle anderen Juroren benuetzen bitte waehrenddessen ihre Tastaturen nicht. 
+
+ Der erkannte Wertungscode wird anschliessend hier angezeigt.  Sie koennen also diesen Dialog auch zum Testen Ihrer Tastatur verwenden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tastaturzuordnung 
+bestaetigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeilnehmerKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>TeilnehmerListenWidget</name>
+    <message>
+        <source>Mitglied Suchen 
+ und Hi&amp;nzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied Anlegen 
+ und Hinzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitglied
+ &amp;Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitg&amp;lied
+ Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. 
+
+Es kann daher nicht entfernt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitglied wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeilnehmerWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation>Club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation>Club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation>&amp;Hide buttons</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>VollbildWertungsDialog</name>
+    <message>
+        <source>Keine Juroren</source>
+        <translation>No jurors</translation>
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation>No jurors are assigned to the round.</translation>
+    </message>
+    <message>
+        <source>Bildnummer</source>
+        <translation>Picture number</translation>
+    </message>
+    <message>
+        <source>Schaltflaeche weitgehend 
+ &amp;verbergen</source>
+        <translation>Mostly &amp;hide 
+ buttons</translation>
+    </message>
+    <message>
+        <source>Schaltflaeche immer 
+ &amp;zeigen</source>
+        <translation>&amp;Always show 
+ buttons</translation>
+    </message>
+    <message>
+        <source>&amp;Bewertung eingeben</source>
+        <translation>&amp;Enter score</translation>
+    </message>
+    <message>
+        <source>Zurueck 
+ (zum vorherigen Bild)</source>
+        <translation>Back 
+ (to the previous picture)</translation>
+    </message>
+    <message>
+        <source>Wertung bestaetigen 
+ (zum &amp;naechsten Bild)</source>
+        <translation>Confirm score 
+ (to the &amp;next picture)</translation>
+    </message>
+    <message>
+        <source>Jurierung unterbre&amp;chen</source>
+        <translation>&amp;Interrupt judging</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild: %1 von %2</source>
+        <translation>Current picture: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Wertung nicht vollstaendig</source>
+        <translation>Score incomplete</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Juror hat noch nicht gewertet. Die Jurierung kann erst dann mit dem naechsten Bild fortgesetzt werden, wenn alle Juroren gewertet haben.</source>
+        <translation>At least one juror has not scored yet. Judging can go on with the next picture only when all jurors have scored.</translation>
+    </message>
+    <message>
+        <source>Wertung abgeschlossen</source>
+        <translation>Judging finished</translation>
+    </message>
+    <message>
+        <source>Es wurden alle Bilder bewertet. Damit kann die Jurierung des Durchgangs jetzt beendet werden.</source>
+        <translation>All pictures have been scored. The judging of the round can now be finished.</translation>
+    </message>
+    <message>
+        <source>Kein vorheriges Bild vorhanden</source>
+        <translation>No previous picture</translation>
+    </message>
+    <message>
+        <source>Es gibt kein vorheriges Bild.</source>
+        <translation>There is no previous picture.</translation>
+    </message>
+    <message>
+        <source>Wirklich unterbrechen?</source>
+        <translation>Really interrupt?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Jurierung wirklich unterbrechen? 
+
+Sie kann danach jederzeit fortgesetzt werden.</source>
+        <translation>Do you really want to interrupt the judging? 
+
+It can be resumed at any time.</translation>
+    </message>
+</context>
+<context>
+    <name>WertungsHelper</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation>The category of the round was not found.</translation>
+    </message>
+    <message>
+        <source>Keine Juroren</source>
+        <translation>No jurors</translation>
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation>No jurors are assigned to the round.</translation>
+    </message>
+    <message>
+        <source>(kein Titel)</source>
+        <translation>(no title)</translation>
     </message>
 </context>
 <context>
@@ -1170,23 +1852,206 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     </message>
     <message>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Title</translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">First name</translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Last name</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score</translation>
     </message>
     <message>
         <source>Eingegebene Bewertung</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbErgebnisWidget</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Erwachsene</source>
+        <translation>&amp;Adults</translation>
+    </message>
+    <message>
+        <source>J&amp;ugend</source>
+        <translation>&amp;Youth</translation>
+    </message>
+    <message>
+        <source>Tei&amp;lnehmer</source>
+        <translation>Partici&amp;pants</translation>
+    </message>
+    <message>
+        <source>Teilnehmer-&amp;Kombination</source>
+        <translation>Participant &amp;combination</translation>
+    </message>
+    <message>
+        <source>&amp;Vereine</source>
+        <translation>&amp;Clubs</translation>
+    </message>
+    <message>
+        <source>Vereins-K&amp;ombination</source>
+        <translation>Club c&amp;ombination</translation>
+    </message>
+    <message>
+        <source>&amp;Berechne Ergebnisse</source>
+        <translation>&amp;Compute results</translation>
+    </message>
+    <message>
+        <source>Ergebni&amp;sse Speichern</source>
+        <translation>&amp;Save results</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb ist abgeschlossen mit den untenstehenden Ergebnissen.</source>
+        <translation>The competition is closed with the results below.</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb ist noch nicht abgeschlossen.  Daher ist unten lediglich ein auf Basis der bereits durchgefuehrten Wertungen berechneter Zwischenstand dargestellt.</source>
+        <translation>The competition is not closed yet.  Below is therefore only an interim standing computed from the judging done so far.</translation>
+    </message>
+    <message>
+        <source>Es sind noch keine Ergebnisse verfuegbar.</source>
+        <translation>No results are available yet.</translation>
+    </message>
+    <message>
+        <source>Wirklich Ergebnisse berechnen?</source>
+        <translation>Really compute results?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Wettbewerbsergebnisse wirklich jetzt berechnen? 
+
+Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
+        <translation>Do you really want to compute the competition results now? 
+
+Please note: results computed before will be overwritten!</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbExportWidget</name>
+    <message>
+        <source>Exportiere Wett&amp;bewerbsdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportiere Wettbewerbsdaten
+inklusive der beteiligten
+ &amp;Mitglieder und Vereine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished">&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished">&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Loeschen nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte kontaktieren Sie den Administrator. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparte wirklich loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Sparte %1 wirklich loeschen? 
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbStatistikWidget</name>
+    <message>
+        <source>Sparte %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <source>(ohne Name)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Annahmegrenze: %1</source>
+        <translation>Acceptance limit: %1</translation>
+    </message>
+    <message>
+        <source>Statistik zu Wettbewerb %1 mit der Nummer %2</source>
+        <translation>Statistics of competition %1 with number %2</translation>
+    </message>
+    <message>
+        <source>(ohne Nummer)</source>
+        <translation>(no number)</translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer: %1</source>
+        <translation>Number of participants: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder: %1</source>
+        <translation>Number of pictures: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Annahmen: %1</source>
+        <translation>Number of acceptances: %1</translation>
+    </message>
+    <message>
+        <source>Erwachsene</source>
+        <translation>Adults</translation>
+    </message>
+    <message>
+        <source>Jugendliche</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>ohne Text)</source>
+        <translation>without text)</translation>
+    </message>
+    <message>
+        <source>ohne Text</source>
+        <translation>without text</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbTeilnehmerWidget</name>
+    <message>
+        <source>Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +2100,11 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     <name>WettbewerbsSucheWidget</name>
     <message>
         <source>&amp;Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Search</translation>
     </message>
     <message>
         <source>Suche &amp;zuruecksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Reset search</translation>
     </message>
     <message>
         <source>Von-Datum nicht korrekt eingegeben</source>

@@ -308,6 +308,12 @@ bool DatabaseContext::hasKeyboard(qlonglong juriertBeiId)
     return juriertBeiToKeyboard.count(juriertBeiId) > 0;
 }
 
+qlonglong DatabaseContext::getKeyboardForJuriertBei(qlonglong juriertBeiId)
+{
+    auto it = juriertBeiToKeyboard.find(juriertBeiId);
+    return it == juriertBeiToKeyboard.end() ? 0 : it->second;
+}
+
 qlonglong DatabaseContext::getJuriertBeiIdForKeyboard(qlonglong keyboardHandle)
 {
     auto it = keyboardToJuriertBei.find(keyboardHandle);

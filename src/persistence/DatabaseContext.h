@@ -78,6 +78,8 @@ public:
 
     bool isKeyboardAssigned(qlonglong keyboardHandle);
     bool hasKeyboard(qlonglong juriertBeiId);
+    // The keypad bound to the juror; 0 for none.
+    qlonglong getKeyboardForJuriertBei(qlonglong juriertBeiId);
     // 0 for a keypad without assignment.
     qlonglong getJuriertBeiIdForKeyboard(qlonglong keyboardHandle);
     // One keypad per juror and one juror per keypad: earlier assignments of either are dropped.
