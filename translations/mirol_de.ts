@@ -821,6 +821,184 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>GrunddatenBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grunddaten ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grunddaten bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Wettbewerb &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenWidget</name>
+    <message>
+        <source>Wettbewerbsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Festlegungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Beispiel 1024x768</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Beispiel 800KB oder 2MB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hat keinen Namen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum nicht korrekt angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Name angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Wettbewerb an.  
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Nummer angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Nummer fuer den Wettbewerb an.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Bilder pro Teilnehmer und Sparte, die fuer die Teilnehmerwertung herangezogen werden sollen an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Sparten an, die bei der Kombinationswertung beruecksichtigt werden sollen.  Die an den Sparten separat getaetigten Einstellungen bleiben davon unberuehrt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Teilnehmer an, die pro Verein bei der Vereinswertung beruecksichtigt werden sollen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Formatgroesse falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die maximale Formatgroesse wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Formatgroesse erlaubt), oder im Format 1024x768 angegeben werden.  Die Zahlen muessen dabei ein bis vierstellig sein.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die maximale Dateigroesse fuer Bilder wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Dateigroesse erlaubt), oder im Format 750 kb bzw. 1MB angegeben werden.  Die Zahl darf dabei hoechstens vierstellig sein, Gross- und Kleinschreibung wird ignoriert.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als fruehestmoegliches Jugend-Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>HilfeUeberDialog</name>
     <message>
         <source>Informationen zu Mirol</source>

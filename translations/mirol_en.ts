@@ -838,6 +838,200 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>GrunddatenBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation>A competition must have exactly one judging session.</translation>
+    </message>
+    <message>
+        <source>Neuen Wettbewerb anlegen</source>
+        <translation>Create new competition</translation>
+    </message>
+    <message>
+        <source>Grunddaten ansehen</source>
+        <translation>View master data</translation>
+    </message>
+    <message>
+        <source>Grunddaten bearbeiten</source>
+        <translation>Edit master data</translation>
+    </message>
+    <message>
+        <source>Neuen Wettbewerb &amp;speichern</source>
+        <translation>&amp;Save new competition</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenWidget</name>
+    <message>
+        <source>Wettbewerbsdaten</source>
+        <translation>Competition data</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Verein waehlen</source>
+        <translation>Choose &amp;club</translation>
+    </message>
+    <message>
+        <source>Festlegungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 1024x768</source>
+        <translation>For example 1024x768</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 800KB oder 2MB</source>
+        <translation>For example 800KB or 2MB</translation>
+    </message>
+    <message>
+        <source>hat keinen Namen</source>
+        <translation>has no name</translation>
+    </message>
+    <message>
+        <source>Datum nicht korrekt angegeben</source>
+        <translation>Date not given correctly</translation>
+    </message>
+    <message>
+        <source>Der als Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as the date is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Kein Name angegeben</source>
+        <translation>No name given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Wettbewerb an.  
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>Please enter a name for the competition.  
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Keine Nummer angegeben</source>
+        <translation>No number given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Nummer fuer den Wettbewerb an.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>Please enter a number for the competition.
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Wettbewerbsnummer schon vergeben</source>
+        <translation>Competition number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There already is a competition with this number.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation>No judging mode given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation>Please enter a judging mode.</translation>
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation>No number of rounds given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation>Please enter the number of rounds</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung nicht angegeben.</source>
+        <translation>Number of pictures for scoring not given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Bilder pro Teilnehmer und Sparte, die fuer die Teilnehmerwertung herangezogen werden sollen an.</source>
+        <translation>Please enter the number of best pictures per participant and category that count for the participant ranking.</translation>
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination nicht angegeben.</source>
+        <translation>Number of categories for the combination not given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Sparten an, die bei der Kombinationswertung beruecksichtigt werden sollen.  Die an den Sparten separat getaetigten Einstellungen bleiben davon unberuehrt.</source>
+        <translation>Please enter the number of best categories that count for the combination ranking.  The settings made at the categories themselves stay as they are.</translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung nicht angegeben.</source>
+        <translation>Number of participants for the club ranking not given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Teilnehmer an, die pro Verein bei der Vereinswertung beruecksichtigt werden sollen.</source>
+        <translation>Please enter the number of best participants per club that count for the club ranking.</translation>
+    </message>
+    <message>
+        <source>Maximale Formatgroesse falsch angegeben</source>
+        <translation>Maximum picture format given wrongly</translation>
+    </message>
+    <message>
+        <source>Die maximale Formatgroesse wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Formatgroesse erlaubt), oder im Format 1024x768 angegeben werden.  Die Zahlen muessen dabei ein bis vierstellig sein.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>The maximum picture format was given wrongly.
+
+It can either be left out (then every format is allowed) or be given in the form 1024x768.  The numbers must have one to four digits.
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Maximale Dateigroesse falsch angegeben</source>
+        <translation>Maximum file size given wrongly</translation>
+    </message>
+    <message>
+        <source>Die maximale Dateigroesse fuer Bilder wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Dateigroesse erlaubt), oder im Format 750 kb bzw. 1MB angegeben werden.  Die Zahl darf dabei hoechstens vierstellig sein, Gross- und Kleinschreibung wird ignoriert.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>The maximum file size of pictures was given wrongly.
+
+It can either be left out (then every file size is allowed) or be given in the form 750 kb or 1MB.  The number may have at most four digits; upper and lower case do not matter.
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Der als fruehestmoegliches Jugend-Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as the earliest youth date of birth is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+</context>
+<context>
     <name>HilfeUeberDialog</name>
     <message>
         <source>Informationen zu Mirol</source>

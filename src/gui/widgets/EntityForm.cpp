@@ -6,6 +6,7 @@
 #include "InputFields.h"
 
 #include <QAbstractListModel>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 
 namespace {
 
@@ -35,13 +37,62 @@ Field *typedField(Field *field, bool editierbar, FieldNeed need)
     return field;
 }
 
-// The mapper's delegate, except that Return and Enter always reach the editor and then the
-// dialog: a plain delegate swallows them while a validated field holds no acceptable value, so the
-// default button would not react and the dialog's own check would never explain what is wrong.
+// The property through which the form binds an editor (none: the editor's user property), and
+// the value the editor showed when it was last loaded or written.
+const char *const kFormProperty = "mirolFormProperty";
+const char *const kGeladen = "mirolFormGeladen";
+
+QByteArray formProperty(const QWidget *editor)
+{
+    const QByteArray property = editor->property(kFormProperty).toByteArray();
+    return property.isEmpty() ? QByteArray(editor->metaObject()->userProperty().name()) : property;
+}
+
+bool writesBack(const QWidget *editor)
+{
+    if (!editor->isEnabled())
+        return false;
+    if (auto *line = qobject_cast<const QLineEdit *>(editor); line && line->isReadOnly())
+        return false;
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(editor); spin && spin->isReadOnly())
+        return false;
+    return true;
+}
+
+// The mapper's delegate for every field of a form. A field writes back only when it may be edited
+// and its value differs from the one it was loaded with: a form stored untouched changes no value
+// (an empty number field would otherwise turn null into 0, a spin box null into its minimum, a
+// check box null into false). Return and Enter always reach the editor and then the dialog: a
+// plain delegate swallows them while a validated field holds no acceptable value, so the default
+// button would not react and the dialog's own check would never explain what is wrong.
 class FormDelegate : public QItemDelegate
 {
 public:
     using QItemDelegate::QItemDelegate;
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QByteArray property = editor->property(kFormProperty).toByteArray();
+        if (property.isEmpty())
+            QItemDelegate::setEditorData(editor, index);
+        else
+            editor->setProperty(property.constData(), index.data(Qt::EditRole));
+        editor->setProperty(kGeladen, editor->property(formProperty(editor).constData()));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (!writesBack(editor))
+            return;
+        const QVariant wert = editor->property(formProperty(editor).constData());
+        if (wert == editor->property(kGeladen))
+            return;
+        if (editor->property(kFormProperty).toByteArray().isEmpty())
+            QItemDelegate::setModelData(editor, model, index);
+        else
+            model->setData(index, wert, Qt::EditRole);
+        editor->setProperty(kGeladen, wert);
+    }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
@@ -54,6 +105,13 @@ protected:
         return QItemDelegate::eventFilter(object, event);
     }
 };
+
+void addMapping(QDataWidgetMapper *mapper, QWidget *editor, int row, const QByteArray &property)
+{
+    // Every mapping goes through the delegate, also those by a named property.
+    editor->setProperty(kFormProperty, property);
+    mapper->addMapping(editor, row);
+}
 
 } // namespace
 
@@ -99,14 +157,14 @@ QLineEdit *EntityForm::shownText(int row)
 IntLineEdit *EntityForm::integer(int row, int minimum, int maximum, FieldNeed need)
 {
     auto *edit = typedField(new IntLineEdit(minimum, maximum), editierbar, need);
-    dataMapper->addMapping(edit, row, "number");
+    addMapping(dataMapper, edit, row, "number");
     return edit;
 }
 
 DoubleLineEdit *EntityForm::decimal(int row, double minimum, double maximum, int decimals, FieldNeed need)
 {
     auto *edit = typedField(new DoubleLineEdit(minimum, maximum, decimals), editierbar, need);
-    dataMapper->addMapping(edit, row, "number");
+    addMapping(dataMapper, edit, row, "number");
     return edit;
 }
 
@@ -114,7 +172,7 @@ CodeValueComboBox *EntityForm::code(int row, DatabaseContext *context, const QSt
 {
     auto *box = new CodeValueComboBox(context, codeType);
     box->setEnabled(editierbar && enabled);
-    dataMapper->addMapping(box, row, "codeValueId");
+    addMapping(dataMapper, box, row, "codeValueId");
     return box;
 }
 
@@ -132,7 +190,7 @@ DateLineEdit *EntityForm::date(int row, FieldNeed need)
     edit->setReadOnly(!editierbar);
     edit->setFocusPolicy(editierbar ? Qt::StrongFocus : Qt::ClickFocus);
     colour(edit, need);
-    dataMapper->addMapping(edit, row, "date");
+    addMapping(dataMapper, edit, row, "date");
     return edit;
 }
 
@@ -148,10 +206,7 @@ QLineEdit *EntityForm::dateInput(int dateRow, int inputRow, FieldNeed need)
 
 void EntityForm::bind(QWidget *editor, int row, const QByteArray &property)
 {
-    if (property.isEmpty())
-        dataMapper->addMapping(editor, row);
-    else
-        dataMapper->addMapping(editor, row, property);
+    addMapping(dataMapper, editor, row, property);
 }
 
 void EntityForm::load()

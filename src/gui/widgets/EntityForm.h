@@ -60,8 +60,9 @@ public:
 
     // Shows the object's values in the fields.
     void load();
-    // Moves every field's value into the object (also the field that has the focus) and derives
-    // the dates of the input texts. False when an input text is no date (its date is left as it was).
+    // Moves every editable field's value into the object (also the field that has the focus; a
+    // read-only or disabled one never writes) and derives the dates of the input texts. False when
+    // an input text is no date (its date is left as it was).
     bool submit();
 
 private:
