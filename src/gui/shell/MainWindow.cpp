@@ -17,8 +17,12 @@
 #include "PersistenceException.h"
 #include "Benutzer.h"
 #include "Verein.h"
+#include "EditDialog.h"
+#include "GrunddatenBearbeitenDialog.h"
 #include "Wettbewerb.h"
+#include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbHelper.h"
+#include "WettbewerbsSucheDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +85,8 @@ void MainWindow::setzeAusgewaehlterVerein(Verein *verein)
 {
     ausgewaehlterVerein.reset(verein);
     kontextzeile->aktualisiereVerein();
+    if (wettbewerbAnlegenAction)
+        wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
 }
 
 QWidget *MainWindow::baueZentralesWidget()
@@ -207,8 +213,10 @@ void MainWindow::baueMenues(Benutzer *benutzer)
         verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
-    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbAnlegenDialogAction(this, this)));
-    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbsSucheDialogAction(this, this)));
+    wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
+    wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
+    wettbewerb->addAction(wettbewerbAnlegenAction);
+    wettbewerb->addAction(factory.createOeffneWettbewerbsSucheDialogAction(this, this));
     if (root) {
         wettbewerb->addSeparator();
         wettbewerb->addAction(spaeter(factory.createLoescheWettbewerbAction(this, this)));
@@ -270,8 +278,38 @@ void MainWindow::waehleVereinAus() {}
 void MainWindow::seheVereinAn() {}
 void MainWindow::bearbeiteVerein() {}
 void MainWindow::loescheVerein() {}
-void MainWindow::oeffneWettbewerbAnlegenDialog() {}
-void MainWindow::oeffneWettbewerbsSucheDialog() {}
+void MainWindow::oeffneWettbewerbAnlegenDialog()
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Anlegen"));
+    if (!ausgewaehlterVerein)
+        return;
+    runGuarded(this, [this] {
+        GrunddatenBearbeitenDialog dialog(this, NEU, context.get(), nullptr, nullptr, ausgewaehlterVerein.get());
+        connect(&dialog, &GrunddatenBearbeitenDialog::wettbewerbWurdeBearbeitet, this, &MainWindow::oeffneWettbewerb);
+        dialog.exec();
+    });
+}
+
+void MainWindow::oeffneWettbewerbsSucheDialog()
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Suchen"));
+    auto *dialog = new WettbewerbsSucheDialog(this, context.get());
+    connect(dialog, &WettbewerbsSucheDialog::wettbewerbAusgewaehlt, this, &MainWindow::oeffneWettbewerb);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void MainWindow::oeffneWettbewerb(Wettbewerb *wettbewerb)
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Oeffnen"));
+    runGuarded(this, [&] {
+        std::unique_ptr<WettbewerbBearbeitenDialog> fenster(new WettbewerbBearbeitenDialog(
+            this, context.get(), wettbewerb->clone(), keyboardManager.get(), ausgewaehlterVerein.get()));
+        connect(fenster.get(), &WettbewerbBearbeitenDialog::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+        fenster->exec();
+    });
+}
+
 void MainWindow::loescheWettbewerb() {}
 
 void MainWindow::setzeSicherheitskopie(Sicherheitskopie kopie)

@@ -65,8 +65,12 @@ public slots:
     void seheVereinAn();
     void bearbeiteVerein();
     void loescheVerein();
+    // A new competition of the current club; stored, it opens in the competition window.
     void oeffneWettbewerbAnlegenDialog();
     void oeffneWettbewerbsSucheDialog();
+    // Opens a copy of the competition in the competition window (the object stays the sender's);
+    // a competition without exactly one judging session shows why it cannot be opened.
+    void oeffneWettbewerb(Wettbewerb *wettbewerb);
     void loescheWettbewerb();
     // Asks, writes the safety copy, asks again and deletes the competition with everything that
     // hangs off it (working on a copy: the object stays the caller's).
@@ -96,6 +100,8 @@ private:
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
     Sicherheitskopie sicherheitskopie;
+    // Creating a competition needs a current club; choosing one comes with the clubs part.
+    QAction *wettbewerbAnlegenAction = nullptr;
     QMutex importMutex;
     bool abgebrochen = false;
 };
