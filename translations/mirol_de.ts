@@ -824,152 +824,152 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     <name>GrunddatenBearbeitenDialog</name>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Neuen Wettbewerb anlegen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grunddaten ansehen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grunddaten bearbeiten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Neuen Wettbewerb &amp;speichern</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Aenderungen &amp;speichern</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GrunddatenBearbeitenWidget</name>
     <message>
         <source>Wettbewerbsdaten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Ansehen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Verein waehlen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Festlegungen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zum Beispiel 1024x768</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zum Beispiel 800KB oder 2MB</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>hat keinen Namen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datum nicht korrekt angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der als Datum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kein Name angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Namen fuer den Wettbewerb an.  
 
 Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keine Nummer angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie eine Nummer fuer den Wettbewerb an.
 
 Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wettbewerbsnummer schon vergeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kein Jurierungsmodus angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Jurierungsmodus an.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keine Anzahl Durchgaenge angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anzahl Bilder fuer Wertung nicht angegeben.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie die Anzahl der besten Bilder pro Teilnehmer und Sparte, die fuer die Teilnehmerwertung herangezogen werden sollen an.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anzahl Sparten fuer Kombination nicht angegeben.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie die Anzahl der besten Sparten an, die bei der Kombinationswertung beruecksichtigt werden sollen.  Die an den Sparten separat getaetigten Einstellungen bleiben davon unberuehrt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anzahl Teilnehmer fuer Vereinswertung nicht angegeben.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie die Anzahl der besten Teilnehmer an, die pro Verein bei der Vereinswertung beruecksichtigt werden sollen.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximale Formatgroesse falsch angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die maximale Formatgroesse wurde falsch angegeben.
@@ -977,11 +977,11 @@ Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
 Sie kann entweder weggelassen werden (dann ist jede Formatgroesse erlaubt), oder im Format 1024x768 angegeben werden.  Die Zahlen muessen dabei ein bis vierstellig sein.
 
 Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximale Dateigroesse falsch angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die maximale Dateigroesse fuer Bilder wurde falsch angegeben.
@@ -989,13 +989,13 @@ Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
 Sie kann entweder weggelassen werden (dann ist jede Dateigroesse erlaubt), oder im Format 750 kb bzw. 1MB angegeben werden.  Die Zahl darf dabei hoechstens vierstellig sein, Gross- und Kleinschreibung wird ignoriert.
 
 Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der als fruehestmoegliches Jugend-Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2011,122 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     </message>
 </context>
 <context>
+    <name>WettbewerbBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grunddaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;parten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Teilnehmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Juroren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBilderWidget</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details &amp;Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle ungueltigen Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bilder gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annahmeschluss eigentlich schon verstrichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, ein neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses als letztes einsortiert.  
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, das Bild zu loeschen.
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen? 
+
+VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren, gehen diese unwiederbringlich verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Bilder loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle ungueltigen Bilder (d.h. die nicht vollständig über die Webschnittstelle eingegebenen) löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbErgebnisWidget</name>
     <message>
         <source>Status</source>
@@ -2081,6 +2197,160 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
         <source>Exportiere Wettbewerbsdaten
 inklusive der beteiligten
  &amp;Mitglieder und Vereine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbGrunddatenWidget</name>
+    <message>
+        <source>Grunddaten &amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein vorheriger Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zum Status Angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Bilderannahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck vor die Wertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Wertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Wertung begi&amp;nnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wertung bee&amp;nden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein nachfolgender Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Text vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbJurorenWidget</name>
+    <message>
+        <source>Externen Juror 
+ a&amp;nlegen 
+ und hinzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vorhandenen 
+ externen Juror 
+ bzw. vorhandenes 
+ Mitglied hinzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Sparten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparten &amp;zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tastatur z&amp;uordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spartenzuordnung 
+ ermoeg&amp;lichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch a&amp;llen 
+ Sparten zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparten&amp;zuordnung 
+ ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitglied schon zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externer Juror schon zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ohne Vorname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ohne Nachname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juror wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Juror %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2188,6 +2458,100 @@ inklusive der beteiligten
     </message>
     <message>
         <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbWertungsWidget</name>
+    <message>
+        <source>Einstellungen Anse&amp;hen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihen&amp;folge Generieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe&amp;nfolge Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertung &amp;beginnen
+ bzw. fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertungen &amp;ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generierung nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann nur generiert werden, solange der Durchgang noch nicht gestartet ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann erst generiert werden, wenn der Basisdurchgang abgeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihenfolge war bereits generiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge war bereits generiert.  Soll sie ueberschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertung nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Wertung kann nur fuer &quot;echte&quot; Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich zur Wertung zurueckkehren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Durchgang wurde bereits abgeschlossen.  Wollen Sie wirklich zur Wertung zurueckkehren?  Da einmal jurierte Durchgaenge nie mehr angetastet werden, sollten Sie dies nur tun, wenn Sie wissen was Sie tun. 
+
+ In diesem Sinn ist diese Moeglichkeit nur vorhanden, um eventuelle Bedienfehler korrigieren zu koennen. 
+
+Wollen Sie wirklich zur Wertung zurueckkehren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie dies wirklich tun?  Bestaetigen Sie bitte nochmals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der zweite Durchgang kann erst gestartet werden, nachdem der erste abgeschlossen wurde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Jurierung beginnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobald Sie diese Frage mit Ja beantworten, wird das erste bzw. naechste Bild dieses Jurierungsdurchgangs gezeigt.
+
+ Wollen Sie jetzt mit der Jurierung beginnen bzw. mit ihr fortfahren?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

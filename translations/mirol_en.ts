@@ -1066,31 +1066,31 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
-        <translation type="unfinished">Kind</translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished">First name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished">Last name</translation>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>Staat</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Sparten</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>Hat Tastatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Has keypad</translation>
     </message>
 </context>
 <context>
@@ -1453,15 +1453,15 @@ Please contact the administrator.</translation>
     </message>
     <message>
         <source>Konnte die Bildbewertung fuer das Bild %1 nicht dem Mitglied %2 %3 zuordnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not assign the score of the picture %1 to the member %2 %3.</translation>
     </message>
     <message>
         <source>%1*</source>
-        <translation type="unfinished"></translation>
+        <translation>%1*</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1565,7 +1565,7 @@ Please contact the administrator.</translation>
     <name>TastaturZuordnungsDialog</name>
     <message>
         <source>Tastatur zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign keypad</translation>
     </message>
     <message>
         <source>Damit das Programm weiss, mit welcher Tastatur ein Juror wertet, ist es noetig diese vorher zuzuordnen.  Dazu dient dieses Fenster. 
@@ -1573,16 +1573,21 @@ Please contact the administrator.</translation>
  Aktuell soll damit %1 %2 eine Tastatur zugeordnet werden.  %1 %2, bitte druecken Sie jetzt auf ihrem Jurierungsgeraet eine beliebige Zifferntaste.  Alle anderen Juroren benuetzen bitte waehrenddessen ihre Tastaturen nicht. 
 
  Der erkannte Wertungscode wird anschliessend hier angezeigt.  Sie koennen also diesen Dialog auch zum Testen Ihrer Tastatur verwenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>So that the program knows which keypad a juror scores on, the keypad has to be assigned beforehand.  This window does that. 
+
+ A keypad is now to be assigned to %1 %2.  %1 %2, please press any digit key on your judging device now.  All other jurors, please do not use your keypads meanwhile. 
+
+ The score code recognised is then shown here.  So you can also use this dialog to test your keypad.</translation>
     </message>
     <message>
         <source>Tastaturzuordnung 
 bestaetigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm keypad 
+assignment</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1617,40 +1622,46 @@ bestaetigen</source>
     <message>
         <source>Mitglied Suchen 
  und Hi&amp;nzufuegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search member 
+ and a&amp;dd</translation>
     </message>
     <message>
         <source>&amp;Mitglied Anlegen 
  und Hinzufuegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp;member 
+ and add</translation>
     </message>
     <message>
         <source>Mitglied
  &amp;Ansehen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View
+ member</translation>
     </message>
     <message>
         <source>Mitg&amp;lied
  Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove
+ mem&amp;ber</translation>
     </message>
     <message>
         <source>Entfernen nicht moeglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Removal not possible</translation>
     </message>
     <message>
         <source>Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. 
 
 Es kann daher nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The member %1 %2 has at least one picture in the competition. 
+
+The member can therefore not be removed.</translation>
     </message>
     <message>
         <source>Mitglied wirklich entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Really remove the member?</translation>
     </message>
     <message>
         <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to remove the member %1 %2 from the competition?</translation>
     </message>
 </context>
 <context>
@@ -1890,43 +1901,43 @@ It can be resumed at any time.</translation>
     <name>WettbewerbAnlegenDialog</name>
     <message>
         <source>Wettbewerb anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create competition</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Kein Wettbewerbsname angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>No competition name given.</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a competition name.</translation>
     </message>
     <message>
         <source>Keine Wettbewerbsnummer angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>No competition number given.</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a competition number.</translation>
     </message>
     <message>
         <source>Kein Jurierungsmodus angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>No judging mode given</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Jurierungsmodus an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a judging mode.</translation>
     </message>
     <message>
         <source>Keine Anzahl Durchgaenge angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>No number of rounds given</translation>
     </message>
     <message>
         <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the number of rounds</translation>
     </message>
     <message>
         <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
@@ -1935,134 +1946,261 @@ Jurierungsmodus: %1
 Anzahl Durchgaenge: %2 
 
 Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to create the competition with the following settings? 
+
+Judging mode: %1 
+Number of rounds: %2 
+
+Please note that neither the judging mode nor the number of rounds can be changed later.</translation>
     </message>
     <message>
         <source>Wettbewerb so anlegen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Create the competition like this?</translation>
     </message>
 </context>
 <context>
     <name>WettbewerbAttributeWidgetFactory</name>
     <message>
         <source>Ausrichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiser</translation>
     </message>
     <message>
         <source>Berechtigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitled</translation>
     </message>
     <message>
         <source>Wettbewerbsname</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition name</translation>
     </message>
     <message>
         <source>Wettbewerbsnummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Competition number</translation>
     </message>
     <message>
         <source>Jurierungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Judging mode</translation>
     </message>
     <message>
         <source>Anzahl Durchgaenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rounds</translation>
     </message>
     <message>
         <source>Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>in folgendem Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>in the following place</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Durchgefuehrt zwischen dem</source>
-        <translation type="unfinished"></translation>
+        <translation>Held between</translation>
     </message>
     <message>
         <source>und dem</source>
-        <translation type="unfinished"></translation>
+        <translation>and</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Anzahl Bilder fuer Wertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures counted per participant</translation>
     </message>
     <message>
         <source>Anzahl Sparten fuer Kombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories counted in the combination</translation>
     </message>
     <message>
         <source>Anzahl Teilnehmer fuer Vereinswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants counted per club</translation>
     </message>
     <message>
         <source>Gewollt auszustellen sind</source>
-        <translation type="unfinished"></translation>
+        <translation>To be exhibited</translation>
     </message>
     <message>
         <source> Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation> pictures</translation>
     </message>
     <message>
         <source>Gewuenschte Annahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptances wanted</translation>
     </message>
     <message>
         <source> Prozent</source>
-        <translation type="unfinished"></translation>
+        <translation> percent</translation>
     </message>
     <message>
         <source>Abrundung auf ganze Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounding down to whole points</translation>
     </message>
     <message>
         <source>Maximale Bildgroesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum picture size</translation>
     </message>
     <message>
         <source>Maximale Dateigroesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum file size</translation>
     </message>
     <message>
         <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Earliest birth date of youth</translation>
     </message>
     <message>
         <source>Nur vollständige Kombinationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete combinations only</translation>
     </message>
     <message>
         <source>Gesamtwertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Total score</translation>
     </message>
     <message>
         <source>Titel</source>
-        <translation type="unfinished">Title</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished">First name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished">Last name</translation>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished">Score</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Eingegebene Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Score entered</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation>The competition must have exactly one judging session.</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>&amp;Grunddaten</source>
+        <translation>&amp;Master data</translation>
+    </message>
+    <message>
+        <source>S&amp;parten</source>
+        <translation>Cate&amp;gories</translation>
+    </message>
+    <message>
+        <source>&amp;Teilnehmer</source>
+        <translation>&amp;Participants</translation>
+    </message>
+    <message>
+        <source>&amp;Juroren</source>
+        <translation>&amp;Jurors</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation>No status available</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBilderWidget</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Details &amp;Ansehen</source>
+        <translation>&amp;View details</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild Ansehen</source>
+        <translation>View full &amp;screen</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Alle ungueltigen Loeschen</source>
+        <translation>Delete all invalid</translation>
+    </message>
+    <message>
+        <source>%1 Bilder gefunden</source>
+        <translation>%1 pictures found</translation>
+    </message>
+    <message>
+        <source>Annahmeschluss eigentlich schon verstrichen</source>
+        <translation>Entry deadline has actually passed</translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, ein neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses als letztes einsortiert.  
+
+Wollen Sie fortfahren?</source>
+        <translation>The entry deadline for pictures has actually passed.  As long as judging has not progressed too far, Mirol can still try to create a new picture.  If an order has been generated already, it would be placed last.  
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, das Bild zu loeschen.
+
+Wollen Sie fortfahren?</source>
+        <translation>The entry deadline for pictures has actually passed.  As long as judging has not progressed too far, Mirol can still try to delete the picture.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen? 
+
+VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren, gehen diese unwiederbringlich verloren!</source>
+        <translation>Do you really want to delete the picture %1? 
+
+CAUTION: There are scores for this picture. If you continue, they are lost irretrievably!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen?</source>
+        <translation>Do you really want to delete the picture %1?</translation>
+    </message>
+    <message>
+        <source>Bild wirklich entfernen?</source>
+        <translation>Really remove the picture?</translation>
+    </message>
+    <message>
+        <source>Ungültige Bilder loeschen?</source>
+        <translation>Delete invalid pictures?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle ungueltigen Bilder (d.h. die nicht vollständig über die Webschnittstelle eingegebenen) löschen?</source>
+        <translation>Do you really want to delete all invalid pictures (those not entered completely through the web interface)?</translation>
     </message>
 </context>
 <context>
@@ -2132,58 +2270,224 @@ Please note: results computed before will be overwritten!</translation>
     <name>WettbewerbExportWidget</name>
     <message>
         <source>Exportiere Wett&amp;bewerbsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Export com&amp;petition data</translation>
     </message>
     <message>
         <source>Exportiere Wettbewerbsdaten
 inklusive der beteiligten
  &amp;Mitglieder und Vereine</source>
-        <translation type="unfinished"></translation>
+        <translation>Export competition data
+including the
+ &amp;members and clubs involved</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbGrunddatenWidget</name>
+    <message>
+        <source>Grunddaten &amp;Bearbeiten</source>
+        <translation>&amp;Edit master data</translation>
+    </message>
+    <message>
+        <source>Kein vorheriger Status</source>
+        <translation>No previous status</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zum Status Angelegt</source>
+        <translation>&amp;Back to status created</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Bilderannahme</source>
+        <translation>&amp;Back to picture intake</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck vor die Wertung</source>
+        <translation>&amp;Back to before judging</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Wertung</source>
+        <translation>&amp;Back to judging</translation>
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme starten</source>
+        <translation>Start picture i&amp;ntake</translation>
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme beenden</source>
+        <translation>E&amp;nd picture intake</translation>
+    </message>
+    <message>
+        <source>Mit der Wertung begi&amp;nnen</source>
+        <translation>Begi&amp;n judging</translation>
+    </message>
+    <message>
+        <source>Die Wertung bee&amp;nden</source>
+        <translation>E&amp;nd judging</translation>
+    </message>
+    <message>
+        <source>Kein nachfolgender Status</source>
+        <translation>No next status</translation>
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation>No status available</translation>
+    </message>
+    <message>
+        <source>Kein Text vorhanden</source>
+        <translation>No text available</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbJurorenWidget</name>
+    <message>
+        <source>Externen Juror 
+ a&amp;nlegen 
+ und hinzufuegen</source>
+        <translation>Create 
+ exter&amp;nal juror 
+ and add</translation>
+    </message>
+    <message>
+        <source>&amp;Vorhandenen 
+ externen Juror 
+ bzw. vorhandenes 
+ Mitglied hinzufuegen</source>
+        <translation>Add an &amp;existing 
+ external juror 
+ or an existing 
+ member</translation>
+    </message>
+    <message>
+        <source>Alle Sparten?</source>
+        <translation>All categories?</translation>
+    </message>
+    <message>
+        <source>Sparten &amp;zuordnen</source>
+        <translation>Assign &amp;categories</translation>
+    </message>
+    <message>
+        <source>Tastatur z&amp;uordnen</source>
+        <translation>Assign &amp;keypad</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Spartenzuordnung 
+ ermoeg&amp;lichen</source>
+        <translation>Allow category 
+ assignme&amp;nt</translation>
+    </message>
+    <message>
+        <source>Automatisch a&amp;llen 
+ Sparten zuordnen</source>
+        <translation>Assign a&amp;ll 
+ categories automatically</translation>
+    </message>
+    <message>
+        <source>Sparten&amp;zuordnung 
+ ansehen</source>
+        <translation>View &amp;category 
+ assignment</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Mitglied schon zugeordnet</source>
+        <translation>Member already assigned</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation>The member %1 %2 is already a juror of the competition.  Please choose another person.</translation>
+    </message>
+    <message>
+        <source>Externer Juror schon zugeordnet</source>
+        <translation>External juror already assigned</translation>
+    </message>
+    <message>
+        <source>Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation>The external juror %1 %2 is already assigned to the competition.  Please choose another person.</translation>
+    </message>
+    <message>
+        <source>(ohne Vorname)</source>
+        <translation>(no first name)</translation>
+    </message>
+    <message>
+        <source>(ohne Nachname)</source>
+        <translation>(no last name)</translation>
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation>Removal not possible</translation>
+    </message>
+    <message>
+        <source>Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt werden.</source>
+        <translation>The juror has taken part in judging already and can therefore not be removed.</translation>
+    </message>
+    <message>
+        <source>Juror wirklich entfernen?</source>
+        <translation>Really remove the juror?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Juror %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation>Do you really want to remove the juror %1 %2 from the competition?</translation>
     </message>
 </context>
 <context>
     <name>WettbewerbSpartenWidget</name>
     <message>
         <source>Hi&amp;nzufuegen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dd</translation>
     </message>
     <message>
         <source>&amp;Ansehen</source>
-        <translation type="unfinished">&amp;View</translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished">&amp;Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Loeschen</source>
-        <translation type="unfinished">&amp;Delete</translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Loeschen nicht moeglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletion not possible</translation>
     </message>
     <message>
         <source>Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht geloescht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one picture is still assigned to the category %1. It can therefore not be deleted.</translation>
     </message>
     <message>
         <source>Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht geloescht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one juror is still assigned to the category %1. It can therefore not be deleted.</translation>
     </message>
     <message>
         <source>Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte kontaktieren Sie den Administrator. </source>
-        <translation type="unfinished"></translation>
+        <translation>One of the rounds of the category %1 still holds at least one score.  This error is probably internal.  Please contact the administrator. </translation>
     </message>
     <message>
         <source>Sparte wirklich loeschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Really delete the category?</translation>
     </message>
     <message>
         <source>Wollen Sie die Sparte %1 wirklich loeschen? 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the category %1? 
+
+</translation>
     </message>
 </context>
 <context>
@@ -2241,84 +2545,189 @@ inklusive der beteiligten
     <name>WettbewerbTeilnehmerWidget</name>
     <message>
         <source>Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbWertungsWidget</name>
+    <message>
+        <source>Einstellungen Anse&amp;hen</source>
+        <translation>View setti&amp;ngs</translation>
+    </message>
+    <message>
+        <source>Reihen&amp;folge Generieren</source>
+        <translation>Generate &amp;order</translation>
+    </message>
+    <message>
+        <source>Reihe&amp;nfolge Speichern</source>
+        <translation>Save order to &amp;file</translation>
+    </message>
+    <message>
+        <source>Wertung &amp;beginnen
+ bzw. fortsetzen</source>
+        <translation>&amp;Begin or continue
+ judging</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen bearbeiten</source>
+        <translation>&amp;Edit settings</translation>
+    </message>
+    <message>
+        <source>Wertungen &amp;ansehen</source>
+        <translation>View &amp;scores</translation>
+    </message>
+    <message>
+        <source>Generierung nicht moeglich</source>
+        <translation>Generation not possible</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann nur generiert werden, solange der Durchgang noch nicht gestartet ist.</source>
+        <translation>The order can only be generated as long as the round has not started.</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann erst generiert werden, wenn der Basisdurchgang abgeschlossen ist.</source>
+        <translation>The order can only be generated once the base round is finished.</translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation>No sort order given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation>Please give a sort order.</translation>
+    </message>
+    <message>
+        <source>Reihenfolge war bereits generiert</source>
+        <translation>Order was generated already</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge war bereits generiert.  Soll sie ueberschrieben werden?</source>
+        <translation>The order was generated already.  Should it be overwritten?</translation>
+    </message>
+    <message>
+        <source>Wertung nicht moeglich</source>
+        <translation>Judging not possible</translation>
+    </message>
+    <message>
+        <source>Eine Wertung kann nur fuer &quot;echte&quot; Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation>Judging is only possible for &quot;real&quot; rounds, not for a total ranking row.</translation>
+    </message>
+    <message>
+        <source>Wirklich zur Wertung zurueckkehren?</source>
+        <translation>Really return to judging?</translation>
+    </message>
+    <message>
+        <source>Dieser Durchgang wurde bereits abgeschlossen.  Wollen Sie wirklich zur Wertung zurueckkehren?  Da einmal jurierte Durchgaenge nie mehr angetastet werden, sollten Sie dies nur tun, wenn Sie wissen was Sie tun. 
+
+ In diesem Sinn ist diese Moeglichkeit nur vorhanden, um eventuelle Bedienfehler korrigieren zu koennen. 
+
+Wollen Sie wirklich zur Wertung zurueckkehren?</source>
+        <translation>This round has been finished already.  Do you really want to return to judging?  Since rounds once judged are never touched again, you should do this only if you know what you are doing. 
+
+ This possibility exists only to correct operating errors. 
+
+Do you really want to return to judging?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie dies wirklich tun?  Bestaetigen Sie bitte nochmals.</source>
+        <translation>Do you really want to do this?  Please confirm once more.</translation>
+    </message>
+    <message>
+        <source>Der zweite Durchgang kann erst gestartet werden, nachdem der erste abgeschlossen wurde.</source>
+        <translation>The second round can only be started after the first one has been finished.</translation>
+    </message>
+    <message>
+        <source>Mit der Jurierung beginnen?</source>
+        <translation>Begin judging?</translation>
+    </message>
+    <message>
+        <source>Sobald Sie diese Frage mit Ja beantworten, wird das erste bzw. naechste Bild dieses Jurierungsdurchgangs gezeigt.
+
+ Wollen Sie jetzt mit der Jurierung beginnen bzw. mit ihr fortfahren?</source>
+        <translation>As soon as you answer Yes, the first or next picture of this judging round is shown.
+
+ Do you want to begin or continue judging now?</translation>
     </message>
 </context>
 <context>
     <name>WettbewerbsListe</name>
     <message>
         <source>Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>WettbewerbsSucheDialog</name>
     <message>
         <source>Wettbewerb auswaehlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose competition</translation>
     </message>
     <message>
         <source>Wettbewerb suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search competition</translation>
     </message>
     <message>
         <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Competitions found, please choose one of them</translation>
     </message>
     <message>
         <source>Aus&amp;waehlen</source>
-        <translation type="unfinished">&amp;Select</translation>
+        <translation>C&amp;hoose</translation>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
-        <translation type="unfinished">&amp;Cancel</translation>
+        <translation>Ca&amp;ncel</translation>
     </message>
 </context>
 <context>
     <name>WettbewerbsSucheWidget</name>
     <message>
         <source>&amp;Suchen</source>
-        <translation type="unfinished">&amp;Search</translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>Suche &amp;zuruecksetzen</source>
-        <translation type="unfinished">&amp;Reset search</translation>
+        <translation>&amp;Reset search</translation>
     </message>
     <message>
         <source>Von-Datum nicht korrekt eingegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>From date entered incorrectly</translation>
     </message>
     <message>
         <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text %1 given as from date is no correct date. 
+
+Dates must be entered as dd.mm.yyyy.</translation>
     </message>
     <message>
         <source>Bis-Datum nicht korrekt eingegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>To date entered incorrectly</translation>
     </message>
     <message>
         <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text %1 given as to date is no correct date. 
+
+Dates must be entered as dd.mm.yyyy.</translation>
     </message>
 </context>
 </TS>
