@@ -17,6 +17,12 @@
 #include "PersistenceException.h"
 #include "Benutzer.h"
 #include "Verein.h"
+#include "EditDialog.h"
+#include "GrunddatenBearbeitenDialog.h"
+#include "Wettbewerb.h"
+#include "WettbewerbBearbeitenDialog.h"
+#include "WettbewerbHelper.h"
+#include "WettbewerbsSucheDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +85,8 @@ void MainWindow::setzeAusgewaehlterVerein(Verein *verein)
 {
     ausgewaehlterVerein.reset(verein);
     kontextzeile->aktualisiereVerein();
+    if (wettbewerbAnlegenAction)
+        wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
 }
 
 QWidget *MainWindow::baueZentralesWidget()
@@ -205,8 +213,10 @@ void MainWindow::baueMenues(Benutzer *benutzer)
         verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
-    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbAnlegenDialogAction(this, this)));
-    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbsSucheDialogAction(this, this)));
+    wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
+    wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
+    wettbewerb->addAction(wettbewerbAnlegenAction);
+    wettbewerb->addAction(factory.createOeffneWettbewerbsSucheDialogAction(this, this));
     if (root) {
         wettbewerb->addSeparator();
         wettbewerb->addAction(spaeter(factory.createLoescheWettbewerbAction(this, this)));
@@ -268,9 +278,90 @@ void MainWindow::waehleVereinAus() {}
 void MainWindow::seheVereinAn() {}
 void MainWindow::bearbeiteVerein() {}
 void MainWindow::loescheVerein() {}
-void MainWindow::oeffneWettbewerbAnlegenDialog() {}
-void MainWindow::oeffneWettbewerbsSucheDialog() {}
+void MainWindow::oeffneWettbewerbAnlegenDialog()
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Anlegen"));
+    if (!ausgewaehlterVerein)
+        return;
+    runGuarded(this, [this] {
+        GrunddatenBearbeitenDialog dialog(this, NEU, context.get(), nullptr, nullptr, ausgewaehlterVerein.get());
+        connect(&dialog, &GrunddatenBearbeitenDialog::wettbewerbWurdeBearbeitet, this, &MainWindow::oeffneWettbewerb);
+        dialog.exec();
+    });
+}
+
+void MainWindow::oeffneWettbewerbsSucheDialog()
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Suchen"));
+    auto *dialog = new WettbewerbsSucheDialog(this, context.get());
+    connect(dialog, &WettbewerbsSucheDialog::wettbewerbAusgewaehlt, this, &MainWindow::oeffneWettbewerb);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void MainWindow::oeffneWettbewerb(Wettbewerb *wettbewerb)
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Oeffnen"));
+    runGuarded(this, [&] {
+        std::unique_ptr<WettbewerbBearbeitenDialog> fenster(new WettbewerbBearbeitenDialog(
+            this, context.get(), wettbewerb->clone(), keyboardManager.get(), ausgewaehlterVerein.get()));
+        connect(fenster.get(), &WettbewerbBearbeitenDialog::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+        fenster->exec();
+    });
+}
+
 void MainWindow::loescheWettbewerb() {}
+
+void MainWindow::setzeSicherheitskopie(Sicherheitskopie kopie)
+{
+    sicherheitskopie = std::move(kopie);
+}
+
+void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
+{
+    const QString nummer = wettbewerb->hasNummer() ? wettbewerb->getNummer() : QString();
+    const QString name = wettbewerb->hasName() ? wettbewerb->getName() : QString();
+    const auto abgebrochen = [this] {
+        DialogSeam::information(this, tr("Loeschung abgebrochen"), tr("Der Wettbewerb wird nicht geloescht."));
+    };
+    if (DialogSeam::question(this, tr("Wettbewerb wirklich loeschen?"),
+                             tr("Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? "
+                                "\n\n Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch "
+                                "exportiert. Danach werden sie unwiderbringlich geloescht! ")
+                                 .arg(nummer, name))
+        != QMessageBox::Yes) {
+        abgebrochen();
+        return;
+    }
+    // Without a written safety copy nothing is deleted.
+    QVariant kopie;
+    const bool exportiert = runGuarded(this, context.get(), kLocation, [&] {
+        if (sicherheitskopie)
+            kopie = sicherheitskopie(this, context.get(), wettbewerb);
+    });
+    if (!exportiert || !kopie.isValid()) {
+        abgebrochen();
+        return;
+    }
+    if (DialogSeam::question(this, tr("Bitte die exportierten Daten kontrollieren"),
+                             tr("Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen "
+                                "diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, "
+                                "die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs "
+                                "enthaelt.\n\nMoechten Sie mit dem Loeschen fortfahren?"))
+        != QMessageBox::Yes) {
+        abgebrochen();
+        return;
+    }
+    const bool geloescht = runGuarded(this, context.get(), kLocation, [&] {
+        // The deletion releases the copy it is given once every row is gone.
+        std::unique_ptr<Wettbewerb> kopieDesWettbewerbs(wettbewerb->clone());
+        WettbewerbHelper::loescheWettbewerb(context.get(), kopieDesWettbewerbs.get());
+        kopieDesWettbewerbs.release();
+    });
+    if (geloescht)
+        DialogSeam::information(this, tr("Loeschung erfolgreiche abgeschlossen"),
+                                tr("Der Wettbewerb wurde erfolgreich geloescht."));
+}
 void MainWindow::eigeneBerechtigungenAnsehen() {}
 void MainWindow::passwortAendern() {}
 void MainWindow::oeffneBenutzerVerwaltung() {}
