@@ -59,6 +59,11 @@ public:
     void writeLine(QTextStream &stream, std::vector<QString> tokens);
 
 private:
+    // A table written whole whose columns are plain values (or the writer's fixed texts) goes
+    // from the server's rows straight into the file, row by row, to the bytes the block would
+    // give. False, nothing written, when the block needs the general way.
+    bool writeWholeTable(DatabaseContext *ctx, ExportBlock *block, ImpExpSchema *schema, DataSet *dataSet,
+                         QIODevice *device, QTextStream *stream);
     void writeFlatBlock(DatabaseContext *ctx, const std::vector<DataExportColumn *> &columns, int lastRow,
                         QTextStream *stream);
     qlonglong maxStatementBytes(DatabaseContext *ctx);

@@ -30,6 +30,7 @@ class ConstantValueFillConverter : public ExportConverter
 public:
     explicit ConstantValueFillConverter(QString value) : value(std::move(value)) {}
     void convert(DatabaseContext *ctx, DataExportColumn *column) override;
+    QString getValue() const { return value; }
     std::vector<QString> getItems() override { return {}; }
 
 private:
