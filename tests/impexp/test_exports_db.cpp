@@ -664,8 +664,10 @@ TEST_F(ExportsTest, ColumnsBlocksAndEntityRules)
     EXPECT_TRUE(ersatz->getName().isEmpty());
     EXPECT_EQ(ersatz->getParentBlock(), nullptr);
     EXPECT_EQ(innen->getRootBlock(), ersatz->getBlock());
+    // Refused, the new column stays the caller's.
+    auto fremd = std::make_unique<DataExportColumn>(QStringLiteral("3"), nullptr);
     try {
-        block.replaceColumn(QStringLiteral("drei"), new DataExportColumn(QStringLiteral("3"), nullptr));
+        block.replaceColumn(QStringLiteral("drei"), fremd.get());
         ADD_FAILURE();
     } catch (const Exception &e) {
         EXPECT_EQ(e.getText(), QStringLiteral("Spalte drei beim internen Spaltentausch nicht gefunden."));
