@@ -463,6 +463,19 @@ void CSVDataExporter::writeMetaInformation(DatabaseContext *ctx, QTextStream *st
     ctx->log(kCategory, kLocation, 6, QStringLiteral("Finished writing meta information."));
 }
 
+void CSVDataExporter::writeSchemaLine(DatabaseContext *ctx, QTextStream *stream, ImpExpSchema *schema,
+                                      ExportOptions *options)
+{
+    if (options && !options->getSchemaLine())
+        return;
+    ExportBlock block;
+    initializeExportColumns(&block, ctx, schema, options);
+    std::vector<QString> tokens;
+    for (ExportColumn *column : block.getColumns())
+        tokens.push_back(column->getHeader());
+    writeLine(*stream, std::move(tokens));
+}
+
 ExportBlock *CSVDataExporter::createExportBlock(DatabaseContext *ctx, ImpExpSchema *schema, DataSet *dataSet,
                                                 ExportOptions *options, QIODevice *file)
 {

@@ -51,6 +51,9 @@ public:
                            QVariant value);
 
     void writeMetaInformation(DatabaseContext *ctx, QTextStream *stream, ImpExpMetaInfo meta, ExportOptions *options);
+    // The header line of the schema's table as its block would begin (in the full format the
+    // schema line), when there are no options or their schema line is asked for.
+    void writeSchemaLine(DatabaseContext *ctx, QTextStream *stream, ImpExpSchema *schema, ExportOptions *options);
     // The finished block of the schema's table; the caller owns it.
     ExportBlock *createExportBlock(DatabaseContext *ctx, ImpExpSchema *schema, DataSet *dataSet,
                                    ExportOptions *options, QIODevice *file);

@@ -13,10 +13,12 @@
 #include "ExportOptions.h"
 #include "ExportTestSupport.h"
 #include "ExportTokenTable.h"
+#include "ImpExpSchema.h"
 #include "PersistenceException.h"
 #include "ZipTestSupport.h"
 #include "Session.h"
 #include "DataModelDescription.h"
+#include "EntityDescription.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -129,6 +131,17 @@ TEST_F(CsvExportTest, FullFormatBytesBlocksAndColumns)
     // A table written whole takes every row of the database table.
     EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;CodeType;")).size(),
               count("SELECT COUNT(*) FROM CodeType"));
+
+    // The schema line alone, as the block begins; not when the options leave it out.
+    std::unique_ptr<ImpExpSchema> schema(ImpExpSchema::createSchemaForEntity(
+        ctx.get(), ctx->getDataModelDescription()->getEntityByDbName(QStringLiteral("Benutzer"))));
+    QString text;
+    QTextStream stream(&text);
+    exporter.writeSchemaLine(ctx.get(), &stream, schema.get(), nullptr);
+    ExportOptions ohne(false, false, false, false, {});
+    exporter.writeSchemaLine(ctx.get(), &stream, schema.get(), &ohne);
+    stream.flush();
+    EXPECT_EQ(text, linesOf(csv, QStringLiteral("Schema;Benutzer;")).value(0) + QLatin1Char('\n'));
 }
 
 TEST_F(CsvExportTest, TokensAndValues)
