@@ -213,14 +213,21 @@ std::vector<Persistent *> FunktionstraegerExportCallStrategy::rows(DatabaseConte
              QStringLiteral("Exportiere ") + QString::number(alle.size())
                  + QStringLiteral(" Datensätze vom Typ Funktionstraeger"));
     std::vector<Persistent *> gewaehlt;
+    // The club's read filter decides which clubs' office holders the user sees; each club is
+    // asked once.
+    std::map<qlonglong, bool> lesbar;
     for (Funktionstraeger *amt : alle) {
         if (!amt->hasVerein())
             continue;
-        // The club's read filter decides which clubs' office holders the user sees.
-        std::unique_ptr<Verein> ihrVerein(VereinController().findById(ctx, amt->getVerein()));
-        if (!ihrVerein || !amt->hasFunktionsCode())
+        auto bekannt = lesbar.find(amt->getVerein());
+        if (bekannt == lesbar.end())
+            bekannt = lesbar
+                          .emplace(amt->getVerein(),
+                                   std::unique_ptr<Verein>(VereinController().findById(ctx, amt->getVerein())) != nullptr)
+                          .first;
+        if (!bekannt->second || !amt->hasFunktionsCode())
             continue;
-        if (verein && (!verein->hasId() || verein->getId() != ihrVerein->getId()))
+        if (verein && (!verein->hasId() || verein->getId() != amt->getVerein()))
             continue;
         if (funktionen.count(amt->getFunktionsCode()))
             gewaehlt.push_back(amt);
