@@ -637,6 +637,14 @@ Bitte kontaktieren Sie den Administrator.</translation>
         <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
         <translation>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
     </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</source>
+        <translation>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -1333,6 +1341,74 @@ Moechten Sie mit dem Loeschen fortfahren?</source>
         <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die exportiert werden soll</source>
+        <translation>Datei auswaehlen, in die exportiert werden soll</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Fehler beim Exportieren in die Datei %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>Der Export wurde erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Fehler beim Export: 
+
+</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</source>
+        <translation>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1650,6 +1726,54 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
     <message>
         <source>%1</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV-Dateien *.csv</source>
+        <translation>CSV-Dateien *.csv</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP-Archive *.zip</translation>
+    </message>
+    <message>
+        <source>Doppelter Dateiname</source>
+        <translation>Doppelter Dateiname</translation>
+    </message>
+    <message>
+        <source>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</source>
+        <translation>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Erster Durchgang</source>
+        <translation>Erster Durchgang</translation>
+    </message>
+    <message>
+        <source>Zweiter Durchgang</source>
+        <translation>Zweiter Durchgang</translation>
+    </message>
+    <message>
+        <source>(kein Vorname)</source>
+        <translation>(kein Vorname)</translation>
+    </message>
+    <message>
+        <source>(kein Nachname)</source>
+        <translation>(kein Nachname)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Einzelwertungen der Juroren in den Durchgaengen</source>
+        <translation>Einzelwertungen der Juroren in den Durchgaengen</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>(keine Daten</source>
+        <translation>(keine Daten</translation>
     </message>
 </context>
 <context>
@@ -2283,7 +2407,7 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished" />
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>E&amp;xport</source>

@@ -650,6 +650,14 @@ Please contact the administrator.</translation>
         <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
         <translation>The generator version is missing in the database. Please contact the administrator.</translation>
     </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</source>
+        <translation>The class %1 belongs to no table of the data model.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -1375,6 +1383,74 @@ Do you want to continue with the deletion?</translation>
         <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
         <translation>The competition was deleted successfully.</translation>
     </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Therefore the data could NOT be exported.Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die exportiert werden soll</source>
+        <translation>Choose the file to export into</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Error while exporting into the file %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export finished successfully</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>The export finished successfully.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during the export: 
+
+</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</source>
+        <translation>The export finished successfully.
+
+Duration: %1</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>The menu entry Export technical data exports internal system data such as log entries. If you want to move data into a Mirol database newly created for a new installation, Export business data is usually the right menu entry for that.
+
+ Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>The menu entry Export all data also exports internal system data such as log entries. If you want to move data into a Mirol database newly created for a new installation, Export business data is usually the right menu entry for that.
+
+ Do you want to continue?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1699,6 +1775,54 @@ The requested action could therefore not be carried out.</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien *.csv</source>
+        <translation>CSV files *.csv</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP archives *.zip</translation>
+    </message>
+    <message>
+        <source>Doppelter Dateiname</source>
+        <translation>Duplicate file name</translation>
+    </message>
+    <message>
+        <source>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</source>
+        <translation>Two parts of the export would be written into the same file %1.</translation>
+    </message>
+    <message>
+        <source>Erster Durchgang</source>
+        <translation>First round</translation>
+    </message>
+    <message>
+        <source>Zweiter Durchgang</source>
+        <translation>Second round</translation>
+    </message>
+    <message>
+        <source>(kein Vorname)</source>
+        <translation>(no first name)</translation>
+    </message>
+    <message>
+        <source>(kein Nachname)</source>
+        <translation>(no last name)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Einzelwertungen der Juroren in den Durchgaengen</source>
+        <translation>Single scores of the jurors in the rounds</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>(keine Daten</source>
+        <translation>(no data</translation>
     </message>
 </context>
 <context>

@@ -151,9 +151,9 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
               QStringLiteral("Verbindung mit Benutzer root zu %1").arg(server()));
     const QStringList rootMenus = menuTree(window.menuBar());
     const QStringList expectedRoot = {
-        "&Datei", "  (Daten &importieren)", "  > E&xport", "    (&Verein)", "    (&Mitglieder des Vereins)", "    -",
-        "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)", "    -",
-        "    (Alle &fachlichen Daten)", "    (Alle &technische Daten)", "    (Datenberechtigungen)", "    (&Alle Daten)",
+        "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
+        "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger", "    -",
+        "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
         "  &Oeffnen", "  -", "  (&Loeschen)", "&Administration", "  (&Benutzerverwaltung)",
@@ -170,8 +170,8 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     }
     const QStringList userMenus = menuTree(window.menuBar());
     const QStringList expectedUser = {
-        "&Datei", "  (Daten &importieren)", "  > E&xport", "    (&Verein)", "    (&Mitglieder des Vereins)", "    -",
-        "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)",
+        "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
+        "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
         "&Benutzer", "  (Eigene &Datenberechtigungen Ansehen)", "  (&Passwort Aendern)", "&Hilfe", "  &Ueber"};

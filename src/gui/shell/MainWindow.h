@@ -9,10 +9,13 @@
 #include <QMutex>
 #include <QVariant>
 #include <functional>
+
+#include <QStringList>
 #include <memory>
 
 class Benutzer;
 class DatabaseContext;
+class ExportCallStrategy;
 class KeyboardManager;
 class Kontextzeile;
 class QAction;
@@ -93,6 +96,11 @@ private:
     QWidget *baueZentralesWidget();
     void baueMenues(Benutzer *benutzer);
     void log(const QString &text);
+    // The club exports: the context club (chosen first when there is none), a CSV file, the export.
+    using VereinsExport = void (*)(DatabaseContext *, Verein *, QString);
+    void exportiereVereinsdaten(const QString &slot, VereinsExport exportiere);
+    // The exports through a strategy: file or archive chosen by ArchiveHelper, the duration shown.
+    void exportiereMitStrategie(ExportCallStrategy *strategie, const QStringList *filter);
 
     QWidget *zentralesWidget = nullptr;
     Kontextzeile *kontextzeile = nullptr;
