@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class DataSet;
@@ -105,7 +106,11 @@ protected:
     DatabaseContext *context = nullptr;
 
 private:
-    struct KeyIndex;
+    // The rows of one table by the texts of some of their plain cells (reference resolution).
+    struct KeyIndex
+    {
+        std::unordered_map<QString, std::vector<DataTuple *>> rows;
+    };
     void prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open);
     void collectLookups(DataTuple *tuple, ForeignKeyNode *node, bool root,
                         std::map<QString, std::vector<std::map<QString, QVariant>>> &wanted);
@@ -113,6 +118,7 @@ private:
     bool impExpKeyCriteria(DataTuple *tuple, std::map<QString, QVariant> &criteria, bool &searchable);
     QString keySignature(DataTuple *tuple, bool &comparable);
     std::vector<QString> writeOrder(DataSet *dataSet);
+    void checkOwners(DataSet *dataSet);
 
     ImportStrategy *defaultStrategy;
     std::map<QString, ImportStrategy *> strategies;

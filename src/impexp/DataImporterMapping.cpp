@@ -6,6 +6,8 @@
 
 #include "AttributeData.h"
 #include "AttributeDescription.h"
+#include "ControllerDispatcher.h"
+#include "ControllerSupport.h"
 #include "DataModelDescription.h"
 #include "DataSet.h"
 #include "DataTuple.h"
@@ -185,7 +187,74 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
             break;
         ++pass;
     }
+    checkOwners(dataSet);
     log(7, QStringLiteral("Finishing mapToDatabaseTuples(DataSet*)"));
+}
+
+// A row matched by an import key made of joined numbers ("742": club 7, member 42, or club 74,
+// member 2) must belong to the club the line names; else the line would overwrite another club's row.
+void DataImporter::checkOwners(DataSet *dataSet)
+{
+    for (const QString &table : dataSet->getEntityDBNames()) {
+        const ImportStrategySpec *spec = getImportStrategy(table)->specification();
+        const DispatchRow *row = ControllerDispatcher::row(table);
+        if (!spec || !*spec->ownerReference || !row)
+            continue;
+        const QString reference = QString::fromLatin1(spec->ownerReference);
+        std::vector<DataTuple *> mapped;
+        for (DataTuple *tuple : dataSet->getTuples(table))
+            if (tuple->getDatabaseId().isValid() && tuple->hasAttributeData(reference))
+                mapped.push_back(tuple);
+        const TableSpec &columns = *row->table;
+        std::vector<bool> wanted(columns.columns.size(), false);
+        int referenceColumn = -1;
+        for (std::size_t i = 0; i < columns.columns.size(); ++i)
+            if (i == 0 || reference == QLatin1StringView(columns.columns[i].name)) {
+                wanted[i] = true;
+                if (i > 0)
+                    referenceColumn = int(i);
+            }
+        for (std::size_t start = 0; start < mapped.size() && referenceColumn > 0; start += 1000) {
+            const std::size_t end = std::min(mapped.size(), start + 1000);
+            QString condition = QLatin1String(columns.alias) + QStringLiteral(".id IN (");
+            for (std::size_t i = start; i < end; ++i)
+                condition += (i > start ? QStringLiteral(", ") : QString()) +
+                             QString::number(mapped[i]->getDatabaseId().toLongLong());
+            condition += QLatin1Char(')');
+            std::map<qlonglong, QVariant> owners;
+            for (const mysqlpp::Row &r : controllers::select(context, columns, wanted, {condition}))
+                owners[controllers::readField(ColumnType::LongLong, r.at(0)).toLongLong()] =
+                    controllers::readField(ColumnType::LongLong, r.at(std::size_t(referenceColumn)));
+            for (std::size_t i = start; i < end; ++i) {
+                DataTuple *tuple = mapped[i];
+                AttributeData *cell = tuple->getAttributeData(reference);
+                QVariant fileOwner;
+                bool newOwner = false;
+                if (cell->isForeignKeyToDatabaseId())
+                    fileOwner = cell->getForeignKeyDatabaseId();
+                else if (cell->isForeignKeyToTuple()) {
+                    fileOwner = cell->getForeignKeyTuple()->getDatabaseId();
+                    newOwner = !fileOwner.isValid();
+                }
+                const QVariant stored = owners[tuple->getDatabaseId().toLongLong()];
+                const bool same = !newOwner && fileOwner.isValid() == stored.isValid() &&
+                                  (!stored.isValid() || fileOwner.toLongLong() == stored.toLongLong());
+                if (same)
+                    continue;
+                QStringList key;
+                for (AttributeDescription *attribute : keyedEntity(context, tuple)->getImpExpKey()) {
+                    AttributeData *keyCell = tuple->getAttributeData(attribute->getDbName());
+                    if (keyCell && keyCell->isValue())
+                        key << keyCell->getValue().toString();
+                }
+                throw ImportException(kCategory, kLocation, tr("Datensatz nicht eindeutig"),
+                                      tr("Der Datensatz der Tabelle %1 in Zeile %2 hat den Importschluessel %3, der auf "
+                                         "der Datenbank einem Datensatz eines anderen Vereins gehoert.")
+                                          .arg(table, QString::number(tuple->getLineNumber()),
+                                               key.join(QStringLiteral(", "))));
+            }
+        }
+    }
 }
 
 bool DataImporter::hasReferencesToUncheckedTuples(DataTuple *tuple)

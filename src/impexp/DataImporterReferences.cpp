@@ -62,12 +62,6 @@ const QString kNoValue = QStringLiteral("\x02");
 
 } // namespace
 
-// The rows of one table by the texts of some of their plain cells (a NULL or absent cell as NULL).
-struct DataImporter::KeyIndex
-{
-    std::unordered_map<QString, std::vector<DataTuple *>> rows;
-};
-
 bool DataImporter::databaseCriteria(DataTuple *tuple, ForeignKeyNode *node, std::map<QString, QVariant> &criteria)
 {
     for (ForeignKeyEdge *edge : node->getOutEdges()) {

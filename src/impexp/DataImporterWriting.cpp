@@ -61,14 +61,25 @@ std::map<QString, QVariant> valuesToWrite(const DataTuple *tuple)
 }
 
 // The columns an overwrite writes: those the tuple holds (NULL cells and references not yet
-// known included), never the row's id and time stamps.
+// known included), never the row's id and time stamps. A reference counts when the file gave a
+// key column of it: one it does not mention at all is NULL in the tuple, but not the file's word.
 std::set<QString> heldColumns(const TableSpec &table, const DataTuple *tuple)
 {
+    const std::set<QString> asRead = tuple->getOriginalPathKeys();
     std::set<QString> columns;
-    for (const QString &key : tuple->getPathKeys())
-        if (key != kId && key != QLatin1String("create_tist") && key != QLatin1String("mut_tist") &&
-            isColumn(table, key))
-            columns.insert(key);
+    for (const QString &key : tuple->getPathKeys()) {
+        if (key == kId || key == QLatin1String("create_tist") || key == QLatin1String("mut_tist") ||
+            !isColumn(table, key))
+            continue;
+        const AttributeData *cell = tuple->getAttributeData(key);
+        if (!cell->isValue() && !asRead.count(key)) {
+            const QString prefix = key + QLatin1Char('.');
+            auto given = asRead.lower_bound(prefix);
+            if (given == asRead.end() || !given->startsWith(prefix))
+                continue;
+        }
+        columns.insert(key);
+    }
     return columns;
 }
 

@@ -97,6 +97,14 @@ std::map<QString, QString> DataTuple::getOriginalValues() const
     return values;
 }
 
+std::set<QString> DataTuple::getOriginalPathKeys() const
+{
+    std::set<QString> keys;
+    for (const auto &entry : contentsAsRead)
+        keys.insert(entry.first);
+    return keys;
+}
+
 std::map<QString, QVariant> DataTuple::getValueMap() const
 {
     std::map<QString, QVariant> values;

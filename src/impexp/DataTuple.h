@@ -47,6 +47,8 @@ public:
     void saveOriginalContents();
     // The value cells as read, as text; empty before saveOriginalContents.
     std::map<QString, QString> getOriginalValues() const;
+    // The path keys of every cell as read (NULL cells too).
+    std::set<QString> getOriginalPathKeys() const;
     // Value cells and database-id references: what a database row is built from.
     std::map<QString, QVariant> getValueMap() const;
 

@@ -61,3 +61,16 @@ std::vector<Exception> ImportResult::getWarnings() const
 {
     return warnings;
 }
+
+void ImportResult::addToWarning(const QString &title, const QString &textTemplate, const QString &item)
+{
+    QStringList &items = warningItems[title];
+    items.append(item);
+    const Exception warning(title, textTemplate.arg(items.join(QStringLiteral(", "))));
+    for (Exception &existing : warnings)
+        if (existing.getTitle() == title) {
+            existing = warning;
+            return;
+        }
+    warnings.push_back(warning);
+}

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     void addWarning(Exception warning);
     bool hasWarnings() const;
     std::vector<Exception> getWarnings() const;
+    // One warning per title that lists items: the text is the template with the items, joined by
+    // ", ", for %1.
+    void addToWarning(const QString &title, const QString &textTemplate, const QString &item);
 
 private:
     std::vector<Exception> errors;
@@ -38,4 +42,5 @@ private:
     QDateTime startTime;
     std::map<QString, int> countsPerEntity;
     std::vector<Exception> warnings;
+    std::map<QString, QStringList> warningItems;
 };

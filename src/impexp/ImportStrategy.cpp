@@ -100,6 +100,11 @@ void ImportStrategy::postProcessAfterCommit(DatabaseContext *, DataSet *, DataTu
 {
 }
 
+const ImportStrategySpec *ImportStrategy::specification() const
+{
+    return nullptr;
+}
+
 void ImportStrategy::checkMandatoryAttribute(DataTuple *tuple, const QString &attributeName)
 {
     AttributeData *cell = tuple->getAttributeData(attributeName);

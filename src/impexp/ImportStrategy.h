@@ -17,6 +17,7 @@ class DataSet;
 class DataTuple;
 class DatabaseContext;
 class ImportResult;
+struct ImportStrategySpec;
 
 class ImportStrategy : public QObject
 {
@@ -47,6 +48,8 @@ public:
     // failure is reported as a warning of the result; the data stay committed.
     virtual void postProcessAfterCommit(DatabaseContext *context, DataSet *dataSet, DataTuple *tuple,
                                         ImportResult *result);
+    // The rules of a generated table strategy as data; null for the others.
+    virtual const ImportStrategySpec *specification() const;
 
     // "Attribut nicht angegeben" unless the cell of the attribute holds a value.
     static void checkMandatoryAttribute(DataTuple *tuple, const QString &attributeName);
@@ -88,6 +91,8 @@ struct ImportStrategySpec
     bool importTist = false;
     // Values for columns the file does not have at all.
     std::vector<std::pair<const char *, QVariant>> defaults = {};
+    // The reference to the owning club: a line matched to a row of another club is refused.
+    const char *ownerReference = "";
 
     // The family's checks, in order: the table ("Technischer Fehler" for a line of another one),
     // the user for a root-only table, the mandatory columns.

@@ -1,10 +1,11 @@
 #include "CommandLine.h"
 
-#include "DataImport.h"
+#include "CSVDataImporter.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
 #include "Exception.h"
 #include "GuiAnmeldung.h"
+#include "ImportResult.h"
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "Settings.h"
@@ -113,9 +114,18 @@ int CommandLine::runImport(DatabaseContext *logContext, int argc, char **argv)
     try {
         if (std::optional<Exception> refusal = guiAnmeldungVerweigert(importContext->getBenutzer()))
             throw *refusal;
-        impexp::importiereDatei(importContext.get(), parameters.at(QStringLiteral("-f")));
+        CSVDataImporter importer;
+        std::unique_ptr<ImportResult> result(importer.import(importContext.get(), parameters.at(QStringLiteral("-f"))));
         log(logContext, 8, QStringLiteral("Daten erfolgreich importiert."));
-        return 0;
+        // The data are committed; what failed after the commit (server accounts) still fails the run.
+        if (!result->hasWarnings())
+            return 0;
+        for (const Exception &warning : result->getWarnings()) {
+            log(importContext.get(), 9, QStringLiteral("Error during import: ") + warning.getTitle());
+            log(importContext.get(), 9, QStringLiteral("Long error message: ") + warning.getText());
+            reportFailure(warning.getTitle(), warning.getText());
+        }
+        return -1;
     } catch (const Exception &e) {
         log(importContext.get(), 9, QStringLiteral("Error during import: ") + e.getTitle());
         log(importContext.get(), 9, QStringLiteral("Long error message: ") + e.getText());

@@ -185,7 +185,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     ActionFactory factory;
 
     QMenu *datei = bar->addMenu(tr("&Datei"));
-    datei->addAction(spaeter(factory.createImportiereAction(this, this)));
+    datei->addAction(factory.createImportiereAction(this, this));
     QMenu *exportMenu = datei->addMenu(tr("E&xport"));
     exportMenu->addAction(factory.createExportiereVereinAction(this, this));
     exportMenu->addAction(factory.createExportiereVereinsMitgliederAction(this, this));
@@ -241,21 +241,6 @@ void MainWindow::baueMenues(Benutzer *benutzer)
 
     QMenu *hilfe = bar->addMenu(tr("&Hilfe"));
     hilfe->addAction(factory.createOeffneHilfeUeberDialogAction(this, this));
-}
-
-// The file choice of an import; the extraction and import threads start here once the import
-// layer is part of the program (until then the menu entry is disabled).
-void MainWindow::importiere()
-{
-    const QString datei = DialogSeam::getOpenFileName(
-        this, tr("Datei auswaehlen, aus der Daten importiert werden sollen"),
-        context->getImportExportDirectory().absolutePath(), tr("Ggf. komprimierte CSV-Dateien (*.zip *.csv)"));
-    if (datei.isEmpty()) {
-        log(QStringLiteral("Aufruf von importiere ohne Datei"));
-        return;
-    }
-    log(QStringLiteral("Aufruf von importiere mit Datei ") + datei);
-    context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
 }
 
 namespace {

@@ -15,6 +15,7 @@
 
 class Benutzer;
 class DatabaseContext;
+class ImportResult;
 class ExportCallStrategy;
 class KeyboardManager;
 class Kontextzeile;
@@ -91,6 +92,11 @@ public slots:
 
 private slots:
     void showExceptionMessage(QString shortText, QString longText);
+    // The second stage of an import: the file's meta lines and data-model version, then the import thread.
+    void extractionFinished(bool createdTempDir, QString tempDir, QString importFileName);
+    // The last stage: the report; the thread's context and the result are deleted, the temporary
+    // directory removed, the menu bar shown again.
+    void importFinished(DatabaseContext *context, ImportResult *importResult, bool createdTempDir, QString tempDir);
 
 private:
     QWidget *baueZentralesWidget();

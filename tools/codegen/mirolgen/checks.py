@@ -92,7 +92,8 @@ class Problems:
 
 
 # Field kinds of the key tables below.
-STR, BOOL, INT, STRS, TABLES = "text", "true or false", "a whole number", "a list of texts", "a list of tables"
+STR, BOOL, INT, STRS, TABLES, TABLE = ("text", "true or false", "a whole number", "a list of texts", "a list of tables",
+                                     "a table")
 
 
 def _is(kind, value):
@@ -106,6 +107,8 @@ def _is(kind, value):
         return isinstance(value, list) and all(isinstance(v, str) for v in value)
     if kind == TABLES:
         return isinstance(value, list) and all(isinstance(v, dict) for v in value)
+    if kind == TABLE:
+        return isinstance(value, dict)
     raise ValueError(kind)
 
 

@@ -8,7 +8,7 @@ import os
 import tomllib
 
 from . import views
-from .checks import BOOL, INT, STR, STRS, TABLES, ModelError, ModelFile, Problems, Where, check_keys, check_unique
+from .checks import BOOL, INT, STR, STRS, TABLE, TABLES, ModelError, ModelFile, Problems, Where, check_keys, check_unique
 from .valuetypes import VALUE_TYPES
 
 __all__ = ["ModelError", "load_model", "Model"]
@@ -29,8 +29,8 @@ CRITERION_KEYS = {"name": STR, "qt": (STR, tuple(VALUE_TYPES)), "search": BOOL, 
                   "strategy": (STR, tuple(STRATEGIES))}
 CONTROLLER_KEYS = {"search_models": STRS, "into_query_log": BOOL, "masked": STRS, "permission_columns": STRS,
                    "hand_written_operations": STRS}
-IMPORTSTRATEGY_KEYS = {"mandatory": STRS, "insert_always": BOOL, "import_tist": BOOL, "defaults": "a table",
-                       "root_only": BOOL, "ignore": BOOL, "hand_written_operations": STRS}
+IMPORTSTRATEGY_KEYS = {"mandatory": STRS, "insert_always": BOOL, "import_tist": BOOL, "defaults": TABLE,
+                       "root_only": BOOL, "ignore": BOOL, "hand_written_operations": STRS, "owner_reference": STR}
 # The operations of an import strategy that a member may write by hand.
 IMPORTSTRATEGY_OPERATIONS = ("checkAndConvertBeforeResolve", "postProcessAfterWrite", "postProcessAfterCommit")
 FILE_KEYS = {"model": "a table", "entity": "a list of tables", "searchmodel": "a list of tables",
@@ -196,6 +196,7 @@ class ImportStrategy:
         self.import_tist = d.get("import_tist", False)
         self.defaults = dict(d.get("defaults", {}))
         self.root_only = d.get("root_only", False)
+        self.owner_reference = d.get("owner_reference", "")
         self.ignore = d.get("ignore", False)
         self.hand_written_operations = list(d.get("hand_written_operations", []))
         self.raw = d
@@ -447,6 +448,10 @@ class Model:
                     p.add(s.where, f'"{name}" is no column of {e.name}', "defaults")
                 elif a.foreign or not a.type.literal_of(value):
                     p.add(s.where, f'{value!r} is no value of the {a.qt} column "{name}"', "defaults")
+            if s.owner_reference:
+                a = e.find_attribute(s.owner_reference)
+                if a is None or not a.foreign:
+                    p.add(s.where, f'"{s.owner_reference}" is no reference of {e.name}', "owner_reference")
             if s.import_tist and (e.find_attribute("import_tist") is None
                                   or e.find_attribute("import_tist").qt != "QDateTime"):
                 p.add(s.where, f"{e.name} has no time-stamp column import_tist", "import_tist")

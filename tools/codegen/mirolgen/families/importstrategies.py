@@ -44,7 +44,7 @@ def _class_source(s):
     definitions += _overrides(s, CPP)
     return render(CPP, "class", cls=s.cls, table=e.name,
                   mandatory=each(CPP, "mandatory", mandatory, ", ").rstrip("\n"),
-                  root_only=cbool(s.root_only), import_tist=cbool(s.import_tist),
+                  root_only=cbool(s.root_only), import_tist=cbool(s.import_tist), owner_reference=s.owner_reference,
                   defaults=each(CPP, "default", defaults, ", ").rstrip("\n"), definitions=definitions)
 
 
@@ -78,5 +78,5 @@ def generate(model):
                                     [{"name": n} for e in concrete for n in (e.name, f"{e.name}Controller")]),
                       rows=each(DISPATCH, "row", [{"entity": e.name, "general_save": cbool(
                           "save" not in model.controller(e).hand_written_operations)} for e in concrete]))
-    return {"impexp/ImportStrategies.h": header, "impexp/ImportStrategies.cpp": source,
-            "impexp/ControllerDispatcher.cpp": dispatch}
+    return {"import/ImportStrategies.h": header, "import/ImportStrategies.cpp": source,
+            "import/ControllerDispatcher.cpp": dispatch}

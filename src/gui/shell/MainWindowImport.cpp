@@ -1,0 +1,142 @@
+// The import from the menu: the file choice, the extract thread, the check of the file's
+// data-model version, the import thread and the report. The menu bar stays hidden from the file
+// choice until the flow ends, on every path; a temporary directory of an archive is removed on
+// every path too, and the import thread's context and result are deleted once reported.
+#include "MainWindow.h"
+
+#include "ArchiveHelper.h"
+#include "CSVDataImporter.h"
+#include "DatabaseContext.h"
+#include "DialogSeam.h"
+#include "Exception.h"
+#include "ExtractThread.h"
+#include "FormHelpers.h"
+#include "GuardedCall.h"
+#include "ImportResult.h"
+#include "ImportThread.h"
+#include "Kontextzeile.h"
+#include "PersistenceException.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMutexLocker>
+#include <memory>
+
+namespace {
+
+const QString kLocation = QStringLiteral("MainWindow");
+
+} // namespace
+
+void MainWindow::importiere()
+{
+    const QString datei = DialogSeam::getOpenFileName(
+        this, tr("Datei auswaehlen, aus der Daten importiert werden sollen"),
+        context->getImportExportDirectory().absolutePath(), tr("Ggf. komprimierte CSV-Dateien (*.zip *.csv)"));
+    if (datei.isEmpty()) {
+        log(QStringLiteral("Aufruf von importiere ohne Datei"));
+        return;
+    }
+    log(QStringLiteral("Aufruf von importiere mit Datei ") + datei);
+    menuBar()->hide();
+    context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
+    auto *thread = new ExtractThread(context.get(), datei);
+    connect(thread, &ExtractThread::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+    connect(thread, &ExtractThread::extractionFailed, this, &MainWindow::showExceptionMessage);
+    connect(thread, &ExtractThread::extractionFinished, this, &MainWindow::extractionFinished);
+    thread->start();
+}
+
+void MainWindow::extractionFinished(bool createdTempDir, QString tempDir, QString importFileName)
+{
+    QMutexLocker lock(&importMutex);
+    log(QStringLiteral("Aufruf von extractionFinished"));
+    kontextzeile->setzeStatus(tr("Lese Metainformationen zur Importdatei"));
+    // The import does not run: nothing is left of the flow.
+    auto abandon = [&] {
+        if (createdTempDir)
+            runGuarded(this, context.get(), kLocation, [&] { ArchiveHelper::deleteTempDir(context.get(), QDir(tempDir)); });
+        kontextzeile->setzeStatus(QString());
+        menuBar()->show();
+    };
+
+    ImpExpMetaInfo metaInfo{QString(), QString(), QDateTime()};
+    try {
+        CSVDataImporter importer;
+        QFile file(importFileName);
+        metaInfo = importer.extractMetaInformation(context.get(), &file);
+    } catch (const Exception &e) {
+        logShownError(context.get(), kLocation, e.getTitle(), e.getText());
+        DialogSeam::critical(this, e.getTitle(), e.getText());
+        abandon();
+        return;
+    }
+
+    try {
+        DataImporter::checkDataModelVersion(context.get(), metaInfo);
+    } catch (const Exception &e) {
+        kontextzeile->setzeStatus(tr("Rueckfrage"));
+        const QMessageBox::StandardButton antwort = DialogSeam::question(
+            this, e.getTitle(),
+            e.getText() + tr("\n\nMirol kann versuchen, die Datei trotzdem zu importieren.  Da Importdateien mit "
+                             "veraltetem Datenformat nicht unbegrenzt unterstuetzt werden, koennte es dabei zu "
+                             "Fehlermeldungen kommen.  Falls dies der Fall ist, wenden Sie sich bitte an den "
+                             "Administrator. \n\nWollen Sie mit dem Import fortfahren?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (antwort != QMessageBox::Yes) {
+            abandon();
+            return;
+        }
+    } catch (const PersistenceException &e) {
+        // Without the database's version no import starts.
+        logShownError(context.get(), kLocation, e.getTitle(), e.getText());
+        zeigePersistenceException(this, e);
+        abandon();
+        return;
+    }
+
+    auto *thread = new ImportThread(context.get(), createdTempDir, tempDir, importFileName);
+    connect(thread, &ImportThread::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+    connect(thread, &ImportThread::importFailed, this, &MainWindow::showExceptionMessage);
+    connect(thread, &ImportThread::importFinished, this, &MainWindow::importFinished);
+    thread->start();
+}
+
+void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *importResult, bool createdTempDir,
+                                QString tempDir)
+{
+    QMutexLocker lock(&importMutex);
+    std::unique_ptr<ImportResult> result(importResult);
+    // The import's context reports the import (it may have failed to open: then the window's own).
+    DatabaseContext *logContext = importContext ? importContext : context.get();
+    logContext->log(QStringLiteral("Dialog"), kLocation, 7, QStringLiteral("Aufruf von importFinished"));
+    runGuarded(this, logContext, kLocation, [&] {
+        const QString dauer = getTimeIntervalString(int(result->getStartTime().secsTo(QDateTime::currentDateTime())));
+        if (result->hasErrors()) {
+            const Exception fehler = result->getErrors().front();
+            const QString text =
+                tr("Fehler beim Import.  Der Import wurde abgebrochen.  Dauer: %1. \n\nGrund: \n\n").arg(dauer) +
+                fehler.getText();
+            logShownError(logContext, kLocation, fehler.getTitle(), text);
+            DialogSeam::critical(this, fehler.getTitle(), text);
+        } else {
+            DialogSeam::information(this, tr("Import erfolgreich beendet"),
+                                    tr("Import erfolgreich beendet.  Es wurden %1 Datensaetze importiert.\nDauer: %2")
+                                        .arg(QString::number(result->getImportedCount()), dauer));
+            for (const Exception &warnung : result->getWarnings()) {
+                logShownError(logContext, kLocation, warnung.getTitle(), warnung.getText());
+                DialogSeam::show(this, {MessageRequest::Warning, warnung.getTitle(), warnung.getText(),
+                                        QMessageBox::Ok, QMessageBox::NoButton});
+            }
+        }
+        kontextzeile->setzeStatus(QString());
+        if (createdTempDir)
+            ArchiveHelper::deleteTempDir(context.get(), QDir(tempDir));
+    });
+    result.reset();
+    ImportThread::deleteContext(importContext);
+    menuBar()->show();
+}

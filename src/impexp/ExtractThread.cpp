@@ -1,0 +1,101 @@
+#include "ExtractThread.h"
+
+#include "ArchiveHelper.h"
+#include "DatabaseContext.h"
+#include "DatenbankVerbindung.h"
+#include "Exception.h"
+#include "PersistenceException.h"
+#include "Session.h"
+
+#include <QDir>
+#include <exception>
+#include <memory>
+#include <mysql++.h>
+
+namespace {
+
+const QString kCategory = QStringLiteral("Archive");
+const QString kLocation = QStringLiteral("ExtractThread");
+
+struct ClientLibraryThread
+{
+    ClientLibraryThread() { mysqlpp::Connection::thread_start(); }
+    ~ClientLibraryThread() { mysqlpp::Connection::thread_end(); }
+};
+
+} // namespace
+
+ExtractThread::ExtractThread(DatabaseContext *context, const QString &archiveFile)
+    : context(context),
+      datenbankVerbindungCopy(static_cast<DatenbankVerbindung *>(context->getDatenbankVerbindung()->clone())),
+      sessionCopy(static_cast<Session *>(context->getSession()->clone())), archiveFile(archiveFile)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+ExtractThread::~ExtractThread()
+{
+    delete datenbankVerbindungCopy;
+    delete sessionCopy;
+}
+
+void ExtractThread::run()
+{
+    ClientLibraryThread clientThread;
+    std::unique_ptr<DatabaseContext> own;
+    QString madeDirectory;
+    QString title;
+    QString text;
+    try {
+        DatenbankVerbindung *verbindung = datenbankVerbindungCopy;
+        datenbankVerbindungCopy = nullptr;
+        own = std::make_unique<DatabaseContext>(verbindung, sessionCopy);
+        if (!own->getConnection())
+            throw Exception(tr("Fehler beim Anmelden."), tr("Die Verbindung zur Datenbank konnte nicht hergestellt werden."));
+        own->log(kCategory, kLocation, 8, QStringLiteral("Starting ExtractThread"));
+        QString importFileName;
+        QDir tempDir(QString{});
+        bool createdTempDir = false;
+        if (!ArchiveHelper::isZipFile(archiveFile)) {
+            importFileName = archiveFile;
+        } else {
+            emit statusMessage(QObject::tr("Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse kann "
+                                           "das einige Zeit dauern."));
+            tempDir = ArchiveHelper::createTempDirBeside(own.get(), archiveFile, QObject::tr("tmp"));
+            madeDirectory = tempDir.absolutePath();
+            own->log(kCategory, kLocation, 6,
+                     QStringLiteral("Extracting archive ") + archiveFile + QStringLiteral(" into directory ") +
+                         tempDir.absolutePath());
+            importFileName = ArchiveHelper::extractAndFindCsv(own.get(), tempDir, archiveFile);
+            emit statusMessage(QObject::tr("Entpacke das Archiv...  Abgeschlossen."));
+            createdTempDir = true;
+        }
+        own->log(kCategory, kLocation, 8, QStringLiteral("Finished ExtractThread"));
+        own.reset();
+        emit extractionFinished(createdTempDir, tempDir.absolutePath(), importFileName);
+        return;
+    } catch (const Exception &e) {
+        title = e.getTitle();
+        text = e.getText();
+    } catch (const PersistenceException &e) {
+        title = e.getTitle();
+        text = e.getText();
+    } catch (const mysqlpp::Exception &e) {
+        title = tr("Fehler beim Anmelden.");
+        text = QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        title = tr("Interner Fehler");
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        title = tr("Interner Fehler");
+        text = tr("Unbekannter Fehler");
+    }
+    if (own)
+        own->log(kCategory, kLocation, 5,
+                 QStringLiteral("Throwing exception with title ") + title + QStringLiteral(" and text ") + text);
+    // Nothing will import from a directory the failed stage made: it goes now.
+    if (!madeDirectory.isEmpty())
+        QDir(madeDirectory).removeRecursively();
+    own.reset();
+    emit extractionFailed(title, text);
+}

@@ -1,0 +1,118 @@
+#include "ImportThread.h"
+
+#include "CSVDataImporter.h"
+#include "DatabaseContext.h"
+#include "DatenbankVerbindung.h"
+#include "Exception.h"
+#include "ImportException.h"
+#include "ImportResult.h"
+#include "NoSuchPrivilegeException.h"
+#include "PersistenceException.h"
+#include "Session.h"
+
+#include <QDateTime>
+#include <exception>
+#include <memory>
+#include <mysql++.h>
+
+namespace {
+
+const QString kCategory = QStringLiteral("ImportExport");
+const QString kLocation = QStringLiteral("ImportThread");
+
+// The client library's per-thread state for the thread's own connection.
+struct ClientLibraryThread
+{
+    ClientLibraryThread() { mysqlpp::Connection::thread_start(); }
+    ~ClientLibraryThread() { mysqlpp::Connection::thread_end(); }
+};
+
+} // namespace
+
+ImportThread::ImportThread(DatabaseContext *context, bool createdTempDir, const QString &tempDir,
+                           const QString &importFileName)
+    : datenbankVerbindungCopy(static_cast<DatenbankVerbindung *>(context->getDatenbankVerbindung()->clone())),
+      sessionCopy(static_cast<Session *>(context->getSession()->clone())), context(context),
+      createdTempDir(createdTempDir), tempDir(tempDir), importFileName(importFileName)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+ImportThread::~ImportThread()
+{
+    // Copies that never reached a context of their own (the thread failed to open one, or never ran).
+    delete datenbankVerbindungCopy;
+    delete sessionCopy;
+}
+
+void ImportThread::deleteContext(DatabaseContext *context)
+{
+    if (!context)
+        return;
+    std::unique_ptr<Session> session(context->getSession());
+    delete context;
+}
+
+QString ImportThread::failureText(const QString &fileName, bool hasLine, int line, const QString &text)
+{
+    const QString leadIn = hasLine ? tr("Fehler beim Einlesen von Zeile %1 der Datei %2: \n\n").arg(QString::number(line), fileName)
+                                   : tr("Fehler beim Einlesen der Datei %1: \n\n").arg(fileName);
+    return leadIn + text +
+           tr("\n\nDaher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und versuchen Sie es "
+              "nochmals.");
+}
+
+void ImportThread::statusMessageFromImporter(QString statusMessage)
+{
+    emit this->statusMessage(statusMessage);
+}
+
+void ImportThread::run()
+{
+    ClientLibraryThread clientThread;
+    DatabaseContext *own = nullptr;
+    std::unique_ptr<ImportResult> result;
+    QDateTime start = QDateTime::currentDateTime();
+    auto failed = [&](const Exception &error) {
+        result = std::make_unique<ImportResult>();
+        result->addError(error);
+        result->setStartTime(start);
+    };
+    try {
+        // The main window's context stays on its thread: the first line waits for the own one.
+        DatenbankVerbindung *verbindung = datenbankVerbindungCopy;
+        datenbankVerbindungCopy = nullptr;
+        own = new DatabaseContext(verbindung, sessionCopy);
+        sessionCopy = nullptr; // goes with the context to the receiver
+        if (!own->getConnection()) {
+            sessionCopy = own->getSession();
+            delete own;
+            own = nullptr;
+            throw Exception(tr("Fehler beim Anmelden."), tr("Die Verbindung zur Datenbank konnte nicht hergestellt werden."));
+        }
+        own->log(kCategory, kLocation, 8, QStringLiteral("Starting import thread"));
+        CSVDataImporter importer;
+        start = QDateTime::currentDateTime();
+        connect(&importer, &DataImporter::statusChanged, this, &ImportThread::statusMessageFromImporter);
+        result.reset(importer.import(own, importFileName));
+        result->setStartTime(start);
+    } catch (const ImportException &e) {
+        failed(Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(),
+                         failureText(importFileName, e.hasLineNumber(), e.getLineNumber(), e.getText())));
+    } catch (const Exception &e) {
+        failed(e);
+    } catch (const NoSuchPrivilegeException &e) {
+        failed(Exception(e.getTitle(), e.getText()));
+    } catch (const PersistenceException &e) {
+        failed(Exception(e.getTitle(), e.getText()));
+    } catch (const mysqlpp::Exception &e) {
+        failed(Exception(tr("Fehler beim Anmelden."), QString::fromUtf8(e.what())));
+    } catch (const std::exception &e) {
+        failed(Exception(tr("Interner Fehler"), QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        failed(Exception(tr("Interner Fehler"), tr("Unbekannter Fehler")));
+    }
+    if (own)
+        own->log(kCategory, kLocation, 8, QStringLiteral("Finishing import thread"));
+    emit importFinished(own, result.release(), createdTempDir, tempDir);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// Runs one import of a CSV file on a worker thread and a database context of its own, relays the
+// importer's progress texts and ends, whatever happens, with importFinished: the thread's own
+// context (null when it could not be opened; the receiver deletes it, and the session copy it
+// was opened with) and the result, whose one error describes a failure. Deletes itself when done.
+
+#include <QString>
+#include <QThread>
+
+class DatabaseContext;
+class DatenbankVerbindung;
+class ImportResult;
+class Session;
+
+class ImportThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Copies the context's connection parameters and session row on the calling (GUI) thread.
+    ImportThread(DatabaseContext *context, bool createdTempDir, const QString &tempDir, const QString &importFileName);
+    ~ImportThread() override;
+
+    // Deletes a context that arrived with importFinished, with the session copy it was opened on.
+    static void deleteContext(DatabaseContext *context);
+
+    // The text of a failed import for the result: the lead-in naming the file (and the line, when
+    // the error has one), the error's text, the closing sentence.
+    static QString failureText(const QString &fileName, bool hasLine, int line, const QString &text);
+
+signals:
+    void statusMessage(QString status);
+    // Declared for receivers of a failure; every failure arrives through importFinished.
+    void importFailed(QString shortMessage, QString longMessage);
+    void importFinished(DatabaseContext *context, ImportResult *importResult, bool createdTempDir, QString tempDir);
+
+protected:
+    void run() override;
+
+private slots:
+    void statusMessageFromImporter(QString statusMessage);
+
+private:
+    DatenbankVerbindung *datenbankVerbindungCopy;
+    Session *sessionCopy;
+    DatabaseContext *context;
+    bool createdTempDir;
+    QString tempDir;
+    QString importFileName;
+};
