@@ -1,0 +1,187 @@
+// A file the import refuses: the message of the step that found the fault, and no table changed.
+#include "ImportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case
+{
+    const char *what;
+    QString contents;
+    QString title;
+    QString textStart; // empty: not compared
+};
+
+const QString kVereinSchema =
+    QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv;dachverband.vereinsNummerKomplett\n");
+
+} // namespace
+
+using ImportErrorsTest = ImportDbTest;
+
+TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
+{
+    sql("INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) VALUES ('8', '8', 'Acht', 0), "
+        "('9', 'X', 'Neun', 0), ('10', 'X', 'Zehn', 0)");
+    const std::vector<Case> cases = {
+        // Lines and words
+        {"short line after a comment and an empty line", QStringLiteral("# x\n\nDaten\n"),
+         QStringLiteral("Zeile 3 der CSV-Datei ist zu kurz"),
+         QStringLiteral("Das erste Wort jeder Zeile der CSV-Datei muss angeben, ob es sich um Schema-Information (Schema) "
+                        "oder um Daten (Daten) handelt.")},
+        {"no keyword", QStringLiteral("Datn;Verein\n"), QStringLiteral("Zeile 1 der CSV-Datei ist weder Schema- noch Datenzeile"), {}},
+        {"keyword in other case", QStringLiteral("daten;Verein\n"),
+         QStringLiteral("Zeile 1 der CSV-Datei ist weder Schema- noch Datenzeile"), {}},
+        {"blank before the comment sign", QStringLiteral(" # x\n"), QStringLiteral("Zeile 1 der CSV-Datei ist zu kurz"), {}},
+        {"odd quotes", kVereinSchema + QStringLiteral("Daten;Verein;1;1;\"a;false;\n"),
+         QStringLiteral("Fehlerhafte Anfuehrungszeichen in Zeile 2"),
+         QStringLiteral("Beim Einlesen der Zeile 2 der CSV-Datei: Es ist eine ungerade Zahl an Anfuehrungszeichen "
+                        "vorhanden.Alles")},
+        {"quoted field ending with a backslash", kVereinSchema + QStringLiteral("Daten;Verein;1;1;\"a;b\\\";false;\n"),
+         QStringLiteral("Fehlerhafte Anfuehrungszeichen in Zeile 2"), {}},
+        // Schema and data lines
+        {"second schema line", kVereinSchema + kVereinSchema,
+         QStringLiteral("CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet Verein"),
+         QStringLiteral("Die Schemainformation zur Entitaet Verein ist mehrfach vorhanden, u.a. in Zeile 2.")},
+        {"empty column word", QStringLiteral("Schema;Verein;name;;inaktiv\n"),
+         QStringLiteral("Leeres Datenwort in Schemabeschreibung"),
+         QStringLiteral("Die Schemabeschreibung zur Tabelle Verein enthaelt an Position 3 ein leeres Datenwort.")},
+        {"unknown table", QStringLiteral("Schema;Vereine;name\n"), QStringLiteral("Die Entitaet ist nicht bekannt."), {}},
+        {"unknown column", QStringLiteral("Schema;Verein;nam\n"), QStringLiteral("Attribut nicht vorhanden"), {}},
+        {"reference without its key column", QStringLiteral("Schema;Verein;dachverband\n"),
+         QStringLiteral("Fehlerhafte Verweiskette"), {}},
+        {"data without schema", QStringLiteral("Daten;Verein;x\n"), QStringLiteral("Fehlende Schemainformation"), {}},
+        {"abstract table", QStringLiteral("Schema;Person;vorname\nDaten;Person;x\n"),
+         QStringLiteral("Import in abstrakte Entitaet nicht moeglich."), {}},
+        {"data line too short", QStringLiteral("Schema;Verein;name;inaktiv\nDaten;Verein;x\n"),
+         QStringLiteral("Datenzeile zu kurz"),
+         QStringLiteral("Die Datenzeile 2 zur Tabelle Verein ist zu kurz.  Sie muss Datenworte zu allen Eintraegen in "
+                        "der dazugehoerigen Schemazeile enthalten.  Die Schemazeile enthaelt 2 Datenworte, die "
+                        "Datenzeile aber 1 Datenworte.")},
+        {"word beyond the columns", QStringLiteral("Schema;Verein;name;inaktiv\nDaten;Verein;x;false;;y\n"),
+         QStringLiteral("Datenwort ohne Entsprechung im Schema"),
+         QStringLiteral("In der Datenzeile 2 zur Tabelle Verein steht an Position 5 ein Datenwort")},
+        // Values
+        {"integer with decimals", QStringLiteral("Schema;Durchgang;maxBewertung\nDaten;Durchgang;3.0\n"),
+         QStringLiteral("Zahl falsch angegeben"),
+         QStringLiteral("Fuer den Pfad maxBewertung der Tabelle Durchgang wird eine Ganzzahl ohne Nachkommastellen "
+                        "erwartet. \n\nDer angegebene Text \"3.0\" kann nicht als solche erkannt werden.")},
+        {"date", QStringLiteral("Schema;Wettbewerb;datum\nDaten;Wettbewerb;31.2.2015\n"),
+         QStringLiteral("Datum falsch angegeben"), {}},
+        {"time stamp in the date's second form", QStringLiteral("Schema;Session;start_tist\nDaten;Session;2015-04-13 22:15:00\n"),
+         QStringLiteral("Zeitstempel falsch angegeben"), {}},
+        {"flag", QStringLiteral("Schema;Verein;inaktiv\nDaten;Verein;True\n"),
+         QStringLiteral("Wahrheitswert falsch angegeben"), {}},
+        {"double with a comma", QStringLiteral("Schema;Durchgang;minRang\nDaten;Durchgang;2,125\n"),
+         QStringLiteral("Zahl falsch angegeben"), {}},
+        // Strategies and paths
+        {"mandatory attribute empty", kVereinSchema + QStringLiteral("Daten;Verein;1;1;;false;\n"),
+         QStringLiteral("Attribut nicht angegeben"),
+         QStringLiteral("Im Datensatz in Zeile 2 ist fuer das Attribut name  der Tabelle Verein kein Wert angegeben.")},
+        {"mandatory reference empty",
+         QStringLiteral("Schema;Wettbewerb;verein.vereinsNummerKomplett;name\nDaten;Wettbewerb;;x\n"),
+         QStringLiteral("Verweis nicht angegeben"),
+         QStringLiteral("Im Datensatz in Zeile 2 der Tabelle Wettbewerb fehlt ein Wert fuer den Verweis mit Praefix verein.")},
+        {"a column the import keys do not allow",
+         QStringLiteral("Schema;StatistikData;wettbewerb.name\nDaten;StatistikData;x\n"),
+         QStringLiteral("Unbekannter Pfad gefunden"),
+         QStringLiteral("In der Importdatei ist ein Pfad wettbewerb.name fuer Datensaetze der Tabelle StatistikData "
+                        "angegeben.")},
+        {"phone number with blanks",
+         QStringLiteral("Schema;ExternerJuror;nummer;telefon\nDaten;ExternerJuror;J1;+43 512 123456\n"),
+         QStringLiteral("Telefonnummer falsch angegeben."),
+         QStringLiteral("Die Telefonnummer +43 512 123456 wurde falsch angegeben. Die Telefonnummer muss nach dem Muster "
+                        "+43-512-123456 aufgebaut sein")},
+        {"jury assignment naming a juror of the other kind",
+         QStringLiteral("Schema;JuriertBei;art.type.name;art.name;mitglied.mitgliedsNummerSchluessel;externerJuror.nummer\n"
+                        "Daten;JuriertBei;JuriertBeiArt;MITGLIED;742;J1\n"),
+         QStringLiteral("Verweis nicht erlaubt"),
+         QStringLiteral("Im Datensatz in Zeile 2 der Tabelle JuriertBei ist der Verweis externerJuror angegeben, der zur "
+                        "Art MITGLIED nicht passt.")},
+        {"picture file that climbs out of the import's folder",
+         QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;../x.jpg\n"),
+         QStringLiteral("Kann Datei nicht oeffnen"), {}},
+        {"picture file missing",
+         QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;fehlt.jpg\n"),
+         QStringLiteral("Kann Datei nicht oeffnen"),
+         QStringLiteral("Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten Dateien importiert.")},
+        // References, keys and duplicates
+        {"reference that resolves nowhere",
+         QStringLiteral("# a\n# b\n\nSchema;Funktionstraeger;funktion;verein.vereinsNummerKomplett\n# c\n# d\n"
+                        "Daten;Funktionstraeger;Obmann;999\n"),
+         QStringLiteral("Import nicht moeglich"),
+         QStringLiteral("Der Import ist nicht moeglich, da nicht alle Querverweise zwischen (a) Datensaetzen der "
+                        "Importdatei untereinander und (b) Datensaetzen der Importdatei und der Datenbank aufgeloest "
+                        "werden konnten.\n\nIm Detail gab es folgende Probleme: \nZeile 7: Der Verweis verein auf die "
+                        "Tabelle Verein konnte nicht aufgeloest werden.  In der Importdatei steht folgendes: "
+                        "verein.vereinsNummerKomplett=999 \n")},
+        {"reference to two rows of the database",
+         QStringLiteral("Schema;Funktionstraeger;funktion;verein.vereinsNummerKomplett\nDaten;Funktionstraeger;Obmann;X\n"),
+         QStringLiteral("Verweis nicht eindeutig aufloesbar."),
+         QStringLiteral("Der Verweis verein ist fuer einen Datensatz der Tabelle Funktionstraeger nicht eindeutig "
+                        "aufloesbar. "
+                        "Es gibt 2 Treffer auf der Datenbank und 0 Treffer")},
+        {"key of two rows of the database", kVereinSchema + QStringLiteral("Daten;Verein;x;X;Neu;false;\n"),
+         QStringLiteral("Datensatz nicht eindeutig"),
+         QStringLiteral("Es gibt mehrere Datensaetze auf der Datenbank, die in Bezug auf den Importschluessel gleich "
+                        "sind.")},
+        {"two lines of one key",
+         kVereinSchema + QStringLiteral("Daten;Verein;5;5;Fuenf;false;\nDaten;Verein;5;5;Auch fuenf;true;\n"),
+         QStringLiteral("Datensatz nicht eindeutig"),
+         QStringLiteral("Es gibt mehrere Datensaetze in dem Importdaten, die in Bezug auf den Importschluessel gleich "
+                        "sind.  Einer davon gehoert zur Tabelle Verein und hat den folgenden Inhalt: \n\ninaktiv = "
+                        "false\nname = Fuenf\nvereinsNummerKomplett = 5\nvereinsNummerLokal = 5\n\nDaher")},
+        {"member numbers of another club",
+         QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\nDaten;Verein;7;7;Sieben;false\n"
+                        "Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;mitgliedsNummerImVerein;"
+                        "jugend.type.name;jugend.name\nDaten;Mitglied;7;Club;42;Jugend;Nein\n"),
+         QStringLiteral("Datensatz nicht eindeutig"),
+         QStringLiteral("Der Datensatz der Tabelle Mitglied in Zeile 4 hat den Importschluessel 742, der auf der "
+                        "Datenbank einem Datensatz eines anderen Vereins gehoert.")},
+    };
+    // Club 74 with member 2 holds the key "742" that club 7's member 42 would make.
+    const qlonglong club74 = insert("INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) "
+                                    "VALUES ('74', '74', 'Vierundsiebzig', 0)");
+    sql("INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, mitgliedsNummerKomplett, "
+        "mitgliedsNummerSchluessel, jugend) VALUES (" + std::to_string(club74) + ", 1101, '2', '742C', '742', 802)");
+    const auto before = checksums();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = run(file(QStringLiteral("f.csv"), c.contents));
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.title, c.title);
+        if (!c.textStart.isEmpty()) {
+            EXPECT_TRUE(outcome.text.startsWith(c.textStart)) << outcome.text.toStdString();
+        }
+        EXPECT_EQ(checksums(), before);
+    }
+}
+
+TEST_F(ImportErrorsTest, TechnicalTablesAndDataPermissionsOnlyForRoot)
+{
+    createAccount(QStringLiteral("imp_user"), QStringLiteral("pw"));
+    sql("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('imp_user', TRUE, FALSE)");
+    std::unique_ptr<DatabaseContext> user = openContext(QStringLiteral("imp_user"), QStringLiteral("pw"));
+    const auto before = checksums();
+    const qlonglong accounts = count("SELECT COUNT(*) FROM mysql.user");
+    for (const QString &table :
+         {QStringLiteral("Benutzer"), QStringLiteral("CodeType"), QStringLiteral("GlobaleEinstellung"),
+          QStringLiteral("Session"), QStringLiteral("EventLogCategory"), QStringLiteral("VereinsDatenBerechtigung")}) {
+        SCOPED_TRACE(table.toStdString());
+        const QString column = table == QLatin1String("Benutzer") ? QStringLiteral("benutzername")
+                             : table == QLatin1String("Session") ? QStringLiteral("hostname")
+                             : table == QLatin1String("VereinsDatenBerechtigung") ? QStringLiteral("verein.vereinsNummerKomplett")
+                                                                                 : QStringLiteral("name");
+        const Outcome outcome = run(user.get(), file(QStringLiteral("t.csv"), metaLines() + QStringLiteral("Schema;") +
+                                                                            table + ";" + column + "\nDaten;" + table +
+                                                                            ";neu_" + table + "\n"));
+        EXPECT_EQ(outcome.title, QStringLiteral("Keine Berechtigung."));
+        EXPECT_EQ(outcome.text, QStringLiteral("Datensaetze der Tabelle %1 duerfen nur vom root-Benutzer importiert "
+                                               "werden.")
+                                    .arg(table));
+    }
+    EXPECT_EQ(checksums(), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user"), accounts);
+    user.reset();
+}

@@ -1,0 +1,213 @@
+// What a successful import writes, and the rollback of one that fails while writing.
+#include "Benutzer.h"
+#include "ImportTestSupport.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kMitgliedSchema =
+    QStringLiteral("Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;mitgliedsNummerImVerein;"
+                   "jugend.type.name;jugend.name;vorname;nachname;telefon;mitgliedsNummerKomplett\n");
+
+// Standard output of the process while it lives, read back at the end.
+class CapturedOutput
+{
+public:
+    CapturedOutput() : file(std::tmpfile())
+    {
+        std::fflush(stdout);
+        saved = dup(1);
+        dup2(fileno(file), 1);
+    }
+    QString finish()
+    {
+        std::fflush(stdout);
+        dup2(saved, 1);
+        close(saved);
+        std::rewind(file);
+        QByteArray bytes;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, qsizetype(n));
+        std::fclose(file);
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    std::FILE *file;
+    int saved;
+};
+
+} // namespace
+
+using ImportWritingTest = ImportDbTest;
+
+TEST_F(ImportWritingTest, TextsKeysAndStatusTextsOfASuccessfulImport)
+{
+    const qlonglong ohneNummer = insert("INSERT INTO Verein (name, inaktiv) VALUES ('Ohne Nummer', 0)");
+    const Outcome outcome = run(file(
+        QStringLiteral("t.csv"),
+        metaLines() +
+            QStringLiteral("Schema;DataModelInfo;version\nDaten;DataModelInfo;9.99\n"
+                           "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;ort;inaktiv;"
+                           "dachverband.vereinsNummerKomplett\n"
+                           "Daten;Verein;7;7;x\\\"y;C:\\temp;false;\n"
+                           "Daten;Verein;42;;\"Sub;Klub\";  Ort  ;false;7\n"
+                           "Daten;Verein;1;;Ohne Nummer;;false;\n"
+                           "Schema;StatistikData;label;intData\nDaten;StatistikData;Bilder;12\n")));
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_EQ(value("SELECT name FROM Verein WHERE vereinsNummerKomplett = '7'"), QStringLiteral("x\"y"));
+    EXPECT_EQ(value("SELECT ort FROM Verein WHERE vereinsNummerKomplett = '7'"), QStringLiteral("C:\\temp"));
+    EXPECT_EQ(value("SELECT CONCAT(name, '|', ort, '|', dachverband = (SELECT id FROM Verein WHERE "
+                    "vereinsNummerKomplett = '7')) FROM Verein WHERE vereinsNummerKomplett = '742'"),
+              QStringLiteral("Sub;Klub|Ort|1"));
+    // A line without key is a new row beside the one without key already there.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE name = 'Ohne Nummer'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE id = " + std::to_string(ohneNummer) + " AND ort IS NULL"), 1);
+    EXPECT_EQ(value("SELECT CONCAT(label, '|', intData) FROM StatistikData"), QStringLiteral("Bilder|12"));
+    EXPECT_EQ(value("SELECT version FROM DataModelInfo"), QStringLiteral("1.37"));
+
+    EXPECT_EQ(outcome.result->getImportedCount(), 4);
+    EXPECT_EQ(outcome.result->getCountsPerEntity(),
+              (std::map<QString, int>{{QStringLiteral("StatistikData"), 1}, {QStringLiteral("Verein"), 3}}));
+    QStringList driver;
+    for (const QString &status : outcome.statuses)
+        if (!status.contains(QRegularExpression(QStringLiteral("Beginne mit|Loese|Datensaetze|Fremdschluesselaufl"))))
+            driver << status;
+    EXPECT_EQ(driver, (QStringList{QStringLiteral("Import begonnen"), QStringLiteral("Daten aus Datei geladen"),
+                                   QStringLiteral("Pruefung auf korrekte Syntax der Basistypen erfolgreich abgeschlossen."),
+                                   QStringLiteral("Alle aus der Eingabedatei referenzierten Dateien sind vorhanden."),
+                                   QStringLiteral("Pruefungen und Konvertierungen erfolgreich abgeschlossen"),
+                                   QStringLiteral("Fremdschluesselbeziehungen erfolgreich aufgeloest"),
+                                   QStringLiteral("Zuordnung zu Tupeln auf der Datenbank erfolgreich hergestellt"),
+                                   QStringLiteral("Duplikaterkennung erfolgreich abgeschlossen"),
+                                   QStringLiteral("Daten geschrieben, beginne mit Nachbearbeitungen"),
+                                   QStringLiteral("Import erfolgreich beendet")}));
+}
+
+TEST_F(ImportWritingTest, MemberAndClubNumbersAndAnOverwriteOfTheFilesColumnsOnly)
+{
+    const QString clubs =
+        QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv;"
+                       "dachverband.vereinsNummerKomplett\n"
+                       "Daten;Verein;7;7;Sieben;false;\nDaten;Verein;42;0;Unterklub;false;7\n");
+    Outcome first = run(file(QStringLiteral("a.csv"),
+                             clubs + kMitgliedSchema +
+                                 QStringLiteral("Daten;Mitglied;7;Club;42;Jugend;Nein;Anna;Alt;+1-2-3-4;egal\n")));
+    ASSERT_TRUE(first.ok) << first.text.toStdString();
+    EXPECT_EQ(value("SELECT vereinsNummerKomplett FROM Verein WHERE name = 'Unterklub'"), QStringLiteral("742"));
+    EXPECT_EQ(value("SELECT CONCAT(mitgliedsNummerKomplett, '|', mitgliedsNummerSchluessel, '|', telefon) FROM Mitglied"),
+              QStringLiteral("742C|742|+1-2-3-4"));
+
+    // The same member as a non-member, without phone and first name in the file: the row is
+    // overwritten in the file's columns, keeps its id, its phone and its creation time.
+    sql("UPDATE Mitglied SET create_tist = '2001-02-03 04:05:06', strasse = 'Gasse 1'");
+    const QString id = value("SELECT id FROM Mitglied");
+    Outcome second = run(file(QStringLiteral("b.csv"),
+                              clubs + QStringLiteral("Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;"
+                                                     "mitgliedsNummerImVerein;jugend.name;nachname\n"
+                                                     "Daten;Mitglied;7;Nichtmitglied;42;Nein;Neu\n")));
+    ASSERT_TRUE(second.ok) << second.text.toStdString();
+    EXPECT_EQ(value("SELECT CONCAT(id, '|', mitgliedsNummerKomplett, '|', mitgliedsNummerSchluessel, '|', nachname, "
+                    "'|', vorname, '|', telefon, '|', strasse, '|', create_tist) FROM Mitglied"),
+              id + QStringLiteral("|7N42|742|Neu|Anna|+1-2-3-4|Gasse 1|2001-02-03 04:05:06"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), 2);
+}
+
+TEST_F(ImportWritingTest, RowsThatReferToEachOtherAreWrittenWithEachOthersIds)
+{
+    const Outcome outcome = run(file(
+        QStringLiteral("c.csv"),
+        QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\nDaten;Verein;3;3;Drei;false\n"
+                       "Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;mitgliedsNummerImVerein;jugend.name;"
+                       "hoechsterTitel.mitglied.mitgliedsNummerSchluessel;hoechsterTitel.titel\n"
+                       "Daten;Mitglied;3;Club;1;Nein;31;AFIAP\nDaten;Mitglied;3;Club;2;Nein;;\n"
+                       "Schema;FotographischerTitel;mitglied.mitgliedsNummerSchluessel;titel\n"
+                       "Daten;FotographischerTitel;31;AFIAP\nDaten;FotographischerTitel;31;EFIAP\n")));
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Mitglied m JOIN FotographischerTitel t ON t.id = m.hoechsterTitel "
+                    "AND t.mitglied = m.id WHERE m.mitgliedsNummerSchluessel = '31' AND t.titel = 'AFIAP'"),
+              QStringLiteral("1"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FotographischerTitel t JOIN Mitglied m ON m.id = t.mitglied"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE mitgliedsNummerSchluessel = '32' AND hoechsterTitel IS NULL"),
+              1);
+    EXPECT_EQ(outcome.result->getImportedCount(), 5);
+}
+
+TEST_F(ImportWritingTest, APictureFileFoundEmptyWhileWritingRollsEverythingBack)
+{
+    bytes(QStringLiteral("gut.jpg"), QByteArray("\xff\xd8\xff picture", 11));
+    bytes(QStringLiteral("leer.jpg"), QByteArray());
+    const auto before = checksums();
+    const Outcome outcome = run(file(
+        QStringLiteral("p.csv"),
+        QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\n"
+                       "Daten;BildDaten;B1;1;gut.jpg\nDaten;BildDaten;B2;2;leer.jpg\n"
+                       "Schema;Bild;bildDaten.nummer;titel;anzahlRotierSchritte\nDaten;Bild;B1;Eins;0\nDaten;Bild;B2;Zwei;0\n")));
+    EXPECT_EQ(outcome.title, QStringLiteral("Fehler beim Lesen der Datei"));
+    EXPECT_TRUE(outcome.text.endsWith(dir.filePath(QStringLiteral("leer.jpg")) +
+                                      QStringLiteral(" ist entweder leer, oder konnte aus einem anderen Grund nicht "
+                                                     "gelesen werden.")))
+        << outcome.text.toStdString();
+    EXPECT_EQ(checksums(), before);
+}
+
+TEST_F(ImportWritingTest, AMemberOfAClubTheUserMayNotWriteRollsEverythingBack)
+{
+    sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
+    const qlonglong klub =
+        insert("INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) VALUES ('5', '5', 'Fuenf', 0)");
+    const qlonglong benutzer =
+        insert("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('imp_pruefer', TRUE, FALSE)");
+    createAccount(QStringLiteral("imp_pruefer"), QStringLiteral("pw"));
+    // The club may be read (to resolve the member's reference), its members not written.
+    sql("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, art, objektTyp, ausdehnung) VALUES (" +
+        std::to_string(benutzer) + ", " + std::to_string(klub) + ", 1501, 1603, 1701), (" + std::to_string(benutzer) +
+        ", " + std::to_string(klub) + ", 1501, 1602, 1701)");
+    std::unique_ptr<DatabaseContext> user = openContext(QStringLiteral("imp_pruefer"), QStringLiteral("pw"));
+    ASSERT_TRUE(user->permissionChecksApply());
+    const auto before = checksums();
+    const Outcome outcome =
+        run(user.get(), file(QStringLiteral("m.csv"),
+                             QStringLiteral("Schema;ExternerJuror;nummer;nachname\nDaten;ExternerJuror;J9;Vorher\n") +
+                                 kMitgliedSchema + QStringLiteral("Daten;Mitglied;5;Club;1;Jugend;Nein;A;B;;\n")));
+    EXPECT_EQ(outcome.title, QStringLiteral("Keine Berechtigung."));
+    EXPECT_EQ(outcome.text, QStringLiteral("Sie haben keine Berechtigung, dieses Objekt vom Typ Mitglied auf die "
+                                           "Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen."));
+    EXPECT_EQ(checksums(), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ExternerJuror WHERE nummer = 'J9'"), 0);
+    user.reset();
+}
+
+TEST_F(ImportWritingTest, UsersAsRootKeepAccountsAndNeverStoreAPassword)
+{
+    createAccount(QStringLiteral("imp_alt"), QStringLiteral("altes-pw"));
+    sql("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('imp_alt', TRUE, FALSE)");
+    sql("DROP USER IF EXISTS mdb_imp_neu");
+    CapturedOutput output;
+    const Outcome outcome = run(file(QStringLiteral("u.csv"),
+                                     QStringLiteral("Schema;Benutzer;benutzername;password;guiBenutzer;webBenutzer\n"
+                                                    "Daten;Benutzer;imp_alt;Geheim-Eins;false;true\n"
+                                                    "Daten;Benutzer;imp_neu;Geheim-Zwei;true;false\n")));
+    const QString printed = output.finish();
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_FALSE(outcome.result->hasWarnings());
+    EXPECT_EQ(value("SELECT CONCAT(guiBenutzer, webBenutzer, IFNULL(password, 'NULL')) FROM Benutzer WHERE "
+                    "benutzername = 'imp_alt'"),
+              QStringLiteral("01NULL"));
+    EXPECT_EQ(value("SELECT IFNULL(password, 'NULL') FROM Benutzer WHERE benutzername = 'imp_neu'"), QStringLiteral("NULL"));
+    // The existing account kept its password; the new one has the file's.
+    EXPECT_NE(openContext(QStringLiteral("imp_alt"), QStringLiteral("altes-pw"))->getConnection(), nullptr);
+    EXPECT_NE(openContext(QStringLiteral("imp_neu"), QStringLiteral("Geheim-Zwei"))->getConnection(), nullptr);
+    for (const char *secret : {"Geheim-Eins", "Geheim-Zwei"}) {
+        EXPECT_FALSE(printed.contains(QLatin1String(secret)));
+        for (const char *query : {"SELECT COUNT(*) FROM EventLog WHERE text LIKE '%", "SELECT COUNT(*) FROM QueryLog "
+                                                                                        "WHERE query LIKE '%"})
+            EXPECT_EQ(count(std::string(query) + secret + "%'"), 0) << query << secret;
+    }
+    sql("DROP USER IF EXISTS mdb_imp_neu");
+}
