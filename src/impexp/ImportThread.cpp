@@ -35,6 +35,9 @@ ImportThread::ImportThread(DatabaseContext *context, bool createdTempDir, const 
       sessionCopy(static_cast<Session *>(context->getSession()->clone())), context(context),
       createdTempDir(createdTempDir), tempDir(tempDir), importFileName(importFileName)
 {
+    // The end of the import crosses to the receiver's thread as a queued call.
+    qRegisterMetaType<DatabaseContext *>("DatabaseContext*");
+    qRegisterMetaType<ImportResult *>("ImportResult*");
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 

@@ -1,6 +1,7 @@
 // The command-line mode, by running the real executable against the test server.
 #include "CoreDbTest.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -127,4 +128,34 @@ TEST_F(CommandLineTest, UnreachableLogServerEndsWithTheTwoLines)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 255);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).startsWith(QStringLiteral("Fehler beim Import: ")));
+}
+
+TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)
+{
+    keep("Verein");
+    keep("Durchgang");
+    QTemporaryDir files;
+    const QString gut = files.filePath(QStringLiteral("gut.csv"));
+    const QString falsch = files.filePath(QStringLiteral("falsch.csv"));
+    for (const auto &[path, text] :
+         {std::pair{gut, QByteArray("\xef\xbb\xbfSchema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                    "Daten;Verein;91;91;Einundneunzig;false\n")},
+          std::pair{falsch, QByteArray("Schema;Durchgang;minBewertung;maxBewertung\nDaten;Durchgang;1;3.0\n")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const ProcessResult ok = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), gut));
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.err, QString());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '91'"), 1);
+
+    const qlonglong durchgaenge = count("SELECT COUNT(*) FROM Durchgang");
+    const ProcessResult refused = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), falsch));
+    EXPECT_EQ(refused.exitCode, 255);
+    EXPECT_EQ(refused.err, QStringLiteral("Fehler beim Import: Zahl falsch angegeben\n"
+                                          "==> Im Detail: Fuer den Pfad maxBewertung der Tabelle Durchgang wird eine "
+                                          "Ganzzahl ohne Nachkommastellen erwartet. \n\nDer angegebene Text \"3.0\" kann "
+                                          "nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang"), durchgaenge);
 }

@@ -1,0 +1,232 @@
+// The main window's import from its menu, through the real file choice and boxes (recorded), the
+// extract and import threads against the test server.
+#include "GuiTestSupport.h"
+#include "ImportTestSupport.h"
+#include "Kontextzeile.h"
+#include "MainWindow.h"
+#include "ZipTestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+ModalScript::Step login()
+{
+    return [](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
+        dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
+            ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
+        dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
+        dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
+    };
+}
+
+// The recorded box as the real dialog would show it, for the picture of the test.
+void boxScreenshot(const MessageRequest &request, const QString &name)
+{
+    QMessageBox box(request.kind == MessageRequest::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    request.title, request.text, request.buttons);
+    box.show();
+    saveScreenshot(&box, name);
+}
+
+QAction *importAction(MainWindow &window)
+{
+    for (QAction *menu : window.menuBar()->actions())
+        for (QAction *action : menu->menu()->actions())
+            if (action->text() == QLatin1String("Daten &importieren"))
+                return action;
+    return nullptr;
+}
+
+class ImportFlowTest : public ImportDbTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportDbTest::SetUp();
+        script = std::make_unique<ModalScript>(std::vector<ModalScript::Step>{login()});
+        window = std::make_unique<MainWindow>();
+        ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        script.reset();
+        ImportDbTest::TearDown();
+    }
+
+    // Chooses the file in the import's file dialog, then waits until the flow has ended (the menu
+    // bar is back); every status text the context line paints meanwhile is collected. The window's
+    // picture is taken when a box of the flow comes (the menu bar still hidden, the status shown).
+    QStringList importThroughTheMenu(const QString &path, const QString &screenshot)
+    {
+        dialogs.files.push_back(path);
+        dialogs.screenshot = [this, screenshot, n = 0]() mutable {
+            saveScreenshot(window.get(), n++ == 0 ? screenshot : screenshot + QString::number(n));
+        };
+        StatusWatch watch(window.get());
+        importAction(*window)->trigger();
+        EXPECT_FALSE(window->menuBar()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->menuBar()->isVisible(); }, 60000));
+        return watch.shown;
+    }
+
+    // The context line repaints at once when its status changes: its paint events show every text.
+    struct StatusWatch : QObject
+    {
+        explicit StatusWatch(MainWindow *window) : window(window)
+        {
+            for (QWidget *child : window->getKontextzeile()->findChildren<QWidget *>())
+                child->installEventFilter(this);
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint)
+                return false;
+            const QString status = window->getKontextzeile()->statusText();
+            if (!status.isEmpty() && (shown.isEmpty() || shown.last() != status))
+                shown << status;
+            return false;
+        }
+        MainWindow *window;
+        QStringList shown;
+    };
+
+    // Records and answers every box; before each it takes the window's picture.
+    struct PictureDialogs : RecordingDialogs
+    {
+        QMessageBox::StandardButton showMessage(QWidget *parent, const MessageRequest &request) override
+        {
+            if (screenshot)
+                screenshot();
+            return RecordingDialogs::showMessage(parent, request);
+        }
+        std::function<void()> screenshot;
+    };
+
+    // The folders beside the archive that the extraction made ("tmp" and the time).
+    QStringList tempDirs() { return QDir(dir.path()).entryList({QStringLiteral("tmp*")}, QDir::Dirs); }
+
+    PictureDialogs dialogs;
+    std::unique_ptr<ModalScript> script;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(ImportFlowTest, AnArchiveWithItsPicturesIsImportedAndItsFolderRemoved)
+{
+    const QByteArray picture("\xff\xd8\xff\xe0 Bild", 9);
+    const QByteArray csv = "\xef\xbb\xbf" + metaLines().toUtf8() +
+                           "Schema;BildDaten;nummer;nummerProWettbewerb;dateiname;daten\n"
+                           "Daten;BildDaten;B7;1;B\xc3\xa4r.jpg;B\xc3\xa4r.jpg\n"
+                           "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                           "Daten;Verein;61;61;Einundsechzig;false\n";
+    const QString zip = dir.filePath(QStringLiteral("daten.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"daten.csv", csv}, {"Baer.jpg", picture}}));
+
+    const QStringList shown = importThroughTheMenu(zip, QStringLiteral("import_erfolgreich"));
+    saveScreenshot(window.get(), QStringLiteral("import_beendet"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Information);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet"));
+    boxScreenshot(dialogs.messages[0], QStringLiteral("import_erfolgreich_box"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Import erfolgreich beendet\\.  Es wurden 2 Datensaetze importiert\\.\\n"
+                                                  "Dauer: \\d+ Sekunden$"))
+                    .match(dialogs.messages[0].text)
+                    .hasMatch())
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.fileRequests.at(0).caption, QStringLiteral("Datei auswaehlen, aus der Daten importiert werden sollen"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Status: Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse "
+                                              "kann das einige Zeit dauern.")))
+        << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Status: Import erfolgreich beendet"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    EXPECT_EQ(value("SELECT HEX(daten) FROM BildDaten WHERE nummer = 'B7'"), QString::fromLatin1(picture.toHex().toUpper()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '61'"), 1);
+    EXPECT_EQ(tempDirs(), QStringList());
+}
+
+TEST_F(ImportFlowTest, AFailedImportShowsItsReasonAndNothingIsLeft)
+{
+    const QString zip = dir.filePath(QStringLiteral("falsch.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"falsch.csv", "\xef\xbb\xbf" + metaLines().toUtf8() +
+                                                          "Schema;Durchgang;maxBewertung\nDaten;Durchgang;3.0\n"}}));
+    const auto before = checksums();
+    importThroughTheMenu(zip, QStringLiteral("import_fehler"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Zahl falsch angegeben"));
+    boxScreenshot(dialogs.messages[0], QStringLiteral("import_fehler_box"));
+    const QRegularExpression leadIn(QStringLiteral("^Fehler beim Import\\.  Der Import wurde abgebrochen\\.  Dauer: \\d+ "
+                                                   "Sekunden\\. \\n\\nGrund: \\n\\nFehler beim Einlesen der Datei (.*): "
+                                                   "\\n\\nFuer den Pfad maxBewertung der Tabelle Durchgang"));
+    const QRegularExpressionMatch match = leadIn.match(dialogs.messages[0].text);
+    ASSERT_TRUE(match.hasMatch()) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(match.captured(1).endsWith(QStringLiteral("/falsch.csv")));
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(
+        QStringLiteral("\n\nDaher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und versuchen Sie "
+                       "es nochmals.")));
+    EXPECT_EQ(checksums(), before);
+    EXPECT_EQ(tempDirs(), QStringList());
+}
+
+TEST_F(ImportFlowTest, AFileWithoutVersionAsksAndADeclinedImportLeavesNothing)
+{
+    const QString zip = dir.filePath(QStringLiteral("ohne.zip"));
+    ASSERT_TRUE(ziptest::makeZip(
+        zip, {{"ohne.csv", "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                           "Daten;Verein;62;62;Zweiundsechzig;false\n"}}));
+    dialogs.answers.push_back(QMessageBox::No);
+    importThroughTheMenu(zip, QStringLiteral("import_rueckfrage"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Question);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Keine Datenmodellversion angegeben"));
+    EXPECT_EQ(dialogs.messages[0].defaultButton, QMessageBox::No);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("\n\nWollen Sie mit dem Import fortfahren?")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '62'"), 0);
+    EXPECT_EQ(tempDirs(), QStringList());
+    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+
+    // Yes imports it.
+    dialogs.messages.clear();
+    dialogs.answers.push_back(QMessageBox::Yes);
+    importThroughTheMenu(zip, QStringLiteral("import_rueckfrage_ja"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '62'"), 1);
+}
+
+TEST_F(ImportFlowTest, ADatabaseErrorDuringTheVersionCheckStartsNoImport)
+{
+    const QString folder = dir.filePath(QStringLiteral("tmp20260101_000000"));
+    QDir().mkpath(folder);
+    const QString csv = file(QStringLiteral("tmp20260101_000000/x.csv"),
+                             metaLines() + QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;"
+                                                          "inaktiv\nDaten;Verein;63;63;x;false\n"));
+    sql("RENAME TABLE DataModelInfo TO DataModelInfoWeg");
+    window->menuBar()->hide();
+    QMetaObject::invokeMethod(window.get(), "extractionFinished", Q_ARG(bool, true), Q_ARG(QString, folder),
+                              Q_ARG(QString, csv));
+    sql("RENAME TABLE DataModelInfoWeg TO DataModelInfo");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_FALSE(QDir(folder).exists());
+    QTest::qWait(200);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '63'"), 0);
+}
