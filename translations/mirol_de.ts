@@ -322,18 +322,6 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Feld darf nicht ausgefuellt werden</source>
         <translation type="unfinished" />
     </message>
@@ -488,18 +476,6 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Bewertung bearbeiten</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
         <translation type="unfinished" />
     </message>
     <message>

@@ -324,18 +324,6 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Edit round settings</translation>
     </message>
     <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation>&amp;Save changes</translation>
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation>C&amp;lose</translation>
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Feld darf nicht ausgefuellt werden</source>
         <translation>Field must not be filled in</translation>
     </message>
@@ -493,18 +481,6 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Bewertung bearbeiten</source>
         <translation>Edit score</translation>
-    </message>
-    <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation>&amp;Save changes</translation>
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation>C&amp;lose</translation>
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
@@ -1469,19 +1445,19 @@ The requested action could therefore not be carried out.</translation>
     </message>
     <message>
         <source>Kein Jurierungsmodus angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No judging mode given</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Jurierungsmodus an.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Please enter a judging mode.</translation>
     </message>
     <message>
         <source>Keine Anzahl Durchgaenge angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No number of rounds given</translation>
     </message>
     <message>
         <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Please enter the number of rounds</translation>
     </message>
     <message>
         <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
@@ -1545,7 +1521,7 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status</translation>
     </message>
     <message>
         <source>Anzahl Bilder fuer Wertung</source>
@@ -1601,19 +1577,19 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     </message>
     <message>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Title</translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">First name</translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Last name</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score</translation>
     </message>
     <message>
         <source>Eingegebene Bewertung</source>
@@ -1628,7 +1604,7 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>Ort</source>
@@ -1666,7 +1642,7 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
     <name>WettbewerbsSucheWidget</name>
     <message>
         <source>&amp;Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Search</translation>
     </message>
     <message>
         <source>Suche &amp;zuruecksetzen</source>

@@ -6,6 +6,7 @@
 #include "BilderSucheJoinSearchModel.h"
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "FindButton.h"
 #include "DurchgangsListe.h"
 #include "DurchgangsListeJoinModel.h"
 #include "DurchgangsSucheWidget.h"
@@ -51,14 +52,6 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);
         if (doppelt)
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, punkt);
-    }
-    QPushButton *button(QWidget *dialog, const QString &text)
-    {
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == text)
-                return b;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
     }
 };
 
