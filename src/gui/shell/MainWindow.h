@@ -9,10 +9,13 @@
 #include <QMutex>
 #include <QVariant>
 #include <functional>
+
+#include <QStringList>
 #include <memory>
 
 class Benutzer;
 class DatabaseContext;
+class ExportCallStrategy;
 class KeyboardManager;
 class Kontextzeile;
 class QAction;
@@ -65,8 +68,12 @@ public slots:
     void seheVereinAn();
     void bearbeiteVerein();
     void loescheVerein();
+    // A new competition of the current club; stored, it opens in the competition window.
     void oeffneWettbewerbAnlegenDialog();
     void oeffneWettbewerbsSucheDialog();
+    // Opens a copy of the competition in the competition window (the object stays the sender's);
+    // a competition without exactly one judging session shows why it cannot be opened.
+    void oeffneWettbewerb(Wettbewerb *wettbewerb);
     void loescheWettbewerb();
     // Asks, writes the safety copy, asks again and deletes the competition with everything that
     // hangs off it (working on a copy: the object stays the caller's).
@@ -89,6 +96,11 @@ private:
     QWidget *baueZentralesWidget();
     void baueMenues(Benutzer *benutzer);
     void log(const QString &text);
+    // The club exports: the context club (chosen first when there is none), a CSV file, the export.
+    using VereinsExport = void (*)(DatabaseContext *, Verein *, QString);
+    void exportiereVereinsdaten(const QString &slot, VereinsExport exportiere);
+    // The exports through a strategy: file or archive chosen by ArchiveHelper, the duration shown.
+    void exportiereMitStrategie(ExportCallStrategy *strategie, const QStringList *filter);
 
     QWidget *zentralesWidget = nullptr;
     Kontextzeile *kontextzeile = nullptr;
@@ -96,6 +108,8 @@ private:
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
     Sicherheitskopie sicherheitskopie;
+    // Creating a competition needs a current club; choosing one comes with the clubs part.
+    QAction *wettbewerbAnlegenAction = nullptr;
     QMutex importMutex;
     bool abgebrochen = false;
 };
