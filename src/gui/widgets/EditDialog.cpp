@@ -87,6 +87,11 @@ void EditDialog::nachDemSpeichern(bool)
 {
 }
 
+bool EditDialog::abbrechenBestaetigt()
+{
+    return true;
+}
+
 bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
 {
     if (ok)
@@ -114,13 +119,14 @@ Persistent *EditDialog::arbeitsObjekt()
 void EditDialog::schliessenOhneSpeichern()
 {
     log(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
-    reject();
+    if (modus == ANSEHEN || abbrechenBestaetigt())
+        reject();
 }
 
 void EditDialog::schliessenUndSpeichern()
 {
     runGuarded(this, [this] {
-        log(QStringLiteral("Aufruf von Schliessen und Speichern"));
+        log(texte.aufrufSpeichern);
         formular->submit();
         if (!pruefeEingaben())
             return;

@@ -42,6 +42,8 @@ public:
         QString titelAnsehen;
         QString titelBearbeiten;
         QString speichernNeu;     // the save button in NEU ("Aenderungen &speichern" in BEARBEITEN)
+        // The log line of the save button (an own one where the window's log names it otherwise).
+        QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
     };
 
     ~EditDialog() override;
@@ -62,6 +64,9 @@ protected:
     virtual void speichere() = 0;
     // Follow-up after the store (signals for a new or an edited object).
     virtual void nachDemSpeichern(bool warNeu);
+    // Asked by the cancel button before it closes the dialog; false keeps it open (for a window
+    // that asks whether its changes may be lost). The window's own close button is not asked.
+    virtual bool abbrechenBestaetigt();
 
     // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
     bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);
