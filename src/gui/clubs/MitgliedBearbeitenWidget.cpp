@@ -51,6 +51,7 @@ MitgliedBearbeitenWidget::MitgliedBearbeitenWidget(Mitglied *mitglied, DatabaseC
     QGridLayout *grid = gruppe(layout, tr("Mitglied"));
     grid->addWidget(F::createVereinLabel(), 0, 0);
     vereinsname = F::createVereinEditor();
+    vereinsname->setObjectName(QStringLiteral("verein"));
     grid->addWidget(vereinsname, 0, 1);
     vereinButton = F::createVereinWaehlenButton();
     // The club search comes with the club windows; until then the club is kept or preset.
@@ -60,53 +61,61 @@ MitgliedBearbeitenWidget::MitgliedBearbeitenWidget(Mitglied *mitglied, DatabaseC
 
     grid->addWidget(F::createMitgliedsNummerKomplettLabel(), 1, 0);
     QLineEdit *komplett = F::createMitgliedsNummerKomplettEditor(editierbar);
+    komplett->setObjectName(QStringLiteral("mitgliedsNummerKomplett"));
     form->bind(komplett, R::mitgliedsNummerKomplett);
     grid->addWidget(komplett, 1, 1);
     grid->addWidget(F::createMitgliedsArtLabel(), 1, 2);
     CodeValueComboBox *art = F::createMitgliedsArtEditor(ctx, editierbar);
+    art->setObjectName(QStringLiteral("mitgliedsArt"));
     form->bind(art, R::mitgliedsArt, "codeValueId");
     grid->addWidget(art, 1, 3);
 
     grid->addWidget(F::createMitgliedsNummerImVereinLabel(), 2, 0);
     QLineEdit *nummer = F::createMitgliedsNummerImVereinEditor(editierbar);
+    nummer->setObjectName(QStringLiteral("mitgliedsNummerImVerein"));
     form->bind(nummer, R::mitgliedsNummerImVerein);
     grid->addWidget(nummer, 2, 1);
     QPushButton *vorschlagen = F::createNummerVorschlagenButton();
     vorschlagen->setEnabled(editierbar);
     grid->addWidget(vorschlagen, 2, 3);
 
-    const auto paar = [&](QGridLayout *g, int zeile, int spalte, QLabel *label, QWidget *editor, int row,
-                          const char *property = "") {
+    // Each editor is named after its attribute.
+    const auto paar = [&](QGridLayout *g, int zeile, int spalte, QLabel *label, QWidget *editor, const char *name,
+                          int row, const char *property = "") {
+        editor->setObjectName(QString::fromLatin1(name));
         g->addWidget(label, zeile, spalte);
         g->addWidget(editor, zeile, spalte + 1);
         form->bind(editor, row, property);
     };
-    paar(grid, 3, 0, F::createAnredeLabel(), F::createAnredeEditor(editierbar), R::anrede);
-    paar(grid, 3, 2, F::createTitelLabel(), F::createTitelEditor(editierbar), R::titel);
-    paar(grid, 4, 0, F::createVornameLabel(), F::createVornameEditor(editierbar), R::vorname);
-    paar(grid, 4, 2, F::createNachnameLabel(), F::createNachnameEditor(editierbar), R::nachname);
-    paar(grid, 5, 0, F::createDatumGeburtLabel(), F::createDatumGeburtEditor(editierbar), R::datumGeburtInput);
-    paar(grid, 5, 2, F::createJugendLabel(), F::createJugendEditor(ctx, editierbar), R::jugend, "codeValueId");
+    paar(grid, 3, 0, F::createAnredeLabel(), F::createAnredeEditor(editierbar), "anrede", R::anrede);
+    paar(grid, 3, 2, F::createTitelLabel(), F::createTitelEditor(editierbar), "titel", R::titel);
+    paar(grid, 4, 0, F::createVornameLabel(), F::createVornameEditor(editierbar), "vorname", R::vorname);
+    paar(grid, 4, 2, F::createNachnameLabel(), F::createNachnameEditor(editierbar), "nachname", R::nachname);
+    paar(grid, 5, 0, F::createDatumGeburtLabel(), F::createDatumGeburtEditor(editierbar), "datumGeburtInput",
+         R::datumGeburtInput);
+    paar(grid, 5, 2, F::createJugendLabel(), F::createJugendEditor(ctx, editierbar), "jugend", R::jugend, "codeValueId");
 
     grid = gruppe(layout, tr("Mitgliedschaft"));
-    paar(grid, 0, 0, F::createDatumEintrittLabel(), F::createDatumEintrittEditor(editierbar), R::datumEintrittInput);
-    paar(grid, 0, 2, F::createDatumAustrittLabel(), F::createDatumAustrittEditor(editierbar), R::datumAustrittInput);
+    paar(grid, 0, 0, F::createDatumEintrittLabel(), F::createDatumEintrittEditor(editierbar), "datumEintrittInput",
+         R::datumEintrittInput);
+    paar(grid, 0, 2, F::createDatumAustrittLabel(), F::createDatumAustrittEditor(editierbar), "datumAustrittInput",
+         R::datumAustrittInput);
     paar(grid, 1, 0, F::createBeitragBezahltBisLabel(), F::createBeitragBezahltBisEditor(editierbar),
-         R::beitragBezahltBisInput);
+         "beitragBezahltBisInput", R::beitragBezahltBisInput);
     QPushButton *jahr = F::createAktuellesJahrEintragenButton();
     jahr->setEnabled(editierbar);
     grid->addWidget(jahr, 1, 3);
 
     grid = gruppe(layout, tr("Adresse und Erreichbarkeit"));
-    paar(grid, 0, 0, F::createStrasseLabel(), F::createStrasseEditor(editierbar), R::strasse);
-    paar(grid, 1, 0, F::createPlzLabel(), F::createPlzEditor(editierbar), R::plz);
-    paar(grid, 1, 2, F::createOrtLabel(), F::createOrtEditor(editierbar), R::ort);
-    paar(grid, 2, 0, F::createStaatLabel(), F::createStaatEditor(ctx, editierbar), R::staat, "codeValueId");
-    paar(grid, 3, 0, F::createEmailLabel(), F::createEmailEditor(editierbar), R::email);
-    paar(grid, 3, 2, F::createHomepageLabel(), F::createHomepageEditor(editierbar), R::homepage);
-    paar(grid, 4, 0, F::createTelefonLabel(), F::createTelefonEditor(editierbar), R::telefon);
-    paar(grid, 4, 2, F::createMobilLabel(), F::createMobilEditor(editierbar), R::mobil);
-    paar(grid, 5, 0, F::createSkypeLabel(), F::createSkypeEditor(editierbar), R::skype);
+    paar(grid, 0, 0, F::createStrasseLabel(), F::createStrasseEditor(editierbar), "strasse", R::strasse);
+    paar(grid, 1, 0, F::createPlzLabel(), F::createPlzEditor(editierbar), "plz", R::plz);
+    paar(grid, 1, 2, F::createOrtLabel(), F::createOrtEditor(editierbar), "ort", R::ort);
+    paar(grid, 2, 0, F::createStaatLabel(), F::createStaatEditor(ctx, editierbar), "staat", R::staat, "codeValueId");
+    paar(grid, 3, 0, F::createEmailLabel(), F::createEmailEditor(editierbar), "email", R::email);
+    paar(grid, 3, 2, F::createHomepageLabel(), F::createHomepageEditor(editierbar), "homepage", R::homepage);
+    paar(grid, 4, 0, F::createTelefonLabel(), F::createTelefonEditor(editierbar), "telefon", R::telefon);
+    paar(grid, 4, 2, F::createMobilLabel(), F::createMobilEditor(editierbar), "mobil", R::mobil);
+    paar(grid, 5, 0, F::createSkypeLabel(), F::createSkypeEditor(editierbar), "skype", R::skype);
     layout->addStretch(1);
 
     if (editierbar) {

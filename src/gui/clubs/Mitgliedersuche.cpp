@@ -42,6 +42,7 @@ Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
     using F = MitgliedAttributeWidgetFactory;
     grid->addWidget(F::createVereinLabel(), 0, 0);
     vereinsname = F::createVereinEditor();
+    vereinsname->setObjectName(QStringLiteral("verein"));
     grid->addWidget(vereinsname, 0, 1);
     vereinButton = F::createVereinWaehlenButton();
     // The club search comes with the club windows; until then the club is only preset.
@@ -51,29 +52,34 @@ Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
 
     grid->addWidget(F::createMitgliedsNummerKomplettLabel(), 1, 0);
     mitgliedsnummer = F::createMitgliedsNummerKomplettSuchEditor(true);
+    mitgliedsnummer->setObjectName(QStringLiteral("mitgliedsNummerKomplett"));
     connect(mitgliedsnummer, &QLineEdit::textEdited, this, &Mitgliedersuche::afterEditOfSearchFields);
     connect(mitgliedsnummer, &QLineEdit::textEdited, this, &Mitgliedersuche::resetVereinsname);
     mapper->addMapping(mitgliedsnummer, MITGLIEDSNUMMER);
     grid->addWidget(mitgliedsnummer, 1, 1);
     grid->addWidget(F::createNachnameLabel(), 1, 2);
     nachname = F::createNachnameEditor(true);
+    nachname->setObjectName(QStringLiteral("nachname"));
     connect(nachname, &QLineEdit::textEdited, this, &Mitgliedersuche::afterEditOfSearchFields);
     mapper->addMapping(nachname, NACHNAME);
     grid->addWidget(nachname, 1, 3);
 
     grid->addWidget(F::createMitgliedsArtLabel(), 2, 0);
     mitgliedsArt = F::createMitgliedsArtEditor(ctx, true);
+    mitgliedsArt->setObjectName(QStringLiteral("mitgliedsArt"));
     connect(mitgliedsArt, &QComboBox::currentIndexChanged, this, &Mitgliedersuche::afterEditOfSearchFields);
     mapper->addMapping(mitgliedsArt, MITGLIEDSART, "codeValueId");
     grid->addWidget(mitgliedsArt, 2, 1);
     grid->addWidget(F::createJugendLabel(), 2, 2);
     jugend = F::createJugendEditor(ctx, true);
+    jugend->setObjectName(QStringLiteral("jugend"));
     connect(jugend, &QComboBox::currentIndexChanged, this, &Mitgliedersuche::afterEditOfSearchFields);
     mapper->addMapping(jugend, JUGEND, "codeValueId");
     grid->addWidget(jugend, 2, 3);
 
     grid->addWidget(F::createAusgetreteneAusblendenLabel(), 3, 0);
     ausgetreteneAusblenden = F::createAusgetreteneAusblendenEditor(true);
+    ausgetreteneAusblenden->setObjectName(QStringLiteral("ausgetreteneAusblenden"));
     ausgetreteneAusblenden->setChecked(true);
     grid->addWidget(ausgetreteneAusblenden, 3, 1);
 

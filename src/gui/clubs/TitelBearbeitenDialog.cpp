@@ -65,6 +65,10 @@ QWidget *TitelBearbeitenDialog::erzeugeFelder(DialogModus modus)
     CodeValueComboBox *art = F::createTitelArtEditor(context, editierbar);
     QLineEdit *datum = F::createVerleihungsdatumEditor(editierbar);
     QCheckBox *hoechster = F::createHoechsterTitelEditor(editierbar);
+    titelFeld->setObjectName(QStringLiteral("titel"));
+    art->setObjectName(QStringLiteral("art"));
+    datum->setObjectName(QStringLiteral("datumInput"));
+    hoechster->setObjectName(QStringLiteral("hoechsterTitel"));
     grid->addWidget(F::createTitelLabel(), 0, 0);
     grid->addWidget(titelFeld, 0, 1);
     grid->addWidget(F::createTitelArtLabel(), 0, 2);
