@@ -253,6 +253,7 @@ void Mitgliederverwaltung::loescheMitglied()
             transaktion.commit();
         }
         liste->removeRow(zeile);
+        aktualisiereButtons();
     });
 }
 
@@ -280,6 +281,8 @@ void Mitgliederverwaltung::sucheErfolgreich(std::vector<Mitglied *> mitglieder)
     liste->setzeMitgliederliste(std::move(mitglieder));
     emit statusMessage(tr("%1 Mitglieder gefunden").arg(anzahl));
     liste->selectRowOrLast(zeile);
+    // A model reset clears the selection without announcing it.
+    aktualisiereButtons();
 }
 
 void Mitgliederverwaltung::keyPressEvent(QKeyEvent *event)
