@@ -95,11 +95,8 @@ Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
     mapper->toFirst();
 }
 
-Mitgliedersuche::~Mitgliedersuche()
-{
-    // The mapper lets go of the criteria before they go.
-    mapper->setModel(nullptr);
-}
+// The criteria go before the mapper (a child), which then lets go of them by itself.
+Mitgliedersuche::~Mitgliedersuche() = default;
 
 void Mitgliedersuche::setzeVerein(Verein *verein)
 {
