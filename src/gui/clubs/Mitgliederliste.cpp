@@ -23,7 +23,7 @@ std::vector<ListColumn> Mitgliederliste::columns(DatabaseContext *ctx)
          new CodeValueKurzTextVariantConverter(ctx, QStringLiteral("Mitgliedsart"))},
         {R::jugend, tr("Jugend"), 105, 0, new CodeValueKurzTextVariantConverter(ctx, QStringLiteral("Jugend"))},
         {R::datumGeburt, tr("Geburtsdatum"), 120},
-        {R::beitragBezahltBis, tr("Beitrag bezahlt bis"), 120},
+        {R::beitragBezahltBis, tr("Beitrag bezahlt bis"), 135},
     };
 }
 
