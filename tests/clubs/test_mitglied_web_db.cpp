@@ -33,6 +33,7 @@ protected:
     {
         m.reset();
         ctx.reset();
+        sql("DROP TRIGGER IF EXISTS mdb.cm_benutzer_fehler");
         dropAccounts();
         ClubsDbTest::TearDown();
     }
@@ -167,4 +168,25 @@ TEST_F(WebBenutzerTest, AKeyThatIsNoAccountNameIsRefusedAndWithoutKeyNothingIsOf
     EXPECT_FALSE(knopf(tab, QStringLiteral("Web-Benutzer a&nlegen\n(Benutzername gleich Mitgliedsnr. und\nPasswort "
                                            "gleich Mitgliedsnr.)"))
                      ->isEnabled());
+}
+
+TEST_F(WebBenutzerTest, AFailedRowInsertTakesItsAccountAlongSoTheCreationCanBeRepeated)
+{
+    sql("CREATE TRIGGER mdb.cm_benutzer_fehler BEFORE INSERT ON Benutzer FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kein Benutzer'");
+    RecordingDialogs boxes;
+    MitgliedBearbeitenDialog d(nullptr, BEARBEITEN, ctx.get(), m.get(), 0, nullptr);
+    QWidget *tab = webReiter(d);
+    anlegen(tab)->click();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Interner Datenbankfehler");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_311000'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = '311000'"), 0);
+
+    sql("DROP TRIGGER mdb.cm_benutzer_fehler");
+    MitgliedBearbeitenDialog nochmal(nullptr, BEARBEITEN, ctx.get(), m.get(), 0, nullptr);
+    anlegen(webReiter(nochmal))->click();
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(statusText(webReiter(nochmal)), "Benutzer mit Benutzername 311000 vorhanden.");
+    EXPECT_TRUE(kannAnmelden("mdb_311000", "19700305"));
 }

@@ -116,17 +116,20 @@ void MitgliedWebWidget::anlegen()
             return;
         }
 
-        neu->setPassword(abgeleitetesPasswort());
-        BenutzerHelper::aktualisiereDatenbankBenutzer(ctx, neu.get(), false);
-        // The password lives in the account only.
-        neu->setPasswordNull();
+        // No account of that name existed: whatever of one stands when this fails is this
+        // attempt's, and goes again, so that the creation can be repeated.
         try {
+            neu->setPassword(abgeleitetesPasswort());
+            BenutzerHelper::aktualisiereDatenbankBenutzer(ctx, neu.get(), false);
+            // The password lives in the account only.
+            neu->setPasswordNull();
             controller.save(ctx, neu.get());
         } catch (...) {
-            // No account without its row: the creation can be repeated.
+            neu->setPasswordNull();
             try {
                 BenutzerHelper::loescheDatenbankKonto(ctx, neu.get());
             } catch (...) {
+                // The first error is the one to show.
             }
             throw;
         }
