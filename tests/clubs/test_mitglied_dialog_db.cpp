@@ -100,6 +100,11 @@ TEST_F(MitgliedDialogTest, NumbersFollowTheEntriesAndProposalsFillGaps)
     EXPECT_EQ(m->getJugend(), 802);
     EXPECT_EQ(m->getStaat(), 1201);
     EXPECT_EQ(d->windowTitle(), "Mitglied anlegen");
+    // No editor takes more than its column holds.
+    struct Grenze { const char *feld; int laenge; };
+    for (const Grenze &g : {Grenze{"titel", 20}, Grenze{"mitgliedsNummerImVerein", 10}, Grenze{"plz", 10},
+                            Grenze{"email", 255}, Grenze{"mitgliedsNummerKomplett", 20}, Grenze{"datumGeburtInput", 32767}})
+        EXPECT_EQ(feld(d.get(), g.feld)->maxLength(), g.laenge) << g.feld;
 
     // Without a kind the proposal is refused first.
     klicke(d.get(), QStringLiteral("&Nummer vorschlagen"));
