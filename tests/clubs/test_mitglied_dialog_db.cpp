@@ -178,12 +178,16 @@ TEST_F(MitgliedDialogTest, ChecksRefuseInTheirOrderAndWriteNothing)
         {"kein Verein", nullptr, [](MitgliedBearbeitenDialog *d) { gueltig(d, "008"); }, "Kein Verein ausgewaehlt"},
         {"Verein gibt es nicht", geisterKlub.get(), [](MitgliedBearbeitenDialog *d) { gueltig(d, "008"); },
          "Kein Verein ausgewaehlt"},
-        // An untouched number field gives an empty text, not null: step 4 refuses it.
+        // An untouched field leaves the number null; an empty one (as stored) passes step 2.
         {"Nummer nicht eingetippt", klub31.get(), [](MitgliedBearbeitenDialog *d) { art(d, ART_CLUB); },
-         "Vereinsinterne Nummer nicht angegeben"},
+         "Mussfeld nicht ausgefüllt"},
         {"Nummer im Verein vergeben", klub31.get(), [](MitgliedBearbeitenDialog *d) { gueltig(d, "005"); },
          "Vereinsinterne Nummer schon vergeben"},
-        {"Nummer leer", klub31.get(), [](MitgliedBearbeitenDialog *d) { gueltig(d, ""); },
+        {"Nummer leer", klub31.get(),
+         [](MitgliedBearbeitenDialog *d) {
+             gueltig(d, "008");
+             d->getMitglied()->setMitgliedsNummerImVerein(QString());
+         },
          "Vereinsinterne Nummer nicht angegeben"},
         {"keine Mitgliedsart", klub31.get(),
          [](MitgliedBearbeitenDialog *d) {

@@ -14,6 +14,8 @@
 #include "VereinController.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -57,7 +59,8 @@ protected:
     {
         QStringList result;
         for (Mitglied *m : liste()->getListenzeilen())
-            result << m->getVorname() + QLatin1Char(' ') + m->getNachname();
+            result << m->attributeValue(Mitglied::Row::vorname).toString() + QLatin1Char(' ') +
+                          m->attributeValue(Mitglied::Row::nachname).toString();
         return result;
     }
     void suche(const char *nachname)
@@ -81,9 +84,10 @@ TEST_F(VerwaltungTest, SearchFindsByPrefixAndTheListKeepsItsPosition)
     EXPECT_EQ(liste()->getRowCount(), 0);
     EXPECT_EQ(feld(fenster, "verein")->text(), "Klub 31");
     EXPECT_EQ(feld(fenster, "mitgliedsNummerKomplett")->text(), "31");
-    for (const char *aus : {"&Ansehen", "&Bearbeiten", "&Loeschen", "Adress&daten speichern"})
+    for (const char *aus : {"&Ansehen", "&Bearbeiten", "&Loeschen"})
         EXPECT_FALSE(knopf(fenster, QString::fromUtf8(aus))->isEnabled()) << aus;
-    EXPECT_TRUE(knopf(fenster, QStringLiteral("&Neu"))->isEnabled());
+    for (const char *an : {"&Neu", "Adress&daten speichern", "S&chliessen"})
+        EXPECT_TRUE(knopf(fenster, QString::fromUtf8(an))->isEnabled()) << an;
 
     // The club's number and the last name are prefixes; who left today is hidden, tomorrow not.
     suche("Mai");
@@ -229,7 +233,9 @@ TEST_F(VerwaltungTest, NewAndEditedMembersChangeTheirRowsOnly)
     }});
     klicke(fenster, QStringLiteral("&Neu"));
     EXPECT_TRUE(boxes.messages.empty());
-    EXPECT_EQ(namen().last(), " Neu"); // the form stores an untouched first name as an empty text
+    EXPECT_EQ(namen().last(), " Neu");
+    EXPECT_EQ(column("SELECT IFNULL(vorname, 'NULL') FROM Mitglied WHERE nachname = 'Neu'"),
+              std::vector<QString>({"NULL"})); // an untouched field stays null
     EXPECT_EQ(liste()->getSelectedRow(), 3);
     EXPECT_EQ(column("SELECT CONCAT(mitgliedsNummerKomplett, '/', verein) FROM Mitglied WHERE nachname = 'Neu'"),
               std::vector<QString>({"31009C/" + QString::number(v31)}));
@@ -271,4 +277,38 @@ TEST_F(VerwaltungTest, PickerSearchesThenPicksByKeyboardAndKeepsToTheAllowedMemb
     // Accepting without a row returns nothing.
     ModalScript leer({[](QDialog *d) { klicke(d, QStringLiteral("Aus&waehlen")); }});
     EXPECT_EQ(MitgliederSucheDialog::waehleMitglied(nullptr, ctx.get(), nullptr), nullptr);
+}
+
+TEST_F(VerwaltungTest, AddressListOfAllListedMembersOrItsFramedError)
+{
+    suche("Maier");
+    ASSERT_EQ(liste()->getRowCount(), 3);
+    QTemporaryDir ordner;
+    RecordingDialogs boxes;
+    // Cancelled: nothing written, no box.
+    klicke(fenster, QStringLiteral("Adress&daten speichern"));
+    ASSERT_EQ(boxes.fileRequests.size(), 1u);
+    EXPECT_EQ(boxes.fileRequests[0].filter, "CSV-Dateien *.csv;;ZIP-Archive *.zip");
+    EXPECT_TRUE(boxes.messages.empty());
+
+    boxes.files.push_back(ordner.filePath(QStringLiteral("adressen.txt")));
+    klicke(fenster, QStringLiteral("Adress&daten speichern"));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Dateiformat nicht unterstuetzt");
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Fehler beim Export: \n\n"));
+    EXPECT_TRUE(boxes.messages[0].text.endsWith("\n\nDaher konnten die Daten NICHT gespeichert werden.Bitte beheben "
+                                                "Sie den Fehler und versuchen Sie es nochmals."));
+
+    const QString datei = ordner.filePath(QStringLiteral("adressen.csv"));
+    boxes.files.push_back(datei);
+    klicke(fenster, QStringLiteral("Adress&daten speichern"));
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[1].title, "Daten erfolgreich gespeichert");
+    QFile csv(datei);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(csv.readAll());
+    // The listed members in the order shown, and no other.
+    EXPECT_LT(inhalt.indexOf("Anna"), inhalt.indexOf("Bert"));
+    EXPECT_NE(inhalt.indexOf("31006C"), -1);
+    EXPECT_EQ(inhalt.indexOf("31002C"), -1);
 }

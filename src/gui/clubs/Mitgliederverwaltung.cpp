@@ -1,5 +1,6 @@
 #include "Mitgliederverwaltung.h"
 
+#include "ArchiveHelper.h"
 #include "Benutzer.h"
 #include "BenutzerController.h"
 #include "DatabaseContext.h"
@@ -11,6 +12,7 @@
 #include "GuardedCall.h"
 #include "JuriertBei.h"
 #include "JuriertBeiController.h"
+#include "ListExportCallStrategies.h"
 #include "MitgliedBearbeitenDialog.h"
 #include "MitgliedController.h"
 #include "Mitgliederliste.h"
@@ -123,8 +125,6 @@ void Mitgliederverwaltung::aktualisiereButtons()
     ansehen->setEnabled(einer);
     bearbeiten->setEnabled(einer);
     loeschen->setEnabled(einer);
-    // The address list comes with the exports; until then the button is shown, not usable.
-    adressdaten->setEnabled(false);
 }
 
 void Mitgliederverwaltung::mitgliederSelectionChanged(const QItemSelection &, const QItemSelection &)
@@ -260,6 +260,26 @@ void Mitgliederverwaltung::loescheMitglied()
 void Mitgliederverwaltung::speichereAdressdaten()
 {
     beginneAktion(QStringLiteral("Aufruf von Speichere Adressdaten"));
+    // Every listed member, in the order shown; copies, so that the list may change meanwhile.
+    Gelesen<Mitglied> kopien;
+    for (Mitglied *m : liste->getListenzeilen())
+        kopien.objekte.push_back(m->clone());
+    AdressdatenExportCallStrategy strategie(kopien.objekte);
+    const QStringList filter = {QObject::tr("CSV-Dateien *.csv"), QObject::tr("ZIP-Archive *.zip")};
+    runGuarded(this, [&] {
+        QVariant dauer;
+        try {
+            dauer = ArchiveHelper::exportToFile(this, ctx, &strategie, filter);
+        } catch (const Exception &e) {
+            // The export's own error, framed as this window words it.
+            throw Exception(e.getTitle(), tr("Fehler beim Export: \n\n") + e.getText()
+                                              + tr("\n\nDaher konnten die Daten NICHT gespeichert werden.Bitte "
+                                                   "beheben Sie den Fehler und versuchen Sie es nochmals."));
+        }
+        if (dauer.isValid())
+            DialogSeam::information(this, tr("Daten erfolgreich gespeichert"),
+                                    tr("Die Adressdaten wurden erfolgreich gespeichert."));
+    });
 }
 
 void Mitgliederverwaltung::schliessen()

@@ -22,8 +22,8 @@ QString dialogModusText(DialogModus modus)
     return QStringLiteral("BEARBEITEN");
 }
 
-EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt,
-                       Texte texte)
+EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context,
+                       QAbstractListModel *arbeitsObjekt, Texte texte)
     : QDialog(parent)
     , context(context)
     , modus(modus)
@@ -60,7 +60,7 @@ void EditDialog::baue()
     if (titel.isEmpty())
         return;
     setWindowTitle(titel);
-    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
+    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
 }
 
 QWidget *EditDialog::erzeugeButtons(DialogModus modus)
@@ -87,6 +87,11 @@ void EditDialog::nachDemSpeichern(bool)
 {
 }
 
+QString EditDialog::pruefungErfolgreichText(bool)
+{
+    return QStringLiteral("==> Pruefung erfolgreich");
+}
+
 bool EditDialog::abbrechenBestaetigt()
 {
     return true;
@@ -96,14 +101,25 @@ bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, c
 {
     if (ok)
         return true;
-    context->log(QStringLiteral("Fehlermeldung"), texte.klassenName, 7, kurzText);
+    context->log(QStringLiteral("Fehlermeldung"), logOrt(), 7, kurzText);
     DialogSeam::critical(this, titel, text);
     return false;
 }
 
 void EditDialog::log(const QString &text)
 {
-    context->log(QStringLiteral("Dialog"), texte.klassenName, 7, text);
+    context->log(QStringLiteral("Dialog"), logOrt(), 7, text);
+}
+
+QString EditDialog::logOrt() const
+{
+    return texte.logOrt.isEmpty() ? texte.klassenName : texte.logOrt;
+}
+
+void EditDialog::logOeffnenOderAbbrechen(const QString &text)
+{
+    const QString ort = texte.ortOeffnenUndAbbrechen.isEmpty() ? logOrt() : texte.ortOeffnenUndAbbrechen;
+    context->log(QStringLiteral("Dialog"), ort, 7, text);
 }
 
 EntityForm *EditDialog::form()
@@ -111,14 +127,14 @@ EntityForm *EditDialog::form()
     return formular;
 }
 
-Persistent *EditDialog::arbeitsObjekt()
+QAbstractListModel *EditDialog::arbeitsObjekt()
 {
     return objekt.get();
 }
 
 void EditDialog::schliessenOhneSpeichern()
 {
-    log(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
     if (modus == ANSEHEN || abbrechenBestaetigt())
         reject();
 }
@@ -130,8 +146,9 @@ void EditDialog::schliessenUndSpeichern()
         formular->submit();
         if (!pruefeEingaben())
             return;
-        log(QStringLiteral("==> Pruefung erfolgreich"));
-        const bool warNeu = !objekt->hasId();
+        const auto *entity = qobject_cast<Persistent *>(objekt.get());
+        const bool warNeu = entity && !entity->hasId();
+        log(pruefungErfolgreichText(warNeu));
         speichere();
         nachDemSpeichern(warNeu);
         accept();
