@@ -32,84 +32,85 @@ INSERT INTO CodeType (id, create_tist, mut_tist, name) VALUES
   (18, NOW(), NOW(), 'DatenBerechtigungsModus'),
   (19, NOW(), NOW(), 'QueryType');
 
--- Codes. Every code carries a reihenfolge: the selection lists leave out codes without one.
+-- Codes. Every code carries a reihenfolge: the selection lists leave out codes without one; its
+-- globalText is its kurzText (a code value's import requires both).
 -- TitelArt stays empty on purpose: its kinds of titles are the federation's to define.
 INSERT INTO CodeValue (id, create_tist, mut_tist, type, name, kurzText, globalText, reihenfolge) VALUES
   -- WettbewerbsStatus, in the order of a competition's course
-  ( 101, NOW(), NOW(),  1, 'ANGELEGT',                    'Angelegt',                              NULL, 1),
-  ( 102, NOW(), NOW(),  1, 'BILDERANNAHME',               'Bilderannahme',                         NULL, 2),
-  ( 103, NOW(), NOW(),  1, 'ANNAHMESCHLUSS_VERSTRICHEN',  'Annahmeschluss verstrichen',            NULL, 3),
-  ( 104, NOW(), NOW(),  1, 'WERTUNG_LAEUFT',              'Wertung laeuft',                        NULL, 4),
-  ( 105, NOW(), NOW(),  1, 'WERTUNG_ABGESCHLOSSEN',       'Wertung abgeschlossen',                 NULL, 5),
+  ( 101, NOW(), NOW(),  1, 'ANGELEGT',                    'Angelegt',                              'Angelegt', 1),
+  ( 102, NOW(), NOW(),  1, 'BILDERANNAHME',               'Bilderannahme',                         'Bilderannahme', 2),
+  ( 103, NOW(), NOW(),  1, 'ANNAHMESCHLUSS_VERSTRICHEN',  'Annahmeschluss verstrichen',            'Annahmeschluss verstrichen', 3),
+  ( 104, NOW(), NOW(),  1, 'WERTUNG_LAEUFT',              'Wertung laeuft',                        'Wertung laeuft', 4),
+  ( 105, NOW(), NOW(),  1, 'WERTUNG_ABGESCHLOSSEN',       'Wertung abgeschlossen',                 'Wertung abgeschlossen', 5),
   -- DurchgangsStatus
-  ( 201, NOW(), NOW(),  2, 'ANGELEGT',                    'Angelegt',                              NULL, 1),
-  ( 202, NOW(), NOW(),  2, 'WIRD_JURIERT',                'Wird juriert',                          NULL, 2),
-  ( 203, NOW(), NOW(),  2, 'BEENDET',                     'Beendet',                               NULL, 3),
+  ( 201, NOW(), NOW(),  2, 'ANGELEGT',                    'Angelegt',                              'Angelegt', 1),
+  ( 202, NOW(), NOW(),  2, 'WIRD_JURIERT',                'Wird juriert',                          'Wird juriert', 2),
+  ( 203, NOW(), NOW(),  2, 'BEENDET',                     'Beendet',                               'Beendet', 3),
   -- DurchgangsArt
-  ( 301, NOW(), NOW(),  3, 'ERSTER_DURCHGANG',            'Erster Durchgang',                      NULL, 1),
-  ( 302, NOW(), NOW(),  3, 'ZWEITER_DURCHGANG_SCHLECHTE', 'Zweiter Durchgang (unteres Drittel)',   NULL, 2),
-  ( 303, NOW(), NOW(),  3, 'ZWEITER_DURCHGANG_MITTLERE',  'Zweiter Durchgang (mittleres Drittel)', NULL, 3),
-  ( 304, NOW(), NOW(),  3, 'ZWEITER_DURCHGANG_BESTE',     'Zweiter Durchgang (bestes Drittel)',    NULL, 4),
-  ( 305, NOW(), NOW(),  3, 'GESAMTWERTUNG',               'Gesamtwertung',                         NULL, 5),
+  ( 301, NOW(), NOW(),  3, 'ERSTER_DURCHGANG',            'Erster Durchgang',                      'Erster Durchgang', 1),
+  ( 302, NOW(), NOW(),  3, 'ZWEITER_DURCHGANG_SCHLECHTE', 'Zweiter Durchgang (unteres Drittel)',   'Zweiter Durchgang (unteres Drittel)', 2),
+  ( 303, NOW(), NOW(),  3, 'ZWEITER_DURCHGANG_MITTLERE',  'Zweiter Durchgang (mittleres Drittel)', 'Zweiter Durchgang (mittleres Drittel)', 3),
+  ( 304, NOW(), NOW(),  3, 'ZWEITER_DURCHGANG_BESTE',     'Zweiter Durchgang (bestes Drittel)',    'Zweiter Durchgang (bestes Drittel)', 4),
+  ( 305, NOW(), NOW(),  3, 'GESAMTWERTUNG',               'Gesamtwertung',                         'Gesamtwertung', 5),
   -- DurchgangsModus; a new category gets ERWACHSENE_UND_JUGEND
-  ( 401, NOW(), NOW(),  4, 'ERWACHSENE_UND_JUGEND',       'Erwachsene und Jugend getrennt',        NULL, 1),
-  ( 402, NOW(), NOW(),  4, 'JUGEND_ALS_ERWACHSENE',       'Jugend als Erwachsene',                 NULL, 2),
-  ( 403, NOW(), NOW(),  4, 'NUR_ERWACHSENE',              'Nur Erwachsene',                        NULL, 3),
-  ( 404, NOW(), NOW(),  4, 'NUR_JUGEND',                  'Nur Jugend',                            NULL, 4),
+  ( 401, NOW(), NOW(),  4, 'ERWACHSENE_UND_JUGEND',       'Erwachsene und Jugend getrennt',        'Erwachsene und Jugend getrennt', 1),
+  ( 402, NOW(), NOW(),  4, 'JUGEND_ALS_ERWACHSENE',       'Jugend als Erwachsene',                 'Jugend als Erwachsene', 2),
+  ( 403, NOW(), NOW(),  4, 'NUR_ERWACHSENE',              'Nur Erwachsene',                        'Nur Erwachsene', 3),
+  ( 404, NOW(), NOW(),  4, 'NUR_JUGEND',                  'Nur Jugend',                            'Nur Jugend', 4),
   -- DurchgangsAnzahl; only ZWEI is looked up, EINS lets a competition be created with first rounds only
-  ( 501, NOW(), NOW(),  5, 'EINS',                        '1',                                     NULL, 1),
-  ( 502, NOW(), NOW(),  5, 'ZWEI',                        '2',                                     NULL, 2),
+  ( 501, NOW(), NOW(),  5, 'EINS',                        '1',                                     '1', 1),
+  ( 502, NOW(), NOW(),  5, 'ZWEI',                        '2',                                     '2', 2),
   -- JurierungsModus
-  ( 601, NOW(), NOW(),  6, 'NORMAL',                      'Normal',                                NULL, 1),
+  ( 601, NOW(), NOW(),  6, 'NORMAL',                      'Normal',                                'Normal', 1),
   -- SpartenSortierModus; a new round gets ZUFAELLIG
-  ( 701, NOW(), NOW(),  7, 'ZUFAELLIG',                   'Zufaellig',                             NULL, 1),
-  ( 702, NOW(), NOW(),  7, 'VEREIN_MITGLIED',             'Nach Verein und Mitglied',              NULL, 2),
+  ( 701, NOW(), NOW(),  7, 'ZUFAELLIG',                   'Zufaellig',                             'Zufaellig', 1),
+  ( 702, NOW(), NOW(),  7, 'VEREIN_MITGLIED',             'Nach Verein und Mitglied',              'Nach Verein und Mitglied', 2),
   -- Jugend
-  ( 801, NOW(), NOW(),  8, 'Ja',                          'Ja',                                    NULL, 1),
-  ( 802, NOW(), NOW(),  8, 'Nein',                        'Nein',                                  NULL, 2),
+  ( 801, NOW(), NOW(),  8, 'Ja',                          'Ja',                                    'Ja', 1),
+  ( 802, NOW(), NOW(),  8, 'Nein',                        'Nein',                                  'Nein', 2),
   -- AbrundungPunkteBeiAnnahmen; every code but JA rounds up, NEIN makes that choosable
-  ( 901, NOW(), NOW(),  9, 'JA',                          'Ja',                                    NULL, 1),
-  ( 902, NOW(), NOW(),  9, 'NEIN',                        'Nein',                                  NULL, 2),
+  ( 901, NOW(), NOW(),  9, 'JA',                          'Ja',                                    'Ja', 1),
+  ( 902, NOW(), NOW(),  9, 'NEIN',                        'Nein',                                  'Nein', 2),
   -- JuriertBeiArt
-  (1001, NOW(), NOW(), 10, 'MITGLIED',                    'Mitglied',                              NULL, 1),
-  (1002, NOW(), NOW(), 10, 'EXTERNER_JUROR',              'Externer Juror',                        NULL, 2),
+  (1001, NOW(), NOW(), 10, 'MITGLIED',                    'Mitglied',                              'Mitglied', 1),
+  (1002, NOW(), NOW(), 10, 'EXTERNER_JUROR',              'Externer Juror',                        'Externer Juror', 2),
   -- Mitgliedsart; the member-number rules compare these names case and all
-  (1101, NOW(), NOW(), 11, 'Club',                        'Clubmitglied',                          NULL, 1),
-  (1102, NOW(), NOW(), 11, 'Landesverband',               'Landesverbandsmitglied',                NULL, 2),
-  (1103, NOW(), NOW(), 11, 'Dachverband',                 'Dachverbandsmitglied',                  NULL, 3),
-  (1104, NOW(), NOW(), 11, 'Nichtmitglied',               'Nichtmitglied',                         NULL, 4),
+  (1101, NOW(), NOW(), 11, 'Club',                        'Clubmitglied',                          'Clubmitglied', 1),
+  (1102, NOW(), NOW(), 11, 'Landesverband',               'Landesverbandsmitglied',                'Landesverbandsmitglied', 2),
+  (1103, NOW(), NOW(), 11, 'Dachverband',                 'Dachverbandsmitglied',                  'Dachverbandsmitglied', 3),
+  (1104, NOW(), NOW(), 11, 'Nichtmitglied',               'Nichtmitglied',                         'Nichtmitglied', 4),
   -- Staat; AT is the default of new clubs, members and external jurors
-  (1201, NOW(), NOW(), 12, 'AT',                          'Oesterreich',                           NULL, 1),
+  (1201, NOW(), NOW(), 12, 'AT',                          'Oesterreich',                           'Oesterreich', 1),
   -- Funktionstraeger; the office-holder export picks exactly these three
-  (1301, NOW(), NOW(), 13, 'OBMANN',                      'Obmann',                                NULL, 1),
-  (1302, NOW(), NOW(), 13, 'KASSIER',                     'Kassier',                               NULL, 2),
-  (1303, NOW(), NOW(), 13, 'EHRENMITGLIED',               'Ehrenmitglied',                         NULL, 3),
+  (1301, NOW(), NOW(), 13, 'OBMANN',                      'Obmann',                                'Obmann', 1),
+  (1302, NOW(), NOW(), 13, 'KASSIER',                     'Kassier',                               'Kassier', 2),
+  (1303, NOW(), NOW(), 13, 'EHRENMITGLIED',               'Ehrenmitglied',                         'Ehrenmitglied', 3),
   -- DatenBerechtigungsArt
-  (1501, NOW(), NOW(), 15, 'LESEN',                       'Lesen',                                 NULL, 1),
-  (1502, NOW(), NOW(), 15, 'LESEN_UND_SCHREIBEN',         'Lesen und Schreiben',                   NULL, 2),
+  (1501, NOW(), NOW(), 15, 'LESEN',                       'Lesen',                                 'Lesen', 1),
+  (1502, NOW(), NOW(), 15, 'LESEN_UND_SCHREIBEN',         'Lesen und Schreiben',                   'Lesen und Schreiben', 2),
   -- DatenBerechtigungsObjektTyp
-  (1601, NOW(), NOW(), 16, 'Wettbewerb',                  'Wettbewerb',                            NULL, 1),
-  (1602, NOW(), NOW(), 16, 'Mitglied',                    'Mitglied',                              NULL, 2),
-  (1603, NOW(), NOW(), 16, 'Verein',                      'Verein',                                NULL, 3),
+  (1601, NOW(), NOW(), 16, 'Wettbewerb',                  'Wettbewerb',                            'Wettbewerb', 1),
+  (1602, NOW(), NOW(), 16, 'Mitglied',                    'Mitglied',                              'Mitglied', 2),
+  (1603, NOW(), NOW(), 16, 'Verein',                      'Verein',                                'Verein', 3),
   -- VereinsDatenBerechtigungsAusdehnung
-  (1701, NOW(), NOW(), 17, 'VEREIN',                      'Verein',                                NULL, 1),
-  (1702, NOW(), NOW(), 17, 'LANDESVERBAND',               'Landesverband',                         NULL, 2),
-  (1703, NOW(), NOW(), 17, 'DACHVERBAND',                 'Dachverband',                           NULL, 3),
+  (1701, NOW(), NOW(), 17, 'VEREIN',                      'Verein',                                'Verein', 1),
+  (1702, NOW(), NOW(), 17, 'LANDESVERBAND',               'Landesverband',                         'Landesverband', 2),
+  (1703, NOW(), NOW(), 17, 'DACHVERBAND',                 'Dachverband',                           'Dachverband', 3),
   -- DatenBerechtigungsModus
-  (1801, NOW(), NOW(), 18, 'KEINE',                       'Keine Pruefung',                        NULL, 1),
-  (1802, NOW(), NOW(), 18, 'PRUEFEN',                     'Berechtigungen pruefen',                NULL, 2),
+  (1801, NOW(), NOW(), 18, 'KEINE',                       'Keine Pruefung',                        'Keine Pruefung', 1),
+  (1802, NOW(), NOW(), 18, 'PRUEFEN',                     'Berechtigungen pruefen',                'Berechtigungen pruefen', 2),
   -- QueryType: the groups first, then the types the statements report
-  (1901, NOW(), NOW(), 19, 'ALL',                         'Alle',                                  NULL, 1),
-  (1902, NOW(), NOW(), 19, 'READ',                        'Lesend',                                NULL, 2),
-  (1903, NOW(), NOW(), 19, 'WRITE',                       'Schreibend',                            NULL, 3),
-  (1904, NOW(), NOW(), 19, 'SELECT',                      'SELECT',                                NULL, 4),
-  (1905, NOW(), NOW(), 19, 'INSERT',                      'INSERT',                                NULL, 5),
-  (1906, NOW(), NOW(), 19, 'UPDATE',                      'UPDATE',                                NULL, 6),
-  (1907, NOW(), NOW(), 19, 'DELETE',                      'DELETE',                                NULL, 7),
-  (1908, NOW(), NOW(), 19, 'USER',                        'Benutzerkonten',                        NULL, 8),
-  (1909, NOW(), NOW(), 19, 'GRANT',                       'GRANT',                                 NULL, 9),
-  (1910, NOW(), NOW(), 19, 'ATTRIBUTEPATH',               'Attributpfad',                          NULL, 10),
-  (1911, NOW(), NOW(), 19, 'MYSQLSETTINGS',               'MySQL-Einstellungen',                   NULL, 11);
+  (1901, NOW(), NOW(), 19, 'ALL',                         'Alle',                                  'Alle', 1),
+  (1902, NOW(), NOW(), 19, 'READ',                        'Lesend',                                'Lesend', 2),
+  (1903, NOW(), NOW(), 19, 'WRITE',                       'Schreibend',                            'Schreibend', 3),
+  (1904, NOW(), NOW(), 19, 'SELECT',                      'SELECT',                                'SELECT', 4),
+  (1905, NOW(), NOW(), 19, 'INSERT',                      'INSERT',                                'INSERT', 5),
+  (1906, NOW(), NOW(), 19, 'UPDATE',                      'UPDATE',                                'UPDATE', 6),
+  (1907, NOW(), NOW(), 19, 'DELETE',                      'DELETE',                                'DELETE', 7),
+  (1908, NOW(), NOW(), 19, 'USER',                        'Benutzerkonten',                        'Benutzerkonten', 8),
+  (1909, NOW(), NOW(), 19, 'GRANT',                       'GRANT',                                 'GRANT', 9),
+  (1910, NOW(), NOW(), 19, 'ATTRIBUTEPATH',               'Attributpfad',                          'Attributpfad', 10),
+  (1911, NOW(), NOW(), 19, 'MYSQLSETTINGS',               'MySQL-Einstellungen',                   'MySQL-Einstellungen', 11);
 
 -- Global settings: data permissions are not checked until an administrator switches them on
 INSERT INTO GlobaleEinstellung (id, create_tist, mut_tist, name, codeValue, stringValue) VALUES
