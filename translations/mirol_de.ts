@@ -608,6 +608,129 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
     </message>
 </context>
 <context>
+    <name>CSVDataImporter</name>
+    <message>
+        <source>Fehlerhafte Anfuehrungszeichen in Zeile %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beim Einlesen der Zeile %1 der CSV-Datei: Es ist eine ungerade Zahl an Anfuehrungszeichen vorhanden.Alles innerhalb eines Paares von Anfuehrungszeichen wird als ein Wort angesehen, daher ist diese Zeile fehlerhaft.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Datensaetze gelesen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeile %1 der CSV-Datei ist zu kurz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das erste Wort jeder Zeile der CSV-Datei muss angeben, ob es sich um Schema-Information (%1) oder um Daten (%2) handelt. Das zweite muss den Entitaetsnamen angeben, die restlichen Woerter enthalten Attributnamen bzw. Daten.  Zeile %3 enthaelt weniger als zwei Woerter.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeile %1 der CSV-Datei ist weder Schema- noch Datenzeile</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das erste Wort jeder Zeile der CSV-Datei muss die Art der in der Zeile gespeicherten Information angeben. Erlaubt sind Schema, Daten, DatenmodellVersion, GeneratorVersion und GeschriebenAm. Das erste Wort von Zeile %1 ist aber keines dieser Schluesselwoerter!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beginne mit dem Lesen der Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beginne mit dem Vorverarbeiten der Daten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Schemainformation zur Entitaet %1 ist mehrfach vorhanden, u.a. in Zeile %2.  Sie darf nur genau einmal vorkommen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leeres Datenwort in Schemabeschreibung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Schemabeschreibung zur Tabelle %1 enthaelt an Position %2 ein leeres Datenwort.  Dies ist nicht erlaubt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehlende Schemainformation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zur Tabelle %1 ist keine Schemainformation vorhanden. Bitte ergaenzen Sie eine Schema-Zeile fuer diese Tabelle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import in abstrakte Entitaet nicht moeglich.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die in den zu importierenden Daten angegebene Tabelle %1 existiert nicht im Datenmodell.  Wohl aber existiert eine abstrakte Entitaet gleichen Namens.  Diese dient aber nur der programminternen Organisation und hat keine Entsprechung auf der Datenbank.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenzeile zu kurz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datenzeile %1 zur Tabelle %2 ist zu kurz.  Sie muss Datenworte zu allen Eintraegen in der dazugehoerigen Schemazeile enthalten.  Die Schemazeile enthaelt %3 Datenworte, die Datenzeile aber %4 Datenworte. 
+
+Falls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenwort ohne Entsprechung im Schema</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Datenzeile %1 zur Tabelle %2 steht an Position %3 ein Datenwort, das keine Entsprechung in der Schemazeile zur Tabelle %2 hat. 
+
+Falls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Doppelte Zeile</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es darf in der CSV-Datei nur genau eine Zeile geben, die mit dem Schluesselwort %1 beginnt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falsche Zeilenlaenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Zeile, die mit dem Schluesselwort %1 beginnt muss inklusive des Schluesselworts genau zwei Datenworte haben.  Sie hat aber %2 Datenworte.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungueltiger Zeitstempel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Zeitstempel %1 ist nicht gueltig.  Zeitstempel in csv-Dateien muessen das Format dd.MM.yyyy hh:mm:ss haben.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DataExporter</name>
     <message>
         <source>Kann Datei nicht oeffnen</source>
@@ -647,6 +770,304 @@ Bitte kontaktieren Sie den Administrator.</translation>
     </message>
 </context>
 <context>
+    <name>DataImporter</name>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import begonnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daten aus Datei geladen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daten geschrieben, beginne mit Nachbearbeitungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import erfolgreich beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pruefung auf korrekte Syntax der Basistypen erfolgreich abgeschlossen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle aus der Eingabedatei referenzierten Dateien sind vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pruefungen und Konvertierungen erfolgreich abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fremdschluesselbeziehungen erfolgreich aufgeloest</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zuordnung zu Tupeln auf der Datenbank erfolgreich hergestellt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplikaterkennung erfolgreich abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation type="unfinished">Datenmodell-Information fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished">Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Keine Datenmodellversion angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format &quot;DatenmodellVersion;version&quot; angegeben werden, wobei statt &quot;version&quot; die Datenmodellversion angegeben wird. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abweichende Datenmodellversion erkannt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datenmodellversion des Programms ist %1, die in der Importdatei aber %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Import/Export-Schluessel vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer die Tabelle %1 ist kein Import/Export-Schluessel vorhanden.  
+
+Dies ist hoechstwahrscheinlich ein Fehler im Datenmodell.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished">Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Suchkriterien fuer Suche auf der Datenbank enthalten Verweis auf Tupel in den Importdaten. 
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datensatz nicht eindeutig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt mehrere Datensaetze auf der Datenbank, die in Bezug auf den Importschluessel gleich sind.  Im einzelnen sind die Datensaetze mit den IDs %1 in der Tabelle %2 problematisch (maximal 10 werden ausgegeben). Daher ist keine Entscheidung moeglich, welcher dieser Datensaetze ueberschrieben werden muss.
+
+Es koennte sich hierbei um eine Dateninkonsistenz handeln.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbildung auf Datenbank bei %1 Datensaetzen hergestellt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datensatz der Tabelle %1 in Zeile %2 hat den Importschluessel %3, der auf der Datenbank einem Datensatz eines anderen Vereins gehoert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt mehrere Datensaetze in dem Importdaten, die in Bezug auf den Importschluessel gleich sind.  Einer davon gehoert zur Tabelle %1 und hat den folgenden Inhalt: 
+
+%2
+Daher ist keine Entscheidung moeglich, welcher dieser Datensaetze gelten soll. 
+
+Bitte korrigieren Sie die Importdaten oder kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplikaterkennung auf %1 Datensaetzen durchgefuehrt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beginne mit Fremdschluesselaufloesung...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loese Fremdschluesselbeziehungen auf: Durchlauf %1,  %2 von %3 Datensaetzen des Durchlaufs verarbeitet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loese Fremdschluesselbeziehungen auf: Durchlauf %1, noch %2 Datensaetze offen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Import ist nicht moeglich, da nicht alle Querverweise zwischen (a) Datensaetzen der Importdatei untereinander und (b) Datensaetzen der Importdatei und der Datenbank aufgeloest werden konnten.
+
+Im Detail gab es folgende Probleme: 
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeile %1: Der Verweis %2 auf die Tabelle %3 konnte nicht aufgeloest werden.  In der Importdatei steht folgendes: %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verweis nicht eindeutig aufloesbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verweis %1 ist fuer einen Datensatz der Tabelle %4 nicht eindeutig aufloesbar. Es gibt %2 Treffer auf der Datenbank und %3 Treffer in den gerade importierten Daten. 
+
+Ist der Import/Export-Schluessel der entsprechenden Tabelle wirklich in allen Faellen eindeutig?  Enthalten die Import-Daten eventuell Duplikat-Datensaetze (z.B. mehrere gleiche Zeilen)? 
+
+Bitte pruefen Sie ihre Import-Daten oder kontaktieren Sie Ihren Administrator. 
+
+Der Inhalt einiger Felder des Datensatzes: 
+ %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten Dateien importiert.  In der Importdatei befinden sich nur Verweise auf die zu importierenden separaten Binaerdateien. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Datumswert erwartet.  Datumswerte werden im Format dd.mm.yyyy erwartet, wobei fuehrende Nullen weggelassen werden duerfen.
+
+Der angegebene Text %3 kann daher nicht als Datum erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Zeitstempel erwartet.  Zeitstempel werden im Format Datumswerte werden im Format dd.mm.yyyy hh:mm:ss erwartet, wobei fuehrende Nullen beim Datum weggelassen werden duerfen.
+
+Der angegebene Text &quot;%3&quot; kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zahl falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet. 
+
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet.
+
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird eine Fliesskommazahl (mit oder ohne Nachkommastellen) erwartet.
+
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wahrheitswert falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text &quot;true&quot; steht dabei fuer &quot;wahr&quot;, der Text &quot;false&quot; fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter &quot;inaktiv&quot;der Text &quot;true&quot; stehen, bei einem aktiven der Text &quot;false&quot;.
+
+Der angegebene Text &quot;%3&quot; kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technischer Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Attribut %1 der Tabelle %2 scheint einen hierfuer nicht erlaubten Pfad zu haben. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation type="unfinished">Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 ist entweder nicht vorhanden, oder konnte nicht geoeffnet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das AttributeData zum Attribut %1 von Tabelle %2 ist kein Value.  
+
+ Dies ist ein technischer Fehler. Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 konnte leider nicht geoeffnet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 ist entweder leer, oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Schema fuer Entitaet %1 im DataSet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbekannter Pfad gefunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Importdatei ist ein Pfad %1 fuer Datensaetze der Tabelle %2 angegeben.  Dieser ist laut Datenmodell nicht erlaubt. Bitte beheben Sie den Fehler, oder kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Primaerschluessel definiert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es ist kein Primaerschluessel vorhanden. Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Datensaetze geschrieben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Datensatz, auf den der Verweis %1 in Zeile %2 der Tabelle %3 zeigt, wurde nicht geschrieben.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DateLineEdit</name>
     <message>
         <source>Datum falsch angegeben</source>
@@ -678,15 +1099,15 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -706,7 +1127,7 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -862,6 +1283,25 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Einzelwertungen zum Bild</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ExtractThread</name>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Verbindung zur Datenbank konnte nicht hergestellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished">Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1141,6 +1581,110 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
 </context>
 <context>
+    <name>ImportStrategy</name>
+    <message>
+        <source>Technischer Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 falsch aufgerufen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht eindeutiger / fehlender Benutzername</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bei Abschluss des Imports ist der Benutzer %1 nicht oder mehr als einmal auf der Datenbank vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzerkonten nicht aktualisiert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht angelegt oder aktualisiert werden: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nicht unterstützter Datentyp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Attribut %1 der Entität %2 hat im Datenmodell als Datentyp %3.  Dieser Typ wird leider gegenwärtig vom Importer nicht unterstützt.  Dies ist kein Benutzerfehler, sondern eine (noch) nicht vorhandene Fähigkeit des Programms.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datensaetze der Tabelle %1 duerfen nur vom root-Benutzer importiert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verweis nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Datensatz in Zeile %1 der Tabelle JuriertBei ist der Verweis %2 angegeben, der zur Art %3 nicht passt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Telefonnummer falsch angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Telefonnummer %1 wurde falsch angegeben. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mobilfunknummer falsch angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Mobilfunknummer %1 wurde falsch angegeben. </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImportThread</name>
+    <message>
+        <source>Fehler beim Einlesen von Zeile %1 der Datei %2: 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Einlesen der Datei %1: 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Verbindung zur Datenbank konnte nicht hergestellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished">Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1414,6 +1958,39 @@ Dauer: %1</translation>
         <translation>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
 
  Wollen Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Lese Metainformationen zur Importdatei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rueckfrage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Mirol kann versuchen, die Datei trotzdem zu importieren.  Da Importdateien mit veraltetem Datenformat nicht unbegrenzt unterstuetzt werden, koennte es dabei zu Fehlermeldungen kommen.  Falls dies der Fall ist, wenden Sie sich bitte an den Administrator. 
+
+Wollen Sie mit dem Import fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Import.  Der Import wurde abgebrochen.  Dauer: %1. 
+
+Grund: 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import erfolgreich beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import erfolgreich beendet.  Es wurden %1 Datensaetze importiert.
+Dauer: %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2094,22 +2671,6 @@ Bitte kontaktieren Sie den Administrator.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Datei nicht lesbar</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Kann die Datei %1 nicht oeffnen.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import nicht verfuegbar</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
         <translation type="unfinished" />
     </message>
@@ -2339,6 +2900,42 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
     </message>
     <message>
         <source>Vereinsnummer zu lang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse kann das einige Zeit dauern.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tmp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entpacke das Archiv...  Abgeschlossen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attribut nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Datensatz in Zeile %1 ist fuer das Attribut %2  der Tabelle %3 kein Wert angegeben. Bitte geben Sie einen Wert an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verweis nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Datensatz in Zeile %1 der Tabelle %2 fehlt ein Wert fuer den Verweis mit Praefix %3.
+
+Der Zweck dieses Verweises ist es, eine Verbindung zu einer Zieltabelle herzustellen.  Dazu werden bestimmte Werte der Zieltabelle angegeben, anhand derer das Ziel eindeutig bestimmt wird.  Ein Verweis mit Namen a koennte beispielsweise in Spalten des Namens a.b und a.c ein Objekt der Zieltabelle referenzieren, das in den Attributen b bzw. c die angegebenen Werte besitzt.
+
+Bitte fuellen Sie die entsprechende(n) Spalte(n) aus.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -432,7 +432,7 @@ Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowi
  Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
         <translation>No picture number was given.
 
-The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
 
  Please choose a number not yet taken for this submitter.</translation>
     </message>
@@ -444,7 +444,7 @@ The picture number is made of the submitter's member number and an additional nu
         <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
 
  Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
-        <translation>The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+        <translation>The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
 
  The picture number given is already taken.  Please choose another one.</translation>
     </message>
@@ -621,6 +621,133 @@ This is an internal error.  Please contact the administrator.</translation>
     </message>
 </context>
 <context>
+    <name>CSVDataImporter</name>
+    <message>
+        <source>Fehlerhafte Anfuehrungszeichen in Zeile %1</source>
+        <translation>Faulty quotation marks in line %1</translation>
+    </message>
+    <message>
+        <source>Beim Einlesen der Zeile %1 der CSV-Datei: Es ist eine ungerade Zahl an Anfuehrungszeichen vorhanden.Alles innerhalb eines Paares von Anfuehrungszeichen wird als ein Wort angesehen, daher ist diese Zeile fehlerhaft.</source>
+        <translation>While reading line %1 of the CSV file: it holds an odd number of quotation marks.Everything between a pair of quotation marks counts as one word, so this line is faulty.</translation>
+    </message>
+    <message>
+        <source>%1 Datensaetze gelesen</source>
+        <translation>%1 records read</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der CSV-Datei ist zu kurz</source>
+        <translation>Line %1 of the CSV file is too short</translation>
+    </message>
+    <message>
+        <source>Das erste Wort jeder Zeile der CSV-Datei muss angeben, ob es sich um Schema-Information (%1) oder um Daten (%2) handelt. Das zweite muss den Entitaetsnamen angeben, die restlichen Woerter enthalten Attributnamen bzw. Daten.  Zeile %3 enthaelt weniger als zwei Woerter.</source>
+        <translation>The first word of every line of the CSV file must tell whether it holds schema information (%1) or data (%2). The second must name the entity, the remaining words hold attribute names or data.  Line %3 holds fewer than two words.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 der CSV-Datei ist weder Schema- noch Datenzeile</source>
+        <translation>Line %1 of the CSV file is neither a schema line nor a data line</translation>
+    </message>
+    <message>
+        <source>Das erste Wort jeder Zeile der CSV-Datei muss die Art der in der Zeile gespeicherten Information angeben. Erlaubt sind Schema, Daten, DatenmodellVersion, GeneratorVersion und GeschriebenAm. Das erste Wort von Zeile %1 ist aber keines dieser Schluesselwoerter!</source>
+        <translation>The first word of every line of the CSV file must tell the kind of information the line holds. Allowed are Schema, Daten, DatenmodellVersion, GeneratorVersion and GeschriebenAm. The first word of line %1 is none of these keywords!</translation>
+    </message>
+    <message>
+        <source>Beginne mit dem Lesen der Daten</source>
+        <translation>Starting to read the data</translation>
+    </message>
+    <message>
+        <source>Beginne mit dem Vorverarbeiten der Daten</source>
+        <translation>Starting to preprocess the data</translation>
+    </message>
+    <message>
+        <source>CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet %1</source>
+        <translation>CSV file holds schema information for entity %1 more than once</translation>
+    </message>
+    <message>
+        <source>Die Schemainformation zur Entitaet %1 ist mehrfach vorhanden, u.a. in Zeile %2.  Sie darf nur genau einmal vorkommen.</source>
+        <translation>The schema information for entity %1 is present more than once, among others in line %2.  It may occur exactly once.</translation>
+    </message>
+    <message>
+        <source>Leeres Datenwort in Schemabeschreibung</source>
+        <translation>Empty word in schema description</translation>
+    </message>
+    <message>
+        <source>Die Schemabeschreibung zur Tabelle %1 enthaelt an Position %2 ein leeres Datenwort.  Dies ist nicht erlaubt.</source>
+        <translation>The schema description of table %1 holds an empty word at position %2.  This is not allowed.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schemainformation</source>
+        <translation>Missing schema information</translation>
+    </message>
+    <message>
+        <source>Zur Tabelle %1 ist keine Schemainformation vorhanden. Bitte ergaenzen Sie eine Schema-Zeile fuer diese Tabelle.</source>
+        <translation>There is no schema information for table %1. Please add a schema line for this table.</translation>
+    </message>
+    <message>
+        <source>Import in abstrakte Entitaet nicht moeglich.</source>
+        <translation>Import into an abstract entity is not possible.</translation>
+    </message>
+    <message>
+        <source>Die in den zu importierenden Daten angegebene Tabelle %1 existiert nicht im Datenmodell.  Wohl aber existiert eine abstrakte Entitaet gleichen Namens.  Diese dient aber nur der programminternen Organisation und hat keine Entsprechung auf der Datenbank.</source>
+        <translation>The table %1 named in the data to import does not exist in the data model.  An abstract entity of that name does exist.  It only serves the program&apos;s internal organisation and has no counterpart in the database.</translation>
+    </message>
+    <message>
+        <source>Datenzeile zu kurz</source>
+        <translation>Data line too short</translation>
+    </message>
+    <message>
+        <source>Die Datenzeile %1 zur Tabelle %2 ist zu kurz.  Sie muss Datenworte zu allen Eintraegen in der dazugehoerigen Schemazeile enthalten.  Die Schemazeile enthaelt %3 Datenworte, die Datenzeile aber %4 Datenworte. 
+
+Falls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den Administrator.</source>
+        <translation>The data line %1 of table %2 is too short.  It must hold data words for all entries of its schema line.  The schema line holds %3 words, the data line %4 words. 
+
+If the import file was written by hand, please correct the schema or data line.  If it was generated, please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Datenwort ohne Entsprechung im Schema</source>
+        <translation>Data word without counterpart in the schema</translation>
+    </message>
+    <message>
+        <source>In der Datenzeile %1 zur Tabelle %2 steht an Position %3 ein Datenwort, das keine Entsprechung in der Schemazeile zur Tabelle %2 hat. 
+
+Falls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den Administrator.</source>
+        <translation>The data line %1 of table %2 holds a word at position %3 that has no counterpart in the schema line of table %2. 
+
+If the import file was written by hand, please correct the schema or data line.  If it was generated, please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Doppelte Zeile</source>
+        <translation>Duplicate line</translation>
+    </message>
+    <message>
+        <source>Es darf in der CSV-Datei nur genau eine Zeile geben, die mit dem Schluesselwort %1 beginnt.</source>
+        <translation>The CSV file may hold exactly one line beginning with the keyword %1.</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>File not readable</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation>Cannot open the file %1.</translation>
+    </message>
+    <message>
+        <source>Falsche Zeilenlaenge</source>
+        <translation>Wrong line length</translation>
+    </message>
+    <message>
+        <source>Die Zeile, die mit dem Schluesselwort %1 beginnt muss inklusive des Schluesselworts genau zwei Datenworte haben.  Sie hat aber %2 Datenworte.</source>
+        <translation>The line beginning with the keyword %1 must have exactly two words, the keyword included.  It has %2 words.</translation>
+    </message>
+    <message>
+        <source>Ungueltiger Zeitstempel</source>
+        <translation>Invalid time stamp</translation>
+    </message>
+    <message>
+        <source>Der Zeitstempel %1 ist nicht gueltig.  Zeitstempel in csv-Dateien muessen das Format dd.MM.yyyy hh:mm:ss haben.</source>
+        <translation>The time stamp %1 is not valid.  Time stamps in CSV files must have the format dd.MM.yyyy hh:mm:ss.</translation>
+    </message>
+</context>
+<context>
     <name>DataExporter</name>
     <message>
         <source>Kann Datei nicht oeffnen</source>
@@ -660,6 +787,343 @@ Please contact the administrator.</translation>
     </message>
 </context>
 <context>
+    <name>DataImporter</name>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>File not readable</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht oeffnen.</source>
+        <translation>Cannot open the file %1.</translation>
+    </message>
+    <message>
+        <source>Import begonnen</source>
+        <translation>Import started</translation>
+    </message>
+    <message>
+        <source>Daten aus Datei geladen</source>
+        <translation>Data loaded from the file</translation>
+    </message>
+    <message>
+        <source>Daten geschrieben, beginne mit Nachbearbeitungen</source>
+        <translation>Data written, starting the post-processing</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich beendet</source>
+        <translation>Import finished successfully</translation>
+    </message>
+    <message>
+        <source>Pruefung auf korrekte Syntax der Basistypen erfolgreich abgeschlossen.</source>
+        <translation>Check of the basic types&apos; syntax completed successfully.</translation>
+    </message>
+    <message>
+        <source>Alle aus der Eingabedatei referenzierten Dateien sind vorhanden.</source>
+        <translation>Every file the input file refers to is present.</translation>
+    </message>
+    <message>
+        <source>Pruefungen und Konvertierungen erfolgreich abgeschlossen</source>
+        <translation>Checks and conversions completed successfully</translation>
+    </message>
+    <message>
+        <source>Fremdschluesselbeziehungen erfolgreich aufgeloest</source>
+        <translation>Foreign-key references resolved successfully</translation>
+    </message>
+    <message>
+        <source>Zuordnung zu Tupeln auf der Datenbank erfolgreich hergestellt</source>
+        <translation>Rows matched to the database successfully</translation>
+    </message>
+    <message>
+        <source>Duplikaterkennung erfolgreich abgeschlossen</source>
+        <translation>Duplicate detection completed successfully</translation>
+    </message>
+    <message>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation>Faulty data-model information</translation>
+    </message>
+    <message>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The data-model information (version etc.) could not be loaded properly. 
+
+Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Keine Datenmodellversion angegeben</source>
+        <translation>No data-model version given</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format &quot;DatenmodellVersion;version&quot; angegeben werden, wobei statt &quot;version&quot; die Datenmodellversion angegeben wird. </source>
+        <translation>The import file gives no data-model version. It can be given in a line of the form &quot;DatenmodellVersion;version&quot;, with the data-model version in place of &quot;version&quot;. </translation>
+    </message>
+    <message>
+        <source>Abweichende Datenmodellversion erkannt</source>
+        <translation>Different data-model version found</translation>
+    </message>
+    <message>
+        <source>Die Datenmodellversion des Programms ist %1, die in der Importdatei aber %2.</source>
+        <translation>The program&apos;s data-model version is %1, the import file&apos;s is %2.</translation>
+    </message>
+    <message>
+        <source>Kein Import/Export-Schluessel vorhanden</source>
+        <translation>No import/export key</translation>
+    </message>
+    <message>
+        <source>Fuer die Tabelle %1 ist kein Import/Export-Schluessel vorhanden.  
+
+Dies ist hoechstwahrscheinlich ein Fehler im Datenmodell.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The table %1 has no import/export key.  
+
+This is most probably a fault of the data model.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Suchkriterien fuer Suche auf der Datenbank enthalten Verweis auf Tupel in den Importdaten. 
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The criteria of a database search refer to a row of the import data. 
+
+This is an internal error.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Datensatz nicht eindeutig</source>
+        <translation>Record not unique</translation>
+    </message>
+    <message>
+        <source>Es gibt mehrere Datensaetze auf der Datenbank, die in Bezug auf den Importschluessel gleich sind.  Im einzelnen sind die Datensaetze mit den IDs %1 in der Tabelle %2 problematisch (maximal 10 werden ausgegeben). Daher ist keine Entscheidung moeglich, welcher dieser Datensaetze ueberschrieben werden muss.
+
+Es koennte sich hierbei um eine Dateninkonsistenz handeln.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Several records of the database are equal in their import key.  These are the records with the IDs %1 of table %2 (at most 10 are listed). So it cannot be decided which of them is to be overwritten.
+
+This may be an inconsistency of the data.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Abbildung auf Datenbank bei %1 Datensaetzen hergestellt</source>
+        <translation>%1 records matched to the database</translation>
+    </message>
+    <message>
+        <source>Der Datensatz der Tabelle %1 in Zeile %2 hat den Importschluessel %3, der auf der Datenbank einem Datensatz eines anderen Vereins gehoert.</source>
+        <translation>The record of table %1 in line %2 has the import key %3, which in the database belongs to a record of another club.</translation>
+    </message>
+    <message>
+        <source>Es gibt mehrere Datensaetze in dem Importdaten, die in Bezug auf den Importschluessel gleich sind.  Einer davon gehoert zur Tabelle %1 und hat den folgenden Inhalt: 
+
+%2
+Daher ist keine Entscheidung moeglich, welcher dieser Datensaetze gelten soll. 
+
+Bitte korrigieren Sie die Importdaten oder kontaktieren Sie den Administrator.</source>
+        <translation>Several records of the import data are equal in their import key.  One of them belongs to table %1 and holds: 
+
+%2
+So it cannot be decided which of them shall count. 
+
+Please correct the import data or contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Duplikaterkennung auf %1 Datensaetzen durchgefuehrt</source>
+        <translation>Duplicate detection done for %1 records</translation>
+    </message>
+    <message>
+        <source>Beginne mit Fremdschluesselaufloesung...</source>
+        <translation>Starting to resolve foreign keys...</translation>
+    </message>
+    <message>
+        <source>Loese Fremdschluesselbeziehungen auf: Durchlauf %1,  %2 von %3 Datensaetzen des Durchlaufs verarbeitet</source>
+        <translation>Resolving foreign keys: pass %1,  %2 of %3 records of the pass processed</translation>
+    </message>
+    <message>
+        <source>Loese Fremdschluesselbeziehungen auf: Durchlauf %1, noch %2 Datensaetze offen</source>
+        <translation>Resolving foreign keys: pass %1, %2 records still open</translation>
+    </message>
+    <message>
+        <source>Import nicht moeglich</source>
+        <translation>Import not possible</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht moeglich, da nicht alle Querverweise zwischen (a) Datensaetzen der Importdatei untereinander und (b) Datensaetzen der Importdatei und der Datenbank aufgeloest werden konnten.
+
+Im Detail gab es folgende Probleme: 
+%1</source>
+        <translation>The import is not possible, since not every reference between (a) records of the import file and (b) records of the import file and the database could be resolved.
+
+In detail there were these problems: 
+%1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verweis %2 auf die Tabelle %3 konnte nicht aufgeloest werden.  In der Importdatei steht folgendes: %4</source>
+        <translation>Line %1: the reference %2 to table %3 could not be resolved.  The import file says: %4</translation>
+    </message>
+    <message>
+        <source>Verweis nicht eindeutig aufloesbar.</source>
+        <translation>Reference not resolvable uniquely.</translation>
+    </message>
+    <message>
+        <source>Der Verweis %1 ist fuer einen Datensatz der Tabelle %4 nicht eindeutig aufloesbar. Es gibt %2 Treffer auf der Datenbank und %3 Treffer in den gerade importierten Daten. 
+
+Ist der Import/Export-Schluessel der entsprechenden Tabelle wirklich in allen Faellen eindeutig?  Enthalten die Import-Daten eventuell Duplikat-Datensaetze (z.B. mehrere gleiche Zeilen)? 
+
+Bitte pruefen Sie ihre Import-Daten oder kontaktieren Sie Ihren Administrator. 
+
+Der Inhalt einiger Felder des Datensatzes: 
+ %5</source>
+        <translation>The reference %1 of a record of table %4 cannot be resolved uniquely. There are %2 matches in the database and %3 matches in the data being imported. 
+
+Is the import/export key of that table really unique in every case?  Do the import data hold duplicate records (for example several equal lines)? 
+
+Please check your import data or contact your administrator. 
+
+Some fields of the record: 
+ %5</translation>
+    </message>
+    <message>
+        <source>Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten Dateien importiert.  In der Importdatei befinden sich nur Verweise auf die zu importierenden separaten Binaerdateien. 
+
+</source>
+        <translation>Binary data are not imported from the import file itself but from separate files.  The import file only refers to the separate binary files to import. 
+
+</translation>
+    </message>
+    <message>
+        <source>Datum falsch angegeben</source>
+        <translation>Date given wrongly</translation>
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Datumswert erwartet.  Datumswerte werden im Format dd.mm.yyyy erwartet, wobei fuehrende Nullen weggelassen werden duerfen.
+
+Der angegebene Text %3 kann daher nicht als Datum erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a date.  Dates are expected in the format dd.mm.yyyy, leading zeros may be left out.
+
+The text %3 given can therefore not be read as a date.  Please correct it.</translation>
+    </message>
+    <message>
+        <source>Zeitstempel falsch angegeben</source>
+        <translation>Time stamp given wrongly</translation>
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Zeitstempel erwartet.  Zeitstempel werden im Format Datumswerte werden im Format dd.mm.yyyy hh:mm:ss erwartet, wobei fuehrende Nullen beim Datum weggelassen werden duerfen.
+
+Der angegebene Text &quot;%3&quot; kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a time stamp.  Time stamps are expected in the format dd.mm.yyyy hh:mm:ss, leading zeros of the date may be left out.
+
+The text &quot;%3&quot; given can therefore not be read as a time stamp.  Please correct it.</translation>
+    </message>
+    <message>
+        <source>Zahl falsch angegeben</source>
+        <translation>Number given wrongly</translation>
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet. 
+
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a whole number without decimals. 
+
+The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet.
+
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a whole number without decimals.
+
+The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird eine Fliesskommazahl (mit oder ohne Nachkommastellen) erwartet.
+
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a floating-point number (with or without decimals).
+
+The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
+    </message>
+    <message>
+        <source>Wahrheitswert falsch angegeben</source>
+        <translation>Truth value given wrongly</translation>
+    </message>
+    <message>
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text &quot;true&quot; steht dabei fuer &quot;wahr&quot;, der Text &quot;false&quot; fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter &quot;inaktiv&quot;der Text &quot;true&quot; stehen, bei einem aktiven der Text &quot;false&quot;.
+
+Der angegebene Text &quot;%3&quot; kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a truth value.  The text &quot;true&quot; stands for true, the text &quot;false&quot; for false.  Example: an inactive club should have the text &quot;true&quot; under &quot;inaktiv&quot;, an active one the text &quot;false&quot;.
+
+The text &quot;%3&quot; given cannot be read as a truth value.  Please correct it.</translation>
+    </message>
+    <message>
+        <source>Technischer Fehler</source>
+        <translation>Technical error</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 der Tabelle %2 scheint einen hierfuer nicht erlaubten Pfad zu haben. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The attribute %1 of table %2 seems to have a path not allowed for it. 
+
+Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 ist entweder nicht vorhanden, oder konnte nicht geoeffnet werden.</source>
+        <translation>The binary file %1 is either missing or could not be opened.</translation>
+    </message>
+    <message>
+        <source>Das AttributeData zum Attribut %1 von Tabelle %2 ist kein Value.  
+
+ Dies ist ein technischer Fehler. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The cell of attribute %1 of table %2 holds no value.  
+
+ This is a technical error. Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 konnte leider nicht geoeffnet werden.</source>
+        <translation>The binary file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation>Error while reading the file</translation>
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 ist entweder leer, oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation>The binary file %1 is either empty or could not be read for another reason.</translation>
+    </message>
+    <message>
+        <source>Kein Schema fuer Entitaet %1 im DataSet</source>
+        <translation>No schema for entity %1 in the data set</translation>
+    </message>
+    <message>
+        <source>Unbekannter Pfad gefunden</source>
+        <translation>Unknown path found</translation>
+    </message>
+    <message>
+        <source>In der Importdatei ist ein Pfad %1 fuer Datensaetze der Tabelle %2 angegeben.  Dieser ist laut Datenmodell nicht erlaubt. Bitte beheben Sie den Fehler, oder kontaktieren Sie den Administrator.</source>
+        <translation>The import file gives a path %1 for records of table %2.  The data model does not allow it. Please correct the fault or contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Kein Primaerschluessel definiert</source>
+        <translation>No primary key defined</translation>
+    </message>
+    <message>
+        <source>Es ist kein Primaerschluessel vorhanden. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>There is no primary key. Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>%1 Datensaetze geschrieben</source>
+        <translation>%1 records written</translation>
+    </message>
+    <message>
+        <source>Der Datensatz, auf den der Verweis %1 in Zeile %2 der Tabelle %3 zeigt, wurde nicht geschrieben.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The record the reference %1 in line %2 of table %3 points at was not written.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
+        <translation>Adjusting foreign keys: %1 records processed</translation>
+    </message>
+</context>
+<context>
     <name>DateLineEdit</name>
     <message>
         <source>Datum falsch angegeben</source>
@@ -693,16 +1157,16 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Value not allowed</translation>
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
-        <translation>In the first round the fields "From percent of the ranking" and "To percent of the ranking" must not be filled in.</translation>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must not be filled in.</translation>
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
-        <translation>In the row of the overall score the fields "From percent of the ranking", "To percent of the ranking", "Minimum allowed score", "Maximum allowed score" must not be filled in.</translation>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields &quot;From percent of the ranking&quot;, &quot;To percent of the ranking&quot;, &quot;Minimum allowed score&quot;, &quot;Maximum allowed score&quot; must not be filled in.</translation>
     </message>
     <message>
-        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
-        <translation>The fields "From percent of the ranking" and "To percent of the ranking" must each hold a value between 0 and 100.</translation>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must each hold a value between 0 and 100.</translation>
     </message>
     <message>
         <source>Minimal erlaubte Bewertung fehlt</source>
@@ -721,8 +1185,8 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Please enter the maximum allowed score.</translation>
     </message>
     <message>
-        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
-        <translation>The fields "Minimum allowed score" and "Maximum allowed score" must each hold a value between 1 and 10.</translation>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields &quot;Minimum allowed score&quot; and &quot;Maximum allowed score&quot; must each hold a value between 1 and 10.</translation>
     </message>
     <message>
         <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
@@ -880,6 +1344,25 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Einzelwertungen zum Bild</source>
         <translation>Single scores of the picture</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractThread</name>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation>Error while logging in.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Datenbank konnte nicht hergestellt werden.</source>
+        <translation>The connection to the database could not be made.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1657,116 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>ImportStrategy</name>
+    <message>
+        <source>Technischer Fehler</source>
+        <translation>Technical error</translation>
+    </message>
+    <message>
+        <source>%1 falsch aufgerufen</source>
+        <translation>%1 called wrongly</translation>
+    </message>
+    <message>
+        <source>Nicht eindeutiger / fehlender Benutzername</source>
+        <translation>User name not unique / missing</translation>
+    </message>
+    <message>
+        <source>Bei Abschluss des Imports ist der Benutzer %1 nicht oder mehr als einmal auf der Datenbank vorhanden.</source>
+        <translation>At the end of the import the user %1 is missing from the database or present more than once.</translation>
+    </message>
+    <message>
+        <source>Benutzerkonten nicht aktualisiert</source>
+        <translation>User accounts not updated</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht angelegt oder aktualisiert werden: %1</source>
+        <translation>The data were imported. The database account of these users could not be created or updated: %1</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Datentyp</source>
+        <translation>Unsupported data type</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 der Entität %2 hat im Datenmodell als Datentyp %3.  Dieser Typ wird leider gegenwärtig vom Importer nicht unterstützt.  Dies ist kein Benutzerfehler, sondern eine (noch) nicht vorhandene Fähigkeit des Programms.</source>
+        <translation>The attribute %1 of entity %2 has the data type %3 in the data model.  The importer does not support this type at present.  This is no user error but an ability the program lacks (so far).</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>No permission.</translation>
+    </message>
+    <message>
+        <source>Datensaetze der Tabelle %1 duerfen nur vom root-Benutzer importiert werden.</source>
+        <translation>Records of table %1 may be imported only by the root user.</translation>
+    </message>
+    <message>
+        <source>Verweis nicht erlaubt</source>
+        <translation>Reference not allowed</translation>
+    </message>
+    <message>
+        <source>Im Datensatz in Zeile %1 der Tabelle JuriertBei ist der Verweis %2 angegeben, der zur Art %3 nicht passt.</source>
+        <translation>The record in line %1 of table JuriertBei gives the reference %2, which does not fit the kind %3.</translation>
+    </message>
+    <message>
+        <source>Telefonnummer falsch angegeben.</source>
+        <translation>Phone number given wrongly.</translation>
+    </message>
+    <message>
+        <source>Die Telefonnummer %1 wurde falsch angegeben. </source>
+        <translation>The phone number %1 was given wrongly. </translation>
+    </message>
+    <message>
+        <source>Mobilfunknummer falsch angegeben.</source>
+        <translation>Mobile number given wrongly.</translation>
+    </message>
+    <message>
+        <source>Die Mobilfunknummer %1 wurde falsch angegeben. </source>
+        <translation>The mobile number %1 was given wrongly. </translation>
+    </message>
+</context>
+<context>
+    <name>ImportThread</name>
+    <message>
+        <source>Fehler beim Einlesen von Zeile %1 der Datei %2: 
+
+</source>
+        <translation>Error while reading line %1 of the file %2: 
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einlesen der Datei %1: 
+
+</source>
+        <translation>Error while reading the file %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Therefore the data could NOT be imported.Please correct the fault and try again.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Anmelden.</source>
+        <translation>Error while logging in.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Datenbank konnte nicht hergestellt werden.</source>
+        <translation>The connection to the database could not be made.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1456,6 +2049,48 @@ Duration: %1</translation>
         <translation>The menu entry Export all data also exports internal system data such as log entries. If you want to move data into a Mirol database newly created for a new installation, Export business data is usually the right menu entry for that.
 
  Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Lese Metainformationen zur Importdatei</source>
+        <translation>Reading the meta information of the import file</translation>
+    </message>
+    <message>
+        <source>Rueckfrage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>
+
+Mirol kann versuchen, die Datei trotzdem zu importieren.  Da Importdateien mit veraltetem Datenformat nicht unbegrenzt unterstuetzt werden, koennte es dabei zu Fehlermeldungen kommen.  Falls dies der Fall ist, wenden Sie sich bitte an den Administrator. 
+
+Wollen Sie mit dem Import fortfahren?</source>
+        <translation>
+
+Mirol can try to import the file anyway.  Since import files of an outdated data format are not supported indefinitely, errors may be reported.  If so, please contact the administrator. 
+
+Do you want to go on with the import?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import.  Der Import wurde abgebrochen.  Dauer: %1. 
+
+Grund: 
+
+</source>
+        <translation>Error during the import.  The import was aborted.  Duration: %1. 
+
+Reason: 
+
+</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich beendet</source>
+        <translation>Import finished successfully</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich beendet.  Es wurden %1 Datensaetze importiert.
+Dauer: %2</source>
+        <translation>Import finished successfully.  %1 records were imported.
+Duration: %2</translation>
     </message>
 </context>
 <context>
@@ -2165,22 +2800,6 @@ Please contact the administrator.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Datei nicht lesbar</source>
-        <translation>File not readable</translation>
-    </message>
-    <message>
-        <source>Kann die Datei %1 nicht oeffnen.</source>
-        <translation>Cannot open the file %1.</translation>
-    </message>
-    <message>
-        <source>Import nicht verfuegbar</source>
-        <translation>Import not available</translation>
-    </message>
-    <message>
-        <source>Der Import von Dateien ist in dieser Programmversion noch nicht verfuegbar.</source>
-        <translation>Importing files is not yet available in this program version.</translation>
-    </message>
-    <message>
         <source>Ein Teil der Aenderungen ist fehlgeschlagen, daher wurde keine davon gespeichert.</source>
         <translation>Part of the changes failed, so none of them was stored.</translation>
     </message>
@@ -2411,6 +3030,46 @@ The requested action could therefore not be carried out.</translation>
     <message>
         <source>Vereinsnummer zu lang</source>
         <translation>Club number too long</translation>
+    </message>
+    <message>
+        <source>Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.</source>
+        <translation>Inserting into table %1 wrote %2 rows instead of %3.</translation>
+    </message>
+    <message>
+        <source>Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse kann das einige Zeit dauern.</source>
+        <translation>Unpacking the archive...  Please be patient, depending on the file size this may take a while.</translation>
+    </message>
+    <message>
+        <source>tmp</source>
+        <translation>tmp</translation>
+    </message>
+    <message>
+        <source>Entpacke das Archiv...  Abgeschlossen.</source>
+        <translation>Unpacking the archive...  Done.</translation>
+    </message>
+    <message>
+        <source>Attribut nicht angegeben</source>
+        <translation>Attribute not given</translation>
+    </message>
+    <message>
+        <source>Im Datensatz in Zeile %1 ist fuer das Attribut %2  der Tabelle %3 kein Wert angegeben. Bitte geben Sie einen Wert an.</source>
+        <translation>The record in line %1 gives no value for the attribute %2  of table %3. Please give a value.</translation>
+    </message>
+    <message>
+        <source>Verweis nicht angegeben</source>
+        <translation>Reference not given</translation>
+    </message>
+    <message>
+        <source>Im Datensatz in Zeile %1 der Tabelle %2 fehlt ein Wert fuer den Verweis mit Praefix %3.
+
+Der Zweck dieses Verweises ist es, eine Verbindung zu einer Zieltabelle herzustellen.  Dazu werden bestimmte Werte der Zieltabelle angegeben, anhand derer das Ziel eindeutig bestimmt wird.  Ein Verweis mit Namen a koennte beispielsweise in Spalten des Namens a.b und a.c ein Objekt der Zieltabelle referenzieren, das in den Attributen b bzw. c die angegebenen Werte besitzt.
+
+Bitte fuellen Sie die entsprechende(n) Spalte(n) aus.</source>
+        <translation>The record in line %1 of table %2 lacks a value for the reference with prefix %3.
+
+A reference connects to a target table.  It names values of the target table by which the target is found uniquely.  A reference named a could, for example, refer in columns named a.b and a.c to an object of the target table that has the given values in its attributes b and c.
+
+Please fill in the column(s).</translation>
     </message>
 </context>
 <context>

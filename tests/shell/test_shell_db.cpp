@@ -152,7 +152,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
               QStringLiteral("Verbindung mit Benutzer root zu %1").arg(server()));
     const QStringList rootMenus = menuTree(window.menuBar());
     const QStringList expectedRoot = {
-        "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
+        "&Datei", "  Daten &importieren", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger", "    -",
         "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  (Aus&waehlen)",
@@ -171,7 +171,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     }
     const QStringList userMenus = menuTree(window.menuBar());
     const QStringList expectedUser = {
-        "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
+        "&Datei", "  Daten &importieren", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
