@@ -33,9 +33,9 @@ int numberOf(int member)
     return 100000 + member;
 }
 
-QString geburt(int member)
+QDate geburt(int member)
 {
-    return QStringLiteral("%1.%2.%3").arg(1 + member % 28).arg(1 + member % 12).arg(1950 + member % 50);
+    return QDate(1950 + member % 50, 1 + member % 12, 1 + member % 28);
 }
 
 QByteArray file()
@@ -55,7 +55,7 @@ QByteArray file()
                     .arg(clubOf(m))
                     .arg(numberOf(m))
                     .arg(m)
-                    .arg(geburt(m));
+                    .arg(geburt(m).toString(QStringLiteral("d.M.yyyy")));
     return text.toUtf8();
 }
 
@@ -93,9 +93,7 @@ void plainInsert(mysqlpp::Connection &c)
                        "\", \"" + number + "C\", \"" + number + "\", 802, " +
                        bench::plainQuoted("Vorname " + std::to_string(m)) + ", " +
                        bench::plainQuoted("Nach\"name; " + std::to_string(m)) + ", \"Hauptplatz 1\", \"8010\", "
-                       "\"Graz\", \"" + QDate::fromString(geburt(m), QStringLiteral("d.M.yyyy"))
-                                            .toString(Qt::ISODate)
-                                            .toStdString() +
+                       "\"Graz\", \"" + geburt(m).toString(Qt::ISODate).toStdString() +
                        "\", \"+43-316-" + std::to_string(m) + "\")";
         }
         c.query(members).execute();
@@ -135,7 +133,7 @@ void timed()
                 plainInsert(*plain);
                 timing.plain.micros.push_back(double(clock.nsecsElapsed()) / 1000.0);
             }
-            if (admin->query("SELECT COUNT(*) FROM Mitglied").store()[0][0] != kMembers)
+            if (int(admin->query("SELECT COUNT(*) FROM Mitglied").store()[0][0]) != kMembers)
                 throw std::runtime_error("a variant wrote too few members");
         }
     }

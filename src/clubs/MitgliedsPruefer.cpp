@@ -7,7 +7,6 @@
 #include "Person.h"
 
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <vector>
 
 namespace {
@@ -75,11 +74,10 @@ bool MitgliedsPruefer::pruefeMobilnummer(const Person *person)
 
 bool MitgliedsPruefer::pruefeTelefonnummernFormat(const QString &nummer)
 {
-    // Made anew per call: also used on the import's worker thread.
-    QRegularExpressionValidator validator(QRegularExpression(QRegularExpression::anchoredPattern(kTelefonMuster)));
-    QString text = nummer;
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
+    // One per thread (the import calls it on its worker for every line), compiled once: the whole
+    // text must match, as a validator on the pattern accepts it.
+    thread_local const QRegularExpression expression(QRegularExpression::anchoredPattern(kTelefonMuster));
+    return expression.match(nummer).hasMatch();
 }
 
 QString MitgliedsPruefer::getMussfeldFehlertitel()

@@ -190,6 +190,26 @@ std::vector<QString> findConditions(const TableSpec &table, const std::map<QStri
     return conditions;
 }
 
+QString inCondition(const TableSpec &table, const QString &column, const std::vector<QVariant> &values)
+{
+    for (const ColumnSpec &spec : table.columns) {
+        if (column != latin1(spec.name))
+            continue;
+        if (spec.type == ColumnType::ByteArray || spec.masked || values.empty())
+            return QString();
+        QString condition = latin1(table.alias) + QLatin1Char('.') + column + QStringLiteral(" IN (");
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                condition += QStringLiteral(", ");
+            if (spec.type == ColumnType::String)
+                condition += QStringLiteral("BINARY ");
+            appendLiteral(condition, spec.type, values[i]);
+        }
+        return condition + QLatin1Char(')');
+    }
+    return QString();
+}
+
 std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, const std::set<QString> &columns)
 {
     std::vector<bool> wanted;
@@ -332,29 +352,62 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, 
     afterInsertOrUpdate(object, key, result);
 }
 
+namespace {
+
+// Whether an attribute is null, read through the write path without a value's copy.
+class NullProbe final : public AttributeReader
+{
+public:
+    bool isNull = false;
+    void null() override { isNull = true; }
+    void value(qlonglong) override {}
+    void value(int) override {}
+    void value(double) override {}
+    void value(bool) override {}
+    void value(const QString &) override {}
+    void value(QDate) override {}
+    void value(const QDateTime &) override {}
+    void value(const QByteArray &) override {}
+};
+
+} // namespace
+
 void insertRows(StatementContext *ctx, const TableSpec &table, const std::vector<Persistent *> &objects,
                 qlonglong idStep)
 {
     if (objects.empty())
         return;
+    for (Persistent *object : objects)
+        setTimestamps(object);
+    // A column null in every row is left to its default, NULL: the statement names the others.
+    std::vector<std::size_t> named;
+    for (std::size_t i = 1; i < table.columns.size(); ++i) {
+        for (Persistent *object : objects) {
+            NullProbe probe;
+            object->readAttribute(table.columns[i].row, probe);
+            if (!probe.isNull) {
+                named.push_back(i);
+                break;
+            }
+        }
+    }
     StatementText text;
     text.add(QLatin1StringView("INSERT INTO "));
     text.add(QLatin1StringView(table.table));
     text.add(QLatin1StringView(" ("));
-    for (std::size_t i = 1; i < table.columns.size(); ++i) {
-        if (i > 1)
+    for (std::size_t n = 0; n < named.size(); ++n) {
+        if (n > 0)
             text.add(QLatin1StringView(", "));
-        text.add(QLatin1StringView(table.columns[i].name));
+        text.add(QLatin1StringView(table.columns[named[n]].name));
     }
     text.add(QLatin1StringView(") VALUES "));
     ColumnWriter writer(ctx, text);
     for (std::size_t k = 0; k < objects.size(); ++k) {
-        setTimestamps(objects[k]);
         text.add(k == 0 ? QLatin1StringView("(") : QLatin1StringView(", ("));
-        for (std::size_t i = 1; i < table.columns.size(); ++i) {
-            if (i > 1)
+        for (std::size_t n = 0; n < named.size(); ++n) {
+            if (n > 0)
                 text.add(QLatin1StringView(", "));
-            writer.write(*objects[k], table.columns[i]);
+            writer.write(*objects[k], table.columns[named[n]]);
         }
         text.add(QLatin1StringView(")"));
     }

@@ -83,6 +83,9 @@ QVariant readField(ColumnType type, const mysqlpp::String &field);
 
 // The equality conditions of a find, in key order; a null value tests IS NULL.
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs);
+// The condition that the column equals one of the values (none of them null), compared as
+// findConditions compares; empty for a column outside the table, a binary or a masked one.
+QString inCondition(const TableSpec &table, const QString &column, const std::vector<QVariant> &values);
 
 // Which columns a SELECT reads: all but `columns`, or only `columns`.
 std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, const std::set<QString> &columns);

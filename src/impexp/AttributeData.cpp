@@ -1,38 +1,41 @@
 #include "AttributeData.h"
 
-AttributeData::AttributeData() = default;
-
-AttributeData::AttributeData(QVariant value) : kind(Kind::Value), value(std::move(value))
+const QVariant &AttributeData::none()
 {
+    static const QVariant empty;
+    return empty;
 }
 
-void AttributeData::reset(Kind newKind)
+AttributeData::AttributeData() = default;
+
+AttributeData::AttributeData(QVariant value) : kind(Kind::Value), held(std::move(value))
 {
-    kind = newKind;
-    databaseId = QVariant();
-    tuple = nullptr;
-    value = QVariant();
 }
 
 void AttributeData::setValue(QVariant newValue)
 {
-    reset(Kind::Value);
-    value = std::move(newValue);
+    kind = Kind::Value;
+    held = std::move(newValue);
+    tuple = nullptr;
 }
 
 void AttributeData::setForeignKeyToDatabaseId(QVariant id)
 {
-    reset(Kind::DatabaseId);
-    databaseId = std::move(id);
+    kind = Kind::DatabaseId;
+    held = std::move(id);
+    tuple = nullptr;
 }
 
 void AttributeData::setForeignKeyToTuple(DataTuple *target)
 {
-    reset(Kind::Tuple);
+    kind = Kind::Tuple;
+    held = QVariant();
     tuple = target;
 }
 
 void AttributeData::setNull()
 {
-    reset(Kind::Null);
+    kind = Kind::Null;
+    held = QVariant();
+    tuple = nullptr;
 }

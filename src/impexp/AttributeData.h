@@ -26,16 +26,15 @@ public:
     bool isForeignKeyToTuple() const { return kind == Kind::Tuple; }
 
     // Each getter returns its field whatever the kind: the empty state for the other kinds.
-    QVariant getValue() const { return value; }
-    QVariant getForeignKeyDatabaseId() const { return databaseId; }
+    const QVariant &getValue() const { return kind == Kind::Value ? held : none(); }
+    const QVariant &getForeignKeyDatabaseId() const { return kind == Kind::DatabaseId ? held : none(); }
     DataTuple *getForeignKeyTuple() const { return tuple; }
 
 private:
     enum class Kind { Null, Value, DatabaseId, Tuple };
-    void reset(Kind newKind);
+    static const QVariant &none();
 
     Kind kind = Kind::Null;
-    QVariant databaseId;
+    QVariant held; // the value or the database id, by the kind
     DataTuple *tuple = nullptr;
-    QVariant value;
 };

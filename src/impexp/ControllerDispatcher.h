@@ -28,6 +28,9 @@ struct DispatchRow
     bool privilegesChecked = false;
     // A new object from an attribute map (the caller owns it).
     Persistent *(*create)(const std::map<QString, QVariant> &map) = nullptr;
+    // The same for the table's columns alone, through the load path (no change signals): the
+    // values must be of the columns' types.
+    Persistent *(*load)(const std::map<QString, QVariant> &columns) = nullptr;
     // The controller's save.
     void (*save)(StatementContext *context, Persistent *object) = nullptr;
     // The controller's find reading the id column only, with the read filter, refusing when it filtered.

@@ -17,6 +17,15 @@ DispatchRow makeDispatchRow(const char *name, bool generalSave)
     row.generalSave = generalSave;
     row.privilegesChecked = controllers::PermissionChecked<E>;
     row.create = [](const std::map<QString, QVariant> &map) -> Persistent * { return new E(map); };
+    row.load = [](const std::map<QString, QVariant> &columns) -> Persistent * {
+        auto *object = new E();
+        for (const ColumnSpec &column : C::table().columns) {
+            auto it = columns.find(QLatin1StringView(column.name));
+            if (it != columns.end())
+                object->loadAttribute(column.row, it->second);
+        }
+        return object;
+    };
     row.save = [](StatementContext *context, Persistent *object) { C().save(context, static_cast<E *>(object)); };
     row.findIdsOnly = [](StatementContext *context, std::map<QString, QVariant> criteria) {
         std::vector<E *> found =

@@ -13,6 +13,7 @@
 #include "TransactionGuard.h"
 
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +54,12 @@ void DataImporter::addError(const Exception &error)
 
 bool DataImporter::traced(const QString &location, int level)
 {
+    // The importer's own location is asked most: one flag per level.
+    if (location == kLocation && level >= 0 && level < 10) {
+        if (ownTraces[level] < 0)
+            ownTraces[level] = context->isLogged(kCategory, location, level) ? 1 : 0;
+        return ownTraces[level] == 1;
+    }
     const auto key = std::make_pair(location, level);
     auto it = traceDecisions.find(key);
     if (it == traceDecisions.end())
@@ -85,8 +92,16 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
     std::unique_ptr<QFile> file(fileObject);
     // The log settings decide once per import which traces are built.
     traceDecisions.clear();
+    std::fill(std::begin(ownTraces), std::end(ownTraces), -1);
+    passOpen = nullptr;
     keyIndexes.clear();
     pathTypes.clear();
+    nodeInfos.clear();
+    recentNodes.fill({});
+    rootsByTable.clear();
+    lastRoots = nullptr;
+    lastRootsTable.clear();
+    keyNamesByTable.clear();
     ctx->log(kCategory, kLocation, 8, QStringLiteral("Started import for file ") + file->fileName());
     auto ownResult = std::make_unique<ImportResult>();
     result = ownResult.get();
@@ -124,6 +139,12 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
     log(8, QStringLiteral("Finished import for file ") + file->fileName());
     lookups.reset();
     keyIndexes.clear();
+    nodeInfos.clear();
+    recentNodes.fill({});
+    rootsByTable.clear();
+    lastRoots = nullptr;
+    lastRootsTable.clear();
+    keyNamesByTable.clear();
     return ownResult.release();
 }
 

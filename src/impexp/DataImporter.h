@@ -15,16 +15,19 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class DataSet;
 class DataTuple;
 class DatabaseContext;
 class Exception;
+class ForeignKeyEdge;
 class ForeignKeyNode;
 class ImportLookups;
 class ImportResult;
@@ -106,17 +109,38 @@ protected:
     DatabaseContext *context = nullptr;
 
 private:
-    // The rows of one table by the texts of some of their plain cells (reference resolution).
+    // The rows of one table by the values of some of their plain cells (reference resolution).
     struct KeyIndex
     {
-        std::unordered_map<QString, std::vector<DataTuple *>> rows;
+        std::vector<QString> names;
+        std::unordered_map<std::size_t, std::vector<DataTuple *>> rows;
     };
-    void prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open);
+    // A node of a reference graph as resolution walks it, taken from the graph once per import.
+    struct NodeInfo
+    {
+        std::vector<ForeignKeyEdge *> edges;
+        std::vector<QString> edgeKeys;       // the edges' path keys
+        std::vector<QString> edgeAttributes; // the reference attributes they follow
+        std::vector<QString> attributeKeys;  // node path key + "." + attribute
+        std::vector<QString> attributeNames; // the plain key attributes' db names
+    };
+    const NodeInfo &nodeInfo(ForeignKeyNode *node);
+    // The root nodes of the schema's graphs, by ascending attribute db name.
+    const std::vector<std::pair<QString, ForeignKeyNode *>> &roots(DataSet *dataSet, const QString &table);
+    bool nodeDone(ForeignKeyNode *node, DataTuple *tuple);
+    bool childrenNull(DataTuple *tuple, ForeignKeyNode *node);
+    // The database lookups the open tuples from the given number on will need in this pass.
+    void prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open, int from);
     void collectLookups(DataTuple *tuple, ForeignKeyNode *node, bool root,
-                        std::map<QString, std::vector<std::map<QString, QVariant>>> &wanted);
-    bool databaseCriteria(DataTuple *tuple, ForeignKeyNode *node, std::map<QString, QVariant> &criteria);
-    bool impExpKeyCriteria(DataTuple *tuple, std::map<QString, QVariant> &criteria, bool &searchable);
-    QString keySignature(DataTuple *tuple, bool &comparable);
+                        std::map<QString, std::vector<std::vector<std::pair<QString, QVariant>>>> &wanted,
+                        std::unordered_set<std::size_t> &wantedHashes);
+    bool databaseCriteria(DataTuple *tuple, ForeignKeyNode *node, std::vector<std::pair<QString, QVariant>> &criteria);
+    bool impExpKeyCriteria(DataTuple *tuple, std::vector<std::pair<QString, QVariant>> &criteria, bool &searchable);
+    std::size_t keyHash(DataTuple *tuple, bool &comparable);
+    // The db names of the table's import-key attributes; "Kein Import/Export-Schluessel vorhanden"
+    // for a table without.
+    const std::vector<QString> &keyNames(const DataTuple *tuple);
+    bool sameKey(DataTuple *a, DataTuple *b);
     std::vector<QString> writeOrder(DataSet *dataSet);
     void checkOwners(DataSet *dataSet);
 
@@ -124,8 +148,23 @@ private:
     std::map<QString, ImportStrategy *> strategies;
     std::unique_ptr<ImportLookups> lookups;
     std::map<std::pair<QString, int>, bool> traceDecisions;
+    int ownTraces[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The pass under way: its open tuples, the tuple visited, the lookups it sent one by one.
+    DataSet *passDataSet = nullptr;
+    const std::map<int, DataTuple *> *passOpen = nullptr;
+    int passTuple = 0;
+    int passMisses = 0;
+    bool passPrefetched = false;
     // The SQL type of a column path, by table and path.
-    std::map<std::pair<QString, QString>, QString> pathTypes;
-    // Per table, the tuples by the values of their plain key cells (import-data lookups).
-    std::map<QString, std::unique_ptr<KeyIndex>> keyIndexes;
+    // Per table the SQL type of each path met (empty: no conversion), in the order met.
+    std::map<QString, std::vector<std::pair<QString, QString>>> pathTypes;
+    // Per node and set of plain key cells given, the node's table's tuples by those cells' values.
+    std::map<std::pair<const ForeignKeyNode *, quint64>, std::unique_ptr<KeyIndex>> keyIndexes;
+    std::unordered_map<const ForeignKeyNode *, NodeInfo> nodeInfos;
+    // The nodes last asked for, by a few bits of their address, in front of nodeInfos.
+    std::array<std::pair<const ForeignKeyNode *, const NodeInfo *>, 64> recentNodes{};
+    std::map<QString, std::vector<std::pair<QString, ForeignKeyNode *>>> rootsByTable;
+    QString lastRootsTable; // and its entry of rootsByTable, asked for last
+    const std::vector<std::pair<QString, ForeignKeyNode *>> *lastRoots = nullptr;
+    std::map<QString, std::vector<QString>> keyNamesByTable;
 };

@@ -17,6 +17,7 @@
 #include "ImportLookups.h"
 #include "ImportStrategy.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -43,10 +44,23 @@ EntityDescription *keyedEntity(DatabaseContext *context, const DataTuple *tuple)
 
 } // namespace
 
+const std::vector<QString> &DataImporter::keyNames(const DataTuple *tuple)
+{
+    const QString table = tuple->getEntityDBName();
+    auto it = keyNamesByTable.find(table);
+    if (it == keyNamesByTable.end()) {
+        std::vector<QString> names;
+        for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey())
+            names.push_back(key->getDbName());
+        it = keyNamesByTable.emplace(table, std::move(names)).first;
+    }
+    return it->second;
+}
+
 bool DataImporter::hasReferencesToUnprocessedTuples(DataTuple *tuple)
 {
-    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
-        AttributeData *cell = tuple->getAttributeData(key->getDbName());
+    for (const QString &name : keyNames(tuple)) {
+        AttributeData *cell = tuple->getAttributeData(name);
         if (cell && cell->isForeignKeyToTuple() && !cell->getForeignKeyTuple()->getDatabaseId().isValid())
             return true;
     }
@@ -54,28 +68,27 @@ bool DataImporter::hasReferencesToUnprocessedTuples(DataTuple *tuple)
 }
 
 // The criteria of the tuple's import key; searchable false when every key cell is NULL or absent.
-bool DataImporter::impExpKeyCriteria(DataTuple *tuple, std::map<QString, QVariant> &criteria, bool &searchable)
+bool DataImporter::impExpKeyCriteria(DataTuple *tuple, ImportLookups::Criteria &criteria, bool &searchable)
 {
     searchable = false;
-    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
-        const QString name = key->getDbName();
+    for (const QString &name : keyNames(tuple)) {
         AttributeData *cell = tuple->getAttributeData(name);
         if (!cell)
             continue;
         if (cell->isForeignKeyToDatabaseId()) {
-            criteria[name] = cell->getForeignKeyDatabaseId();
+            criteria.emplace_back(name, cell->getForeignKeyDatabaseId());
             searchable = true;
         } else if (cell->isValue()) {
-            criteria[name] = cell->getValue();
+            criteria.emplace_back(name, cell->getValue());
             searchable = true;
         } else if (cell->isForeignKeyToTuple()) {
             const QVariant id = cell->getForeignKeyTuple()->getDatabaseId();
             if (!id.isValid())
                 return false;
-            criteria[name] = id;
+            criteria.emplace_back(name, id);
             searchable = true;
         } else {
-            criteria[name] = QVariant();
+            criteria.emplace_back(name, QVariant());
         }
     }
     return true;
@@ -83,7 +96,7 @@ bool DataImporter::impExpKeyCriteria(DataTuple *tuple, std::map<QString, QVarian
 
 std::vector<QVariant> DataImporter::searchByImpExpKey(DatabaseContext *ctx, DataTuple *tuple)
 {
-    std::map<QString, QVariant> criteria;
+    ImportLookups::Criteria criteria;
     bool searchable = false;
     if (!impExpKeyCriteria(tuple, criteria, searchable))
         throw ImportException(tr("Interner Fehler"),
@@ -112,14 +125,23 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
         current = waiting;
         waiting.clear();
         // The lookups of this pass whose criteria are known now go to the database together; at the
-        // end of each table the next tables' keys may have become complete by the rows just matched.
-        auto gather = [&](std::size_t from) {
-            std::map<QString, std::vector<std::map<QString, QVariant>>> wanted;
+        // end of each table the keys that refer to rows of the file may have become complete.
+        auto gather = [&](std::size_t from, bool referringOnly) {
+            std::map<QString, std::vector<ImportLookups::Criteria>> wanted;
             for (std::size_t k = from; k < current.size(); ++k) {
                 DataTuple *tuple = current[k];
                 if (getImportStrategy(tuple->getEntityDBName())->insertAlways(context, dataSet, tuple, result))
                     continue;
-                std::map<QString, QVariant> criteria;
+                if (referringOnly) {
+                    bool refers = false;
+                    for (const QString &name : keyNames(tuple)) {
+                        AttributeData *cell = tuple->getAttributeData(name);
+                        refers |= cell && cell->isForeignKeyToTuple();
+                    }
+                    if (!refers)
+                        continue;
+                }
+                ImportLookups::Criteria criteria;
                 bool searchable = false;
                 if (impExpKeyCriteria(tuple, criteria, searchable) && searchable)
                     wanted[tuple->getEntityDBName()].push_back(std::move(criteria));
@@ -127,7 +149,7 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
             for (const auto &[table, list] : wanted)
                 lookups->prefetch(table, list);
         };
-        gather(0);
+        gather(0, false);
         int counter = 0;
         for (std::size_t k = 0; k < current.size(); ++k) {
             DataTuple *tuple = current[k];
@@ -146,7 +168,7 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
                                           "zurueck."));
                 waiting.push_back(tuple);
             } else {
-                std::map<QString, QVariant> criteria;
+                ImportLookups::Criteria criteria;
                 bool searchable = false;
                 impExpKeyCriteria(tuple, criteria, searchable);
                 std::vector<QVariant> ids;
@@ -181,7 +203,7 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
             if (counter % 50 == 0)
                 emit statusChanged(tr("Abbildung auf Datenbank bei %1 Datensaetzen hergestellt").arg(counter));
             if (k + 1 < current.size() && current[k + 1]->getEntityDBName() != tuple->getEntityDBName())
-                gather(k + 1);
+                gather(k + 1, true);
         }
         if (current.size() == waiting.size())
             break;
@@ -242,8 +264,8 @@ void DataImporter::checkOwners(DataSet *dataSet)
                 if (same)
                     continue;
                 QStringList key;
-                for (AttributeDescription *attribute : keyedEntity(context, tuple)->getImpExpKey()) {
-                    AttributeData *keyCell = tuple->getAttributeData(attribute->getDbName());
+                for (const QString &name : keyNames(tuple)) {
+                    AttributeData *keyCell = tuple->getAttributeData(name);
                     if (keyCell && keyCell->isValue())
                         key << keyCell->getValue().toString();
                 }
@@ -259,51 +281,75 @@ void DataImporter::checkOwners(DataSet *dataSet)
 
 bool DataImporter::hasReferencesToUncheckedTuples(DataTuple *tuple)
 {
-    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
-        AttributeData *cell = tuple->getAttributeData(key->getDbName());
+    for (const QString &name : keyNames(tuple)) {
+        AttributeData *cell = tuple->getAttributeData(name);
         if (cell && cell->isForeignKeyToTuple() && !cell->getForeignKeyTuple()->isDuplicateChecked())
             return true;
     }
     return false;
 }
 
-// The import key of the tuple as a text two equal keys share: values by type and text, database
-// ids, rows by identity, NULL as NULL. comparable false when every key cell is NULL or absent.
-QString DataImporter::keySignature(DataTuple *tuple, bool &comparable)
+// The hash of the tuple's import key: values by type and value, database ids, rows by identity,
+// NULL as NULL. comparable false when every key cell is NULL or absent.
+std::size_t DataImporter::keyHash(DataTuple *tuple, bool &comparable)
 {
     comparable = false;
-    QString text;
-    for (AttributeDescription *key : keyedEntity(context, tuple)->getImpExpKey()) {
-        AttributeData *cell = tuple->getAttributeData(key->getDbName());
+    std::size_t h = 17;
+    for (const QString &name : keyNames(tuple)) {
+        AttributeData *cell = tuple->getAttributeData(name);
+        std::size_t part = 1;
         if (!cell)
-            text += QStringLiteral("-");
+            part = 2;
         else if (cell->isNull())
-            text += QStringLiteral("N");
+            part = 3;
         else if (cell->isValue())
-            text += QStringLiteral("V") + ImportLookups::canonical(cell->getValue());
+            part = 5 + ImportLookups::hashOf(cell->getValue());
         else if (cell->isForeignKeyToDatabaseId())
-            text += QStringLiteral("D") + ImportLookups::canonical(cell->getForeignKeyDatabaseId());
+            part = 7 + 3 * ImportLookups::hashOf(cell->getForeignKeyDatabaseId());
         else
-            text += QStringLiteral("T") + DataTuple::addressText(cell->getForeignKeyTuple());
+            part = 11 + std::hash<const void *>()(cell->getForeignKeyTuple());
         if (cell && !cell->isNull())
             comparable = true;
-        text += QChar(0x1e);
+        h = h * 31u + part;
     }
-    return text;
+    return h;
+}
+
+// Equal in the import key: the same kind of cell (or none) in every key attribute, values by type
+// and value, database ids by value, rows by identity; two NULL cells are equal.
+bool DataImporter::sameKey(DataTuple *a, DataTuple *b)
+{
+    for (const QString &name : keyNames(a)) {
+        AttributeData *x = a->getAttributeData(name);
+        AttributeData *y = b->getAttributeData(name);
+        if (!x || !y) {
+            if (x != y)
+                return false;
+            continue;
+        }
+        if (x->isNull() != y->isNull() || x->isValue() != y->isValue() ||
+            x->isForeignKeyToDatabaseId() != y->isForeignKeyToDatabaseId())
+            return false;
+        if (x->isValue() && !ImportLookups::sameValue(x->getValue(), y->getValue()))
+            return false;
+        if (x->isForeignKeyToDatabaseId() && !ImportLookups::sameValue(x->getForeignKeyDatabaseId(), y->getForeignKeyDatabaseId()))
+            return false;
+        if (x->isForeignKeyToTuple() && x->getForeignKeyTuple() != y->getForeignKeyTuple())
+            return false;
+    }
+    return true;
 }
 
 std::vector<DataTuple *> DataImporter::findEqualTuples(DataSet *dataSet, DataTuple *tuple)
 {
     bool comparable = false;
-    const QString signature = keySignature(tuple, comparable);
+    keyHash(tuple, comparable);
     if (!comparable)
         return {};
     std::vector<DataTuple *> equal;
-    for (DataTuple *candidate : dataSet->getTuples(tuple->getEntityDBName())) {
-        bool candidateComparable = false;
-        if (keySignature(candidate, candidateComparable) == signature)
+    for (DataTuple *candidate : dataSet->getTuples(tuple->getEntityDBName()))
+        if (sameKey(candidate, tuple))
             equal.push_back(candidate);
-    }
     return equal;
 }
 
@@ -313,26 +359,37 @@ void DataImporter::checkForDuplicatesInImportData(DataSet *dataSet)
     std::vector<DataTuple *> waiting = dataSet->getAllTuples();
     for (DataTuple *tuple : waiting)
         tuple->setDuplicateChecked(false);
-    // The tuples of each table grouped by key; the cells do not change during the check.
-    std::map<QString, std::unordered_map<QString, std::vector<DataTuple *>>> groups;
-    auto groupOf = [&](DataTuple *tuple) -> const std::vector<DataTuple *> * {
+    // The comparable tuples of each table by the hash of their key, in data-set order within one
+    // hash; the cells do not change during the check.
+    using Hashed = std::pair<std::size_t, DataTuple *>;
+    std::map<QString, std::vector<Hashed>> groups;
+    // The tuples of the table equal to the tuple in the key, in data-set order.
+    auto equalTuples = [&](DataTuple *tuple) {
+        std::vector<DataTuple *> equal;
+        bool comparable = false;
+        const std::size_t hash = keyHash(tuple, comparable);
+        if (!comparable)
+            return equal;
         const QString table = tuple->getEntityDBName();
         auto it = groups.find(table);
         if (it == groups.end()) {
-            it = groups.emplace(table, std::unordered_map<QString, std::vector<DataTuple *>>()).first;
+            std::vector<Hashed> hashed;
             for (DataTuple *candidate : dataSet->getTuples(table)) {
-                bool comparable = false;
-                const QString signature = keySignature(candidate, comparable);
-                if (comparable)
-                    it->second[signature].push_back(candidate);
+                bool candidateComparable = false;
+                const std::size_t candidateHash = keyHash(candidate, candidateComparable);
+                if (candidateComparable)
+                    hashed.emplace_back(candidateHash, candidate);
             }
+            std::stable_sort(hashed.begin(), hashed.end(),
+                             [](const Hashed &a, const Hashed &b) { return a.first < b.first; });
+            it = groups.emplace(table, std::move(hashed)).first;
         }
-        bool comparable = false;
-        const QString signature = keySignature(tuple, comparable);
-        if (!comparable)
-            return nullptr;
-        auto group = it->second.find(signature);
-        return group == it->second.end() ? nullptr : &group->second;
+        auto range = std::equal_range(it->second.begin(), it->second.end(), Hashed(hash, nullptr),
+                                      [](const Hashed &a, const Hashed &b) { return a.first < b.first; });
+        for (auto candidate = range.first; candidate != range.second; ++candidate)
+            if (sameKey(candidate->second, tuple))
+                equal.push_back(candidate->second);
+        return equal;
     };
     std::vector<DataTuple *> current;
     const bool trace = traced(kLocation, 3);
@@ -359,11 +416,11 @@ void DataImporter::checkForDuplicatesInImportData(DataSet *dataSet)
                                           "zurueck."));
                 waiting.push_back(tuple);
             } else {
-                const std::vector<DataTuple *> *equal = groupOf(tuple);
-                if (equal && equal->size() > 1) {
-                    log(7, QStringLiteral("Es wurden ") + QString::number(equal->size()) +
+                const std::vector<DataTuple *> equal = equalTuples(tuple);
+                if (equal.size() > 1) {
+                    log(7, QStringLiteral("Es wurden ") + QString::number(equal.size()) +
                                QStringLiteral(" Tupel gefunden."));
-                    DataTuple *first = equal->front();
+                    DataTuple *first = equal.front();
                     QString contents;
                     for (const auto &[key, text] : first->getOriginalValues())
                         contents += key + QStringLiteral(" = ") + shownValue(first, key, text) + QLatin1Char('\n');

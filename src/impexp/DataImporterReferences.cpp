@@ -17,6 +17,7 @@
 #include "ImportLookups.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -28,90 +29,133 @@ QString address(const DataTuple *tuple)
     return DataTuple::addressText(tuple);
 }
 
-QString attributeKey(ForeignKeyNode *node, AttributeDescription *attribute)
-{
-    return node->getPathKey() + ImpExpSchema::getPathSeparator() + attribute->getDbName();
-}
-
-// Every out-edge of the node holds a cell in the tuple.
-bool nodeFinished(ForeignKeyNode *node, DataTuple *tuple)
-{
-    for (ForeignKeyEdge *edge : node->getOutEdges())
-        if (!tuple->hasAttributeData(edge->getPathKey()))
-            return false;
-    return true;
-}
-
-bool childrenNull(DataTuple *tuple, ForeignKeyNode *node)
-{
-    for (ForeignKeyEdge *edge : node->getOutEdges()) {
-        AttributeData *cell = tuple->getAttributeData(edge->getPathKey());
-        if (cell && !cell->isNull())
-            return false;
-    }
-    for (AttributeDescription *attribute : node->getAttributes()) {
-        AttributeData *cell = tuple->getAttributeData(attributeKey(node, attribute));
-        if (cell && !cell->isNull())
-            return false;
-    }
-    return true;
-}
-
-const QString kNull = ImportLookups::canonical(QVariant());
-const QString kNoValue = QStringLiteral("\x02");
+using Criteria = ImportLookups::Criteria;
 
 } // namespace
 
-bool DataImporter::databaseCriteria(DataTuple *tuple, ForeignKeyNode *node, std::map<QString, QVariant> &criteria)
+const DataImporter::NodeInfo &DataImporter::nodeInfo(ForeignKeyNode *node)
 {
-    for (ForeignKeyEdge *edge : node->getOutEdges()) {
-        AttributeData *cell = tuple->getAttributeData(edge->getPathKey());
+    auto &recent = recentNodes[(reinterpret_cast<quintptr>(node) >> 4) % recentNodes.size()];
+    if (recent.first == node)
+        return *recent.second;
+    auto it = nodeInfos.find(node);
+    if (it != nodeInfos.end()) {
+        recent = {node, &it->second};
+        return it->second;
+    }
+    NodeInfo info;
+    info.edges = node->getOutEdges();
+    for (ForeignKeyEdge *edge : info.edges) {
+        info.edgeKeys.push_back(edge->getPathKey());
+        info.edgeAttributes.push_back(edge->getAttributeDBName());
+    }
+    for (AttributeDescription *attribute : node->getAttributes()) {
+        info.attributeKeys.push_back(node->getPathKey() + ImpExpSchema::getPathSeparator() + attribute->getDbName());
+        info.attributeNames.push_back(attribute->getDbName());
+    }
+    return nodeInfos.emplace(node, std::move(info)).first->second;
+}
+
+const std::vector<std::pair<QString, ForeignKeyNode *>> &DataImporter::roots(DataSet *dataSet, const QString &table)
+{
+    // The rows of one table come one after another, and share their table name's text.
+    if (lastRoots && table.constData() == lastRootsTable.constData() && table.size() == lastRootsTable.size())
+        return *lastRoots;
+    auto it = rootsByTable.find(table);
+    if (it != rootsByTable.end()) {
+        lastRootsTable = table;
+        lastRoots = &it->second;
+        return it->second;
+    }
+    std::vector<std::pair<QString, ForeignKeyNode *>> found;
+    if (ImpExpSchema *schema = dataSet->getSchema(table))
+        for (const auto &[name, graph] : schema->getForeignKeyGraphs())
+            found.emplace_back(name, graph->getRootNode());
+    return rootsByTable.emplace(table, std::move(found)).first->second;
+}
+
+// Every out-edge of the node holds a cell in the tuple.
+bool DataImporter::nodeDone(ForeignKeyNode *node, DataTuple *tuple)
+{
+    for (const QString &key : nodeInfo(node).edgeKeys)
+        if (!tuple->hasAttributeData(key))
+            return false;
+    return true;
+}
+
+bool DataImporter::childrenNull(DataTuple *tuple, ForeignKeyNode *node)
+{
+    const NodeInfo &info = nodeInfo(node);
+    for (const QString &key : info.edgeKeys) {
+        AttributeData *cell = tuple->getAttributeData(key);
+        if (cell && !cell->isNull())
+            return false;
+    }
+    for (const QString &key : info.attributeKeys) {
+        AttributeData *cell = tuple->getAttributeData(key);
+        if (cell && !cell->isNull())
+            return false;
+    }
+    return true;
+}
+
+bool DataImporter::databaseCriteria(DataTuple *tuple, ForeignKeyNode *node, Criteria &criteria)
+{
+    const NodeInfo &info = nodeInfo(node);
+    for (std::size_t i = 0; i < info.edgeKeys.size(); ++i) {
+        AttributeData *cell = tuple->getAttributeData(info.edgeKeys[i]);
         if (!cell)
             continue;
         if (cell->isForeignKeyToTuple())
             return false;
         if (cell->isForeignKeyToDatabaseId())
-            criteria[edge->getAttributeDBName()] = cell->getForeignKeyDatabaseId();
+            criteria.emplace_back(info.edgeAttributes[i], cell->getForeignKeyDatabaseId());
         else if (cell->isNull())
-            criteria[edge->getAttributeDBName()] = QVariant();
+            criteria.emplace_back(info.edgeAttributes[i], QVariant());
     }
-    for (AttributeDescription *attribute : node->getAttributes()) {
-        AttributeData *cell = tuple->getAttributeData(attributeKey(node, attribute));
+    for (std::size_t i = 0; i < info.attributeKeys.size(); ++i) {
+        AttributeData *cell = tuple->getAttributeData(info.attributeKeys[i]);
         if (!cell)
             continue;
         if (cell->isValue())
-            criteria[attribute->getDbName()] = cell->getValue();
+            criteria.emplace_back(info.attributeNames[i], cell->getValue());
         else if (cell->isNull())
-            criteria[attribute->getDbName()] = QVariant();
+            criteria.emplace_back(info.attributeNames[i], QVariant());
     }
     return true;
 }
 
 void DataImporter::collectLookups(DataTuple *tuple, ForeignKeyNode *node, bool root,
-                                  std::map<QString, std::vector<std::map<QString, QVariant>>> &wanted)
+                                  std::map<QString, std::vector<Criteria>> &wanted,
+                                  std::unordered_set<std::size_t> &wantedHashes)
 {
-    if (nodeFinished(node, tuple)) {
+    if (nodeDone(node, tuple)) {
         if (root || childrenNull(tuple, node))
             return;
-        std::map<QString, QVariant> criteria;
-        if (databaseCriteria(tuple, node, criteria))
-            wanted[node->getEntityDBName()].push_back(std::move(criteria));
+        Criteria criteria;
+        if (!databaseCriteria(tuple, node, criteria))
+            return;
+        // Each lookup once, and none already answered.
+        const QString table = node->getEntityDBName();
+        const std::size_t hash = ImportLookups::hashOf(table, criteria);
+        if (wantedHashes.insert(hash).second && !lookups->isKnown(table, criteria, hash))
+            wanted[table].push_back(std::move(criteria));
         return;
     }
-    for (ForeignKeyEdge *edge : node->getOutEdges())
-        if (!tuple->hasAttributeData(edge->getPathKey()))
-            collectLookups(tuple, edge->getTargetNode(), false, wanted);
+    const NodeInfo &info = nodeInfo(node);
+    for (std::size_t i = 0; i < info.edges.size(); ++i)
+        if (!tuple->hasAttributeData(info.edgeKeys[i]))
+            collectLookups(tuple, info.edges[i]->getTargetNode(), false, wanted, wantedHashes);
 }
 
-void DataImporter::prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open)
+void DataImporter::prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open, int from)
 {
-    std::map<QString, std::vector<std::map<QString, QVariant>>> wanted;
-    for (const auto &entry : open) {
-        ImpExpSchema *schema = dataSet->getSchema(entry.second->getEntityDBName());
-        if (!schema)
-            continue;
-        for (const auto &graph : schema->getForeignKeyGraphs())
-            collectLookups(entry.second, graph.second->getRootNode(), true, wanted);
+    std::map<QString, std::vector<Criteria>> wanted;
+    std::unordered_set<std::size_t> wantedHashes;
+    for (auto it = open.lower_bound(from); it != open.end(); ++it) {
+        const auto &entry = *it;
+        for (const auto &root : roots(dataSet, entry.second->getEntityDBName()))
+            collectLookups(entry.second, root.second, true, wanted, wantedHashes);
     }
     for (const auto &[table, list] : wanted)
         lookups->prefetch(table, list);
@@ -132,13 +176,19 @@ void DataImporter::resolveReferences(DataSet *dataSet)
     for (;;) {
         log(5, QStringLiteral("Starting iteration ") + QString::number(pass) + QStringLiteral(", ") +
                    QString::number(open.size()) + QStringLiteral(" unfinished tuples are left."));
-        prefetchLookups(dataSet, open);
+        // A pass's first few lookups go one by one; should more follow, the lookups of the rest of
+        // the pass are gathered and sent together (see findMatchesOnDatabase).
+        passDataSet = dataSet;
+        passOpen = &open;
+        passMisses = 0;
+        passPrefetched = false;
         bool progress = false;
         int position = 1;
         std::map<int, DataTuple *> finishedNow;
         const std::size_t size = open.size();
         std::size_t visited = 0;
         for (const auto &[number, tuple] : open) {
+            passTuple = number;
             const bool resolved = resolveTuple(dataSet, tuple);
             const bool finished = isTupleFinished(dataSet, tuple);
             if (resolved || finished) {
@@ -166,6 +216,7 @@ void DataImporter::resolveReferences(DataSet *dataSet)
                                            .arg(size));
             }
         }
+        passOpen = nullptr;
         for (const auto &entry : finishedNow)
             open.erase(entry.first);
         finishedCount += finishedNow.size();
@@ -205,18 +256,15 @@ bool DataImporter::resolveTuple(DataSet *dataSet, DataTuple *tuple)
         log(3, QStringLiteral("  resolveTuple called for tuple ") + address(tuple) + QStringLiteral(" of type ") +
                    tuple->getEntityDBName());
     bool progress = false;
-    ImpExpSchema *schema = dataSet->getSchema(tuple->getEntityDBName());
-    if (schema) {
-        for (const auto &[name, graph] : schema->getForeignKeyGraphs()) {
-            if (trace)
-                log(3, QStringLiteral("    resolveTuple will call processNode for the root node of attribute ") + name);
-            const bool graphProgress = !processNode(dataSet, tuple, graph->getRootNode(), true).empty();
-            if (trace)
-                log(3, (graphProgress ? QStringLiteral("      There was progress regarding the graph for attribute ")
-                                      : QStringLiteral("      There was no progress regarding the graph for attribute ")) +
-                           name);
-            progress |= graphProgress;
-        }
+    for (const auto &[name, root] : roots(dataSet, tuple->getEntityDBName())) {
+        if (trace)
+            log(3, QStringLiteral("    resolveTuple will call processNode for the root node of attribute ") + name);
+        const bool graphProgress = !processNode(dataSet, tuple, root, true).empty();
+        if (trace)
+            log(3, (graphProgress ? QStringLiteral("      There was progress regarding the graph for attribute ")
+                                  : QStringLiteral("      There was no progress regarding the graph for attribute ")) +
+                       name);
+        progress |= graphProgress;
     }
     if (trace)
         log(3, QStringLiteral("  resolveTuple finished for tuple ") + address(tuple) + QStringLiteral(" of type ") +
@@ -226,11 +274,8 @@ bool DataImporter::resolveTuple(DataSet *dataSet, DataTuple *tuple)
 
 bool DataImporter::isTupleFinished(DataSet *dataSet, DataTuple *tuple)
 {
-    ImpExpSchema *schema = dataSet->getSchema(tuple->getEntityDBName());
-    if (!schema)
-        return true;
-    for (const auto &entry : schema->getForeignKeyGraphs())
-        if (!nodeFinished(entry.second->getRootNode(), tuple))
+    for (const auto &root : roots(dataSet, tuple->getEntityDBName()))
+        if (!nodeDone(root.second, tuple))
             return false;
     return true;
 }
@@ -254,12 +299,13 @@ std::vector<ForeignKeyNode *> DataImporter::processNode(DataSet *dataSet, DataTu
         return resolveNode(dataSet, tuple, node);
     }
     std::vector<ForeignKeyNode *> resolved;
-    for (ForeignKeyEdge *edge : node->getOutEdges()) {
+    const NodeInfo &info = nodeInfo(node);
+    for (std::size_t i = 0; i < info.edges.size(); ++i) {
         if (trace)
-            log(3, QStringLiteral("        processNode considers recursive call for edge ") + edge->getPathKey() +
-                       QStringLiteral(" to node ") + edge->getTargetNode()->getPathKey());
-        if (!tuple->hasAttributeData(edge->getPathKey())) {
-            std::vector<ForeignKeyNode *> below = processNode(dataSet, tuple, edge->getTargetNode(), false);
+            log(3, QStringLiteral("        processNode considers recursive call for edge ") + info.edgeKeys[i] +
+                       QStringLiteral(" to node ") + info.edges[i]->getTargetNode()->getPathKey());
+        if (!tuple->hasAttributeData(info.edgeKeys[i])) {
+            std::vector<ForeignKeyNode *> below = processNode(dataSet, tuple, info.edges[i]->getTargetNode(), false);
             resolved.insert(resolved.end(), below.begin(), below.end());
         }
     }
@@ -269,7 +315,7 @@ std::vector<ForeignKeyNode *> DataImporter::processNode(DataSet *dataSet, DataTu
 bool DataImporter::isNodeFinished(ForeignKeyNode *node, DataTuple *tuple)
 {
     if (!traced(kLocation, 3))
-        return nodeFinished(node, tuple);
+        return nodeDone(node, tuple);
     log(3, QStringLiteral("        Calling isNodeFinished"));
     for (ForeignKeyEdge *edge : node->getOutEdges()) {
         if (tuple->hasAttributeData(edge->getPathKey())) {
@@ -366,109 +412,120 @@ bool DataImporter::resolveNullChildren(DataTuple *tuple, ForeignKeyNode *node)
 
 std::vector<QVariant> DataImporter::findMatchesOnDatabase(DataTuple *tuple, ForeignKeyNode *node)
 {
-    std::map<QString, QVariant> criteria;
+    Criteria criteria;
     if (!databaseCriteria(tuple, node, criteria))
         return {};
+    constexpr int kLookupsOneByOne = 16;
+    const QString table = node->getEntityDBName();
+    const std::size_t hash = ImportLookups::hashOf(table, criteria);
+    if (passOpen && !passPrefetched && !lookups->isKnown(table, criteria, hash) && ++passMisses > kLookupsOneByOne) {
+        passPrefetched = true;
+        prefetchLookups(passDataSet, *passOpen, passTuple);
+    }
     if (traced(kLocation, 2))
-        log(2, QStringLiteral("findMatchesOnDatabase searches ") + node->getEntityDBName() + QStringLiteral(" by ") +
+        log(2, QStringLiteral("findMatchesOnDatabase searches ") + table + QStringLiteral(" by ") +
                    QString::number(criteria.size()) + QStringLiteral(" criteria"));
-    return lookups->findIds(node->getEntityDBName(), criteria);
+    return lookups->findIds(table, criteria, hash);
 }
 
 std::vector<DataTuple *> DataImporter::findMatchesInImportData(DataSet *dataSet, DataTuple *tuple, ForeignKeyNode *node)
 {
-    std::map<QString, QString> plain; // attribute -> canonical value (NULL included)
-    std::map<QString, QVariant> databaseIds;
-    std::map<QString, DataTuple *> rows;
-    std::set<QString> nullReferences;
-    for (ForeignKeyEdge *edge : node->getOutEdges()) {
-        AttributeData *cell = tuple->getAttributeData(edge->getPathKey());
+    Criteria plain; // the node's plain key attributes given: value, or invalid for NULL
+    std::vector<std::pair<QString, QVariant>> databaseIds;
+    std::vector<std::pair<QString, DataTuple *>> rows;
+    std::vector<QString> nullReferences;
+    const NodeInfo &info = nodeInfo(node);
+    for (std::size_t i = 0; i < info.edgeKeys.size(); ++i) {
+        AttributeData *cell = tuple->getAttributeData(info.edgeKeys[i]);
         if (!cell)
             continue;
         if (cell->isForeignKeyToTuple())
-            rows[edge->getAttributeDBName()] = cell->getForeignKeyTuple();
+            rows.emplace_back(info.edgeAttributes[i], cell->getForeignKeyTuple());
         else if (cell->isForeignKeyToDatabaseId())
-            databaseIds[edge->getAttributeDBName()] = cell->getForeignKeyDatabaseId();
+            databaseIds.emplace_back(info.edgeAttributes[i], cell->getForeignKeyDatabaseId());
         else if (cell->isNull())
-            nullReferences.insert(edge->getAttributeDBName());
+            nullReferences.push_back(info.edgeAttributes[i]);
     }
-    for (AttributeDescription *attribute : node->getAttributes()) {
-        AttributeData *cell = tuple->getAttributeData(attributeKey(node, attribute));
-        if (!cell)
+    quint64 given = 0;
+    for (std::size_t i = 0; i < info.attributeKeys.size(); ++i) {
+        AttributeData *cell = tuple->getAttributeData(info.attributeKeys[i]);
+        if (!cell || !(cell->isValue() || cell->isNull()))
             continue;
-        if (cell->isValue())
-            plain[attribute->getDbName()] = ImportLookups::canonical(cell->getValue());
-        else if (cell->isNull())
-            plain[attribute->getDbName()] = kNull;
+        given |= quint64(1) << i;
+        plain.emplace_back(info.attributeNames[i], cell->isValue() ? cell->getValue() : QVariant());
     }
 
-    const QString table = node->getEntityDBName();
-    QString indexKey = table;
-    QString signature;
-    for (const auto &[name, text] : plain) {
-        indexKey += QChar(0x1d) + name;
-        signature += text + QChar(0x1e);
-    }
-    std::unique_ptr<KeyIndex> &index = keyIndexes[indexKey];
+    // A candidate's plain cell as a criterion sees it: its value, or invalid for a NULL or absent
+    // cell; a reference there matches nothing.
+    auto candidateValue = [](DataTuple *candidate, const QString &name, bool &matchable) {
+        AttributeData *cell = candidate->getAttributeData(name);
+        if (cell && cell->isValue())
+            return cell->getValue();
+        matchable = !cell || cell->isNull();
+        return QVariant();
+    };
+    auto hashOf = [](const std::vector<QVariant> &values) {
+        std::size_t h = 17;
+        for (const QVariant &value : values)
+            h = h * 31u + ImportLookups::hashOf(value);
+        return h;
+    };
+
+    std::unique_ptr<KeyIndex> &index = keyIndexes[std::make_pair(static_cast<const ForeignKeyNode *>(node), given)];
     if (!index) {
         // The plain cells of a row do not change while references are resolved.
         index = std::make_unique<KeyIndex>();
-        for (DataTuple *candidate : dataSet->getTuples(table)) {
-            QString text;
-            for (const auto &entry : plain) {
-                AttributeData *cell = candidate->getAttributeData(entry.first);
-                if (!cell || cell->isNull())
-                    text += kNull;
-                else if (cell->isValue())
-                    text += ImportLookups::canonical(cell->getValue());
-                else
-                    text += kNoValue;
-                text += QChar(0x1e);
-            }
-            index->rows[text].push_back(candidate);
+        for (const auto &entry : plain)
+            index->names.push_back(entry.first);
+        for (DataTuple *candidate : dataSet->getTuples(node->getEntityDBName())) {
+            std::vector<QVariant> values;
+            bool matchable = true;
+            for (const QString &name : index->names)
+                values.push_back(candidateValue(candidate, name, matchable));
+            if (matchable)
+                index->rows[hashOf(values)].push_back(candidate);
         }
     }
+    std::vector<QVariant> wanted;
+    for (const auto &entry : plain)
+        wanted.push_back(entry.second);
     std::vector<DataTuple *> found;
-    auto bucket = index->rows.find(signature);
+    auto bucket = index->rows.find(hashOf(wanted));
     if (bucket == index->rows.end())
         return found;
     for (DataTuple *candidate : bucket->second) {
         bool matches = true;
-        for (const auto &[name, id] : databaseIds) {
-            AttributeData *cell = candidate->getAttributeData(name);
-            if (!cell || !cell->isForeignKeyToDatabaseId() || !(cell->getForeignKeyDatabaseId() == id)) {
-                matches = false;
-                break;
-            }
+        for (std::size_t i = 0; matches && i < plain.size(); ++i) {
+            bool matchable = true;
+            matches = ImportLookups::sameValue(candidateValue(candidate, plain[i].first, matchable), plain[i].second);
         }
-        for (const auto &[name, target] : rows) {
-            AttributeData *cell = matches ? candidate->getAttributeData(name) : nullptr;
-            if (!cell || !cell->isForeignKeyToTuple() || cell->getForeignKeyTuple() != target) {
-                matches = false;
-                break;
-            }
+        for (std::size_t i = 0; matches && i < databaseIds.size(); ++i) {
+            AttributeData *cell = candidate->getAttributeData(databaseIds[i].first);
+            matches = cell && cell->isForeignKeyToDatabaseId() && cell->getForeignKeyDatabaseId() == databaseIds[i].second;
         }
-        for (const QString &name : nullReferences) {
-            AttributeData *cell = matches ? candidate->getAttributeData(name) : nullptr;
-            if (!cell || !cell->isNull()) {
-                matches = false;
-                break;
-            }
+        for (std::size_t i = 0; matches && i < rows.size(); ++i) {
+            AttributeData *cell = candidate->getAttributeData(rows[i].first);
+            matches = cell && cell->isForeignKeyToTuple() && cell->getForeignKeyTuple() == rows[i].second;
+        }
+        for (std::size_t i = 0; matches && i < nullReferences.size(); ++i) {
+            AttributeData *cell = candidate->getAttributeData(nullReferences[i]);
+            matches = cell && cell->isNull();
         }
         if (matches)
             found.push_back(candidate);
     }
     if (found.size() > 1 && traced(QStringLiteral("DataSet"), 7))
         context->log(kCategory, QStringLiteral("DataSet"), 7,
-                     QStringLiteral("Called getTuplesByContent for entityDBName = ") + table +
+                     QStringLiteral("Called getTuplesByContent for entityDBName = ") + node->getEntityDBName() +
                          QStringLiteral(" and found more than one tuple:"));
     return found;
 }
 
 void DataImporter::deleteChildren(DataTuple *tuple, ForeignKeyNode *node)
 {
-    for (ForeignKeyEdge *edge : node->getOutEdges())
-        tuple->removeAttributeData(edge->getPathKey());
-    for (AttributeDescription *attribute : node->getAttributes())
-        tuple->removeAttributeData(attributeKey(node, attribute));
+    const NodeInfo &info = nodeInfo(node);
+    for (const QString &key : info.edgeKeys)
+        tuple->removeAttributeData(key);
+    for (const QString &key : info.attributeKeys)
+        tuple->removeAttributeData(key);
 }

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
 #include <map>
 #include <set>
 
@@ -44,6 +45,40 @@ bool bareFileName(const QString &name)
            !name.contains(QChar(0));
 }
 
+// "d.M.yyyy" (day and month of one or two digits, four-digit year) read directly: the common
+// form of the file's dates, without the general parser; anything else is left to it.
+QDate parseDay(const QString &text)
+{
+    const qsizetype n = text.size();
+    int parts[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('.') && part < 2) {
+            ++part;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits[part] < 4) {
+            parts[part] = parts[part] * 10 + (c.unicode() - '0');
+            ++digits[part];
+        } else {
+            return QDate();
+        }
+    }
+    if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4)
+        return QDate();
+    return QDate(parts[2], parts[1], parts[0]);
+}
+
+bool hasBinaryAttribute(EntityDescription *entity)
+{
+    if (!entity)
+        return false;
+    for (AttributeDescription *attribute : entity->getAttributes())
+        if (attribute->getDbType() == kLongblob)
+            return true;
+    return false;
+}
+
 bool binaryAttribute(EntityDescription *entity, const QString &pathKey)
 {
     if (!entity)
@@ -64,18 +99,32 @@ void DataImporter::checkAndConvertRawTypes(DataSet *dataSet)
 
 void DataImporter::checkAndConvertRawTypesOfTuple(DataTuple *tuple)
 {
-    // The type of a column path depends only on the table and the path.
-    std::map<std::pair<QString, QString>, QString> &types = pathTypes;
-    const QString entity = tuple->getEntityDBName();
-    for (const QString &key : tuple->getPathKeys()) {
-        AttributeData *cell = tuple->getAttributeData(key);
-        if (!cell->isValue())
+    // The type of a column path depends only on the table and the path; the rows of one schema
+    // line hold their paths in the same order. Text columns need no conversion.
+    std::vector<std::pair<QString, QString>> &types = pathTypes[tuple->getEntityDBName()];
+    std::size_t position = 0;
+    for (auto &[key, cell] : tuple->cells()) {
+        const std::size_t at = position++;
+        if (!cell.isValue())
             continue;
-        const auto typeKey = std::make_pair(entity, key);
-        auto type = types.find(typeKey);
-        if (type == types.end())
-            type = types.emplace(typeKey, ImpExpSchema::getDBTypeOfPath(context, entity, key)).first;
-        tuple->setValue(key, checkAndConvertRawValue(tuple, key, type->second, cell->getValue()));
+        const QString *type = nullptr;
+        if (at < types.size() && types[at].first == key)
+            type = &types[at].second;
+        for (std::size_t i = 0; !type && i < types.size(); ++i)
+            if (types[i].first == key)
+                type = &types[i].second;
+        if (!type) {
+            QString sqlType = ImpExpSchema::getDBTypeOfPath(context, tuple->getEntityDBName(), key);
+            static const QStringList converted = {QStringLiteral("date"), QStringLiteral("timestamp"),
+                                                  QStringLiteral("int"),  QStringLiteral("bigint"),
+                                                  QStringLiteral("double"), QStringLiteral("bool")};
+            if (!converted.contains(sqlType))
+                sqlType.clear();
+            types.emplace_back(key, sqlType);
+            type = &types.back().second;
+        }
+        if (!type->isEmpty())
+            cell.setValue(checkAndConvertRawValue(tuple, key, *type, cell.getValue()));
     }
 }
 
@@ -87,7 +136,9 @@ QVariant DataImporter::checkAndConvertRawValue(DataTuple *tuple, QString path, Q
     const QString table = tuple->getEntityDBName();
     bool ok = false;
     if (sqlType == QLatin1String("date")) {
-        QDate date = QDate::fromString(text, datumsFormat());
+        QDate date = parseDay(text);
+        if (!date.isValid())
+            date = QDate::fromString(text, datumsFormat());
         if (!date.isValid())
             date = QDate::fromString(text, QStringLiteral("yyyy-M-d"));
         if (date.isValid())
@@ -165,6 +216,8 @@ void DataImporter::checkBLOBs(DataSet *dataSet, QFile *importFile)
     const QDir directory = QFileInfo(*importFile).dir();
     for (DataTuple *tuple : dataSet->getAllTuples()) {
         EntityDescription *entity = context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
+        if (!hasBinaryAttribute(entity))
+            continue;
         for (const QString &key : tuple->getPathKeys()) {
             if (!binaryAttribute(entity, key))
                 continue;
@@ -253,7 +306,14 @@ void DataImporter::checkAndConvertBeforeResolve(DataSet *dataSet)
     for (DataTuple *tuple : dataSet->getAllTuples())
         getImportStrategy(tuple->getEntityDBName())->checkAndConvertBeforeResolve(context, dataSet, tuple, result);
 
-    std::map<QString, std::set<QString>> allowedByTable;
+    // Per table the allowed paths, and the path keys of the row checked last: rows of one schema
+    // line mostly hold the same keys in the same order.
+    struct Allowed
+    {
+        std::set<QString> paths;
+        std::vector<QString> lastKeys;
+    };
+    std::map<QString, Allowed> allowedByTable;
     for (DataTuple *tuple : dataSet->getAllTuples()) {
         const QString table = tuple->getEntityDBName();
         auto allowed = allowedByTable.find(table);
@@ -262,18 +322,28 @@ void DataImporter::checkAndConvertBeforeResolve(DataSet *dataSet)
             if (!schema)
                 throw ImportException(kCategory, kLocation, tr("Interner Fehler"),
                                       tr("Kein Schema fuer Entitaet %1 im DataSet").arg(table));
-            std::set<QString> paths;
+            Allowed paths;
             for (const auto &entry : schema->getAllPaths())
-                paths.insert(entry.second.join(ImpExpSchema::getPathSeparator()));
+                paths.paths.insert(entry.second.join(ImpExpSchema::getPathSeparator()));
             allowed = allowedByTable.emplace(table, std::move(paths)).first;
         }
-        for (const QString &key : tuple->getPathKeys())
-            if (!allowed->second.count(key))
+        std::vector<QString> &last = allowed->second.lastKeys;
+        bool seen = tuple->cells().size() == last.size();
+        std::size_t i = 0;
+        for (auto entry = tuple->cells().begin(); seen && entry != tuple->cells().end(); ++entry, ++i)
+            seen = entry->first == last[i];
+        if (seen)
+            continue;
+        last.clear();
+        for (const auto &entry : tuple->cells()) {
+            if (!allowed->second.paths.count(entry.first))
                 throw ImportException(kCategory, kLocation, tr("Unbekannter Pfad gefunden"),
                                       tr("In der Importdatei ist ein Pfad %1 fuer Datensaetze der Tabelle %2 angegeben.  "
                                          "Dieser ist laut Datenmodell nicht erlaubt. Bitte beheben Sie den Fehler, oder "
                                          "kontaktieren Sie den Administrator.")
-                                          .arg(key, table));
+                                          .arg(entry.first, table));
+            last.push_back(entry.first);
+        }
     }
     log(7, QStringLiteral("Finishing checkAndConvertBeforeResolve"));
 }

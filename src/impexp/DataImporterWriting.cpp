@@ -25,6 +25,7 @@
 #include <QFile>
 #include <memory>
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -60,6 +61,33 @@ std::map<QString, QVariant> valuesToWrite(const DataTuple *tuple)
     return values;
 }
 
+// The columns a new object of the table is loaded from: name and row, masked ones left out.
+std::vector<std::pair<QString, int>> loadedColumns(const DispatchRow &row)
+{
+    std::vector<std::pair<QString, int>> columns;
+    for (const ColumnSpec &column : row.table->columns)
+        if (!importstrategies::isMaskedColumn(row.name, QLatin1StringView(column.name)))
+            columns.emplace_back(QString::fromLatin1(column.name), column.row);
+    return columns;
+}
+
+// The same straight into a new object of the table through the load path, column by column.
+Persistent *loadObject(const DispatchRow &row, const std::vector<std::pair<QString, int>> &columns,
+                       const DataTuple *tuple)
+{
+    std::unique_ptr<Persistent> object(row.load({}));
+    for (const auto &[name, index] : columns) {
+        const AttributeData *cell = tuple->getAttributeData(name);
+        if (!cell)
+            continue;
+        if (cell->isValue())
+            object->loadAttribute(index, cell->getValue());
+        else if (cell->isForeignKeyToDatabaseId())
+            object->loadAttribute(index, cell->getForeignKeyDatabaseId());
+    }
+    return object.release();
+}
+
 // The columns an overwrite writes: those the tuple holds (NULL cells and references not yet
 // known included), never the row's id and time stamps. A reference counts when the file gave a
 // key column of it: one it does not mention at all is NULL in the tuple, but not the file's word.
@@ -67,12 +95,11 @@ std::set<QString> heldColumns(const TableSpec &table, const DataTuple *tuple)
 {
     const std::set<QString> asRead = tuple->getOriginalPathKeys();
     std::set<QString> columns;
-    for (const QString &key : tuple->getPathKeys()) {
+    for (const auto &[key, held] : tuple->cells()) {
         if (key == kId || key == QLatin1String("create_tist") || key == QLatin1String("mut_tist") ||
             !isColumn(table, key))
             continue;
-        const AttributeData *cell = tuple->getAttributeData(key);
-        if (!cell->isValue() && !asRead.count(key)) {
+        if (!held.isValue() && !asRead.count(key)) {
             const QString prefix = key + QLatin1Char('.');
             auto given = asRead.lower_bound(prefix);
             if (given == asRead.end() || !given->startsWith(prefix))
@@ -91,7 +118,8 @@ class ImportWriter
 public:
     ImportWriter(DataImporter *importer, DatabaseContext *context, QFile *importFile, ImportResult *result,
                  qlonglong idStep)
-        : importer(importer), context(context), importFile(importFile), result(result), idStep(idStep)
+        : importer(importer), context(context), importFile(importFile), result(result), idStep(idStep),
+          trace5(context->isLogged(kCategory, kLocation, 5)), trace6(context->isLogged(kCategory, kLocation, 6))
     {
     }
 
@@ -120,10 +148,14 @@ private:
     QFile *importFile;
     ImportResult *result;
     qlonglong idStep;
+    const bool trace5;
+    const bool trace6;
     const DispatchRow *row = nullptr;
+    std::vector<std::pair<QString, int>> loadColumns; // loaded into the table's new objects
     bool batchable = false;
+    QString primaryKey; // of the table being written
     std::vector<DataTuple *> inserts;
-    std::set<DataTuple *> pending;
+    std::unordered_set<const DataTuple *> pending;
     std::vector<DataTuple *> updates;
     int counter = 0;
 };
@@ -131,13 +163,12 @@ private:
 bool ImportWriter::resolveWritten(DataTuple *tuple)
 {
     bool changed = false;
-    for (const QString &key : tuple->getPathKeys()) {
-        AttributeData *cell = tuple->getAttributeData(key);
-        if (!cell->isForeignKeyToTuple())
+    for (auto &[key, cell] : tuple->cells()) {
+        if (!cell.isForeignKeyToTuple())
             continue;
-        AttributeData *id = cell->getForeignKeyTuple()->getAttributeData(kId);
+        AttributeData *id = cell.getForeignKeyTuple()->getAttributeData(kId);
         if (id && id->isValue() && id->getValue().isValid()) {
-            tuple->setForeignKeyToDatabaseId(key, QVariant(id->getValue().toLongLong()));
+            cell.setForeignKeyToDatabaseId(QVariant(id->getValue().toLongLong()));
             changed = true;
         }
     }
@@ -148,6 +179,8 @@ void ImportWriter::writeTable(const QString &table, const std::vector<DataTuple 
 {
     row = ControllerDispatcher::row(table);
     batchable = row && row->generalSave && !hasBinaryColumn(*row->table);
+    loadColumns = batchable ? loadedColumns(*row) : std::vector<std::pair<QString, int>>();
+    primaryKey = QString();
     for (DataTuple *tuple : tuples)
         queue(tuple);
     flushInserts();
@@ -156,27 +189,34 @@ void ImportWriter::writeTable(const QString &table, const std::vector<DataTuple 
 
 void ImportWriter::queue(DataTuple *tuple)
 {
-    if (context->isLogged(kCategory, kLocation, 6))
+    if (trace6)
         context->log(kCategory, kLocation, 6,
                      QStringLiteral("Writing tuple ") + DataTuple::addressText(tuple) + QStringLiteral(" of type ") +
                          tuple->getEntityDBName());
-    EntityDescription *entity = context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
-    if (!entity || !entity->hasPrimaryKey())
-        throw ImportException(kCategory, kLocation, DataImporter::tr("Kein Primaerschluessel definiert"),
-                              DataImporter::tr("Es ist kein Primaerschluessel vorhanden. Bitte kontaktieren Sie den "
-                                               "Administrator."));
-    const QString primaryKey = entity->getPrimaryKeyAttribute()->getDbName();
+    if (primaryKey.isNull()) {
+        EntityDescription *entity =
+            context->getDataModelDescription()->getEntityByDbName(tuple->getEntityDBName());
+        if (!entity || !entity->hasPrimaryKey())
+            throw ImportException(kCategory, kLocation, DataImporter::tr("Kein Primaerschluessel definiert"),
+                                  DataImporter::tr("Es ist kein Primaerschluessel vorhanden. Bitte kontaktieren Sie den "
+                                                   "Administrator."));
+        primaryKey = entity->getPrimaryKeyAttribute()->getDbName();
+    }
     // A reference to a row of this batch waits for its id: the batch goes to the database first.
-    for (const QString &key : tuple->getPathKeys()) {
-        AttributeData *cell = tuple->getAttributeData(key);
-        if (cell->isForeignKeyToTuple() && pending.count(cell->getForeignKeyTuple())) {
+    bool refers = false;
+    for (auto &[key, cell] : tuple->cells()) {
+        if (!cell.isForeignKeyToTuple())
+            continue;
+        refers = true;
+        if (pending.count(cell.getForeignKeyTuple())) {
             flushInserts();
             break;
         }
     }
-    resolveWritten(tuple);
+    if (refers)
+        resolveWritten(tuple);
     if (!tuple->getDatabaseId().isValid()) {
-        if (context->isLogged(kCategory, kLocation, 5))
+        if (trace5)
             context->log(kCategory, kLocation, 5, QStringLiteral("  Inserting new tuple"));
         tuple->setNull(primaryKey);
         inserts.push_back(tuple);
@@ -184,7 +224,7 @@ void ImportWriter::queue(DataTuple *tuple)
         if (inserts.size() >= kRowsPerInsert)
             flushInserts();
     } else {
-        if (context->isLogged(kCategory, kLocation, 5))
+        if (trace5)
             context->log(kCategory, kLocation, 5,
                          QStringLiteral("  Overwriting tuple ") + tuple->getDatabaseId().toString());
         tuple->setValue(primaryKey, tuple->getDatabaseId());
@@ -228,7 +268,7 @@ void ImportWriter::flushInserts()
     std::vector<std::unique_ptr<Persistent>> objects;
     std::vector<Persistent *> plain;
     for (DataTuple *tuple : batch) {
-        objects.emplace_back(row->create(valuesToWrite(tuple)));
+        objects.emplace_back(loadObject(*row, loadColumns, tuple));
         plain.push_back(objects.back().get());
     }
     row->checkWritable(context, plain);
@@ -332,7 +372,7 @@ void ImportWriter::flushUpdates()
     }
     checkOverwrites(batch);
     for (DataTuple *tuple : batch) {
-        std::unique_ptr<Persistent> object(row->create(valuesToWrite(tuple)));
+        std::unique_ptr<Persistent> object(loadObject(*row, loadColumns, tuple));
         controllers::updateColumns(context, *row->table, object.get(), heldColumns(*row->table, tuple));
         written(tuple, object->getId());
     }
@@ -420,22 +460,21 @@ void DataImporter::updateForeignReferences(DataSet *dataSet)
             log(6, QStringLiteral("Updating foreign references of tuple ") + DataTuple::addressText(tuple) +
                        QStringLiteral(" of type ") + tuple->getEntityDBName());
         std::set<QString> changed;
-        for (const QString &key : tuple->getPathKeys()) {
-            AttributeData *cell = tuple->getAttributeData(key);
-            if (!cell->isForeignKeyToTuple()) {
+        for (auto &[key, cell] : tuple->cells()) {
+            if (!cell.isForeignKeyToTuple()) {
                 if (trace2)
                     log(2, QStringLiteral("    Processing attribute ") + key +
                                QStringLiteral(" ... Is not a foreign key to DataTuple"));
                 continue;
             }
-            AttributeData *id = cell->getForeignKeyTuple()->getAttributeData(QStringLiteral("id"));
+            AttributeData *id = cell.getForeignKeyTuple()->getAttributeData(QStringLiteral("id"));
             if (!id || !id->isValue() || !id->getValue().isValid())
                 throw ImportException(kCategory, kLocation, tr("Interner Fehler"),
                                       tr("Der Datensatz, auf den der Verweis %1 in Zeile %2 der Tabelle %3 zeigt, wurde "
                                          "nicht geschrieben.  Bitte kontaktieren Sie den Administrator.")
                                           .arg(key, QString::number(tuple->getLineNumber()), tuple->getEntityDBName()));
             const QVariant databaseId(id->getValue().toLongLong());
-            tuple->setForeignKeyToDatabaseId(key, databaseId);
+            cell.setForeignKeyToDatabaseId(databaseId);
             changed.insert(key);
             if (trace5)
                 log(5, QStringLiteral("    Processing attribute ") + key +

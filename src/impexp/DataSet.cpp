@@ -17,9 +17,11 @@ DataSet::DataSet() = default;
 
 DataSet::~DataSet()
 {
-    std::set<DataTuple *> rows;
+    std::vector<DataTuple *> rows;
     for (auto &entry : tuplesByEntity)
-        rows.insert(entry.second.begin(), entry.second.end());
+        rows.insert(rows.end(), entry.second.begin(), entry.second.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     for (DataTuple *row : rows)
         delete row;
     std::set<ImpExpSchema *> held;

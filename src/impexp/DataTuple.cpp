@@ -31,88 +31,125 @@ QString DataTuple::addressText(const DataTuple *tuple)
 std::set<QString> DataTuple::getPathKeys() const
 {
     std::set<QString> keys;
-    for (const auto &entry : cells)
+    for (const auto &entry : cellsByKey)
         keys.insert(entry.first);
     return keys;
 }
 
-bool DataTuple::hasAttributeData(QString pathKey) const
+DataTuple::CellMap::Slot *DataTuple::CellMap::slotOf(const QString &key, quint8 tag) const
 {
-    return cells.count(pathKey) > 0;
+    if (!(tagsMet >> tag & 1u))
+        return nullptr;
+    for (std::size_t i = 0; i < used; ++i)
+        if (tagAt(i) == tag) {
+            Slot &candidate = slot(i);
+            if (candidate.entry.first == key)
+                return &candidate;
+        }
+    return nullptr;
 }
 
-AttributeData *DataTuple::getAttributeData(QString pathKey) const
+AttributeData *DataTuple::CellMap::find(const QString &key) const
 {
-    auto it = cells.find(pathKey);
-    return it == cells.end() ? nullptr : it->second.get();
+    Slot *found = slotOf(key, tagOf(key));
+    return found && found->held ? &found->entry.second : nullptr;
 }
 
-void DataTuple::put(const QString &pathKey, AttributeData *cell)
+AttributeData &DataTuple::CellMap::at(const QString &key)
 {
-    cells[pathKey].reset(cell);
+    const quint8 tag = tagOf(key);
+    if (Slot *found = slotOf(key, tag)) {
+        if (!found->held) {
+            found->held = true;
+            ++count;
+        }
+        return found->entry.second;
+    }
+    const std::size_t i = used;
+    const std::size_t block = blockOf(i);
+    if (!blocks[block])
+        blocks[block].reset(new Slot[kFirstBlock << block]);
+    if (i < kInlineTags)
+        tags[i] = tag;
+    else
+        moreTags.push_back(tag);
+    tagsMet |= quint64(1) << tag;
+    ++used;
+    ++count;
+    Slot &added = slot(i);
+    added.entry.first = key;
+    added.held = true;
+    return added.entry.second;
 }
 
-void DataTuple::setValue(QString pathKey, QVariant value)
+void DataTuple::CellMap::erase(const QString &key)
 {
-    put(pathKey, new AttributeData(std::move(value)));
+    Slot *found = slotOf(key, tagOf(key));
+    if (!found || !found->held)
+        return;
+    found->held = false;
+    found->entry.second.setNull();
+    --count;
 }
 
-void DataTuple::setNull(QString pathKey)
+void DataTuple::setValue(const QString &pathKey, QVariant value)
 {
-    put(pathKey, new AttributeData());
+    cellsByKey.at(pathKey).setValue(std::move(value));
 }
 
-void DataTuple::setForeignKeyToDatabaseId(QString pathKey, QVariant id)
+void DataTuple::setNull(const QString &pathKey)
 {
-    auto *cell = new AttributeData();
-    cell->setForeignKeyToDatabaseId(std::move(id));
-    put(pathKey, cell);
+    cellsByKey.at(pathKey).setNull();
 }
 
-void DataTuple::setForeignKeyToTuple(QString pathKey, DataTuple *target)
+void DataTuple::setForeignKeyToDatabaseId(const QString &pathKey, QVariant id)
 {
-    auto *cell = new AttributeData();
-    cell->setForeignKeyToTuple(target);
-    put(pathKey, cell);
+    cellsByKey.at(pathKey).setForeignKeyToDatabaseId(std::move(id));
 }
 
-void DataTuple::removeAttributeData(QString pathKey)
+void DataTuple::setForeignKeyToTuple(const QString &pathKey, DataTuple *target)
 {
-    cells.erase(pathKey);
+    cellsByKey.at(pathKey).setForeignKeyToTuple(target);
+}
+
+void DataTuple::removeAttributeData(const QString &pathKey)
+{
+    cellsByKey.erase(pathKey);
 }
 
 void DataTuple::saveOriginalContents()
 {
     contentsAsRead.clear();
-    for (const auto &entry : cells)
-        contentsAsRead[entry.first] = std::make_unique<AttributeData>(*entry.second);
+    contentsAsRead.reserve(cellsByKey.size());
+    for (const auto &[key, cell] : cellsByKey)
+        contentsAsRead.push_back({key, cell.isValue() ? cell.getValue() : QVariant(), cell.isValue()});
 }
 
 std::map<QString, QString> DataTuple::getOriginalValues() const
 {
     std::map<QString, QString> values;
-    for (const auto &entry : contentsAsRead)
-        if (entry.second->isValue())
-            values[entry.first] = entry.second->getValue().toString();
+    for (const ReadCell &cell : contentsAsRead)
+        if (cell.isValue)
+            values[cell.pathKey] = cell.value.toString();
     return values;
 }
 
 std::set<QString> DataTuple::getOriginalPathKeys() const
 {
     std::set<QString> keys;
-    for (const auto &entry : contentsAsRead)
-        keys.insert(entry.first);
+    for (const ReadCell &cell : contentsAsRead)
+        keys.insert(cell.pathKey);
     return keys;
 }
 
 std::map<QString, QVariant> DataTuple::getValueMap() const
 {
     std::map<QString, QVariant> values;
-    for (const auto &entry : cells) {
-        if (entry.second->isValue())
-            values[entry.first] = entry.second->getValue();
-        else if (entry.second->isForeignKeyToDatabaseId())
-            values[entry.first] = entry.second->getForeignKeyDatabaseId();
+    for (const auto &[key, cell] : cellsByKey) {
+        if (cell.isValue())
+            values[key] = cell.getValue();
+        else if (cell.isForeignKeyToDatabaseId())
+            values[key] = cell.getForeignKeyDatabaseId();
     }
     return values;
 }
@@ -122,8 +159,8 @@ void DataTuple::print(DatabaseContext *ctx, int level) const
     ctx->log(kCategory, kLocation, level,
              QStringLiteral("DataTuple ") + addressText(this) + QStringLiteral(" for entity ") + entityDBName
                  + QStringLiteral(" containing"));
-    for (const auto &entry : cells) {
-        const AttributeData &cell = *entry.second;
+    for (const auto &entry : cellsByKey) {
+        const AttributeData &cell = entry.second;
         QString line;
         if (cell.isForeignKeyToDatabaseId())
             line = QStringLiteral("  Foreign key with path ") + entry.first + QStringLiteral(" to database-id ")

@@ -7,17 +7,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <memory>
-#include <set>
+#include <QHash>
+#include <map>
 
 namespace {
 
-// Lookups per SELECT: a statement of a few kilobytes.
-constexpr std::size_t kLookupsPerStatement = 250;
-
-QString answerKey(const QString &table, const ImportLookups::Criteria &criteria)
-{
-    return table + QChar(0x1d) + ImportLookups::canonical(criteria);
-}
+// Lookups per SELECT: a statement of some ten kilobytes.
+constexpr std::size_t kLookupsPerStatement = 1000;
 
 int columnIndex(const TableSpec &table, const QString &name)
 {
@@ -60,37 +56,60 @@ ImportLookups::ImportLookups(DatabaseContext *context) : context(context)
 {
 }
 
-QString ImportLookups::canonical(const QVariant &value)
+bool ImportLookups::sameValue(const QVariant &a, const QVariant &b)
 {
-    if (!value.isValid())
-        return QStringLiteral("\x01");
-    QString text;
-    switch (value.typeId()) {
-    case QMetaType::QDateTime:
-        text = value.toDateTime().toString(Qt::ISODateWithMs);
-        break;
-    case QMetaType::QDate:
-        text = value.toDate().toString(Qt::ISODate);
-        break;
-    case QMetaType::Double:
-        text = QString::number(value.toDouble(), 'g', 17);
-        break;
-    default:
-        text = value.toString();
-    }
-    return QString::number(value.typeId()) + QLatin1Char(':') + text;
+    if (a.isValid() != b.isValid())
+        return false;
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+    return !a.isValid() || (a.typeId() == b.typeId() && a == b);
 }
 
-QString ImportLookups::canonical(const Criteria &criteria)
+std::size_t ImportLookups::hashOf(const QVariant &value)
 {
-    QString text;
-    for (const auto &[name, value] : criteria) {
-        text += name;
-        text += QChar(0x1f);
-        text += canonical(value);
-        text += QChar(0x1e);
+    if (!value.isValid())
+        return 0x9e3779b9u;
+    std::size_t h = std::size_t(value.typeId()) * 1000003u;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return h ^ qHash(*static_cast<const QString *>(value.constData()));
+    case QMetaType::Double:
+        return h ^ qHash(value.toDouble());
+    case QMetaType::QDate:
+        return h ^ qHash(value.toDate().toJulianDay());
+    case QMetaType::QDateTime:
+        return h ^ qHash(value.toDateTime().toMSecsSinceEpoch());
+    case QMetaType::QByteArray:
+        return h ^ qHash(value.toByteArray());
+    default:
+        return h ^ qHash(value.toLongLong());
     }
-    return text;
+}
+
+std::size_t ImportLookups::hashOf(const QString &table, const Criteria &criteria)
+{
+    std::size_t h = qHash(table);
+    for (const auto &[name, value] : criteria)
+        h = (h * 31u) ^ qHash(name) ^ (hashOf(value) << 1);
+    return h;
+}
+
+const ImportLookups::Answer *ImportLookups::known(std::size_t hash, const QString &table,
+                                                  const Criteria &criteria) const
+{
+    auto range = answers.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it) {
+        const Answer &answer = it->second;
+        if (answer.table != table || answer.criteria.size() != criteria.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; same && i < criteria.size(); ++i)
+            same = answer.criteria[i].first == criteria[i].first &&
+                   sameValue(answer.criteria[i].second, criteria[i].second);
+        if (same)
+            return &answer;
+    }
+    return nullptr;
 }
 
 void ImportLookups::prefetch(const QString &table, const std::vector<Criteria> &list)
@@ -98,45 +117,62 @@ void ImportLookups::prefetch(const QString &table, const std::vector<Criteria> &
     const DispatchRow *row = ControllerDispatcher::row(table);
     if (!row)
         return;
-    std::vector<const Criteria *> unknown;
-    std::set<QString> seen;
+    std::vector<std::pair<std::size_t, const Criteria *>> unknown;
     for (const Criteria &criteria : list) {
-        const QString key = answerKey(table, criteria);
-        if (answers.count(key) || !seen.insert(key).second)
+        const std::size_t hash = hashOf(table, criteria);
+        if (known(hash, table, criteria))
             continue;
-        unknown.push_back(&criteria);
+        bool listed = false;
+        for (auto it = unknown.rbegin(); !listed && it != unknown.rend() && it - unknown.rbegin() < 64; ++it)
+            listed = it->first == hash && *it->second == criteria;
+        if (!listed)
+            unknown.emplace_back(hash, &criteria);
+        if (unknown.size() == kLookupsPerStatement) {
+            query(*row, unknown);
+            unknown.clear();
+        }
     }
-    for (std::size_t start = 0; start < unknown.size(); start += kLookupsPerStatement)
-        query(*row, std::vector<const Criteria *>(
-                        unknown.begin() + qsizetype(start),
-                        unknown.begin() + qsizetype(std::min(unknown.size(), start + kLookupsPerStatement))));
+    if (!unknown.empty())
+        query(*row, unknown);
 }
 
-std::vector<QVariant> ImportLookups::findIds(const QString &table, const Criteria &criteria)
+std::vector<QVariant> ImportLookups::findIds(const QString &table, const Criteria &criteria, std::size_t hash)
 {
     const DispatchRow *row = ControllerDispatcher::row(table);
     if (!row)
         return {};
-    const QString key = answerKey(table, criteria);
-    auto it = answers.find(key);
-    if (it == answers.end()) {
-        query(*row, {&criteria});
-        it = answers.find(key);
+    const Answer *answer = known(hash, table, criteria);
+    if (!answer) {
+        query(*row, {{hash, &criteria}});
+        answer = known(hash, table, criteria);
     }
-    if (it->second.refused)
+    if (answer->refused)
         controllers::throwReadRefused(*row->table);
-    return it->second.ids;
+    return answer->ids;
 }
 
-void ImportLookups::query(const DispatchRow &row, const std::vector<const Criteria *> &list)
+void ImportLookups::query(const DispatchRow &row, const std::vector<std::pair<std::size_t, const Criteria *>> &list)
 {
     const TableSpec &table = *row.table;
     std::vector<bool> wanted(table.columns.size(), false);
     wanted[0] = true; // id
     // Per lookup: the columns it compares (index, value); names outside the table compare nothing.
     std::vector<std::vector<std::pair<int, QVariant>>> compared;
+    // Lookups by one and the same column, none of them for NULL, go as one IN list.
     QString condition;
-    for (const Criteria *criteria : list) {
+    bool oneColumn = !list.empty();
+    for (const auto &[hash, criteria] : list)
+        oneColumn = oneColumn && criteria->size() == 1 && criteria->front().second.isValid() &&
+                    criteria->front().first == list.front().second->front().first;
+    if (oneColumn) {
+        std::vector<QVariant> values;
+        values.reserve(list.size());
+        for (const auto &[hash, criteria] : list)
+            values.push_back(criteria->front().second);
+        condition = controllers::inCondition(table, list.front().second->front().first, values);
+    }
+    const bool listed = !condition.isEmpty();
+    for (const auto &[hash, criteria] : list) {
         std::vector<std::pair<int, QVariant>> columns;
         for (const auto &[name, value] : *criteria) {
             const int index = columnIndex(table, name);
@@ -146,7 +182,10 @@ void ImportLookups::query(const DispatchRow &row, const std::vector<const Criter
             columns.emplace_back(index, value);
         }
         compared.push_back(std::move(columns));
-        const std::vector<QString> conditions = controllers::findConditions(table, *criteria);
+        if (listed)
+            continue;
+        const std::vector<QString> conditions =
+            controllers::findConditions(table, std::map<QString, QVariant>(criteria->begin(), criteria->end()));
         if (!condition.isEmpty())
             condition += QStringLiteral(" OR ");
         if (conditions.empty()) {
@@ -180,7 +219,11 @@ void ImportLookups::query(const DispatchRow &row, const std::vector<const Criter
     }
 
     for (std::size_t k = 0; k < list.size(); ++k) {
+        if (known(list[k].first, row.name, *list[k].second))
+            continue; // asked twice in one batch
         Answer answer;
+        answer.table = row.name;
+        answer.criteria = *list[k].second;
         for (const mysqlpp::Row &r : rows) {
             bool matches = true;
             for (const auto &[index, value] : compared[k])
@@ -195,6 +238,6 @@ void ImportLookups::query(const DispatchRow &row, const std::vector<const Criter
                 answer.refused = true;
             answer.ids.push_back(QVariant(id));
         }
-        answers[answerKey(row.name, *list[k])] = std::move(answer);
+        answers.emplace(list[k].first, std::move(answer));
     }
 }

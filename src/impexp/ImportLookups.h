@@ -9,7 +9,8 @@
 
 #include <QString>
 #include <QVariant>
-#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class DatabaseContext;
@@ -18,7 +19,8 @@ struct DispatchRow;
 class ImportLookups
 {
 public:
-    using Criteria = std::map<QString, QVariant>;
+    // Column and value, each column once; an invalid value asks for NULL.
+    using Criteria = std::vector<std::pair<QString, QVariant>>;
 
     explicit ImportLookups(DatabaseContext *context);
 
@@ -27,20 +29,38 @@ public:
     // The ids of the rows whose columns equal every criterion, in the server's order; empty for a
     // table outside the dispatch table. When a matching row of a table with data permissions may
     // not be read: NoSuchPrivilegeException "Fehlende Berechtigungen", as the controllers' find.
-    std::vector<QVariant> findIds(const QString &table, const Criteria &criteria);
+    std::vector<QVariant> findIds(const QString &table, const Criteria &criteria)
+    {
+        return findIds(table, criteria, hashOf(table, criteria));
+    }
+    // The same with the lookup's hash as hashOf(table, criteria) gives it.
+    std::vector<QVariant> findIds(const QString &table, const Criteria &criteria, std::size_t hash);
+    // Whether findIds would answer without asking the database.
+    bool isKnown(const QString &table, const Criteria &criteria) const
+    {
+        return isKnown(table, criteria, hashOf(table, criteria));
+    }
+    bool isKnown(const QString &table, const Criteria &criteria, std::size_t hash) const
+    {
+        return known(hash, table, criteria) != nullptr;
+    }
+    static std::size_t hashOf(const QString &table, const Criteria &criteria);
 
-    // Criteria as a text that tells two sets apart exactly (type and value of every entry).
-    static QString canonical(const Criteria &criteria);
-    static QString canonical(const QVariant &value);
+    // Equal in type and value (two invalid values are equal), and a hash that agrees.
+    static bool sameValue(const QVariant &a, const QVariant &b);
+    static std::size_t hashOf(const QVariant &value);
 
 private:
     struct Answer
     {
+        QString table;
+        Criteria criteria;
         std::vector<QVariant> ids;
         bool refused = false;
     };
-    void query(const DispatchRow &row, const std::vector<const Criteria *> &list);
+    const Answer *known(std::size_t hash, const QString &table, const Criteria &criteria) const;
+    void query(const DispatchRow &row, const std::vector<std::pair<std::size_t, const Criteria *>> &list);
 
     DatabaseContext *context;
-    std::map<QString, Answer> answers; // table + "\x1d" + canonical criteria
+    std::unordered_multimap<std::size_t, Answer> answers;
 };

@@ -120,13 +120,9 @@ void ImportStrategy::checkMandatoryReference(DataTuple *tuple, const QString &re
 {
     const QString prefix = referenceName + QLatin1Char('.');
     bool missing = false;
-    for (const QString &key : tuple->getPathKeys()) {
-        if (!key.startsWith(prefix))
-            continue;
-        AttributeData *cell = tuple->getAttributeData(key);
-        if (cell && cell->isNull())
+    for (const auto &[key, cell] : tuple->cells())
+        if (cell.isNull() && key.startsWith(prefix))
             missing = true;
-    }
     if (!missing)
         return;
     throw ImportException(

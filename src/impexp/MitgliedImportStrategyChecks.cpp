@@ -41,8 +41,9 @@ void MitgliedImportStrategy::checkAndConvertBeforeResolve(DatabaseContext *conte
     const QString fileLocation = QStringLiteral("MitgliedImportStrategy.cpp");
     const QString classLocation = QStringLiteral("MitgliedImportStrategy");
     spec().check(context, tuple);
-    context->log(category, fileLocation, 5,
-                 QStringLiteral("Calling MitgliedImportStrategy for tuple ") + DataTuple::addressText(tuple));
+    if (context->isLogged(category, fileLocation, 5))
+        context->log(category, fileLocation, 5,
+                     QStringLiteral("Calling MitgliedImportStrategy for tuple ") + DataTuple::addressText(tuple));
 
     AttributeData *nummer = tuple->getAttributeData(QStringLiteral("mitgliedsNummerImVerein"));
     AttributeData *art = tuple->getAttributeData(QStringLiteral("mitgliedsArt.name"));
@@ -52,18 +53,21 @@ void MitgliedImportStrategy::checkAndConvertBeforeResolve(DatabaseContext *conte
         const QString n = nummer->getValue().toString();
         const QString a = art->getValue().toString();
         const QString komplett = MitgliedsnummernManager::berechneMitgliedsnummer(v, n, a, false);
-        context->log(category, classLocation, 2,
-                     QStringLiteral("Mitgliedsnummer ") + komplett + QStringLiteral(" berechnet."));
+        if (context->isLogged(category, classLocation, 2))
+            context->log(category, classLocation, 2,
+                         QStringLiteral("Mitgliedsnummer ") + komplett + QStringLiteral(" berechnet."));
         tuple->setValue(QStringLiteral("mitgliedsNummerKomplett"), QVariant(komplett));
         const QString schluessel = MitgliedsnummernManager::berechneMitgliedsnummer(v, n, a, true);
-        context->log(category, classLocation, 2,
-                     QStringLiteral("Mitgliedsnummer-Schluessel ") + schluessel + QStringLiteral(" berechnet."));
+        if (context->isLogged(category, classLocation, 2))
+            context->log(category, classLocation, 2,
+                         QStringLiteral("Mitgliedsnummer-Schluessel ") + schluessel + QStringLiteral(" berechnet."));
         tuple->setValue(QStringLiteral("mitgliedsNummerSchluessel"), QVariant(schluessel));
     }
     DataImporter::fillCodeTypeName(tuple, QStringLiteral("mitgliedsArt"), QStringLiteral("Mitgliedsart"));
     DataImporter::fillCodeTypeName(tuple, QStringLiteral("jugend"), QStringLiteral("Jugend"));
     DataImporter::fillCodeTypeName(tuple, QStringLiteral("staat"), QStringLiteral("Staat"));
     importstrategies::checkPhoneNumbers(tuple, classLocation);
-    context->log(category, fileLocation, 5,
-                 QStringLiteral("Finished MitgliedImportStrategy for tuple ") + DataTuple::addressText(tuple));
+    if (context->isLogged(category, fileLocation, 5))
+        context->log(category, fileLocation, 5,
+                     QStringLiteral("Finished MitgliedImportStrategy for tuple ") + DataTuple::addressText(tuple));
 }

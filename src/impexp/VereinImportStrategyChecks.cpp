@@ -13,17 +13,20 @@ void VereinImportStrategy::checkAndConvertBeforeResolve(DatabaseContext *context
     const QString category = QStringLiteral("ImportExport");
     const QString location = QStringLiteral("VereinImportStrategy");
     spec().check(context, tuple);
-    context->log(category, location, 5,
-                 QStringLiteral("Calling VereinImportStrategy for tuple ") + DataTuple::addressText(tuple));
+    if (context->isLogged(category, location, 5))
+        context->log(category, location, 5,
+                     QStringLiteral("Calling VereinImportStrategy for tuple ") + DataTuple::addressText(tuple));
     AttributeData *lokal = tuple->getAttributeData(QStringLiteral("vereinsNummerLokal"));
     AttributeData *dachverband = tuple->getAttributeData(QStringLiteral("dachverband.vereinsNummerKomplett"));
     if (lokal && dachverband && lokal->isValue() && dachverband->isValue()) {
         const QString komplett = dachverband->getValue().toString() + lokal->getValue().toString();
         tuple->setValue(QStringLiteral("vereinsNummerKomplett"), QVariant(komplett));
-        context->log(category, location, 2,
-                     QStringLiteral("vereinsNummerKomplett ") + komplett + QStringLiteral(" berechnet."));
+        if (context->isLogged(category, location, 2))
+            context->log(category, location, 2,
+                         QStringLiteral("vereinsNummerKomplett ") + komplett + QStringLiteral(" berechnet."));
     }
     DataImporter::fillCodeTypeName(tuple, QStringLiteral("staat"), QStringLiteral("Staat"));
-    context->log(category, location, 5,
-                 QStringLiteral("Finished VereinImportStrategy for tuple ") + DataTuple::addressText(tuple));
+    if (context->isLogged(category, location, 5))
+        context->log(category, location, 5,
+                     QStringLiteral("Finished VereinImportStrategy for tuple ") + DataTuple::addressText(tuple));
 }
