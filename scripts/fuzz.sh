@@ -8,6 +8,10 @@ tree=${1:?fuzz build tree}
 seconds=${2:-1800}
 src=$(cd "$(dirname "$0")/.." && pwd)
 status=0
+# The import's target writes to a database: a throwaway server for the whole run.
+export MIROL_TEST_DB_DIR="$(cd "$tree" && pwd)/fuzz-db"
+"$src/scripts/test-db.sh" start "$MIROL_TEST_DB_DIR" >/dev/null
+trap '"$src/scripts/test-db.sh" stop "$MIROL_TEST_DB_DIR" >/dev/null' EXIT
 for target in "$tree"/tests/fuzz/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target"); name=${name#fuzz_}

@@ -1,6 +1,13 @@
 // Runs every file of the given folders (seed corpus, inputs that once failed) through the fuzz
-// entry point in the ordinary build: a regression test without a second compiler.
+// entry point in the ordinary build: a regression test without a second compiler. Built once per
+// target: MIROL_REPLAY_IMPORT picks the import's entry, else the archive's.
+#ifdef MIROL_REPLAY_IMPORT
+#include "ImportFuzzEntry.h"
+#define MIROL_FUZZ_ENTRY runImportInput
+#else
 #include "ArchiveFuzzEntry.h"
+#define MIROL_FUZZ_ENTRY runArchiveInput
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +27,7 @@ int main(int argc, char **argv)
             }
             const QByteArray bytes = file.readAll();
             std::fprintf(stderr, "%s\n", qPrintable(file.fileName()));
-            runArchiveInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+            MIROL_FUZZ_ENTRY(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
             ++inputs;
         }
     }

@@ -3,6 +3,7 @@
 #include "ImportTestSupport.h"
 
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -210,4 +211,67 @@ TEST_F(ImportWritingTest, UsersAsRootKeepAccountsAndNeverStoreAPassword)
             EXPECT_EQ(count(std::string(query) + secret + "%'"), 0) << query << secret;
     }
     sql("DROP USER IF EXISTS mdb_imp_neu");
+}
+
+TEST_F(ImportWritingTest, FilesInUtf16AndUtf32WithByteOrderMarkAreRead)
+{
+    const QString text = QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                        "Daten;Verein;%1;%1;Fotoklub Größing %1;false\n");
+    const struct
+    {
+        const char *name;
+        QStringConverter::Encoding encoding;
+        int number;
+    } cases[] = {{"utf16le.csv", QStringConverter::Utf16LE, 9101}, {"utf16be.csv", QStringConverter::Utf16BE, 9102},
+                 {"utf32le.csv", QStringConverter::Utf32LE, 9103}, {"utf32be.csv", QStringConverter::Utf32BE, 9104}};
+    for (const auto &c : cases) {
+        QStringEncoder encode(c.encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray data = encode(text.arg(c.number));
+        const Outcome outcome = run(bytes(QString::fromLatin1(c.name), data));
+        ASSERT_TRUE(outcome.ok) << c.name << ": " << outcome.text.toStdString();
+        EXPECT_EQ(value("SELECT name FROM Verein WHERE vereinsNummerKomplett = '" + std::to_string(c.number) + "'"),
+                  QStringLiteral("Fotoklub Größing %1").arg(c.number))
+            << c.name;
+    }
+}
+
+// The accounts are worked on after the commit: when the server refuses them, the data stay
+// written and the result carries the warning naming the user.
+TEST_F(ImportWritingTest, AccountsTheServerRefusesLeaveTheDataAndAWarning)
+{
+    sql("DROP USER IF EXISTS mdb_imp_ohne");
+    // The import's own connection (opened below) holds only the rights on mdb; this test runs
+    // alone, and the connections already open keep their rights for putting them back.
+    // The account root logs in as from 127.0.0.1 (name resolution may make it 'root'@'localhost').
+    std::string account = root().query("SELECT CURRENT_USER()").store()[0][0].c_str();
+    account = "'" + account.substr(0, account.find('@')) + "'@'" + account.substr(account.find('@') + 1) + "'";
+    sql("REVOKE ALL PRIVILEGES ON *.* FROM " + account);
+    sql("GRANT ALL PRIVILEGES ON mdb.* TO " + account + " WITH GRANT OPTION");
+    struct Restore
+    {
+        mysqlpp::Connection &connection;
+        std::string account;
+        ~Restore()
+        {
+            connection.query("GRANT ALL PRIVILEGES ON *.* TO " + account + " WITH GRANT OPTION").execute();
+            connection.query("REVOKE ALL PRIVILEGES ON mdb.* FROM " + account).execute();
+        }
+    } restore{root(), account};
+    std::unique_ptr<DatabaseContext> limited = openRoot();
+    ASSERT_NE(limited->getConnection(), nullptr);
+    const Outcome outcome = run(limited.get(), file(QStringLiteral("u.csv"),
+                                                    QStringLiteral("Schema;Benutzer;benutzername;password;guiBenutzer;"
+                                                                   "webBenutzer\nDaten;Benutzer;imp_ohne;Geheim-Drei;"
+                                                                   "true;false\n")));
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'imp_ohne' AND password IS NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_imp_ohne'"), 0);
+    ASSERT_TRUE(outcome.result->hasWarnings());
+    const Exception warning = outcome.result->getWarnings().front();
+    EXPECT_EQ(warning.getTitle(), QStringLiteral("Benutzerkonten nicht aktualisiert"));
+    EXPECT_TRUE(warning.getText().startsWith(QStringLiteral(
+        "Die Daten wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht angelegt oder "
+        "aktualisiert werden: ")));
+    EXPECT_TRUE(warning.getText().contains(QStringLiteral("imp_ohne")));
+    EXPECT_FALSE(warning.getText().contains(QStringLiteral("Geheim-Drei")));
 }
