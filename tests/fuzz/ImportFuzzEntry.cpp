@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -48,7 +49,7 @@ QString rootPassword()
 }
 
 // The server beside the import: a root connection, the tables of mdb, two copies of them (as
-// found, and as every input starts), and the root context the imports run on.
+// found, and as every input starts), and the context of a GUI user (not root) the imports run on.
 class Server
 {
 public:
@@ -61,12 +62,21 @@ public:
         for (const mysqlpp::Row &row : connection->query("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'").store())
             tables.push_back(std::string(row[0].data(), row[0].length()));
         copy(kFound);
+        const std::string password = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        sql("DELETE FROM Benutzer WHERE benutzername = 'fuzz_import'");
+        sql("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('fuzz_import', TRUE, FALSE)");
+        for (const char *host : kHosts) {
+            const std::string account = std::string("'mdb_fuzz_import'@'") + host + "'";
+            sql("DROP USER IF EXISTS " + account);
+            sql("CREATE USER " + account + " IDENTIFIED BY '" + password + "'");
+            sql("GRANT SELECT, INSERT, UPDATE, DELETE ON mdb.* TO " + account);
+        }
         // Silent: no log line of the import reaches the database or standard output.
         sql("DELETE FROM EventLogSettings");
         sql("DELETE FROM QueryLogSettings");
         auto *verbindung = new DatenbankVerbindung();
-        verbindung->setBenutzername(QStringLiteral("root"));
-        verbindung->setPassword(rootPassword());
+        verbindung->setBenutzername(QStringLiteral("fuzz_import"));
+        verbindung->setPassword(QString::fromStdString(password));
         verbindung->setConnectionURL(QStringLiteral("127.0.0.1:%1").arg(port()));
         verbindung->setDbName(QStringLiteral("mdb"));
         context = std::make_unique<DatabaseContext>(verbindung, nullptr);
@@ -78,6 +88,8 @@ public:
     {
         context.reset();
         restore(kFound, tables);
+        for (const char *host : kHosts)
+            sql(std::string("DROP USER IF EXISTS 'mdb_fuzz_import'@'") + host + "'");
         for (const char *copyName : {kFound, kStart})
             sql(std::string("DROP DATABASE IF EXISTS ") + copyName);
     }
@@ -129,6 +141,7 @@ public:
 private:
     static constexpr const char *kFound = "mirol_fuzz_found";
     static constexpr const char *kStart = "mirol_fuzz_start";
+    static constexpr const char *kHosts[] = {"localhost", "127.0.0.1"};
 
     void sql(const std::string &statement) { connection->query(statement).execute(); }
     void copy(const char *copyName)
