@@ -211,10 +211,13 @@ void CompositeTableModel::callStableSort(QList<SortItem> &entries, int attribute
 void CompositeTableModel::sort(int column, Qt::SortOrder order)
 {
     const int attribute = getAttributeIndex(column);
+    const auto descriptor = columns.find(attribute);
+    const bool raw = descriptor != columns.end() && descriptor->second.getSortStrategy() == kRawValueSort;
     QList<SortItem> entries;
     for (size_t i = 0; i < rows.size(); ++i) {
         QAbstractListModel *row = rows[i];
-        entries.append(SortItem(int(i), applyConverter(attribute, row->data(row->index(attribute, 0), Qt::DisplayRole))));
+        const QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
+        entries.append(SortItem(int(i), raw ? value : applyConverter(attribute, value)));
     }
     callStableSort(entries, attribute, int(order));
     beginResetModel();

@@ -60,7 +60,8 @@ void EditDialog::baue()
     if (titel.isEmpty())
         return;
     setWindowTitle(titel);
-    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
+    const QString modusText = modus == NEU ? texte.modusNeu : modus == ANSEHEN ? texte.modusAnsehen : texte.modusBearbeiten;
+    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + modusText);
 }
 
 QWidget *EditDialog::erzeugeButtons(DialogModus modus)
@@ -111,20 +112,29 @@ Persistent *EditDialog::arbeitsObjekt()
     return objekt.get();
 }
 
+void EditDialog::logAufruf(const QString &text)
+{
+    context->log(QStringLiteral("Dialog"), texte.aufrufOrt.isEmpty() ? texte.klassenName : texte.aufrufOrt, 7, text);
+}
+
 void EditDialog::schliessenOhneSpeichern()
 {
-    log(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    logAufruf(texte.aufrufOhneSpeichern);
     reject();
 }
 
 void EditDialog::schliessenUndSpeichern()
 {
     runGuarded(this, [this] {
-        log(QStringLiteral("Aufruf von Schliessen und Speichern"));
+        logAufruf(texte.aufrufSpeichern);
         formular->submit();
-        if (!pruefeEingaben())
+        if (!pruefeEingaben()) {
+            if (!texte.pruefungFehlgeschlagen.isEmpty())
+                logAufruf(texte.pruefungFehlgeschlagen);
             return;
-        log(QStringLiteral("==> Pruefung erfolgreich"));
+        }
+        if (!texte.pruefungErfolgreich.isEmpty())
+            logAufruf(texte.pruefungErfolgreich);
         const bool warNeu = !objekt->hasId();
         speichere();
         nachDemSpeichern(warNeu);

@@ -42,6 +42,15 @@ public:
         QString titelAnsehen;
         QString titelBearbeiten;
         QString speichernNeu;     // the save button in NEU ("Aenderungen &speichern" in BEARBEITEN)
+        // The log texts a dialog may word its own way; the defaults are the usual ones.
+        QString modusNeu = QStringLiteral("NEU");          // the mode in "Oeffne ... im Modus ..."
+        QString modusAnsehen = QStringLiteral("ANSEHEN");
+        QString modusBearbeiten = QStringLiteral("BEARBEITEN");
+        QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
+        QString aufrufOhneSpeichern = QStringLiteral("Aufruf von Schliessen ohne Speichern");
+        QString pruefungErfolgreich = QStringLiteral("==> Pruefung erfolgreich"); // empty: not logged
+        QString pruefungFehlgeschlagen;  // logged after a refused input; empty: nothing logged
+        QString aufrufOrt;               // the location of the two call lines; empty: klassenName
     };
 
     ~EditDialog() override;
@@ -66,6 +75,8 @@ protected:
     // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
     bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);
     void log(const QString &text);
+    // A line of the call log (the location of aufrufOrt).
+    void logAufruf(const QString &text);
     EntityForm *form();
     Persistent *arbeitsObjekt();
     template <class Entity>
