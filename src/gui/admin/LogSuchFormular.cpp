@@ -92,6 +92,9 @@ void LogSuchFormular::fertig()
     auto *loeschenButton = new QPushButton(tr("&Löschen"));
     for (QPushButton *knopf : {suchen, zuruecksetzen, loeschenButton})
         knopf->setAutoDefault(false);
+    // The empty columns 0 and 1 take the room, the buttons keep their size on the right.
+    reihe->setColumnStretch(0, 1);
+    reihe->setColumnStretch(1, 1);
     reihe->addWidget(suchen, 0, 2);
     reihe->addWidget(zuruecksetzen, 0, 3);
     reihe->addWidget(loeschenButton, 0, 4);

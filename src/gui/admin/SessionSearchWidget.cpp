@@ -124,6 +124,9 @@ SessionSearchWidget::SessionSearchWidget(QWidget *parent, DatabaseContext *ctx)
     auto *reihe = new QGridLayout(knoepfe);
     auto *suchen = new QPushButton(tr("&Suchen"));
     auto *zuruecksetzen = new QPushButton(tr("Suche &zuruecksetzen"));
+    // The empty columns 0 and 1 take the room, the buttons keep their size on the right.
+    reihe->setColumnStretch(0, 1);
+    reihe->setColumnStretch(1, 1);
     reihe->addWidget(suchen, 0, 2);
     reihe->addWidget(zuruecksetzen, 0, 3);
     connect(suchen, &QPushButton::clicked, this, &SessionSearchWidget::suche);
