@@ -156,9 +156,9 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "    (Alle &fachlichen Daten)", "    (Alle &technische Daten)", "    (Datenberechtigungen)", "    (&Alle Daten)",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
-        "  (&Oeffnen)", "  -", "  (&Loeschen)", "&Administration", "  (&Benutzerverwaltung)",
-        "  &Datenberechtigungen ein/ausschalten", "  (Log-&Einstellungen verwalten)", "  (&Log-Meldungen ansehen)",
-        "  (&Sessions ansehen)", "&Hilfe", "  &Ueber"};
+        "  (&Oeffnen)", "  -", "  (&Loeschen)", "&Administration", "  &Benutzerverwaltung",
+        "  &Datenberechtigungen ein/ausschalten", "  Log-&Einstellungen verwalten", "  &Log-Meldungen ansehen",
+        "  &Sessions ansehen", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(rootMenus, expectedRoot) << rootMenus.join('\n').toStdString();
     window.resize(900, 600);
     saveScreenshot(&window, QStringLiteral("main_window_root"));
@@ -174,7 +174,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  (&Oeffnen)",
-        "&Benutzer", "  (Eigene &Datenberechtigungen Ansehen)", "  (&Passwort Aendern)", "&Hilfe", "  &Ueber"};
+        "&Benutzer", "  Eigene &Datenberechtigungen Ansehen", "  &Passwort Aendern", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(userMenus, expectedUser) << userMenus.join('\n').toStdString();
     EXPECT_EQ(window.getKontextzeile()->kennungText(),
               QStringLiteral("Verbindung mit Benutzer sh_gast zu %1").arg(server()));

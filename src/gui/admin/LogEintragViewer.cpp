@@ -110,7 +110,8 @@ LogEintragViewer::LogEintragViewer(QWidget *parent, DatabaseContext *ctx, QAbstr
 
 LogEintragViewer::~LogEintragViewer()
 {
-    mapper->setModel(nullptr);
+    // The mapper goes before the row it shows.
+    delete mapper;
     if (art.besitztZeile)
         delete row;
 }

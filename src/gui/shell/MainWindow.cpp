@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
 #include "ActionFactory.h"
+#include "BenutzerBearbeitenDialog.h"
+#include "BenutzerListeJoinController.h"
+#include "BenutzerVerwaltung.h"
 #include "BerechtigungsModusDialog.h"
 #include "ConnectionHistory.h"
 #include "DatabaseContext.h"
@@ -13,9 +16,14 @@
 #include "KeyboardManager.h"
 #include "KeyboardManagerFactory.h"
 #include "Kontextzeile.h"
+#include "LogBrowser.h"
+#include "LogFenster.h"
 #include "LoginDialog.h"
+#include "Mitglied.h"
+#include "MitgliedController.h"
 #include "PersistenceException.h"
 #include "Benutzer.h"
+#include "VDBVerwaltung.h"
 #include "Verein.h"
 
 #include <QAction>
@@ -214,15 +222,15 @@ void MainWindow::baueMenues(Benutzer *benutzer)
 
     if (!root) {
         QMenu *benutzerMenu = bar->addMenu(tr("&Benutzer"));
-        benutzerMenu->addAction(spaeter(factory.createEigeneBerechtigungenAnsehenAction(this, this)));
-        benutzerMenu->addAction(spaeter(factory.createPasswortAendernAction(this, this)));
+        benutzerMenu->addAction(factory.createEigeneBerechtigungenAnsehenAction(this, this));
+        benutzerMenu->addAction(factory.createPasswortAendernAction(this, this));
     } else {
         QMenu *administration = bar->addMenu(tr("&Administration"));
-        administration->addAction(spaeter(factory.createOeffneBenutzerVerwaltungAction(this, this)));
+        administration->addAction(factory.createOeffneBenutzerVerwaltungAction(this, this));
         administration->addAction(factory.createOeffneBerechtigungsModusDialogAction(this, this));
-        administration->addAction(spaeter(factory.createOeffneLogSettingsAdminDialogAction(this, this)));
-        administration->addAction(spaeter(factory.createOeffneLogViewDialogAction(this, this)));
-        administration->addAction(spaeter(factory.createOeffneSessionAdminDialogAction(this, this)));
+        administration->addAction(factory.createOeffneLogSettingsAdminDialogAction(this, this));
+        administration->addAction(factory.createOeffneLogViewDialogAction(this, this));
+        administration->addAction(factory.createOeffneSessionAdminDialogAction(this, this));
     }
 
     QMenu *hilfe = bar->addMenu(tr("&Hilfe"));
@@ -260,8 +268,8 @@ void MainWindow::beenden()
     runGuarded(this, [] { QCoreApplication::quit(); });
 }
 
-// The club, member, competition and administration windows come with their own parts of the
-// program; their menu entries are disabled until then.
+// The club, member and competition windows come with their own parts of the program; their menu
+// entries are disabled until then.
 void MainWindow::oeffneMitgliederverwaltung() {}
 void MainWindow::legeVereinAn() {}
 void MainWindow::waehleVereinAus() {}
@@ -271,12 +279,74 @@ void MainWindow::loescheVerein() {}
 void MainWindow::oeffneWettbewerbAnlegenDialog() {}
 void MainWindow::oeffneWettbewerbsSucheDialog() {}
 void MainWindow::loescheWettbewerb() {}
-void MainWindow::eigeneBerechtigungenAnsehen() {}
-void MainWindow::passwortAendern() {}
-void MainWindow::oeffneBenutzerVerwaltung() {}
-void MainWindow::oeffneLogSettingsAdminDialog() {}
-void MainWindow::oeffneLogViewDialog() {}
-void MainWindow::oeffneSessionAdminDialog() {}
+
+// The logged-in user's own row, as the login found it (exactly, by name): also a user without a
+// member. Null, after the box, when the context has none.
+std::unique_ptr<Benutzer> MainWindow::eigenerBenutzer()
+{
+    Benutzer *benutzer = context->getBenutzer();
+    if (!benutzer) {
+        DialogSeam::critical(this, tr("Interner Fehler"), tr("Keine eindeutige Benutzer-Instanz gefunden"));
+        return nullptr;
+    }
+    return std::unique_ptr<Benutzer>(benutzer->clone());
+}
+
+void MainWindow::eigeneBerechtigungenAnsehen()
+{
+    log(QStringLiteral("Aufruf von Eigene Berechtigungen Ansehen"));
+    std::unique_ptr<Benutzer> benutzer = eigenerBenutzer();
+    if (!benutzer)
+        return;
+    VDBVerwaltung fenster(this, ANSEHEN, context.get(), benutzer.get());
+    fenster.exec();
+}
+
+void MainWindow::passwortAendern()
+{
+    log(QStringLiteral("Aufruf von Passwort Aendern"));
+    runGuarded(this, [this] {
+        std::unique_ptr<Benutzer> benutzer = eigenerBenutzer();
+        if (!benutzer)
+            return;
+        BenutzerListeJoinModel zeile;
+        BenutzerListeJoinController::fillBenutzer(&zeile, benutzer.get());
+        if (benutzer->hasMitglied()) {
+            std::unique_ptr<Mitglied> mitglied(MitgliedController().findById(context.get(), benutzer->getMitglied()));
+            if (mitglied)
+                BenutzerListeJoinController::fillMitglied(&zeile, mitglied.get());
+        }
+        auto *dialog = new BenutzerBearbeitenDialog(this, BenutzerDialogModus::BEARBEITEN_PASSWORT, context.get(),
+                                                    &zeile, 0);
+        dialog->exec();
+    });
+}
+
+void MainWindow::oeffneBenutzerVerwaltung()
+{
+    log(QStringLiteral("Aufruf von Oeffne Benutzerverwaltung"));
+    auto *fenster = new BenutzerVerwaltung(this, context.get());
+    fenster->show();
+    fenster->activateWindow();
+}
+
+void MainWindow::oeffneLogSettingsAdminDialog()
+{
+    log(QStringLiteral("Aufruf von Oeffne Log Settings Admin Dialog"));
+    (new LogSettingsAdminDialog(this, context.get()))->exec();
+}
+
+void MainWindow::oeffneLogViewDialog()
+{
+    log(QStringLiteral("Aufruf von Oeffne Log View Dialog"));
+    (new LogViewDialog(this, context.get()))->exec();
+}
+
+void MainWindow::oeffneSessionAdminDialog()
+{
+    log(QStringLiteral("Aufruf von Oeffne SessionAdminDialog"));
+    (new SessionAdminDialog(this, context.get()))->exec();
+}
 
 void MainWindow::oeffneBerechtigungsModusDialog()
 {

@@ -76,6 +76,7 @@ private slots:
 private:
     QWidget *baueZentralesWidget();
     void baueMenues(Benutzer *benutzer);
+    std::unique_ptr<Benutzer> eigenerBenutzer();
     void log(const QString &text);
 
     QWidget *zentralesWidget = nullptr;
