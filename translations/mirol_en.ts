@@ -224,6 +224,293 @@
         <source>Verbindungs-URL zur Datenbank</source>
         <translation>Database connection URL</translation>
     </message>
+    <message>
+        <source>Passwort (Wiederholung)</source>
+        <translation>Password (repeat)</translation>
+    </message>
+    <message>
+        <source>Name der Mirol-Datenbank</source>
+        <translation>Name of the Mirol database</translation>
+    </message>
+    <message>
+        <source>Anmerkungen: Die Verbindungs-URL lautet immer %1, wenn es sich um eine Verbindung auf den eigenen Rechner handelt. Den Namen der Mirol-Datenbank koennen Sie bei der Voreinstellung belassen, ausser Sie wissen einen Grund warum Sie dies nicht wollen.</source>
+        <translation>Notes: The connection URL is always %1 for a connection to your own computer. You can keep the default name of the Mirol database unless you know a reason not to.</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Benutzer anlegen</source>
+        <translation>Create new user</translation>
+    </message>
+    <message>
+        <source>Informationen zum Benutzer</source>
+        <translation>User information</translation>
+    </message>
+    <message>
+        <source>Passwort Aendern</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Benutzer bearbeiten</source>
+        <translation>Edit user</translation>
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für GUI</source>
+        <translation>May log in to the GUI</translation>
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für Web</source>
+        <translation>May log in to the web</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation>Choose &amp;member</translation>
+    </message>
+    <message>
+        <source>Mitglied &amp;entfernen</source>
+        <translation>R&amp;emove member</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Neuen Benutzer &amp;speichern</source>
+        <translation>&amp;Save new user</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Kein Benutzername angegeben</source>
+        <translation>No user name given</translation>
+    </message>
+    <message>
+        <source>Das Feld Benutzername wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation>The field user name was not filled in.  It is required, though.</translation>
+    </message>
+    <message>
+        <source>Benutzername zu lang</source>
+        <translation>User name too long</translation>
+    </message>
+    <message>
+        <source>Der Benutzername darf hoechstens 12 Zeichen lang sein.</source>
+        <translation>The user name may be at most 12 characters long.</translation>
+    </message>
+    <message>
+        <source>Passworteingaben stimmen nicht ueberein.</source>
+        <translation>Passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben des Passworts stimmen nicht ueberein. </source>
+        <translation>The two entries of the password do not match. </translation>
+    </message>
+    <message>
+        <source>Passworteingaben leer</source>
+        <translation>Passwords empty</translation>
+    </message>
+    <message>
+        <source>Benutzer können nicht ohne Passwort angelegt werden.</source>
+        <translation>Users cannot be created without a password.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das neue Passwort in beide Felder ein.</source>
+        <translation>Please enter the new password into both fields.</translation>
+    </message>
+    <message>
+        <source>Benutzername schon vergeben</source>
+        <translation>User name already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Benutzer mit dem angegebenen Namen.  Bitte waehlen Sie einen anderen Benutzernamen.</source>
+        <translation>There already is a user with this name.  Please choose another user name.</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerListe</name>
+    <message>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>GUI</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerSucheDialog</name>
+    <message>
+        <source>Benutzer suchen</source>
+        <translation>Search users</translation>
+    </message>
+    <message>
+        <source>Gefundene Benutzer, bitte einen davon auswaehlen</source>
+        <translation>Users found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Benutzer auswaehlen</source>
+        <translation>Choose user</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerSucheWidget</name>
+    <message>
+        <source>Anmeldeberechtigt für GUI-Anwendung</source>
+        <translation>May log in to the GUI application</translation>
+    </message>
+    <message>
+        <source>Egal?</source>
+        <translation>Any?</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für Webschnittstelle</source>
+        <translation>May log in to the web interface</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suchfelder &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search fields</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerVerwaltung</name>
+    <message>
+        <source>Benutzer suchen</source>
+        <translation>Search users</translation>
+    </message>
+    <message>
+        <source>Moeglicherweise durch Neu, Bearbeiten oder Loeschen veraendertes Suchergebnis</source>
+        <translation>Search result, possibly changed by New, Edit or Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort zuruecksetzen</source>
+        <translation>Reset &amp;password</translation>
+    </message>
+    <message>
+        <source>Loesch&amp;en</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Datenberechtigungen bearbeiten</source>
+        <translation>Edit data &amp;permissions</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Benutzerverwaltung</source>
+        <translation>User administration</translation>
+    </message>
+    <message>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root must not be deleted</translation>
+    </message>
+    <message>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>The root user cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Benutzer wirklich loeschen?</source>
+        <translation>Really delete user?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Benutzer %1 wirklich loeschen?
+
+ Falls Sie mit Ja antworten, kann er nicht mehr wiederhergestellt werden. Dies gilt auch für eventuell vorhandene Berechtigungen.</source>
+        <translation>Do you really want to delete the user %1?
+
+ If you answer Yes, the user cannot be restored. This also holds for any permissions the user has.</translation>
+    </message>
+    <message>
+        <source>Root darf nicht zurueckgesetzt werden</source>
+        <translation>Root must not be reset</translation>
+    </message>
+    <message>
+        <source>Das Passwort des root-Benutzers kann hier nicht zurueckgesetzt werden.</source>
+        <translation>The password of the root user cannot be reset here.</translation>
+    </message>
+    <message>
+        <source>Passwort wirklich zuruecksetzen?</source>
+        <translation>Really reset password?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Passwort des Benutzers %1 wirklich zuruecksetzen?</source>
+        <translation>Do you really want to reset the password of the user %1?</translation>
+    </message>
+    <message>
+        <source>Passwort erfolgreich zurueckgesetzt</source>
+        <translation>Password reset</translation>
+    </message>
+    <message>
+        <source>Das Passwort des Benutzers %1 wurde auf %2 gesetzt.
+
+Es sollte baldmoeglichst geaendert werden.</source>
+        <translation>The password of the user %1 was set to %2.
+
+It should be changed as soon as possible.</translation>
+    </message>
 </context>
 <context>
     <name>BerechtigungsModusDialog</name>
@@ -326,6 +613,306 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Abbre&amp;chen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCategoryChooseDialog</name>
+    <message>
+        <source>Choose a category</source>
+        <translation>Choose a category</translation>
+    </message>
+    <message>
+        <source>Kategorie &amp;waehlen</source>
+        <translation>&amp;Choose category</translation>
+    </message>
+    <message>
+        <source>&amp;Keine Kategorie waehlen</source>
+        <translation>&amp;No category</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCategoryList</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogEditDialog</name>
+    <message>
+        <source>Neue Einstellungen anlegen</source>
+        <translation>Create new settings</translation>
+    </message>
+    <message>
+        <source>Informationen zur Einstellung</source>
+        <translation>Settings information</translation>
+    </message>
+    <message>
+        <source>Einstellungen bearbeiten</source>
+        <translation>Edit settings</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen &amp;speichern</source>
+        <translation>&amp;Save new settings</translation>
+    </message>
+    <message>
+        <source>&amp;Kategorie waehlen</source>
+        <translation>Choose &amp;category</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Level-Operand</source>
+        <translation>Level operand</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Ausgabe auf Konsole</source>
+        <translation>Output to console</translation>
+    </message>
+    <message>
+        <source>Ausgabe in EventLog-Tabelle</source>
+        <translation>Output to EventLog table</translation>
+    </message>
+    <message>
+        <source>Kein Log-Level angegeben</source>
+        <translation>No log level given</translation>
+    </message>
+    <message>
+        <source>Falls ein Log-Level-Operand angegeben wird, muss auch ein Log-Level angegeben werden.</source>
+        <translation>If a log level operand is given, a log level must be given too.</translation>
+    </message>
+    <message>
+        <source>Illegaler Log-Level-Operand</source>
+        <translation>Illegal log level operand</translation>
+    </message>
+    <message>
+        <source>Als Log-Level-Operand duerfen nur &lt;,&lt;=,=,&gt;=,&gt; verwendet werden.</source>
+        <translation>Only &lt;,&lt;=,=,&gt;=,&gt; may be used as log level operand.</translation>
+    </message>
+    <message>
+        <source>Kein Log-Level-Operand angegeben</source>
+        <translation>No log level operand given</translation>
+    </message>
+    <message>
+        <source>Falls ein Log-Level angegeben wird, muss auch ein Log-Level-Operand angegeben werden.</source>
+        <translation>If a log level is given, a log level operand must be given too.</translation>
+    </message>
+    <message>
+        <source>Log-Level nicht korrekt eingegeben</source>
+        <translation>Log level entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der Log-Level ist eine ganze Zahl, ueblicherweise im Bereich 0 bis 9.</source>
+        <translation>The log level is a whole number, usually between 0 and 9.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Log-Level</source>
+        <translation>Log level</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogSearchWidget</name>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation>Please enter a valid number, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Von-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>From time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Von-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>To time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Von-Level ist keine Zahl</source>
+        <translation>From level is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Level ist keine Zahl</source>
+        <translation>To level is not a number</translation>
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation>From id is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation>To id is not a number</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Zeitstempel &gt;=</source>
+        <translation>Time stamp &gt;=</translation>
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation>and &lt;=</translation>
+    </message>
+    <message>
+        <source>&amp;Kategorie Waehlen</source>
+        <translation>Choose &amp;category</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Log-Level &gt;=</source>
+        <translation>Log level &gt;=</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation>ID &gt;=</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogSettingsList</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Level-Operand</source>
+        <translation>Level operand</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Konsolenausgabe</source>
+        <translation>Console output</translation>
+    </message>
+    <message>
+        <source>Datenbankausgabe</source>
+        <translation>Database output</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogViewDialog</name>
+    <message>
+        <source>Logeintrag ansehen</source>
+        <translation>View log entry</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraeger v&amp;or</source>
+        <translation>Ten entries f&amp;orward</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Logeintrag importiert</source>
+        <translation>Log entry imported</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWidget</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>
@@ -434,6 +1021,134 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Status: </source>
         <translation>Status: </translation>
+    </message>
+</context>
+<context>
+    <name>LogEintragViewer</name>
+    <message>
+        <source>&amp;Erster Eintrag</source>
+        <translation>&amp;First entry</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraege &amp;zurueck</source>
+        <translation>Ten entries &amp;back</translation>
+    </message>
+    <message>
+        <source>&amp;Vorheriger Eintrag</source>
+        <translation>&amp;Previous entry</translation>
+    </message>
+    <message>
+        <source>&amp;Session Ansehen</source>
+        <translation>View &amp;session</translation>
+    </message>
+    <message>
+        <source>&amp;Letzter Eintrag</source>
+        <translation>&amp;Last entry</translation>
+    </message>
+    <message>
+        <source>&amp;Naechster Eintrag</source>
+        <translation>&amp;Next entry</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>LogRegelTab</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>LogSettingsAdminDialog</name>
+    <message>
+        <source>Log-Einstellungen</source>
+        <translation>Log settings</translation>
+    </message>
+</context>
+<context>
+    <name>LogSuchFormular</name>
+    <message>
+        <source>Session &amp;Waehlen</source>
+        <translation>Choose se&amp;ssion</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Wirklich loeschen?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich gemaess der Selektion in den Suchfeldern %1 Logeintraege loeschen?  Bitte beachten Sie:
+
+Falls keine Suchkriterien angegeben sind, werden ALLE Logeintraege geloescht.
+Die Loeschung der Logeintraege kann NICHT RUECKGÄNGIG gemacht werden.</source>
+        <translation>Do you really want to delete %1 log entries as selected by the search fields?  Please note:
+
+If no search criteria are given, ALL log entries are deleted.
+The deletion of the log entries CANNOT BE UNDONE.</translation>
+    </message>
+    <message>
+        <source>Benutzer </source>
+        <translation>User </translation>
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation>(without user name)</translation>
+    </message>
+    <message>
+        <source>(ohne Rechnername)</source>
+        <translation>(without host name)</translation>
+    </message>
+    <message>
+        <source>(ohne Beginn-Zeitstempel)</source>
+        <translation>(without start time stamp)</translation>
+    </message>
+</context>
+<context>
+    <name>LogTabFenster</name>
+    <message>
+        <source>&amp;Ereignisse</source>
+        <translation>&amp;Events</translation>
+    </message>
+    <message>
+        <source>&amp;Datenbankzugriffe</source>
+        <translation>&amp;Database accesses</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewDialog</name>
+    <message>
+        <source>Log-Meldungen</source>
+        <translation>Log messages</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1265,14 @@ Did you spell your user name and password correctly?</translation>
     <message>
         <source>%1 Sekunden</source>
         <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Keine eindeutige Benutzer-Instanz gefunden</source>
+        <translation>No unique user instance found</translation>
     </message>
 </context>
 <context>
@@ -863,6 +1586,647 @@ The requested action could therefore not be carried out.</translation>
     <message>
         <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
         <translation>Column %1 not found when replacing columns internally.</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogEditDialog</name>
+    <message>
+        <source>Neue Einstellungen anlegen</source>
+        <translation>Create new settings</translation>
+    </message>
+    <message>
+        <source>Informationen zur Einstellung</source>
+        <translation>Settings information</translation>
+    </message>
+    <message>
+        <source>Einstellungen bearbeiten</source>
+        <translation>Edit settings</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen &amp;speichern</source>
+        <translation>&amp;Save new settings</translation>
+    </message>
+    <message>
+        <source>Art der Abfrage</source>
+        <translation>Kind of query</translation>
+    </message>
+    <message>
+        <source>Betroffene Entitaet</source>
+        <translation>Entity concerned</translation>
+    </message>
+    <message>
+        <source>Ausgabe auf Konsole</source>
+        <translation>Output to console</translation>
+    </message>
+    <message>
+        <source>Ausgabe in QueryLog-Tabelle</source>
+        <translation>Output to QueryLog table</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source># Datensaetze</source>
+        <translation># Records</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Query</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogSearchWidget</name>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation>Please enter a valid number, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Von-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>From time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Von-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>To time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze Von ist keine Zahl</source>
+        <translation>Number of records from is not a number</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze Bis ist keine Zahl</source>
+        <translation>Number of records to is not a number</translation>
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation>From id is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation>To id is not a number</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Zeitstempel &gt;=</source>
+        <translation>Time stamp &gt;=</translation>
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation>and &lt;=</translation>
+    </message>
+    <message>
+        <source>Betroffene Tabellen</source>
+        <translation>Tables concerned</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze &gt;=</source>
+        <translation>Number of records &gt;=</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation>ID &gt;=</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Standort im Code</source>
+        <translation>Location in code</translation>
+    </message>
+    <message>
+        <source>Abfrageart</source>
+        <translation>Kind of query</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogSettingsList</name>
+    <message>
+        <source>Art der Abfrage</source>
+        <translation>Kind of query</translation>
+    </message>
+    <message>
+        <source>Betroffene Entitaet</source>
+        <translation>Entity concerned</translation>
+    </message>
+    <message>
+        <source>Konsolenausgabe</source>
+        <translation>Console output</translation>
+    </message>
+    <message>
+        <source>Datenbank-Ausgabe</source>
+        <translation>Database output</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogViewDialog</name>
+    <message>
+        <source>Logeintrag ansehen</source>
+        <translation>View log entry</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraege v&amp;or</source>
+        <translation>Ten entries f&amp;orward</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Logeintrag importiert</source>
+        <translation>Log entry imported</translation>
+    </message>
+    <message>
+        <source>Abfrage-Art</source>
+        <translation>Kind of query</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Extra-Info</source>
+        <translation>Extra info</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Query</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogWidget</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+</context>
+<context>
+    <name>SessionAdminDialog</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+</context>
+<context>
+    <name>SessionChooseDialog</name>
+    <message>
+        <source>Session auswaehlen</source>
+        <translation>Choose session</translation>
+    </message>
+    <message>
+        <source>Gefundene Sessions, bitte eine davon auswaehlen</source>
+        <translation>Sessions found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>&amp;Select</translation>
+    </message>
+    <message>
+        <source>&amp;Keine auswaehlen</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SessionList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Gestartet</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Beendet</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Rueckgabewert</source>
+        <translation>Return value</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSearchWidget</name>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Start ab</source>
+        <translation>Start from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ende ab</source>
+        <translation>End from</translation>
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation>ID &gt;=</translation>
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation>and &lt;=</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>der Version</source>
+        <translation>of version</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Datenmodellversion</source>
+        <translation>Data model version</translation>
+    </message>
+    <message>
+        <source>Generatorversion</source>
+        <translation>Generator version</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Verbindung zu</source>
+        <translation>Connection to</translation>
+    </message>
+    <message>
+        <source>Rückgabecode</source>
+        <translation>Return code</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation>Please enter a valid number, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Start-Ab-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>Start-from time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Start-Ab-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as start-from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Start-Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>Start-to time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Start-Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as start-to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>End-Ab-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>End-from time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als End-Ab-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as end-from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>End-Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>End-to time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als End-Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as end-to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation>From id is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation>To id is not a number</translation>
+    </message>
+    <message>
+        <source>Rückgabecode ist keine Zahl</source>
+        <translation>Return code is not a number</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+</context>
+<context>
+    <name>SessionViewDialog</name>
+    <message>
+        <source>Session ansehen</source>
+        <translation>View session</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraege v&amp;or</source>
+        <translation>Ten entries f&amp;orward</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Verbindung zu</source>
+        <translation>Connection to</translation>
+    </message>
+    <message>
+        <source>Gestartet</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Beendet</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Rückgabewert</source>
+        <translation>Return value</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Datenmodellversion</source>
+        <translation>Data model version</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Generatorversion</source>
+        <translation>Generator version</translation>
+    </message>
+    <message>
+        <source>Importiert</source>
+        <translation>Imported</translation>
+    </message>
+</context>
+<context>
+    <name>VDBAttributeWidgetFactory</name>
+    <message>
+        <source>Ausgehend vom Verein</source>
+        <translation>Starting from the club</translation>
+    </message>
+    <message>
+        <source>&amp;Verein auswaehlen</source>
+        <translation>Choose &amp;club</translation>
+    </message>
+    <message>
+        <source>ist dem Benutzer </source>
+        <translation>the user </translation>
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation>(without user name)</translation>
+    </message>
+    <message>
+        <source>das</source>
+        <translation>is allowed</translation>
+    </message>
+    <message>
+        <source>von Objekten des Typs</source>
+        <translation>on objects of the type</translation>
+    </message>
+    <message>
+        <source>mit dem Zugriffsrecht</source>
+        <translation>with the access right</translation>
+    </message>
+    <message>
+        <source>erlaubt.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>VDBBearbeitenDialog</name>
+    <message>
+        <source>Neue Berechtigung anlegen</source>
+        <translation>Create new permission</translation>
+    </message>
+    <message>
+        <source>Informationen zur Berechtigung</source>
+        <translation>Permission information</translation>
+    </message>
+    <message>
+        <source>Berechtigung bearbeiten</source>
+        <translation>Edit permission</translation>
+    </message>
+    <message>
+        <source>Neue Berechtigung &amp;speichern</source>
+        <translation>&amp;Save new permission</translation>
+    </message>
+    <message>
+        <source>Kein Verein angegeben</source>
+        <translation>No club given</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Verein aus, fuer den die Berechtigung gelten soll.  Je nach gewaehltem Zugriffsrecht kann diese Berechtigung auch den Zugriff auf Untervereine und deren Mitglieder ermoeglichen.</source>
+        <translation>Please choose the club the permission applies to.  Depending on the chosen access right the permission may also give access to sub-clubs and their members.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigungsart angegeben</source>
+        <translation>No kind of permission given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, ob die Berechtigung fuer das Lesen oder das Lesen und Schreiben gilt.</source>
+        <translation>Please state whether the permission applies to reading or to reading and writing.</translation>
+    </message>
+    <message>
+        <source>Kein Objekttyp angegeben</source>
+        <translation>No object type given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, fuer welche Arten von Objekten die Berechtigung gelten soll.</source>
+        <translation>Please state the kinds of objects the permission applies to.</translation>
+    </message>
+    <message>
+        <source>Kein Zugriffsrecht angegeben</source>
+        <translation>No access right given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das Zugriffsrecht an.  Es legt fest, auf welche Datenobjekte (ausgehend vom gewaehlten Verein)jemand zugreifen darf.  Damit kann zum Beispiel festgelegt werden dass der Dachverband nicht auf Clubmitglieder zugreifen darf.</source>
+        <translation>Please give the access right.  It determines which data objects (starting from the chosen club) someone may access.  This way it can be laid down, for example, that the umbrella association may not access club members.</translation>
+    </message>
+</context>
+<context>
+    <name>VDBListe</name>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation>Club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Berechtigungsart</source>
+        <translation>Kind of permission</translation>
+    </message>
+    <message>
+        <source>Objekttyp</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Zugriffsrecht</source>
+        <translation>Access right</translation>
+    </message>
+</context>
+<context>
+    <name>VDBVerwaltung</name>
+    <message>
+        <source>Alle Datenberechtigungen des Benutzers</source>
+        <translation>All data permissions of the user</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Verwaltung der Datenberechtigungen</source>
+        <translation>Data permission administration</translation>
     </message>
 </context>
 </TS>
