@@ -638,22 +638,6 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
 <context>
     <name>EventLogEditDialog</name>
     <message>
-        <source>Neue Einstellungen anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informationen zur Einstellung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen bearbeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neue Einstellungen &amp;speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Kategorie waehlen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -899,13 +883,6 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
-    <name>EventLogWidget</name>
-    <message>
-        <source>&amp;Ansehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HilfeUeberDialog</name>
     <message>
         <source>Informationen zu Mirol</source>
@@ -1014,6 +991,13 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>LogBrowser</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogEintragViewer</name>
     <message>
         <source>&amp;Erster Eintrag</source>
@@ -1056,6 +1040,22 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>&amp;Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen zur Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen &amp;speichern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1566,22 +1566,6 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
 <context>
     <name>QueryLogEditDialog</name>
     <message>
-        <source>Neue Einstellungen anlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informationen zur Einstellung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen bearbeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neue Einstellungen &amp;speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Art der Abfrage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1787,18 +1771,7 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
     </message>
 </context>
 <context>
-    <name>QueryLogWidget</name>
-    <message>
-        <source>&amp;Ansehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SessionAdminDialog</name>
-    <message>
-        <source>&amp;Ansehen</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>S&amp;chliessen</source>
         <translation type="unfinished"></translation>

@@ -644,22 +644,6 @@ Please enter the date in the format dd.mm.yyyy.</translation>
 <context>
     <name>EventLogEditDialog</name>
     <message>
-        <source>Neue Einstellungen anlegen</source>
-        <translation>Create new settings</translation>
-    </message>
-    <message>
-        <source>Informationen zur Einstellung</source>
-        <translation>Settings information</translation>
-    </message>
-    <message>
-        <source>Einstellungen bearbeiten</source>
-        <translation>Edit settings</translation>
-    </message>
-    <message>
-        <source>Neue Einstellungen &amp;speichern</source>
-        <translation>&amp;Save new settings</translation>
-    </message>
-    <message>
         <source>&amp;Kategorie waehlen</source>
         <translation>Choose &amp;category</translation>
     </message>
@@ -909,13 +893,6 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
-    <name>EventLogWidget</name>
-    <message>
-        <source>&amp;Ansehen</source>
-        <translation>&amp;View</translation>
-    </message>
-</context>
-<context>
     <name>HilfeUeberDialog</name>
     <message>
         <source>Informationen zu Mirol</source>
@@ -1024,6 +1001,13 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>LogBrowser</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+</context>
+<context>
     <name>LogEintragViewer</name>
     <message>
         <source>&amp;Erster Eintrag</source>
@@ -1067,6 +1051,22 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>&amp;Loeschen</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen anlegen</source>
+        <translation>Create new settings</translation>
+    </message>
+    <message>
+        <source>Informationen zur Einstellung</source>
+        <translation>Settings information</translation>
+    </message>
+    <message>
+        <source>Einstellungen bearbeiten</source>
+        <translation>Edit settings</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen &amp;speichern</source>
+        <translation>&amp;Save new settings</translation>
     </message>
 </context>
 <context>
@@ -1591,22 +1591,6 @@ The requested action could therefore not be carried out.</translation>
 <context>
     <name>QueryLogEditDialog</name>
     <message>
-        <source>Neue Einstellungen anlegen</source>
-        <translation>Create new settings</translation>
-    </message>
-    <message>
-        <source>Informationen zur Einstellung</source>
-        <translation>Settings information</translation>
-    </message>
-    <message>
-        <source>Einstellungen bearbeiten</source>
-        <translation>Edit settings</translation>
-    </message>
-    <message>
-        <source>Neue Einstellungen &amp;speichern</source>
-        <translation>&amp;Save new settings</translation>
-    </message>
-    <message>
         <source>Art der Abfrage</source>
         <translation>Kind of query</translation>
     </message>
@@ -1816,18 +1800,7 @@ The requested action could therefore not be carried out.</translation>
     </message>
 </context>
 <context>
-    <name>QueryLogWidget</name>
-    <message>
-        <source>&amp;Ansehen</source>
-        <translation>&amp;View</translation>
-    </message>
-</context>
-<context>
     <name>SessionAdminDialog</name>
-    <message>
-        <source>&amp;Ansehen</source>
-        <translation>&amp;View</translation>
-    </message>
     <message>
         <source>S&amp;chliessen</source>
         <translation>C&amp;lose</translation>

@@ -8,6 +8,7 @@
 #include "EventLogSettingsController.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
+#include "LogRegelTab.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,15 +23,7 @@ using ES = EventLogSettings::Row;
 
 EditDialog::Texte eventLogTexte()
 {
-    EditDialog::Texte t;
-    t.klassenName = QStringLiteral("EventLogEditDialog");
-    t.titelNeu = EventLogEditDialog::tr("Neue Einstellungen anlegen");
-    t.titelAnsehen = EventLogEditDialog::tr("Informationen zur Einstellung");
-    t.titelBearbeiten = EventLogEditDialog::tr("Einstellungen bearbeiten");
-    t.speichernNeu = EventLogEditDialog::tr("Neue Einstellungen &speichern");
-    t.modusNeu = QStringLiteral("NEW");
-    t.modusAnsehen = QStringLiteral("VIEW");
-    t.modusBearbeiten = QStringLiteral("EDIT");
+    EditDialog::Texte t = regelDialogTexte(QStringLiteral("EventLogEditDialog"));
     t.aufrufSpeichern = QStringLiteral("Aufruf von Close and Store");
     t.aufrufOhneSpeichern = QStringLiteral("Aufruf von Close without Store");
     t.pruefungErfolgreich = QStringLiteral("==> Pruefung erfolgreich.");

@@ -44,14 +44,6 @@ const LogSuchArt kArt{"EventLogSearchWidget", "EventLogSearchWidget", "EventLogS
 }, false};
 // clang-format on
 
-template <class Row>
-void loescheZeilen(std::vector<Row *> &zeilen)
-{
-    for (Row *zeile : zeilen)
-        delete zeile;
-    zeilen.clear();
-}
-
 } // namespace
 
 EventLogSearchWidget::EventLogSearchWidget(QWidget *parent, DatabaseContext *ctx)
@@ -80,31 +72,24 @@ EventLogSearchWidget::EventLogSearchWidget(QWidget *parent, DatabaseContext *ctx
     aktualisiereKategorieText();
 }
 
-EventLogSearchWidget::~EventLogSearchWidget()
-{
-    loescheZeilen(gefunden);
-}
-
 int EventLogSearchWidget::sucheZeilen(std::map<int, QueryConditionStrategy *> &strategien)
 {
-    loescheZeilen(gefunden);
-    gefunden = EventLogListeJoinController().search(ctx, suchModell, strategien);
-    return int(gefunden.size());
+    return gefunden.setze(EventLogListeJoinController().search(ctx, suchModell, strategien));
 }
 
 void EventLogSearchWidget::meldeGefunden()
 {
-    emit sucheErfolgreich(std::exchange(gefunden, {}));
+    emit sucheErfolgreich(gefunden.gib());
 }
 
 void EventLogSearchWidget::meldeLoeschung()
 {
-    emit deleteSubmitted(std::exchange(gefunden, {}));
+    emit deleteSubmitted(gefunden.gib());
 }
 
 void EventLogSearchWidget::verwirfGefunden()
 {
-    loescheZeilen(gefunden);
+    gefunden.verwirf();
 }
 
 void EventLogSearchWidget::verwirfAuswahl()

@@ -17,7 +17,6 @@ class EventLogSearchWidget : public LogSuchFormular
     Q_OBJECT
 public:
     EventLogSearchWidget(QWidget *parent, DatabaseContext *ctx);
-    ~EventLogSearchWidget() override;
 
 signals:
     // The rows of one search; the receiver owns them.
@@ -41,5 +40,5 @@ private:
     EventLogListeJoinSearchModel *suchModell;
     std::unique_ptr<EventLogCategory> kategorie;
     QLineEdit *kategorieFeld = nullptr;
-    std::vector<EventLogListeJoinModel *> gefunden;
+    Treffer<EventLogListeJoinModel> gefunden;
 };

@@ -17,6 +17,7 @@
 #include "SessionSearchWidget.h"
 #include "TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -26,9 +27,11 @@
 
 namespace {
 
+const char *const kAnsehen = QT_TRANSLATE_NOOP("LogBrowser", "&Ansehen");
+
 // Removes the entries of the rows (the rows are taken over) in one transaction: all or none.
 template <class Controller, class Entity, class Row>
-void loescheEintraege(DatabaseContext *ctx, std::vector<Row *> zeilen, Entity *(*extrahiere)(const Row *))
+void loescheAlle(DatabaseContext *ctx, std::vector<Row *> zeilen, Entity *(*extrahiere)(const Row *))
 {
     std::vector<std::unique_ptr<Row>> eigeneZeilen(zeilen.begin(), zeilen.end());
     std::vector<std::unique_ptr<Entity>> eintraege;
@@ -42,12 +45,14 @@ void loescheEintraege(DatabaseContext *ctx, std::vector<Row *> zeilen, Entity *(
     guard.commit();
 }
 
-// The log browsers: the search form above the list and its button column.
-void baueLogBrowser(QWidget *browser, QWidget *suche, BrowserKern &kern, const QString &ansehen)
+void loescheEintraege(DatabaseContext *ctx, std::vector<EventLogListeJoinModel *> zeilen)
 {
-    auto *layout = new QVBoxLayout(browser);
-    layout->addWidget(suche);
-    layout->addWidget(kern.erzeugePanel(ansehen));
+    loescheAlle<EventLogController>(ctx, std::move(zeilen), &EventLogListeJoinController::extractEventLog);
+}
+
+void loescheEintraege(DatabaseContext *ctx, std::vector<QueryLogListeJoinModel *> zeilen)
+{
+    loescheAlle<QueryLogController>(ctx, std::move(zeilen), &QueryLogListeJoinController::extractQueryLog);
 }
 
 } // namespace
@@ -109,214 +114,102 @@ bool BrowserKern::taste(QKeyEvent *event, const std::function<void()> &suche)
     return genommen;
 }
 
-EventLogWidget::EventLogWidget(DatabaseContext *ctx)
-    : ctx(ctx)
-    , suche(new EventLogSearchWidget(this, ctx))
-    , liste(new EventLogList(ctx))
-    , kern(ctx, liste, QStringLiteral("EventLogWidget"), QStringLiteral("Aufruf von openEventLogViewDialog"))
+template <class Art>
+LogBrowser<Art>::LogBrowser(QWidget *parent, DatabaseContext *ctx)
+    : Art::Basis(parent)
+    , ctx(ctx)
+    , suche(new Suche(this, ctx))
+    , liste(new Liste(ctx))
+    , kern(ctx, liste, QLatin1String(Art::ansehenOrt), QLatin1String(Art::ansehenLog))
 {
-    baueLogBrowser(this, suche, kern, tr("&Ansehen"));
-    connect(suche, &EventLogSearchWidget::sucheErfolgreich, this, &EventLogWidget::sucheErfolgreich);
-    connect(suche, &EventLogSearchWidget::deleteSubmitted, this, &EventLogWidget::deleteSubmitted);
-    connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &EventLogWidget::settingSelectionChanged);
-    connect(liste, &EventLogList::doubleClicked, this, &EventLogWidget::doubleClick);
-    connect(kern.ansehenButton(), &QPushButton::clicked, this, &EventLogWidget::openEventLogViewDialog);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(suche);
+    layout->addWidget(kern.erzeugePanel(QCoreApplication::translate("LogBrowser", kAnsehen)));
+    QObject::connect(suche, &Suche::sucheErfolgreich, this, [this](std::vector<Zeile *> rows) { sucheErfolgreich(rows); });
+    if constexpr (Art::loescht)
+        QObject::connect(suche, &Suche::deleteSubmitted, this,
+                         [this](std::vector<Zeile *> rows) { deleteSubmitted(rows); });
+    QObject::connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this] { kern.updateButtons(); });
+    // A double click has selected its row already.
+    QObject::connect(liste, &Liste::doubleClicked, this, [this] { ansehen(); });
+    QObject::connect(kern.ansehenButton(), &QPushButton::clicked, this, [this] { ansehen(); });
     kern.updateButtons();
 }
 
-void EventLogWidget::setzeFokus()
+template <class Art>
+void LogBrowser<Art>::setzeFokus()
 {
     suche->setzeFokus();
 }
 
-EventLogSearchWidget *EventLogWidget::getSuchFormular() const
+template <class Art>
+void LogBrowser<Art>::sucheErfolgreich(std::vector<Zeile *> rows)
 {
-    return suche;
+    kern.nachSuche([&] { liste->setzeListe(std::move(rows)); });
 }
 
-EventLogList *EventLogWidget::getListe() const
+template <class Art>
+void LogBrowser<Art>::deleteSubmitted(std::vector<Zeile *> rows)
 {
-    return liste;
+    if constexpr (Art::loescht) {
+        loescheEintraege(ctx, std::move(rows));
+        liste->setzeListe({});
+        kern.updateButtons();
+    }
 }
 
-void EventLogWidget::sucheErfolgreich(std::vector<EventLogListeJoinModel *> rows)
-{
-    kern.nachSuche([&] { liste->setEventLogList(std::move(rows)); });
-}
-
-void EventLogWidget::deleteSubmitted(std::vector<EventLogListeJoinModel *> rows)
-{
-    loescheEintraege<EventLogController>(ctx, std::move(rows), &EventLogListeJoinController::extractEventLog);
-    liste->setEventLogList({});
-    kern.updateButtons();
-}
-
-void EventLogWidget::openEventLogViewDialog()
+template <class Art>
+void LogBrowser<Art>::ansehen()
 {
     if (!kern.ansehenAufruf())
         return;
-    // The viewer works on a copy of its own.
-    auto *viewer = new EventLogViewDialog(this, ctx, liste->getSelectedListRow()->clone(), liste);
+    Zeile *zeile = liste->getSelectedListRow();
+    auto *viewer = new typename Art::Viewer(this, ctx, Art::viewerKopie ? zeile->clone() : zeile, liste);
     viewer->exec();
 }
 
-void EventLogWidget::doubleClick(EventLogListeJoinModel *, int)
+template <class Art>
+void LogBrowser<Art>::keyPressEvent(QKeyEvent *event)
 {
-    openEventLogViewDialog();
-}
-
-void EventLogWidget::settingSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    kern.updateButtons();
-}
-
-void EventLogWidget::keyPressEvent(QKeyEvent *event)
-{
+    // The plain widget handling, also for the session window: Escape does not close it.
     if (!kern.taste(event, [this] { suche->suche(); }))
         QWidget::keyPressEvent(event);
+}
+
+template class LogBrowser<EventLogBrowserArt>;
+template class LogBrowser<QueryLogBrowserArt>;
+template class LogBrowser<SessionBrowserArt>;
+
+EventLogWidget::EventLogWidget(DatabaseContext *ctx)
+    : LogBrowser(nullptr, ctx)
+{
 }
 
 QueryLogWidget::QueryLogWidget(DatabaseContext *ctx)
-    : ctx(ctx)
-    , suche(new QueryLogSearchWidget(this, ctx))
-    , liste(new QueryLogList(ctx))
-    , kern(ctx, liste, QStringLiteral("QueryLogWidget"), QStringLiteral("Aufruf von openQueryLogViewDialog"))
+    : LogBrowser(nullptr, ctx)
 {
-    baueLogBrowser(this, suche, kern, tr("&Ansehen"));
-    connect(suche, &QueryLogSearchWidget::sucheErfolgreich, this, &QueryLogWidget::sucheErfolgreich);
-    connect(suche, &QueryLogSearchWidget::deleteSubmitted, this, &QueryLogWidget::deleteSubmitted);
-    connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &QueryLogWidget::settingSelectionChanged);
-    connect(liste, &QueryLogList::doubleClicked, this, &QueryLogWidget::doubleClick);
-    connect(kern.ansehenButton(), &QPushButton::clicked, this, &QueryLogWidget::openQueryLogViewDialog);
-    kern.updateButtons();
-}
-
-void QueryLogWidget::setzeFokus()
-{
-    suche->setzeFokus();
-}
-
-QueryLogSearchWidget *QueryLogWidget::getSuchFormular() const
-{
-    return suche;
-}
-
-QueryLogList *QueryLogWidget::getListe() const
-{
-    return liste;
-}
-
-void QueryLogWidget::sucheErfolgreich(std::vector<QueryLogListeJoinModel *> rows)
-{
-    kern.nachSuche([&] { liste->setQueryLogList(std::move(rows)); });
-}
-
-void QueryLogWidget::deleteSubmitted(std::vector<QueryLogListeJoinModel *> rows)
-{
-    loescheEintraege<QueryLogController>(ctx, std::move(rows), &QueryLogListeJoinController::extractQueryLog);
-    liste->setQueryLogList({});
-    kern.updateButtons();
-}
-
-void QueryLogWidget::openQueryLogViewDialog()
-{
-    if (!kern.ansehenAufruf())
-        return;
-    auto *viewer = new QueryLogViewDialog(this, ctx, liste->getSelectedListRow(), liste);
-    viewer->exec();
-}
-
-void QueryLogWidget::doubleClick(QueryLogListeJoinModel *, int)
-{
-    openQueryLogViewDialog();
-}
-
-void QueryLogWidget::settingSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    kern.updateButtons();
-}
-
-void QueryLogWidget::keyPressEvent(QKeyEvent *event)
-{
-    if (!kern.taste(event, [this] { suche->suche(); }))
-        QWidget::keyPressEvent(event);
 }
 
 SessionAdminDialog::SessionAdminDialog(QWidget *parent, DatabaseContext *ctx)
-    : QDialog(parent)
-    , ctx(ctx)
-    , suche(new SessionSearchWidget(this, ctx))
-    , liste(new SessionList(ctx))
-    // The view call logs under the query-log browser's name.
-    , kern(ctx, liste, QStringLiteral("QueryLogWidget"), QStringLiteral("Aufruf von openSessionViewDialog"))
+    : LogBrowser(parent, ctx)
 {
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(suche);
-    layout->addWidget(kern.erzeugePanel(tr("&Ansehen")));
     auto *leiste = new QHBoxLayout();
     auto *schliessenButton = new QPushButton(tr("S&chliessen"));
     leiste->addStretch();
     leiste->addWidget(schliessenButton, 0, Qt::AlignRight);
-    layout->addLayout(leiste);
+    static_cast<QVBoxLayout *>(layout())->addLayout(leiste);
     connect(schliessenButton, &QPushButton::clicked, this, &SessionAdminDialog::schliessen);
-    connect(suche, &SessionSearchWidget::sucheErfolgreich, this, &SessionAdminDialog::sucheErfolgreich);
-    connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &SessionAdminDialog::settingSelectionChanged);
-    connect(liste, &SessionList::doubleClicked, this, &SessionAdminDialog::doubleClick);
-    connect(kern.ansehenButton(), &QPushButton::clicked, this, &SessionAdminDialog::openSessionViewDialog);
     setWindowTitle(tr("Sessions"));
     setMinimumSize(1000, 350);
     suche->setzeFokus();
-    kern.updateButtons();
     ctx->log(QStringLiteral("Dialog"), QStringLiteral("SessionAdminDialog"), 7, QStringLiteral("Oeffne SessionAdminDialog"));
-}
-
-SessionSearchWidget *SessionAdminDialog::getSuchFormular() const
-{
-    return suche;
-}
-
-SessionList *SessionAdminDialog::getListe() const
-{
-    return liste;
-}
-
-void SessionAdminDialog::sucheErfolgreich(std::vector<Session *> rows)
-{
-    kern.nachSuche([&] { liste->setSessionList(std::move(rows)); });
-}
-
-void SessionAdminDialog::openSessionViewDialog()
-{
-    if (!kern.ansehenAufruf())
-        return;
-    auto *viewer = new SessionViewDialog(this, ctx, liste->getSelectedListRow(), liste);
-    viewer->exec();
-}
-
-void SessionAdminDialog::doubleClick(Session *, int)
-{
-    openSessionViewDialog();
-}
-
-void SessionAdminDialog::settingSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    kern.updateButtons();
 }
 
 void SessionAdminDialog::schliessen()
 {
     ctx->log(QStringLiteral("Dialog"), QStringLiteral("SessionAdminDialog"), 7, QStringLiteral("Aufruf von Schliessen"));
     accept();
-}
-
-void SessionAdminDialog::keyPressEvent(QKeyEvent *event)
-{
-    // The plain widget handling: Escape does not close the window.
-    if (!kern.taste(event, [this] { suche->suche(); }))
-        QWidget::keyPressEvent(event);
 }

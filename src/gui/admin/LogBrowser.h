@@ -1,13 +1,18 @@
 #pragma once
 
 // The browsers of the event log, the query log and the sessions: a search form, the list of what
-// it found, "&Ansehen" and the viewer of one row. The log browsers also delete the entries a
-// confirmed deletion of their form names, all in one transaction. One implementation
-// (BrowserKern); the three classes only give their types.
+// it found, "&Ansehen" and the viewer of one row. The log browsers also delete the entries that a
+// confirmed deletion of their form names, all in one transaction. One implementation (LogBrowser);
+// each browser is a table of its types and texts (the Art structs).
 
 #include "EventLogListeJoinModel.h"
+#include "EventLogSearchWidget.h"
+#include "LogEintragViewer.h"
+#include "LogListen.h"
 #include "QueryLogListeJoinModel.h"
+#include "QueryLogSearchWidget.h"
 #include "Session.h"
+#include "SessionSearchWidget.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -15,18 +20,10 @@
 #include <vector>
 
 class DatabaseContext;
-class EventLogList;
-class EventLogSearchWidget;
-class ListWidget;
-class QItemSelection;
 class QKeyEvent;
 class QPushButton;
-class QueryLogList;
-class QueryLogSearchWidget;
-class SessionList;
-class SessionSearchWidget;
 
-// The behaviour the three browsers share, on the browser's own widgets.
+// What the three browsers share, on the browser's own widgets.
 class BrowserKern
 {
 public:
@@ -51,79 +48,102 @@ private:
     QPushButton *ansehen = nullptr;
 };
 
-class EventLogWidget : public QWidget
+template <class Art>
+class LogBrowser : public Art::Basis
+{
+public:
+    using Zeile = typename Art::Zeile;
+    using Liste = typename Art::Liste;
+    using Suche = typename Art::Suche;
+
+    Suche *getSuchFormular() const { return suche; }
+    Liste *getListe() const { return liste; }
+    // Keyboard focus to the search form's "Benutzer" field.
+    void setzeFokus();
+
+protected:
+    LogBrowser(QWidget *parent, DatabaseContext *ctx);
+    void keyPressEvent(QKeyEvent *event) override;
+
+    DatabaseContext *ctx;
+    Suche *suche;
+    Liste *liste;
+    BrowserKern kern;
+
+private:
+    // Takes the rows over into the list; the selection is restored by position.
+    void sucheErfolgreich(std::vector<Zeile *> rows);
+    // Removes the rows' entries (the rows are taken over) in one transaction, then empties the list.
+    void deleteSubmitted(std::vector<Zeile *> rows);
+    // The viewer of the selected row.
+    void ansehen();
+};
+
+struct EventLogBrowserArt
+{
+    using Basis = QWidget;
+    using Zeile = EventLogListeJoinModel;
+    using Liste = EventLogList;
+    using Suche = EventLogSearchWidget;
+    using Viewer = EventLogViewDialog;
+    static constexpr const char *klasse = "EventLogWidget";
+    static constexpr const char *ansehenOrt = "EventLogWidget";
+    static constexpr const char *ansehenLog = "Aufruf von openEventLogViewDialog";
+    static constexpr bool loescht = true;
+    // The viewer works on a copy of its own.
+    static constexpr bool viewerKopie = true;
+};
+
+struct QueryLogBrowserArt
+{
+    using Basis = QWidget;
+    using Zeile = QueryLogListeJoinModel;
+    using Liste = QueryLogList;
+    using Suche = QueryLogSearchWidget;
+    using Viewer = QueryLogViewDialog;
+    static constexpr const char *klasse = "QueryLogWidget";
+    static constexpr const char *ansehenOrt = "QueryLogWidget";
+    static constexpr const char *ansehenLog = "Aufruf von openQueryLogViewDialog";
+    static constexpr bool loescht = true;
+    static constexpr bool viewerKopie = false;
+};
+
+struct SessionBrowserArt
+{
+    using Basis = QDialog;
+    using Zeile = Session;
+    using Liste = SessionList;
+    using Suche = SessionSearchWidget;
+    using Viewer = SessionViewDialog;
+    static constexpr const char *klasse = "SessionAdminDialog";
+    // The session window's view call logs under the query-log browser's name.
+    static constexpr const char *ansehenOrt = "QueryLogWidget";
+    static constexpr const char *ansehenLog = "Aufruf von openSessionViewDialog";
+    static constexpr bool loescht = false;
+    static constexpr bool viewerKopie = false;
+};
+
+class EventLogWidget : public LogBrowser<EventLogBrowserArt>
 {
     Q_OBJECT
 public:
     explicit EventLogWidget(DatabaseContext *ctx);
-    void setzeFokus();
-    EventLogSearchWidget *getSuchFormular() const;
-    EventLogList *getListe() const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private slots:
-    void sucheErfolgreich(std::vector<EventLogListeJoinModel *> rows);
-    void deleteSubmitted(std::vector<EventLogListeJoinModel *> rows);
-    void openEventLogViewDialog();
-    void doubleClick(EventLogListeJoinModel *row, int attributeIndex);
-    void settingSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
-
-private:
-    DatabaseContext *ctx;
-    EventLogSearchWidget *suche;
-    EventLogList *liste;
-    BrowserKern kern;
 };
 
-class QueryLogWidget : public QWidget
+class QueryLogWidget : public LogBrowser<QueryLogBrowserArt>
 {
     Q_OBJECT
 public:
     explicit QueryLogWidget(DatabaseContext *ctx);
-    void setzeFokus();
-    QueryLogSearchWidget *getSuchFormular() const;
-    QueryLogList *getListe() const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private slots:
-    void sucheErfolgreich(std::vector<QueryLogListeJoinModel *> rows);
-    void deleteSubmitted(std::vector<QueryLogListeJoinModel *> rows);
-    void openQueryLogViewDialog();
-    void doubleClick(QueryLogListeJoinModel *row, int attributeIndex);
-    void settingSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
-
-private:
-    DatabaseContext *ctx;
-    QueryLogSearchWidget *suche;
-    QueryLogList *liste;
-    BrowserKern kern;
 };
 
-class SessionAdminDialog : public QDialog
+// The session browser is a window of its own: modal, with "S&chliessen", deleted when closed.
+class SessionAdminDialog : public LogBrowser<SessionBrowserArt>
 {
     Q_OBJECT
 public:
     SessionAdminDialog(QWidget *parent, DatabaseContext *ctx);
-    SessionSearchWidget *getSuchFormular() const;
-    SessionList *getListe() const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
-    void sucheErfolgreich(std::vector<Session *> rows);
-    void openSessionViewDialog();
-    void doubleClick(Session *row, int attributeIndex);
-    void settingSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void schliessen();
-
-private:
-    DatabaseContext *ctx;
-    SessionSearchWidget *suche;
-    SessionList *liste;
-    BrowserKern kern;
 };

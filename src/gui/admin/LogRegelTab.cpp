@@ -11,6 +11,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+EditDialog::Texte regelDialogTexte(const QString &klassenName)
+{
+    EditDialog::Texte t;
+    t.klassenName = klassenName;
+    t.titelNeu = LogRegelTab::tr("Neue Einstellungen anlegen");
+    t.titelAnsehen = LogRegelTab::tr("Informationen zur Einstellung");
+    t.titelBearbeiten = LogRegelTab::tr("Einstellungen bearbeiten");
+    t.speichernNeu = LogRegelTab::tr("Neue Einstellungen &speichern");
+    t.modusNeu = QStringLiteral("NEW");
+    t.modusAnsehen = QStringLiteral("VIEW");
+    t.modusBearbeiten = QStringLiteral("EDIT");
+    return t;
+}
+
 LogRegelTab::LogRegelTab(DatabaseContext *ctx, ListWidget *liste, const QString &logOrt)
     : ctx(ctx)
     , liste(liste)

@@ -4,6 +4,8 @@
 // buttons to add, edit and delete one. After each stored change the tab reads the rules anew and
 // the context reloads that logger's settings. The member says where its rules come from.
 
+#include "EditDialog.h"
+
 #include <QWidget>
 
 class DatabaseContext;
@@ -12,6 +14,9 @@ class QDialog;
 class QItemSelection;
 class QKeyEvent;
 class QPushButton;
+
+// The texts of a rule's edit dialog: the settings titles, the modes logged as NEW, VIEW, EDIT.
+EditDialog::Texte regelDialogTexte(const QString &klassenName);
 
 class LogRegelTab : public QWidget
 {

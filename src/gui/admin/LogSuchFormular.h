@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DatabaseContext;
@@ -21,6 +22,30 @@ class QLineEdit;
 class QPushButton;
 class QueryConditionStrategy;
 class Session;
+
+// The rows of the last search until they are handed on (or dropped); owned meanwhile.
+template <class Row>
+class Treffer
+{
+public:
+    ~Treffer() { verwirf(); }
+    int setze(std::vector<Row *> neu)
+    {
+        verwirf();
+        zeilen = std::move(neu);
+        return int(zeilen.size());
+    }
+    std::vector<Row *> gib() { return std::exchange(zeilen, {}); }
+    void verwirf()
+    {
+        for (Row *zeile : zeilen)
+            delete zeile;
+        zeilen.clear();
+    }
+
+private:
+    std::vector<Row *> zeilen;
+};
 
 struct LogSuchArt
 {

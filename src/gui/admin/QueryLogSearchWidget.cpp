@@ -44,13 +44,6 @@ const LogSuchArt kArt{"QueryLogSearchWidget", "QueryLogSearchWidget", "EventLogS
 }, true};
 // clang-format on
 
-void loescheZeilen(std::vector<QueryLogListeJoinModel *> &zeilen)
-{
-    for (QueryLogListeJoinModel *zeile : zeilen)
-        delete zeile;
-    zeilen.clear();
-}
-
 } // namespace
 
 QueryLogSearchWidget::QueryLogSearchWidget(QWidget *parent, DatabaseContext *ctx)
@@ -77,29 +70,22 @@ QueryLogSearchWidget::QueryLogSearchWidget(QWidget *parent, DatabaseContext *ctx
     fertig();
 }
 
-QueryLogSearchWidget::~QueryLogSearchWidget()
-{
-    loescheZeilen(gefunden);
-}
-
 int QueryLogSearchWidget::sucheZeilen(std::map<int, QueryConditionStrategy *> &strategien)
 {
-    loescheZeilen(gefunden);
-    gefunden = QueryLogListeJoinController().search(ctx, suchModell, strategien);
-    return int(gefunden.size());
+    return gefunden.setze(QueryLogListeJoinController().search(ctx, suchModell, strategien));
 }
 
 void QueryLogSearchWidget::meldeGefunden()
 {
-    emit sucheErfolgreich(std::exchange(gefunden, {}));
+    emit sucheErfolgreich(gefunden.gib());
 }
 
 void QueryLogSearchWidget::meldeLoeschung()
 {
-    emit deleteSubmitted(std::exchange(gefunden, {}));
+    emit deleteSubmitted(gefunden.gib());
 }
 
 void QueryLogSearchWidget::verwirfGefunden()
 {
-    loescheZeilen(gefunden);
+    gefunden.verwirf();
 }

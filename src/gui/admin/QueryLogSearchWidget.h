@@ -15,7 +15,6 @@ class QueryLogSearchWidget : public LogSuchFormular
     Q_OBJECT
 public:
     QueryLogSearchWidget(QWidget *parent, DatabaseContext *ctx);
-    ~QueryLogSearchWidget() override;
 
 signals:
     // The rows of one search; the receiver owns them.
@@ -31,5 +30,5 @@ protected:
 
 private:
     QueryLogListeJoinSearchModel *suchModell;
-    std::vector<QueryLogListeJoinModel *> gefunden;
+    Treffer<QueryLogListeJoinModel> gefunden;
 };

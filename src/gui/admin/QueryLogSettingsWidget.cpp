@@ -18,15 +18,7 @@ using QS = QueryLogSettings::Row;
 
 EditDialog::Texte queryLogTexte()
 {
-    EditDialog::Texte t;
-    t.klassenName = QStringLiteral("QueryLogEditDialog");
-    t.titelNeu = QueryLogEditDialog::tr("Neue Einstellungen anlegen");
-    t.titelAnsehen = QueryLogEditDialog::tr("Informationen zur Einstellung");
-    t.titelBearbeiten = QueryLogEditDialog::tr("Einstellungen bearbeiten");
-    t.speichernNeu = QueryLogEditDialog::tr("Neue Einstellungen &speichern");
-    t.modusNeu = QStringLiteral("NEW");
-    t.modusAnsehen = QStringLiteral("VIEW");
-    t.modusBearbeiten = QStringLiteral("EDIT");
+    EditDialog::Texte t = regelDialogTexte(QStringLiteral("QueryLogEditDialog"));
     t.aufrufSpeichern = QStringLiteral("Aufruf von Close And Store");
     t.aufrufOhneSpeichern = QStringLiteral("Aufruf von Close Without Store");
     // Written with the store, where it is known whether the rule is stored already.
