@@ -123,8 +123,9 @@ void deleteByCriteria(mysqlpp::Connection &admin, DatabaseContext *ctx, const ch
         clock.start();
         suche->loeschen();
         timing.ours.micros.push_back(double(clock.nsecsElapsed()) / 1000.0);
-        if (bench::plainConnection()->query("SELECT COUNT(*) FROM EventLog WHERE session = " + id(ours)).store()[0][0] !=
-            0)
+        const mysqlpp::StoreQueryResult left =
+            admin.query("SELECT COUNT(*) FROM EventLog WHERE session = " + id(ours)).store();
+        if (int(left[0][0]) != 0)
             throw std::runtime_error("entries left after the deletion");
         removeSession(admin, ours);
 
