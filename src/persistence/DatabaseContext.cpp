@@ -313,6 +313,12 @@ bool DatabaseContext::hasKeyboard(qlonglong juriertBeiId)
     return juriertBeiToKeyboard.count(juriertBeiId) > 0;
 }
 
+qlonglong DatabaseContext::getKeyboardForJuriertBei(qlonglong juriertBeiId)
+{
+    auto it = juriertBeiToKeyboard.find(juriertBeiId);
+    return it == juriertBeiToKeyboard.end() ? 0 : it->second;
+}
+
 qlonglong DatabaseContext::getJuriertBeiIdForKeyboard(qlonglong keyboardHandle)
 {
     auto it = keyboardToJuriertBei.find(keyboardHandle);
@@ -326,6 +332,11 @@ void DatabaseContext::removeAssignmentOfJuror(qlonglong juriertBeiId)
         return;
     keyboardToJuriertBei.erase(it->second);
     juriertBeiToKeyboard.erase(it);
+}
+
+void DatabaseContext::releaseKeyboard(qlonglong juriertBeiId)
+{
+    removeAssignmentOfJuror(juriertBeiId);
 }
 
 void DatabaseContext::assignKeyboard(qlonglong juriertBeiId, qlonglong keyboardHandle)

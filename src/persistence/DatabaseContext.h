@@ -81,10 +81,14 @@ public:
 
     bool isKeyboardAssigned(qlonglong keyboardHandle);
     bool hasKeyboard(qlonglong juriertBeiId);
+    // The keypad bound to the juror; 0 for none.
+    qlonglong getKeyboardForJuriertBei(qlonglong juriertBeiId);
     // 0 for a keypad without assignment.
     qlonglong getJuriertBeiIdForKeyboard(qlonglong keyboardHandle);
     // One keypad per juror and one juror per keypad: earlier assignments of either are dropped.
     void assignKeyboard(qlonglong juriertBeiId, qlonglong keyboardHandle);
+    // The juror's keypad, if any, is bound to nobody afterwards.
+    void releaseKeyboard(qlonglong juriertBeiId);
 
 private:
     void open();

@@ -26,7 +26,6 @@ EditDialog::Texte eventLogTexte()
     EditDialog::Texte t = regelDialogTexte(QStringLiteral("EventLogEditDialog"));
     t.aufrufSpeichern = QStringLiteral("Aufruf von Close and Store");
     t.aufrufOhneSpeichern = QStringLiteral("Aufruf von Close without Store");
-    t.pruefungErfolgreich = QStringLiteral("==> Pruefung erfolgreich.");
     // The slots log under the name of the category choice.
     t.aufrufOrt = QStringLiteral("EventLogCategoryChooseDialog");
     return t;
@@ -145,6 +144,11 @@ bool EventLogEditDialog::pruefeEingaben()
         return false;
     s->setLevel(level);
     return true;
+}
+
+QString EventLogEditDialog::pruefungErfolgreichText(bool)
+{
+    return QStringLiteral("==> Pruefung erfolgreich.");
 }
 
 void EventLogEditDialog::speichere()

@@ -32,6 +32,7 @@ private slots:
 protected:
     QWidget *erzeugeFelder(DialogModus modus) override;
     bool pruefeEingaben() override;
+    QString pruefungErfolgreichText(bool warNeu) override;
     void speichere() override;
     void nachDemSpeichern(bool warNeu) override;
 

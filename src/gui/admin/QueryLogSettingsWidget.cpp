@@ -21,8 +21,6 @@ EditDialog::Texte queryLogTexte()
     EditDialog::Texte t = regelDialogTexte(QStringLiteral("QueryLogEditDialog"));
     t.aufrufSpeichern = QStringLiteral("Aufruf von Close And Store");
     t.aufrufOhneSpeichern = QStringLiteral("Aufruf von Close Without Store");
-    // Written with the store, where it is known whether the rule is stored already.
-    t.pruefungErfolgreich.clear();
     return t;
 }
 
@@ -149,10 +147,14 @@ QWidget *QueryLogEditDialog::erzeugeFelder(DialogModus)
     return felder;
 }
 
+QString QueryLogEditDialog::pruefungErfolgreichText(bool warNeu)
+{
+    return QStringLiteral("==> Pruefung erfolgreich, alreadyInDB = ") + (warNeu ? "0" : "1");
+}
+
 void QueryLogEditDialog::speichere()
 {
     QueryLogSettings *r = regel();
-    logAufruf(QStringLiteral("==> Pruefung erfolgreich, alreadyInDB = ") + (r->hasId() ? "1" : "0"));
     // The logger reads a null entity as "every table"; an empty text would match none.
     if (!r->hasEntity() || r->getEntity().trimmed().isEmpty())
         r->setEntityNull();

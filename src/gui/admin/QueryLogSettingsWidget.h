@@ -63,6 +63,7 @@ signals:
 
 protected:
     QWidget *erzeugeFelder(DialogModus modus) override;
+    QString pruefungErfolgreichText(bool warNeu) override;
     void speichere() override;
     void nachDemSpeichern(bool warNeu) override;
 

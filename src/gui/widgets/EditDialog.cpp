@@ -22,8 +22,8 @@ QString dialogModusText(DialogModus modus)
     return QStringLiteral("BEARBEITEN");
 }
 
-EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt,
-                       Texte texte)
+EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context,
+                       QAbstractListModel *arbeitsObjekt, Texte texte)
     : QDialog(parent)
     , context(context)
     , modus(modus)
@@ -61,7 +61,7 @@ void EditDialog::baue()
         return;
     setWindowTitle(titel);
     const QString modusText = modus == NEU ? texte.modusNeu : modus == ANSEHEN ? texte.modusAnsehen : texte.modusBearbeiten;
-    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + modusText);
+    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + modusText);
 }
 
 QWidget *EditDialog::erzeugeButtons(DialogModus modus)
@@ -88,18 +88,39 @@ void EditDialog::nachDemSpeichern(bool)
 {
 }
 
+QString EditDialog::pruefungErfolgreichText(bool)
+{
+    return QStringLiteral("==> Pruefung erfolgreich");
+}
+
 bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
 {
     if (ok)
         return true;
-    context->log(QStringLiteral("Fehlermeldung"), texte.klassenName, 7, kurzText);
+    context->log(QStringLiteral("Fehlermeldung"), logOrt(), 7, kurzText);
     DialogSeam::critical(this, titel, text);
     return false;
 }
 
 void EditDialog::log(const QString &text)
 {
-    context->log(QStringLiteral("Dialog"), texte.klassenName, 7, text);
+    context->log(QStringLiteral("Dialog"), logOrt(), 7, text);
+}
+
+QString EditDialog::logOrt() const
+{
+    return texte.logOrt.isEmpty() ? texte.klassenName : texte.logOrt;
+}
+
+void EditDialog::logOeffnenOderAbbrechen(const QString &text)
+{
+    const QString ort = texte.ortOeffnenUndAbbrechen.isEmpty() ? logOrt() : texte.ortOeffnenUndAbbrechen;
+    context->log(QStringLiteral("Dialog"), ort, 7, text);
+}
+
+void EditDialog::logAufruf(const QString &text)
+{
+    context->log(QStringLiteral("Dialog"), texte.aufrufOrt.isEmpty() ? logOrt() : texte.aufrufOrt, 7, text);
 }
 
 EntityForm *EditDialog::form()
@@ -107,19 +128,17 @@ EntityForm *EditDialog::form()
     return formular;
 }
 
-Persistent *EditDialog::arbeitsObjekt()
+QAbstractListModel *EditDialog::arbeitsObjekt()
 {
     return objekt.get();
 }
 
-void EditDialog::logAufruf(const QString &text)
-{
-    context->log(QStringLiteral("Dialog"), texte.aufrufOrt.isEmpty() ? texte.klassenName : texte.aufrufOrt, 7, text);
-}
-
 void EditDialog::schliessenOhneSpeichern()
 {
-    logAufruf(texte.aufrufOhneSpeichern);
+    if (texte.aufrufOrt.isEmpty())
+        logOeffnenOderAbbrechen(texte.aufrufOhneSpeichern);
+    else
+        logAufruf(texte.aufrufOhneSpeichern);
     reject();
 }
 
@@ -133,9 +152,9 @@ void EditDialog::schliessenUndSpeichern()
                 logAufruf(texte.pruefungFehlgeschlagen);
             return;
         }
-        if (!texte.pruefungErfolgreich.isEmpty())
-            logAufruf(texte.pruefungErfolgreich);
-        const bool warNeu = !objekt->hasId();
+        const auto *entity = qobject_cast<Persistent *>(objekt.get());
+        const bool warNeu = entity && !entity->hasId();
+        logAufruf(pruefungErfolgreichText(warNeu));
         speichere();
         nachDemSpeichern(warNeu);
         accept();
