@@ -74,12 +74,15 @@ QWidget *EventLogEditDialog::erzeugeFelder(DialogModus modus)
     grid->addWidget(erzeugeLabel(tr("Kategorie")), 0, 0);
     grid->addWidget(kategorieFeld, 0, 1, 1, 2);
     grid->addWidget(kategorieButton, 0, 3);
+    QLineEdit *standort = f->text(ES::location, 100);
+    QLineEdit *operand = f->text(ES::levelOperand, 10);
+    QLineEdit *level = f->text(ES::levelInput, 10);
     grid->addWidget(erzeugeLabel(tr("Code-Standort")), 1, 0);
-    grid->addWidget(f->text(ES::location, 100), 1, 1, 1, 3);
+    grid->addWidget(standort, 1, 1, 1, 3);
     grid->addWidget(erzeugeLabel(tr("Level-Operand")), 2, 0);
-    grid->addWidget(f->text(ES::levelOperand, 10), 2, 1);
+    grid->addWidget(operand, 2, 1);
     grid->addWidget(erzeugeLabel(tr("Level")), 2, 2);
-    grid->addWidget(f->text(ES::levelInput, 10), 2, 3);
+    grid->addWidget(level, 2, 3);
     // The boxes can be toggled in every mode; only a store writes them.
     auto *konsole = new QCheckBox();
     auto *tabelle = new QCheckBox();
@@ -89,6 +92,8 @@ QWidget *EventLogEditDialog::erzeugeFelder(DialogModus modus)
     grid->addWidget(konsole, 3, 1);
     grid->addWidget(erzeugeLabel(tr("Ausgabe in EventLog-Tabelle")), 3, 2);
     grid->addWidget(tabelle, 3, 3);
+    editoren = {{ES::location, standort}, {ES::levelOperand, operand}, {ES::levelInput, level},
+                {ES::toStdOut, konsole}, {ES::toDB, tabelle}};
     f->load();
     return felder;
 }
@@ -118,6 +123,7 @@ void EventLogEditDialog::chooseCategory()
 bool EventLogEditDialog::pruefeEingaben()
 {
     EventLogSettings *s = settings();
+    uebernimmAngezeigtes(s, editoren);
     const bool ohneOperand = leer(s, &EventLogSettings::hasLevelOperand, &EventLogSettings::getLevelOperand);
     const bool ohneLevel = leer(s, &EventLogSettings::hasLevelInput, &EventLogSettings::getLevelInput);
     if (!ohneOperand) {

@@ -43,5 +43,6 @@ private:
     std::unique_ptr<EventLogCategory> kategorie;
     int zeile;
     QLineEdit *kategorieFeld = nullptr;
+    std::vector<std::pair<int, QWidget *>> editoren;
     QPushButton *kategorieButton = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +24,17 @@ EditDialog::Texte regelDialogTexte(const QString &klassenName)
     t.modusAnsehen = QStringLiteral("VIEW");
     t.modusBearbeiten = QStringLiteral("EDIT");
     return t;
+}
+
+void uebernimmAngezeigtes(QAbstractListModel *regel, const std::vector<std::pair<int, QWidget *>> &editoren)
+{
+    for (const auto &[attribut, editor] : editoren) {
+        const QModelIndex index = regel->index(attribut);
+        if (regel->data(index, Qt::EditRole).isValid())
+            continue;
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        regel->setData(index, editor->property(property.constData()), Qt::EditRole);
+    }
 }
 
 LogRegelTab::LogRegelTab(DatabaseContext *ctx, ListWidget *liste, const QString &logOrt)

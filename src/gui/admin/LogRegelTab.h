@@ -7,6 +7,8 @@
 #include "EditDialog.h"
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class DatabaseContext;
 class ListWidget;
@@ -17,6 +19,10 @@ class QPushButton;
 
 // The texts of a rule's edit dialog: the settings titles, the modes logged as NEW, VIEW, EDIT.
 EditDialog::Texte regelDialogTexte(const QString &klassenName);
+
+// A rule dialog stores what each of its editors shows, touched or not (the form writes back only
+// what the user changed): an attribute still null after the form's submit gets the editor's value.
+void uebernimmAngezeigtes(QAbstractListModel *regel, const std::vector<std::pair<int, QWidget *>> &editoren);
 
 class LogRegelTab : public QWidget
 {

@@ -137,12 +137,14 @@ QWidget *QueryLogEditDialog::erzeugeFelder(DialogModus)
     f->bind(tabelle, QS::toDB);
     grid->addWidget(erzeugeLabel(tr("Art der Abfrage")), 0, 0);
     grid->addWidget(f->code(QS::queryType, context, QStringLiteral("QueryType")), 0, 1);
+    QLineEdit *entitaet = f->text(QS::entity, 100);
     grid->addWidget(erzeugeLabel(tr("Betroffene Entitaet")), 0, 2);
-    grid->addWidget(f->text(QS::entity, 100), 0, 3);
+    grid->addWidget(entitaet, 0, 3);
     grid->addWidget(erzeugeLabel(tr("Ausgabe auf Konsole")), 1, 0);
     grid->addWidget(konsole, 1, 1);
     grid->addWidget(erzeugeLabel(tr("Ausgabe in QueryLog-Tabelle")), 1, 2);
     grid->addWidget(tabelle, 1, 3);
+    editoren = {{QS::entity, entitaet}, {QS::toStdOut, konsole}, {QS::toDB, tabelle}};
     f->load();
     return felder;
 }
@@ -155,6 +157,7 @@ QString QueryLogEditDialog::pruefungErfolgreichText(bool warNeu)
 void QueryLogEditDialog::speichere()
 {
     QueryLogSettings *r = regel();
+    uebernimmAngezeigtes(r, editoren);
     // The logger reads a null entity as "every table"; an empty text would match none.
     if (!r->hasEntity() || r->getEntity().trimmed().isEmpty())
         r->setEntityNull();

@@ -71,4 +71,5 @@ private:
     QueryLogSettings *regel();
 
     int zeile;
+    std::vector<std::pair<int, QWidget *>> editoren;
 };
