@@ -15,6 +15,8 @@
 #include "CodeValueComboBox.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
+#include "Mitglied.h"
+#include "MitgliedController.h"
 #include "VDBBearbeitenDialog.h"
 #include "VDBVerwaltung.h"
 
@@ -143,7 +145,7 @@ TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
     auto *dialog = new BenutzerBearbeitenDialog(nullptr, BenutzerDialogModus::NEU, ctx.get(), nullptr, 0);
     QObject::connect(dialog, &BenutzerBearbeitenDialog::neuerBenutzerHinzugefuegt,
                      [&](BenutzerListeJoinModel *row) { gemeldet = row->getBenutzerId(); });
-    EXPECT_FALSE(knopf(dialog, QStringLiteral("&Mitglied waehlen"))->isEnabled());
+    EXPECT_TRUE(knopf(dialog, QStringLiteral("&Mitglied waehlen"))->isEnabled());
     testing::internal::CaptureStdout();
     auto wache = speichere(dialog, QStringLiteral("hans"), QStringLiteral("Geheim1"), QStringLiteral("Geheim1"), true,
                            false, "benutzer_bearbeiten_dialog_neu");
@@ -164,6 +166,46 @@ TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
     auto alsHans = openContext(QStringLiteral("hans"), QStringLiteral("Geheim1"));
     ASSERT_NE(alsHans->getBenutzer(), nullptr);
     EXPECT_EQ(alsHans->getBenutzer()->getBenutzername(), QStringLiteral("hans"));
+}
+
+TEST_F(AdminBenutzerTest, UserDialogChoosesAndRemovesTheMember)
+{
+    RecordingDialogs dialogs;
+    const qlonglong mitglied = insert("INSERT INTO Mitglied (vorname, nachname, mitgliedsNummerKomplett) VALUES "
+                                      "('Anna', 'Auswahlfrau', '7-7-7')");
+    names.push_back(QStringLiteral("anna"));
+    auto *dialog = new BenutzerBearbeitenDialog(nullptr, BenutzerDialogModus::NEU, ctx.get(), nullptr, 0);
+    dialog->show();
+    {
+        ModalScript script({[](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("nachname"))->setText(QStringLiteral("Auswahlfrau"));
+            klicke(d, QStringLiteral("&Suchen"));
+            auto *liste = d->findChild<ListWidget *>();
+            ASSERT_EQ(liste->getRowCount(), 1);
+            liste->selectRow(0);
+            klicke(d, QStringLiteral("Aus&waehlen"));
+        }});
+        klicke(dialog, QStringLiteral("&Mitglied waehlen"));
+        EXPECT_EQ(script.stepsRun(), 1);
+    }
+    EXPECT_EQ(feldNeben<QLineEdit>(dialog, QStringLiteral("Mitgliedsnummer"))->text(), QStringLiteral("7-7-7"));
+    EXPECT_EQ(feldNeben<QLineEdit>(dialog, QStringLiteral("Nachname"))->text(), QStringLiteral("Auswahlfrau"));
+    speichere(dialog, QStringLiteral("anna"), QStringLiteral("A1"), QStringLiteral("A1"), true, false);
+    EXPECT_EQ(count("SELECT mitglied FROM Benutzer WHERE benutzername = 'anna'"), mitglied);
+
+    // Removing the member empties its fields; the row then has none.
+    auto row = zeile(QStringLiteral("anna"));
+    BenutzerListeJoinController::fillMitglied(row.get(), std::unique_ptr<Mitglied>(
+        MitgliedController().findById(ctx.get(), mitglied)).get());
+    auto *bearbeiten = new BenutzerBearbeitenDialog(nullptr, BenutzerDialogModus::BEARBEITEN, ctx.get(), row.get(), 0);
+    bearbeiten->show();
+    EXPECT_EQ(feldNeben<QLineEdit>(bearbeiten, QStringLiteral("Vorname"))->text(), QStringLiteral("Anna"));
+    klicke(bearbeiten, QStringLiteral("Mitglied &entfernen"));
+    EXPECT_EQ(feldNeben<QLineEdit>(bearbeiten, QStringLiteral("Vorname"))->text(), QString());
+    speichere(bearbeiten, QString(), QString(), QString(), true, false);
+    EXPECT_EQ(column("SELECT IFNULL(mitglied, 'NULL') FROM Benutzer WHERE benutzername = 'anna'"),
+              std::vector<QString>{QStringLiteral("NULL")});
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(AdminBenutzerTest, RefusedNamesAndPasswordsSendNothing)

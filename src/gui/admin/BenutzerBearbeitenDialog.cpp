@@ -10,6 +10,7 @@
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "Mitglied.h"
+#include "MitgliederSucheDialog.h"
 #include "PersistenceException.h"
 
 #include <QCheckBox>
@@ -127,8 +128,7 @@ QWidget *BenutzerBearbeitenDialog::erzeugeEingabeWidget(BenutzerDialogModus modu
     };
     auto *waehlen = new QPushButton(tr("&Mitglied waehlen"));
     auto *entfernen = new QPushButton(tr("Mitglied &entfernen"));
-    // The member search comes with the member administration; until then no member is chosen here.
-    waehlen->setEnabled(false);
+    waehlen->setEnabled(daten);
     entfernen->setEnabled(daten);
     connect(waehlen, &QPushButton::clicked, this, &BenutzerBearbeitenDialog::waehleMitglied);
     connect(entfernen, &QPushButton::clicked, this, &BenutzerBearbeitenDialog::entferneMitglied);
@@ -168,6 +168,11 @@ void BenutzerBearbeitenDialog::schliessenOhneSpeichern()
 
 void BenutzerBearbeitenDialog::waehleMitglied()
 {
+    std::unique_ptr<Mitglied> mitglied(MitgliederSucheDialog::waehleMitglied(this, ctx, nullptr));
+    if (!mitglied)
+        return;
+    zeilenModell->setBenutzerMitglied(mitglied->getId());
+    BenutzerListeJoinController::fillMitglied(zeilenModell.get(), mitglied.get());
 }
 
 void BenutzerBearbeitenDialog::entferneMitglied()
