@@ -1,5 +1,6 @@
 #include "WettbewerbBilderWidget.h"
 
+#include "Besitz.h"
 #include "Bild.h"
 #include "BildAnzeigeWidget.h"
 #include "BildBearbeitenDialog.h"
@@ -44,33 +45,20 @@ namespace {
 
 const QString kOrt = QStringLiteral("WettbewerbBilderWidget");
 
-template <class T>
-std::vector<std::unique_ptr<T>> besitze(std::vector<T *> objekte)
-{
-    std::vector<std::unique_ptr<T>> besessen;
-    for (T *objekt : objekte)
-        besessen.emplace_back(objekt);
-    return besessen;
-}
-
 // A picture with what hangs on it: its scores with their single scores (a round standing on one
 // of them forgets its position), its picture data, and the picture itself.
 void loescheBildMitWertungen(DatabaseContext *context, Bild *bild)
 {
     std::vector<std::unique_ptr<Wertung>> wertungen = besitze(WertungController().findByBild(context, bild));
     for (const auto &wertung : wertungen) {
-        std::vector<EinzelWertung *> einzelWertungen = EinzelWertungController().findByWertung(context, wertung.get());
-        auto einzeln = besitze(einzelWertungen);
-        EinzelWertungController().removeAll(context, einzelWertungen);
+        auto einzelWertungen = besitze(EinzelWertungController().findByWertung(context, wertung.get()));
+        EinzelWertungController().removeAll(context, roh(einzelWertungen));
         for (const auto &durchgang : besitze(DurchgangController().findByAktuelleWertung(context, wertung.get()))) {
             durchgang->setAktuelleWertungNull();
             DurchgangController().save(context, durchgang.get());
         }
     }
-    std::vector<Wertung *> zeiger;
-    for (const auto &wertung : wertungen)
-        zeiger.push_back(wertung.get());
-    WertungController().removeAll(context, zeiger);
+    WertungController().removeAll(context, roh(wertungen));
     if (bild->hasBildDaten()) {
         // Picture data that is gone already needs no deleting.
         std::unique_ptr<BildDaten> daten(BildDatenController().findById(context, bild->getBildDaten()));
