@@ -229,19 +229,15 @@ void WertungsHelper::setzeZufallsStartwert(quint32 startwert)
 
 void WertungsHelper::setzeBewertungenZurueck(DatabaseContext *ctx, Durchgang *durchgang)
 {
-    std::vector<Wertung *> wertungen = WertungController().findByDurchgang(ctx, durchgang);
-    OwnedRows<Wertung> wertungenGuard(wertungen);
-    std::vector<EinzelWertung *> einzelWertungen = einzelWertungenDesDurchgangs(ctx, durchgang);
-    OwnedRows<EinzelWertung> einzelGuard(einzelWertungen);
-
+    ZeilenDesDurchgangs zeilen(ctx, durchgang);
     TransactionGuard guard(ctx);
     EinzelWertungController einzelController;
-    for (EinzelWertung *einzelWertung : einzelWertungen) {
+    for (EinzelWertung *einzelWertung : zeilen.einzelWertungen) {
         einzelWertung->setBewertungNull();
         einzelController.save(ctx, einzelWertung);
     }
     WertungController wertungController;
-    for (Wertung *wertung : wertungen) {
+    for (Wertung *wertung : zeilen.wertungen) {
         wertung->setBewertungNull();
         wertungController.save(ctx, wertung);
     }
@@ -250,14 +246,10 @@ void WertungsHelper::setzeBewertungenZurueck(DatabaseContext *ctx, Durchgang *du
 
 void WertungsHelper::loescheWertungen(DatabaseContext *ctx, Durchgang *durchgang)
 {
-    std::vector<Wertung *> wertungen = WertungController().findByDurchgang(ctx, durchgang);
-    OwnedRows<Wertung> wertungenGuard(wertungen);
-    std::vector<EinzelWertung *> einzelWertungen = einzelWertungenDesDurchgangs(ctx, durchgang);
-    OwnedRows<EinzelWertung> einzelGuard(einzelWertungen);
-
+    ZeilenDesDurchgangs zeilen(ctx, durchgang);
     TransactionGuard guard(ctx);
-    EinzelWertungController().removeAll(ctx, einzelWertungen);
-    WertungController().removeAll(ctx, wertungen);
+    EinzelWertungController().removeAll(ctx, zeilen.einzelWertungen);
+    WertungController().removeAll(ctx, zeilen.wertungen);
     guard.commit();
 }
 
