@@ -229,7 +229,7 @@
     <name>BerechtigungsModusDialog</name>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished" />
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Die Einstellung %1 ist mehrfach vorhanden.  Bitte kontaktieren Sie den Administrator.</source>
@@ -246,6 +246,56 @@
     <message>
         <source>Abbre&amp;chen</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CSVDataExporter</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Erwartete Spalte nicht vorhanden: %1</source>
+        <translation>Erwartete Spalte nicht vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DataExporter</name>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation>Datenmodell-Information fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
     </message>
 </context>
 <context>
@@ -305,6 +355,53 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     <message>
         <source>S&amp;chliessen</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImpExpSchema</name>
+    <message>
+        <source>Die Entitaet ist nicht bekannt.</source>
+        <translation>Die Entitaet ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</source>
+        <translation>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation>Fehlerhafte Verweiskette</translation>
+    </message>
+    <message>
+        <source>Attribut nicht vorhanden</source>
+        <translation>Attribut nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</source>
+        <translation>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>FK-Attribute %1 without Entity</source>
+        <translation>FK-Attribute %1 without Entity</translation>
+    </message>
+    <message>
+        <source>Attribut doppelt angegeben</source>
+        <translation>Attribut doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</translation>
     </message>
 </context>
 <context>
@@ -513,7 +610,7 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
     </message>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished" />
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
@@ -613,76 +710,151 @@ Bitte kontaktieren Sie den Administrator.</source>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
     </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Fehler beim Exportieren in die Datei %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <source>Dateiformat nicht unterstuetzt</source>
+        <translation>Dateiformat nicht unterstuetzt</translation>
+    </message>
+    <message>
+        <source>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</source>
+        <translation>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</translation>
+    </message>
+    <message>
+        <source>Dateiname fuer Export waehlen</source>
+        <translation>Dateiname fuer Export waehlen</translation>
+    </message>
+    <message>
+        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
+        <translation>Konnte temporaeres Verzeichnis nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
+        <translation>Konnte nicht auf Verzeichnis zugreifen.</translation>
+    </message>
+    <message>
+        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
+        <translation>Loeschen der temporaeren Dateien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
+        <translation>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Datei nicht schreibbar</source>
+        <translation>Datei nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
+        <translation>Kann die Datei %1 nicht zum Schreiben oeffnen.</translation>
+    </message>
+    <message>
+        <source>Falsches Dateiformat</source>
+        <translation>Falsches Dateiformat</translation>
+    </message>
+    <message>
+        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
+        <translation>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</translation>
+    </message>
+    <message>
+        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <source>Mehrere csv-Dateien</source>
+        <translation>Mehrere csv-Dateien</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
+        <translation>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Keine csv-Datei gefunden</source>
+        <translation>Keine csv-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
+        <translation>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</translation>
+    </message>
+    <message>
+        <source>Der Export in das Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Export in das Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ueberschreiben</source>
+        <translation>Fehler beim Ueberschreiben</translation>
+    </message>
+    <message>
+        <source>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</source>
+        <translation>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht öffnen.</source>
+        <translation>Kann Datei nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</source>
+        <translation>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</source>
+        <translation>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</source>
+        <translation>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</translation>
+    </message>
+    <message>
+        <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
+        <translation>Spalte %1 beim internen Spaltentausch nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>BildAnzeigeWidget</name>
     <message>
         <source>Kein Bild vorhanden</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>BildWidgetFactory</name>
-    <message>
-        <source>Wettbewerb</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eingereicht von</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sparte</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Themenbereich</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nummer im Wettbewerb</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Globale Nummer</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>VollbildAnsehenDialog</name>
-    <message>
-        <source>Schaltflaeche &amp;verbergen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>WertungsHelper</name>
-    <message>
-        <source>Interner Fehler</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keine Juroren</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>(kein Titel)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -939,6 +1111,37 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
     </message>
 </context>
 <context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>BilderSucheWidget</name>
     <message>
         <source>&amp;Suchen</source>
@@ -1089,6 +1292,17 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
     </message>
 </context>
 <context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>VollbildWertungsDialog</name>
     <message>
         <source>Keine Juroren</source>
@@ -1166,6 +1380,29 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
         <source>Wollen Sie die Jurierung wirklich unterbrechen? 
 
 Sie kann danach jederzeit fortgesetzt werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsHelper</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(kein Titel)</source>
         <translation type="unfinished" />
     </message>
 </context>

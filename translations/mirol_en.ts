@@ -249,6 +249,56 @@
     </message>
 </context>
 <context>
+    <name>CSVDataExporter</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Erwartete Spalte nicht vorhanden: %1</source>
+        <translation>Expected column missing: %1</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>The file %1 could not be opened or created.</translation>
+    </message>
+</context>
+<context>
+    <name>DataExporter</name>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>The file %1 could not be opened or created.</translation>
+    </message>
+    <message>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation>Faulty data model information</translation>
+    </message>
+    <message>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The data model information (version etc.) could not be loaded properly. 
+
+Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The data model version is missing in the database. Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The generator version is missing in the database. Please contact the administrator.</translation>
+    </message>
+</context>
+<context>
     <name>DateLineEdit</name>
     <message>
         <source>Datum falsch angegeben</source>
@@ -307,6 +357,53 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>S&amp;chliessen</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>ImpExpSchema</name>
+    <message>
+        <source>Die Entitaet ist nicht bekannt.</source>
+        <translation>Unknown entity.</translation>
+    </message>
+    <message>
+        <source>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</source>
+        <translation>The data model has no entity (table) named %1.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation>Faulty chain of references</translation>
+    </message>
+    <message>
+        <source>Attribut nicht vorhanden</source>
+        <translation>Attribute missing</translation>
+    </message>
+    <message>
+        <source>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</source>
+        <translation>The table %1 has no attribute named %2. Please check the column headers of the schema line.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>A column header of the form a.b.c names a chain of references to other tables, so that the target of a reference can be determined unambiguously. Only the last link of such a chain may name an attribute that is no reference.  This rule was broken here. Please check the link %1 in the schema line of the table %2.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>A column header of the form a.b.c names a chain of references to other tables, so that the target of a reference can be determined unambiguously. The last link of such a chain must name an attribute that is no reference.  This rule was broken here. Please check the link %1 in the schema line of the table %2.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>FK-Attribute %1 without Entity</source>
+        <translation>FK-Attribute %1 without Entity</translation>
+    </message>
+    <message>
+        <source>Attribut doppelt angegeben</source>
+        <translation>Attribute given twice</translation>
+    </message>
+    <message>
+        <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation>The schema line of the table %1 holds an entry twice.  Please check this line.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +724,146 @@ Please contact the administrator.</translation>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>A user who has not been saved cannot be deleted.</translation>
     </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Error while exporting into the file %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+The data could therefore NOT be exported. Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Dateiformat nicht unterstuetzt</source>
+        <translation>File format not supported</translation>
+    </message>
+    <message>
+        <source>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</source>
+        <translation>Exports can only be written as csv or zip files.  Please choose a file ending either in .csv or in .zip.</translation>
+    </message>
+    <message>
+        <source>Dateiname fuer Export waehlen</source>
+        <translation>Choose a file name for the export</translation>
+    </message>
+    <message>
+        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
+        <translation>Could not write the temporary directory</translation>
+    </message>
+    <message>
+        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Creating and entering a temporary directory %2 in the directory %1 failed. 
+
+The requested action could therefore not be carried out.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
+        <translation>Could not access the directory.</translation>
+    </message>
+    <message>
+        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Accessing the base directory of %1 failed. 
+
+The requested action could therefore not be carried out.</translation>
+    </message>
+    <message>
+        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
+        <translation>Deleting the temporary files failed.</translation>
+    </message>
+    <message>
+        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
+        <translation>The temporary directory %1 was created during the export. Deleting it failed.</translation>
+    </message>
+    <message>
+        <source>Datei nicht schreibbar</source>
+        <translation>File not writable</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
+        <translation>Cannot open the file %1 for writing.</translation>
+    </message>
+    <message>
+        <source>Falsches Dateiformat</source>
+        <translation>Wrong file format</translation>
+    </message>
+    <message>
+        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
+        <translation>Only csv files ending in .csv and ZIP files ending in .zip can be imported.  The file %1 has no supported ending.</translation>
+    </message>
+    <message>
+        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Importing from the archive format %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>Mehrere csv-Dateien</source>
+        <translation>Several csv files</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
+        <translation>The archive to import holds several csv files. That is not allowed.</translation>
+    </message>
+    <message>
+        <source>Keine csv-Datei gefunden</source>
+        <translation>No csv file found</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
+        <translation>The archive to import seems to hold no csv file.</translation>
+    </message>
+    <message>
+        <source>Der Export in das Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Exporting into the archive format %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ueberschreiben</source>
+        <translation>Error while overwriting</translation>
+    </message>
+    <message>
+        <source>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</source>
+        <translation>The existing archive %1 could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht öffnen.</source>
+        <translation>Cannot open file.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</source>
+        <translation>The temporary file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</source>
+        <translation>The following error occurred while handling the archive: %1
+
+ The return value was %2, the error code %3.</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</source>
+        <translation>The following error occurred while handling the archive: %1
+
+ The error code was %2.</translation>
+    </message>
+    <message>
+        <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
+        <translation>Column %1 not found when replacing columns internally.</translation>
+    </message>
 </context>
 <context>
     <name>BildAnzeigeWidget</name>
@@ -636,84 +873,7 @@ Please contact the administrator.</translation>
     </message>
 </context>
 <context>
-    <name>BildWidgetFactory</name>
-    <message>
-        <source>Wettbewerb</source>
-        <translation>Competition</translation>
-    </message>
-    <message>
-        <source>Eingereicht von</source>
-        <translation>Submitted by</translation>
-    </message>
-    <message>
-        <source>Sparte</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Themenbereich</source>
-        <translation>Subject</translation>
-    </message>
-    <message>
-        <source>Nummer im Wettbewerb</source>
-        <translation>Number in competition</translation>
-    </message>
-    <message>
-        <source>Globale Nummer</source>
-        <translation>Global number</translation>
-    </message>
-</context>
-<context>
-    <name>VollbildAnsehenDialog</name>
-    <message>
-        <source>Schaltflaeche &amp;verbergen</source>
-        <translation>&amp;Hide buttons</translation>
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation>&amp;Close</translation>
-    </message>
-</context>
-<context>
-    <name>WertungsHelper</name>
-    <message>
-        <source>Interner Fehler</source>
-        <translation>Internal error</translation>
-    </message>
-    <message>
-        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
-        <translation>The category of the round was not found.</translation>
-    </message>
-    <message>
-        <source>Keine Juroren</source>
-        <translation>No jurors</translation>
-    </message>
-    <message>
-        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
-        <translation>No jurors are assigned to the round.</translation>
-    </message>
-    <message>
-        <source>(kein Titel)</source>
-        <translation>(no title)</translation>
-    </message>
-</context>
-<context>
     <name>BildBearbeitenDialog</name>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Mitgliedsnr.</source>
-        <translation>Member no.</translation>
-    </message>
-    <message>
-        <source>Interner Fehler</source>
-        <translation>Internal error</translation>
-    </message>
     <message>
         <source>Bild hinzufuegen</source>
         <translation>Add picture</translation>
@@ -772,6 +932,14 @@ Please contact the administrator.</translation>
  und Schliessen</source>
         <translation>&amp;Save
  and close</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
     </message>
     <message>
         <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
@@ -906,6 +1074,10 @@ The picture number is made of the submitter's member number and an additional nu
         <translation>Please first fill in the picture data completely (in particular the participant and the category).</translation>
     </message>
     <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
         <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
 
 Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
@@ -966,6 +1138,37 @@ This is an internal error.  Please contact the administrator.</translation>
     </message>
 </context>
 <context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation>Submitted by</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation>Number in competition</translation>
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation>Global number</translation>
+    </message>
+</context>
+<context>
     <name>BilderSucheWidget</name>
     <message>
         <source>&amp;Suchen</source>
@@ -995,10 +1198,6 @@ This is an internal error.  Please contact the administrator.</translation>
 <context>
     <name>BilderWertungsDialog</name>
     <message>
-        <source>S&amp;chliessen</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>Wertungen</source>
         <translation>Scores</translation>
     </message>
@@ -1013,6 +1212,10 @@ This is an internal error.  Please contact the administrator.</translation>
     <message>
         <source>&amp;Einzelwertungen ansehen</source>
         <translation>View &amp;single scores</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1319,17 @@ This is an internal error.  Please contact the administrator.</translation>
     </message>
 </context>
 <context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation>&amp;Hide buttons</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>VollbildWertungsDialog</name>
     <message>
         <source>Keine Juroren</source>
@@ -1203,54 +1417,26 @@ It can be resumed at any time.</translation>
     </message>
 </context>
 <context>
-    <name>WettbewerbStatistikWidget</name>
+    <name>WertungsHelper</name>
     <message>
-        <source>Sparte %1</source>
-        <translation>Category %1</translation>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
     </message>
     <message>
-        <source>(ohne Name)</source>
-        <translation>(no name)</translation>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation>The category of the round was not found.</translation>
     </message>
     <message>
-        <source>Annahmegrenze: %1</source>
-        <translation>Acceptance limit: %1</translation>
+        <source>Keine Juroren</source>
+        <translation>No jurors</translation>
     </message>
     <message>
-        <source>Statistik zu Wettbewerb %1 mit der Nummer %2</source>
-        <translation>Statistics of competition %1 with number %2</translation>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation>No jurors are assigned to the round.</translation>
     </message>
     <message>
-        <source>(ohne Nummer)</source>
-        <translation>(no number)</translation>
-    </message>
-    <message>
-        <source>Anzahl Teilnehmer: %1</source>
-        <translation>Number of participants: %1</translation>
-    </message>
-    <message>
-        <source>Anzahl Bilder: %1</source>
-        <translation>Number of pictures: %1</translation>
-    </message>
-    <message>
-        <source>Anzahl Annahmen: %1</source>
-        <translation>Number of acceptances: %1</translation>
-    </message>
-    <message>
-        <source>Erwachsene</source>
-        <translation>Adults</translation>
-    </message>
-    <message>
-        <source>Jugendliche</source>
-        <translation>Youth</translation>
-    </message>
-    <message>
-        <source>ohne Text)</source>
-        <translation>without text)</translation>
-    </message>
-    <message>
-        <source>ohne Text</source>
-        <translation>without text</translation>
+        <source>(kein Titel)</source>
+        <translation>(no title)</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1500,57 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
         <translation>Do you really want to compute the competition results now? 
 
 Please note: results computed before will be overwritten!</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbStatistikWidget</name>
+    <message>
+        <source>Sparte %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <source>(ohne Name)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Annahmegrenze: %1</source>
+        <translation>Acceptance limit: %1</translation>
+    </message>
+    <message>
+        <source>Statistik zu Wettbewerb %1 mit der Nummer %2</source>
+        <translation>Statistics of competition %1 with number %2</translation>
+    </message>
+    <message>
+        <source>(ohne Nummer)</source>
+        <translation>(no number)</translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer: %1</source>
+        <translation>Number of participants: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder: %1</source>
+        <translation>Number of pictures: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Annahmen: %1</source>
+        <translation>Number of acceptances: %1</translation>
+    </message>
+    <message>
+        <source>Erwachsene</source>
+        <translation>Adults</translation>
+    </message>
+    <message>
+        <source>Jugendliche</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>ohne Text)</source>
+        <translation>without text)</translation>
+    </message>
+    <message>
+        <source>ohne Text</source>
+        <translation>without text</translation>
     </message>
 </context>
 </TS>

@@ -17,5 +17,14 @@ public:
     // row. Throws Exception for an illegal path, PersistenceException for a database error.
     std::map<qlonglong, QVariant> getByPath(DatabaseContext *ctx, QString entityDBName, QStringList path,
                                             std::vector<qlonglong> ids);
+    // The values of several paths of one table in one statement per id batch: one LEFT JOIN per
+    // distinct chain of references, shared by the paths that follow it. Keyed by the start row's
+    // id, one value per path in the given order (an invalid QVariant where a path reaches NULL).
+    // No ids: every row. A batch's statement stays within maxStatementBytes (one id at least),
+    // and paths that need more tables than one join may hold go to further statements.
+    // Throws as getByPath does; paths must not be empty.
+    std::map<qlonglong, std::vector<QVariant>> getByPaths(DatabaseContext *ctx, QString entityDBName,
+                                                          std::vector<QStringList> paths,
+                                                          std::vector<qlonglong> ids, qlonglong maxStatementBytes);
     static QString getAlias(int index);
 };

@@ -167,6 +167,11 @@ void DatabaseContext::log(QString category, QString location, int level, QString
         eventLogger->log(category, location, level, text);
 }
 
+bool DatabaseContext::isLogged(QString category, QString location, int level)
+{
+    return eventLogger && eventLogger->wouldLog(category, location, level);
+}
+
 void DatabaseContext::logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
                                QString entities, bool writeToDatabase)
 {

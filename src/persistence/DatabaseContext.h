@@ -58,6 +58,9 @@ public:
 
     // To the event logger; never throws for a failed log write.
     void log(QString category, QString location, int level, QString text);
+    // Whether log() would write such a message anywhere: a caller tracing every value asks once
+    // and skips building texts that nobody reads.
+    bool isLogged(QString category, QString location, int level);
     // To the query logger. query is the statement's log text (each double quote as \");
     // writeToDatabase false keeps it out of QueryLog.
     void logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
