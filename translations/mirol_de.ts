@@ -249,6 +249,346 @@
     </message>
 </context>
 <context>
+    <name>BildAnzeigeWidget</name>
+    <message>
+        <source>Kein Bild vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildBearbeitenDialog</name>
+    <message>
+        <source>Bild hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einreicher auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;parte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotieren gege&amp;n
+ den Uhrzeigersinn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bild
+ waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotieren i&amp;m
+ Uhrzeigersinn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild
+ ent&amp;fernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speichern
+ &amp;ohne Schliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Speichern
+ und Schliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JPG-Dateien (*.jpg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild nicht gespeichert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddatei auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine jpg-Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es sind nur Dateien mit der Endung jpg erlaubt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die ausgewaehlte Bilddatei konnte leider nicht geoeffnet werden. Bitte pruefen Sie, ob Sie ausreichende Berechtigungen dafuer haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateiname nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Dateinamen von Bilddateien dürfen nur die Zeichen A-Z, a-z, 0-9 sowie Umlaute, Punkte, Plus- und Minuszeichen, Leerzeichen, das Rautenzeichen sowie Unterstriche enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bilddatei ist entweder leer oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datei enthaelt kein lesbares jpg-Bild.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Formatgroesse zu gross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild ist mit %1x%2 Pixel groesser als die maximal erlaubte Formatgroesse von %3x%4 Pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateigroesse zu gross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bilddatei ist mit %1 Kilobyte groesser als die maximal erlaubte Dateigroesse von %2 Kilobyte.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Einreicher ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Einreicher fuer das Bild aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sparte ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Sparte fuer das Bild aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falsches Zeichen in Bildnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die wettbewerbslokale Nummer darf kein Minus-Zeichen enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bildnummer vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurde keine Bildnummer angegeben.
+
+Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildnummer doppelt vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddaten nicht vollstaendig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte fuellen Sie zunaechst die Bilddaten (insbesondere den Teilnehmer und die Sparte) vollstaendig aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung schon begonnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Wertung zu diesem Bild hat schon begonnen oder ist schon abgeschlossen.  Daher kann das Bild nicht angelegt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keinen Teilnehmer ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen Sie die gewuenschte Person zunaechst als Teilnehmer in den Wettbewerb auf. Danach koennen Sie die Zuordnung des Einreichers wiederholen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BilderSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamte Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BilderWertungsDialog</name>
+    <message>
+        <source>Wertungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddetails &amp;ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vollbild ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einzelwertungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CSVDataExporter</name>
     <message>
         <source>Interner Fehler</source>
@@ -297,6 +637,14 @@ Bitte kontaktieren Sie den Administrator.</translation>
         <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
         <translation>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
     </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</source>
+        <translation>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -312,6 +660,160 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>DurchgangBearbeitenDialog</name>
+    <message>
+        <source>Einstellungen zum Durchgang ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einstellungen zum Durchgang bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feld darf nicht ausgefuellt werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wert nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die minimal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die maximal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangWidgetFactory</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -323,6 +825,234 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grunddaten ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grunddaten bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Wettbewerb &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenWidget</name>
+    <message>
+        <source>Wettbewerbsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Festlegungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Beispiel 1024x768</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Beispiel 800KB oder 2MB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hat keinen Namen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum nicht korrekt angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Name angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Wettbewerb an.  
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Nummer angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Nummer fuer den Wettbewerb an.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Bilder pro Teilnehmer und Sparte, die fuer die Teilnehmerwertung herangezogen werden sollen an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Sparten an, die bei der Kombinationswertung beruecksichtigt werden sollen.  Die an den Sparten separat getaetigten Einstellungen bleiben davon unberuehrt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Teilnehmer an, die pro Verein bei der Vereinswertung beruecksichtigt werden sollen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Formatgroesse falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die maximale Formatgroesse wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Formatgroesse erlaubt), oder im Format 1024x768 angegeben werden.  Die Zahlen muessen dabei ein bis vierstellig sein.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die maximale Dateigroesse fuer Bilder wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Dateigroesse erlaubt), oder im Format 750 kb bzw. 1MB angegeben werden.  Die Zahl darf dabei hoechstens vierstellig sein, Gross- und Kleinschreibung wird ignoriert.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als fruehestmoegliches Jugend-Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -402,6 +1132,37 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     <message>
         <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
         <translation>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiListe</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hat Tastatur</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -543,6 +1304,110 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
     <message>
         <source>%1 Sekunden</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschung abgebrochen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wird nicht geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+ Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch exportiert. Danach werden sie unwiderbringlich geloescht! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte die exportierten Daten kontrollieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs enthaelt.
+
+Moechten Sie mit dem Loeschen fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschung erfolgreiche abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die exportiert werden soll</source>
+        <translation>Datei auswaehlen, in die exportiert werden soll</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Fehler beim Exportieren in die Datei %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>Der Export wurde erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Fehler beim Export: 
+
+</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</source>
+        <translation>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -850,344 +1715,185 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
         <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
         <translation>Spalte %1 beim internen Spaltentausch nicht gefunden.</translation>
     </message>
-</context>
-<context>
-    <name>BildAnzeigeWidget</name>
     <message>
-        <source>Kein Bild vorhanden</source>
+        <source>Konnte die Bildbewertung fuer das Bild %1 nicht dem Mitglied %2 %3 zuordnen.</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV-Dateien *.csv</source>
+        <translation>CSV-Dateien *.csv</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP-Archive *.zip</translation>
+    </message>
+    <message>
+        <source>Doppelter Dateiname</source>
+        <translation>Doppelter Dateiname</translation>
+    </message>
+    <message>
+        <source>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</source>
+        <translation>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Erster Durchgang</source>
+        <translation>Erster Durchgang</translation>
+    </message>
+    <message>
+        <source>Zweiter Durchgang</source>
+        <translation>Zweiter Durchgang</translation>
+    </message>
+    <message>
+        <source>(kein Vorname)</source>
+        <translation>(kein Vorname)</translation>
+    </message>
+    <message>
+        <source>(kein Nachname)</source>
+        <translation>(kein Nachname)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Einzelwertungen der Juroren in den Durchgaengen</source>
+        <translation>Einzelwertungen der Juroren in den Durchgaengen</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>(keine Daten</source>
+        <translation>(keine Daten</translation>
     </message>
 </context>
 <context>
-    <name>BildBearbeitenDialog</name>
+    <name>SparteAuswahlDialog</name>
     <message>
-        <source>Bild hinzufuegen</source>
+        <source>Sparte aus&amp;waehlen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bild ansehen</source>
+        <source>&amp;Keine Sparte auswaehlen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bild bearbeiten</source>
+        <source>Abbre&amp;chen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Einreicher auswaehlen</source>
+        <source>Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SparteBearbeitenDialog</name>
+    <message>
+        <source>Neue Sparte anlegen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>S&amp;parte auswaehlen</source>
+        <source>Informationen zur Sparte</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Rotieren gege&amp;n
- den Uhrzeigersinn</source>
+        <source>Sparte bearbeiten</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Bild
- waehlen</source>
+        <source>Neue &amp;Sparte anlegen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Rotieren i&amp;m
- Uhrzeigersinn</source>
+        <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bild
- ent&amp;fernen</source>
+        <source>Abkuerzung</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bild Speichern</source>
+        <source>Durchgaenge anlegen fuer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Speichern
- &amp;ohne Schliessen</source>
+        <source>In Kombination verwendet</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Speichern
- und Schliessen</source>
+        <source>Kein Spartenname eingegeben</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>S&amp;chliessen</source>
+        <source>Das Feld Name wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Mitgliedsnr.</source>
+        <source>Durchgangsmodus nicht angegeben</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
+        <source>Im Feld Durchgaenge anlegen fuer wurde keine der Moeglichkeiten angegeben.  Bitte waehlen Sie eine davon aus.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>JPG-Dateien (*.jpg)</source>
+        <source>Name schon vergeben</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bild nicht gespeichert</source>
+        <source>Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen anderen Namen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SpartenListe</name>
+    <message>
+        <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Das Bild konnte nicht in die Datei %1 geschrieben werden.</source>
+        <source>Durchgaenge fuer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bilddatei auswaehlen</source>
+        <source>In Kombination verwendet</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Keine jpg-Datei</source>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TastaturZuordnungsDialog</name>
+    <message>
+        <source>Tastatur zuordnen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Es sind nur Dateien mit der Endung jpg erlaubt.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Kann Datei nicht oeffnen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die ausgewaehlte Bilddatei konnte leider nicht geoeffnet werden. Bitte pruefen Sie, ob Sie ausreichende Berechtigungen dafuer haben.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dateiname nicht erlaubt</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die Dateinamen von Bilddateien dürfen nur die Zeichen A-Z, a-z, 0-9 sowie Umlaute, Punkte, Plus- und Minuszeichen, Leerzeichen, das Rautenzeichen sowie Unterstriche enthalten.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Fehler beim Lesen der Datei</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die Bilddatei ist entweder leer oder konnte aus einem anderen Grund nicht gelesen werden.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die Datei enthaelt kein lesbares jpg-Bild.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Formatgroesse zu gross</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Das Bild ist mit %1x%2 Pixel groesser als die maximal erlaubte Formatgroesse von %3x%4 Pixel.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dateigroesse zu gross</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die Bilddatei ist mit %1 Kilobyte groesser als die maximal erlaubte Dateigroesse von %2 Kilobyte.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Kein Einreicher ausgewaehlt</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bitte waehlen Sie einen Einreicher fuer das Bild aus.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keine Sparte ausgewaehlt</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bitte waehlen Sie eine Sparte fuer das Bild aus.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Falsches Zeichen in Bildnummer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die wettbewerbslokale Nummer darf kein Minus-Zeichen enthalten.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keine Bildnummer vorhanden</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Es wurde keine Bildnummer angegeben.
+        <source>Damit das Programm weiss, mit welcher Tastatur ein Juror wertet, ist es noetig diese vorher zuzuordnen.  Dazu dient dieses Fenster. 
 
-Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+ Aktuell soll damit %1 %2 eine Tastatur zugeordnet werden.  %1 %2, bitte druecken Sie jetzt auf ihrem Jurierungsgeraet eine beliebige Zifferntaste.  Alle anderen Juroren benuetzen bitte waehrenddessen ihre Tastaturen nicht. 
 
- Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
+ Der erkannte Wertungscode wird anschliessend hier angezeigt.  Sie koennen also diesen Dialog auch zum Testen Ihrer Tastatur verwenden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Bildnummer doppelt vergeben</source>
+        <source>Tastaturzuordnung 
+bestaetigen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
-
- Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bilddaten nicht vollstaendig</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bitte fuellen Sie zunaechst die Bilddaten (insbesondere den Teilnehmer und die Sparte) vollstaendig aus.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Interner Fehler</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
-
-Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wertung schon begonnen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Die Wertung zu diesem Bild hat schon begonnen oder ist schon abgeschlossen.  Daher kann das Bild nicht angelegt werden.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keinen Teilnehmer ausgewaehlt</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen Sie die gewuenschte Person zunaechst als Teilnehmer in den Wettbewerb auf. Danach koennen Sie die Zuordnung des Einreichers wiederholen.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>BildListe</name>
-    <message>
-        <source>Vorname</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mitgliedsnr.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Verein</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sparte</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bewertung</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Themenbereich</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>BildWidgetFactory</name>
-    <message>
-        <source>Wettbewerb</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Eingereicht von</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sparte</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Themenbereich</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nummer im Wettbewerb</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Globale Nummer</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>BilderSucheWidget</name>
-    <message>
-        <source>&amp;Suchen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Suche &amp;zuruecksetzen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Vorname</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>BilderWertungsDialog</name>
-    <message>
-        <source>Wertungen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bilddetails &amp;ansehen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Vollbild ansehen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Einzelwertungen ansehen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
+        <source>Abbrechen</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1215,6 +1921,47 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
     </message>
     <message>
         <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeilnehmerListenWidget</name>
+    <message>
+        <source>Mitglied Suchen 
+ und Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglied Anlegen 
+ und Hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied
+ &amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitg&amp;lied
+ Entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. 
+
+Es kann daher nicht entfernt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied wirklich entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1387,7 +2134,7 @@ Sie kann danach jederzeit fortgesetzt werden.</source>
     <name>WertungsHelper</name>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished" />
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
@@ -1403,6 +2150,271 @@ Sie kann danach jederzeit fortgesetzt werden.</source>
     </message>
     <message>
         <source>(kein Titel)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Grunddaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;parten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Teilnehmer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1468,6 +2480,218 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
     </message>
 </context>
 <context>
+    <name>WettbewerbExportWidget</name>
+    <message>
+        <source>Exportiere Wett&amp;bewerbsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportiere Wettbewerbsdaten
+inklusive der beteiligten
+ &amp;Mitglieder und Vereine</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbGrunddatenWidget</name>
+    <message>
+        <source>Grunddaten &amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein vorheriger Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck zum Status Angelegt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Bilderannahme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck vor die Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme starten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme beenden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mit der Wertung begi&amp;nnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Wertung bee&amp;nden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein nachfolgender Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Text vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbJurorenWidget</name>
+    <message>
+        <source>Externen Juror 
+ a&amp;nlegen 
+ und hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vorhandenen 
+ externen Juror 
+ bzw. vorhandenes 
+ Mitglied hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle Sparten?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparten &amp;zuordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tastatur z&amp;uordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spartenzuordnung 
+ ermoeg&amp;lichen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatisch a&amp;llen 
+ Sparten zuordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparten&amp;zuordnung 
+ ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied schon zugeordnet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Externer Juror schon zugeordnet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Vorname)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Nachname)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Juror wirklich entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Juror %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschen nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte kontaktieren Sie den Administrator. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Sparte %1 wirklich loeschen? 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WettbewerbStatistikWidget</name>
     <message>
         <source>Sparte %1</source>
@@ -1515,6 +2739,90 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
     </message>
     <message>
         <source>ohne Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbTeilnehmerWidget</name>
+    <message>
+        <source>Liste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -19,11 +19,14 @@
 #include "ExportTokenTable.h"
 #include "ImpExpSchema.h"
 #include "MySQLSettingController.h"
+#include "SQLToQtConverter.h"
 
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +34,146 @@ const QString kCategory = QStringLiteral("ImportExport");
 const QString kLocation = QStringLiteral("CSVDataExporter");
 // Room in a packet beside the statement text.
 const qlonglong kPacketReserve = 1024;
+
+// A token as the line writer makes it, from UTF-8 bytes: each quote after a backslash, line feeds
+// dropped, enclosed in quotes when it holds the separator. The bytes of these characters never
+// occur inside a multi-byte UTF-8 sequence.
+void appendToken(QByteArray &line, const char *data, std::size_t length)
+{
+    const bool quoted = std::memchr(data, ';', length) != nullptr;
+    if (quoted)
+        line += '"';
+    const char *end = data + length;
+    for (const char *run = data; run < end;) {
+        const char *stop = run;
+        while (stop < end && *stop != '"' && *stop != '\n')
+            ++stop;
+        line.append(run, stop - run);
+        if (stop < end && *stop == '"')
+            line += "\\\"";
+        run = stop + 1;
+    }
+    if (quoted)
+        line += '"';
+}
+
+void appendToken(QByteArray &line, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    appendToken(line, bytes.constData(), std::size_t(bytes.size()));
+}
+
+// Digits of a canonical integer ("0", "-12", no leading zero) within the range of int when asked.
+bool canonicalInteger(const char *text, std::size_t length, bool intRange)
+{
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    if (length == i || length - i > (intRange ? 10 : 19) || (text[i] == '0' && length > i + 1))
+        return false;
+    for (std::size_t k = i; k < length; ++k)
+        if (text[k] < '0' || text[k] > '9')
+            return false;
+    if (!intRange || length - i < 10)
+        return true;
+    bool ok = false;
+    QByteArray(text, qsizetype(length)).toInt(&ok);
+    return ok;
+}
+
+// How one value of a path becomes its token, straight from the server's text where that gives
+// the same text as the way over QVariant.
+enum class ValueKind { Text, Integer, LongInteger, Bool, Date, Other };
+
+ValueKind valueKind(const QString &qtType)
+{
+    if (qtType == QLatin1String("QString"))
+        return ValueKind::Text;
+    if (qtType == QLatin1String("int"))
+        return ValueKind::Integer;
+    if (qtType == QLatin1String("qlonglong"))
+        return ValueKind::LongInteger;
+    if (qtType == QLatin1String("bool"))
+        return ValueKind::Bool;
+    if (qtType == QLatin1String("QDate"))
+        return ValueKind::Date;
+    return ValueKind::Other;
+}
+
+void appendNumber(QByteArray &line, int value)
+{
+    char digits[12];
+    const int n = std::snprintf(digits, sizeof digits, "%d", value);
+    line.append(digits, n);
+}
+
+bool appendServerDate(QByteArray &line, const char *text, std::size_t length)
+{
+    // "YYYY-MM-DD" as the program's date form "d.M.yyyy".
+    if (length != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    int parts[3] = {0, 0, 0};
+    const int offsets[3] = {0, 5, 8}, widths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int k = 0; k < widths[p]; ++k) {
+            const char c = text[offsets[p] + k];
+            if (c < '0' || c > '9')
+                return false;
+            parts[p] = parts[p] * 10 + (c - '0');
+        }
+    if (!QDate::isValid(parts[0], parts[1], parts[2]))
+        return false;
+    appendNumber(line, parts[2]);
+    line += '.';
+    appendNumber(line, parts[1]);
+    line += '.';
+    line.append(text, 4);
+    return true;
+}
+
+void appendValue(QByteArray &line, ValueKind kind, const QString &qtType, const char *text, unsigned long length)
+{
+    if (!text)
+        return;
+    switch (kind) {
+    case ValueKind::Text: {
+        // The way over QString ends at a NUL and mends broken UTF-8; plain ASCII needs neither.
+        std::size_t n = length;
+        bool ascii = true;
+        for (std::size_t k = 0; k < n; ++k) {
+            const unsigned char c = static_cast<unsigned char>(text[k]);
+            if (c == 0) {
+                n = k;
+                break;
+            }
+            ascii = ascii && c < 0x80;
+        }
+        if (ascii)
+            appendToken(line, text, n);
+        else
+            appendToken(line, QString::fromUtf8(text, qsizetype(n)));
+        return;
+    }
+    case ValueKind::Integer:
+    case ValueKind::LongInteger:
+        if (canonicalInteger(text, length, kind == ValueKind::Integer)) {
+            line.append(text, qsizetype(length));
+            return;
+        }
+        break;
+    case ValueKind::Bool:
+        if (length == 1 && (text[0] == '0' || text[0] == '1')) {
+            line += text[0] == '1' ? "true" : "false";
+            return;
+        }
+        break;
+    case ValueKind::Date:
+        if (appendServerDate(line, text, length))
+            return;
+        break;
+    case ValueKind::Other:
+        break;
+    }
+    appendToken(line, CSVDataExporter::valueToText(SQLToQtConverter::convert(qtType, text)));
+}
 
 } // namespace
 
@@ -58,8 +201,13 @@ void CSVDataExporter::writeData(DatabaseContext *ctx, QIODevice *device, ImpExpM
     for (auto &entry : schemas) {
         ImpExpSchema *schema = entry.second;
         ctx->log(kCategory, kLocation, 6, QStringLiteral("Writing data for entity ") + schema->getEntityDBName());
-        std::unique_ptr<ExportBlock> block(createExportBlock(ctx, schema, dataSet, options, device));
-        writeBlock(ctx, block.get(), &stream, options);
+        auto block = std::make_unique<ExportBlock>();
+        const std::vector<ExportAttributePath *> paths = initializeExportColumns(block.get(), ctx, schema, options);
+        if (!writeWholeTable(ctx, block.get(), schema, dataSet, device, &stream)) {
+            fetchData(block.get(), ctx, schema, dataSet, paths, device);
+            convertColumns(block.get(), ctx, schema);
+            writeBlock(ctx, block.get(), &stream, options);
+        }
         block.reset();
         madePaths.clear();
         madeConverters.clear();
@@ -315,6 +463,19 @@ void CSVDataExporter::writeMetaInformation(DatabaseContext *ctx, QTextStream *st
     ctx->log(kCategory, kLocation, 6, QStringLiteral("Finished writing meta information."));
 }
 
+void CSVDataExporter::writeSchemaLine(DatabaseContext *ctx, QTextStream *stream, ImpExpSchema *schema,
+                                      ExportOptions *options)
+{
+    if (options && !options->getSchemaLine())
+        return;
+    ExportBlock block;
+    initializeExportColumns(&block, ctx, schema, options);
+    std::vector<QString> tokens;
+    for (ExportColumn *column : block.getColumns())
+        tokens.push_back(column->getHeader());
+    writeLine(*stream, std::move(tokens));
+}
+
 ExportBlock *CSVDataExporter::createExportBlock(DatabaseContext *ctx, ImpExpSchema *schema, DataSet *dataSet,
                                                 ExportOptions *options, QIODevice *file)
 {
@@ -323,6 +484,88 @@ ExportBlock *CSVDataExporter::createExportBlock(DatabaseContext *ctx, ImpExpSche
     fetchData(block.get(), ctx, schema, dataSet, paths, file);
     convertColumns(block.get(), ctx, schema);
     return block.release();
+}
+
+bool CSVDataExporter::writeWholeTable(DatabaseContext *ctx, ExportBlock *block, ImpExpSchema *schema,
+                                      DataSet *dataSet, QIODevice *device, QTextStream *stream)
+{
+    const QString name = schema->getEntityDBName();
+    if (!dataSet->isCompleteEntity(name) || ctx->isLogged(kCategory, kLocation, 1)
+        || ctx->isLogged(kCategory, QStringLiteral("DataExportColumn"), 1))
+        return false;
+    EntityDescription *entity = ctx->getDataModelDescription()->getEntityByDbName(name);
+    // Per column: its fixed text, or the index of its value path.
+    struct Cell
+    {
+        int path = -1;
+        QByteArray fixed;
+    };
+    std::vector<Cell> cells;
+    std::vector<QStringList> links;
+    std::vector<QString> header;
+    for (ExportColumn *column : block->getColumns()) {
+        auto *data = dynamic_cast<DataExportColumn *>(column);
+        ExportAttributePath *path = data ? data->getAttributePath() : nullptr;
+        if (!path)
+            return false;
+        header.push_back(data->getHeader());
+        const QStringList steps = path->getPath();
+        if (steps.isEmpty()) {
+            auto *fill = dynamic_cast<ConstantValueFillConverter *>(path->getConverter());
+            if (!fill)
+                return false;
+            Cell cell;
+            appendToken(cell.fixed, fill->getValue());
+            cells.push_back(cell);
+            continue;
+        }
+        AttributeDescription *attribute = steps.size() == 1 && entity ? entity->getAttributeByDbName(steps.first()) : nullptr;
+        if (path->getConverter() || (attribute && attribute->getDbType() == QLatin1String("longblob")))
+            return false;
+        cells.push_back(Cell{int(links.size()), {}});
+        links.push_back(steps);
+    }
+    if (links.empty())
+        return false;
+
+    std::vector<QString> qtTypes;
+    std::vector<ValueKind> kinds;
+    QByteArray out;
+    auto start = [&](const std::vector<QString> &types) {
+        ctx->log(kCategory, kLocation, 5, QStringLiteral("Starting to fetch data for entity ") + name);
+        ctx->log(kCategory, kLocation, 2, QStringLiteral("Starting to write csv file data to file"));
+        qtTypes = types;
+        for (const QString &type : qtTypes)
+            kinds.push_back(valueKind(type));
+        // The header through the stream (which writes the byte-order mark first), the rows beside it.
+        writeLine(*stream, header);
+        stream->flush();
+        out.reserve(1 << 17);
+    };
+    auto row = [&](const char *const *values, const unsigned long *lengths) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                out += ';';
+            const Cell &cell = cells[c];
+            if (cell.path < 0)
+                out += cell.fixed;
+            else
+                appendValue(out, kinds[std::size_t(cell.path)], qtTypes[std::size_t(cell.path)], values[cell.path],
+                            lengths[cell.path]);
+        }
+        out += '\n';
+        if (out.size() >= (1 << 16)) {
+            device->write(out);
+            out.clear();
+        }
+    };
+    // Paths too many for one statement go the general way.
+    if (!AttributePathController().visitAllByPaths(ctx, name, links, start, row))
+        return false;
+    device->write(out);
+    ctx->log(kCategory, kLocation, 2, QStringLiteral("Finished writing csv file data to file"));
+    ctx->log(kCategory, kLocation, 5, QStringLiteral("Finished fetching data for entity ") + name);
+    return true;
 }
 
 void CSVDataExporter::writeBlock(DatabaseContext *ctx, ExportBlock *block, QTextStream *stream, ExportOptions *options)

@@ -51,6 +51,9 @@ public:
                            QVariant value);
 
     void writeMetaInformation(DatabaseContext *ctx, QTextStream *stream, ImpExpMetaInfo meta, ExportOptions *options);
+    // The header line of the schema's table as its block would begin (in the full format the
+    // schema line), when there are no options or their schema line is asked for.
+    void writeSchemaLine(DatabaseContext *ctx, QTextStream *stream, ImpExpSchema *schema, ExportOptions *options);
     // The finished block of the schema's table; the caller owns it.
     ExportBlock *createExportBlock(DatabaseContext *ctx, ImpExpSchema *schema, DataSet *dataSet,
                                    ExportOptions *options, QIODevice *file);
@@ -59,6 +62,11 @@ public:
     void writeLine(QTextStream &stream, std::vector<QString> tokens);
 
 private:
+    // A table written whole whose columns are plain values (or the writer's fixed texts) goes
+    // from the server's rows straight into the file, row by row, to the bytes the block would
+    // give. False, nothing written, when the block needs the general way.
+    bool writeWholeTable(DatabaseContext *ctx, ExportBlock *block, ImpExpSchema *schema, DataSet *dataSet,
+                         QIODevice *device, QTextStream *stream);
     void writeFlatBlock(DatabaseContext *ctx, const std::vector<DataExportColumn *> &columns, int lastRow,
                         QTextStream *stream);
     qlonglong maxStatementBytes(DatabaseContext *ctx);

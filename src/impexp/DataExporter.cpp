@@ -1,11 +1,16 @@
 #include "DataExporter.h"
 
+#include "DataModelDescription.h"
 #include "DataModelInfo.h"
 #include "DataModelInfoController.h"
+#include "DataSet.h"
+#include "DataTuple.h"
 #include "DatabaseContext.h"
+#include "EntityDescription.h"
 #include "Exception.h"
 #include "ExportStrategy.h"
 #include "ImpExpSchema.h"
+#include "Persistent.h"
 
 #include <QSaveFile>
 
@@ -64,6 +69,41 @@ ExportStrategy *DataExporter::getExportStrategy(QString entityDBName)
 {
     auto it = exportStrategies.find(entityDBName);
     return it == exportStrategies.end() ? defaultExportStrategy.get() : it->second.get();
+}
+
+void DataExporter::setExportStrategy(QString entityDBName, ExportStrategy *strategy)
+{
+    exportStrategies[entityDBName].reset(strategy);
+}
+
+DataSet *DataExporter::createDataSet()
+{
+    return new DataSet();
+}
+
+void DataExporter::addInstance(DatabaseContext *ctx, DataSet *dataSet, Persistent *object)
+{
+    EntityDescription *entity = ctx->getDataModelDescription()->getEntityByName(object->className());
+    if (!entity)
+        throw Exception(kCategory, kLocation, tr("Interner Fehler"),
+                        tr("Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.").arg(object->className()));
+    const QString name = entity->getDbName();
+    ExportStrategy *strategy = getExportStrategy(name);
+    ctx->log(kCategory, kLocation, 4,
+             QStringLiteral("Adding instance of entity ") + name + QStringLiteral(" with id ")
+                 + (object->hasId() ? QString::number(object->getId()) : QStringLiteral("(none)"))
+                 + QStringLiteral(" to DataSet"));
+    std::map<QString, QVariant> values = object->toMap();
+    for (auto it = values.begin(); it != values.end();)
+        it = strategy->exportAttribute(name, it->first) ? std::next(it) : values.erase(it);
+    dataSet->addTuple(name, new DataTuple(name, std::move(values),
+                                          object->hasId() ? QVariant(object->getId()) : QVariant()));
+}
+
+void DataExporter::addInstances(DatabaseContext *ctx, DataSet *dataSet, const std::vector<Persistent *> &objects)
+{
+    for (Persistent *object : objects)
+        addInstance(ctx, dataSet, object);
 }
 
 ImpExpMetaInfo DataExporter::createMetaInformation(DatabaseContext *ctx)

@@ -6,10 +6,12 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 class DataSet;
 class DatabaseContext;
 class ExportOptions;
+class Persistent;
 class ExportStrategy;
 class ImpExpSchema;
 class QIODevice;
@@ -35,6 +37,16 @@ public:
                            std::map<QString, ImpExpSchema *> schemas, DataSet *dataSet, ExportOptions *options) = 0;
     // The table's own rules or the default ones; never null, owned by the exporter.
     virtual ExportStrategy *getExportStrategy(QString entityDBName);
+    // Gives the table rules of its own (an export that writes fewer columns of it); takes the
+    // strategy, one held for the table before is deleted.
+    void setExportStrategy(QString entityDBName, ExportStrategy *strategy);
+
+    // A new, empty data set; the caller owns it.
+    DataSet *createDataSet();
+    // One tuple of the object's entity: its attribute values less those its table's rules leave
+    // out, its id as the database id. The object stays the caller's.
+    void addInstance(DatabaseContext *ctx, DataSet *dataSet, Persistent *object);
+    void addInstances(DatabaseContext *ctx, DataSet *dataSet, const std::vector<Persistent *> &objects);
 
     // From the database's one DataModelInfo row and the current time.
     ImpExpMetaInfo createMetaInformation(DatabaseContext *ctx);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <map>
 #include <vector>
 
 class DatabaseContext;
@@ -66,6 +65,10 @@ public:
     bool hasRow(int row) const { return row >= 0 && row < int(present.size()) && present[std::size_t(row)]; }
     // The empty text for a row without value.
     const QString &valueAt(int row) const;
+    // The smallest data row holding exactly this text; -1 for none.
+    int findRowOfValue(const QString &text) const;
+    // The values in ascending data row, rows without value skipped.
+    std::vector<QString> getValues() const;
     ExportAttributePath *getAttributePath() const { return attributePath; }
 
     int setPosition(DatabaseContext *ctx, int row, int column) override;

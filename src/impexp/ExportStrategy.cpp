@@ -2,15 +2,13 @@
 
 #include "DataTuple.h"
 
-namespace {
-
-QString cellText(DataTuple *row, const QString &pathKey)
+QString fileNameComponent(QString name)
 {
-    AttributeData *cell = row->getAttributeData(pathKey);
-    return cell ? cell->getValue().toString() : QString();
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return name;
 }
-
-} // namespace
 
 bool PersistentExportStrategy::exportAttribute(QString entityDBName, QString attributeDBName)
 {
@@ -27,14 +25,38 @@ QString PersistentExportStrategy::getBlobFileName(DataTuple *row, QString attrib
 
 QString BildDatenExportStrategy::getBlobFileName(DataTuple *row, QString attributeDBName)
 {
-    if (row->getEntityDBName() != QLatin1String("BildDaten") || attributeDBName != QLatin1String("daten"))
+    AttributeData *dateinameCell = row->getAttributeData(QStringLiteral("dateiname"));
+    AttributeData *nummerCell = row->getAttributeData(QStringLiteral("nummer"));
+    if (row->getEntityDBName() != QLatin1String("BildDaten") || attributeDBName != QLatin1String("daten")
+        || !dateinameCell || !nummerCell || !dateinameCell->isValue() || !nummerCell->isValue())
         return QStringLiteral("InternalError");
-    QString dateiname = cellText(row, QStringLiteral("dateiname"));
+    // Only the last component of the stored name: the file stays in the export's directory.
+    QString dateiname = dateinameCell->getValue().toString();
     const qsizetype slash = std::max(dateiname.lastIndexOf(QLatin1Char('/')), dateiname.lastIndexOf(QLatin1Char('\\')));
-    dateiname = dateiname.mid(slash + 1);
-    QString name = cellText(row, QStringLiteral("nummer")) + QLatin1Char('_') + dateiname;
-    for (QChar &c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
-    return name;
+    return fileNameComponent(nummerCell->getValue().toString() + QLatin1Char('_') + dateiname.mid(slash + 1));
+}
+
+const QStringList &MitgliedsauszugExportStrategy::behalteneAttribute()
+{
+    static const QStringList names = {
+        QStringLiteral("id"),
+        QStringLiteral("verein"),
+        QStringLiteral("mitgliedsArt"),
+        QStringLiteral("mitgliedsNummerImVerein"),
+        QStringLiteral("mitgliedsNummerKomplett"),
+        QStringLiteral("jugend"),
+        QStringLiteral("datumEintritt"),
+        QStringLiteral("datumAustritt"),
+        QStringLiteral("anrede"),
+        QStringLiteral("titel"),
+        QStringLiteral("vorname"),
+        QStringLiteral("nachname"),
+    };
+    return names;
+}
+
+bool MitgliedsauszugExportStrategy::exportAttribute(QString entityDBName, QString attributeDBName)
+{
+    return PersistentExportStrategy::exportAttribute(entityDBName, attributeDBName)
+           && behalteneAttribute().contains(attributeDBName);
 }

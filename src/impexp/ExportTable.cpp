@@ -53,6 +53,23 @@ const QString &DataExportColumn::valueAt(int row) const
     return hasRow(row) ? values[std::size_t(row)] : none;
 }
 
+int DataExportColumn::findRowOfValue(const QString &text) const
+{
+    for (int row = 0; row <= lastRow; ++row)
+        if (present[std::size_t(row)] && values[std::size_t(row)] == text)
+            return row;
+    return -1;
+}
+
+std::vector<QString> DataExportColumn::getValues() const
+{
+    std::vector<QString> result;
+    for (int row = 0; row <= lastRow; ++row)
+        if (present[std::size_t(row)])
+            result.push_back(values[std::size_t(row)]);
+    return result;
+}
+
 int DataExportColumn::setPosition(DatabaseContext *ctx, int row, int column)
 {
     setHeaderRow(row);
@@ -227,13 +244,12 @@ ExportBlock *ExportBlock::getRootBlock() const
     return parentColumn ? parentColumn->getRootBlock() : nullptr;
 }
 
-void ConstantValueFillConverter::convert(DatabaseContext *ctx, ExportColumn *column)
+void ConstantValueFillConverter::convert(DatabaseContext *ctx, DataExportColumn *column)
 {
     ExportBlock *root = column->getRootBlock();
-    auto *target = dynamic_cast<DataExportColumn *>(column);
-    if (!root || !target)
+    if (!root)
         return;
     const int last = root->getLastRow();
     for (int row = 0; row <= last; ++row)
-        target->setValue(row, value);
+        column->setValue(row, value);
 }

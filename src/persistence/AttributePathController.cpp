@@ -184,6 +184,58 @@ std::map<qlonglong, QVariant> AttributePathController::getByPath(DatabaseContext
     return values;
 }
 
+namespace {
+
+// The paths' chains and the statements that carry them: as few as the join limit allows.
+struct PathPlans
+{
+    std::vector<PathChain> chains;
+    std::vector<JoinPlan> plans;
+    QString primaryKey;
+};
+
+PathPlans planPaths(DatabaseContext *ctx, const QString &entityDBName, const std::vector<QStringList> &paths)
+{
+    PathPlans result;
+    for (const QStringList &path : paths) {
+        if (path.isEmpty())
+            throwIllegalPath(QString());
+        result.chains.push_back(resolvePath(ctx, entityDBName, path));
+    }
+    result.plans.emplace_back();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (1 + int(result.plans.back().joins.size()) + result.plans.back().missingJoins(paths[i])
+            > kMaxTablesPerStatement)
+            result.plans.emplace_back();
+        result.plans.back().add(i, paths[i], result.chains[i]);
+    }
+    result.primaryKey = result.chains.front().primaryKeyNames.first();
+    return result;
+}
+
+// "SELECT id, values FROM table LEFT JOIN ..." of one plan, and the tables it reads for the log.
+QString planHead(const JoinPlan &plan, const std::vector<QStringList> &paths, const QString &entityDBName,
+                 const QString &primaryKey, QString &tablesText)
+{
+    QString head = QStringLiteral("SELECT ") + AttributePathController::getAlias(0) + QLatin1Char('.') + primaryKey;
+    for (std::size_t p = 0; p < plan.paths.size(); ++p)
+        head += QStringLiteral(", ") + AttributePathController::getAlias(plan.valueAlias[p]) + QLatin1Char('.')
+                + paths[plan.paths[p]].last();
+    head += QStringLiteral(" FROM ") + entityDBName + QLatin1Char(' ') + AttributePathController::getAlias(0);
+    tablesText = entityDBName + QLatin1Char(',');
+    for (std::size_t j = 0; j < plan.joins.size(); ++j) {
+        const JoinPlan::Join &join = plan.joins[j];
+        head += QStringLiteral(" LEFT JOIN ") + join.table + QLatin1Char(' ') + AttributePathController::getAlias(int(j + 1))
+                + QStringLiteral(" ON ") + AttributePathController::getAlias(join.parentAlias) + QLatin1Char('.')
+                + join.link + QStringLiteral(" = ") + AttributePathController::getAlias(int(j + 1)) + QLatin1Char('.')
+                + join.primaryKey;
+        tablesText += join.table + QLatin1Char(',');
+    }
+    return head;
+}
+
+} // namespace
+
 std::map<qlonglong, std::vector<QVariant>> AttributePathController::getByPaths(DatabaseContext *ctx,
                                                                                QString entityDBName,
                                                                                std::vector<QStringList> paths,
@@ -193,35 +245,12 @@ std::map<qlonglong, std::vector<QVariant>> AttributePathController::getByPaths(D
     std::map<qlonglong, std::vector<QVariant>> values;
     if (paths.empty())
         return values;
-    std::vector<PathChain> chains;
-    for (const QStringList &path : paths) {
-        if (path.isEmpty())
-            throwIllegalPath(QString());
-        chains.push_back(resolvePath(ctx, entityDBName, path));
-    }
-
-    std::vector<JoinPlan> plans(1);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (1 + int(plans.back().joins.size()) + plans.back().missingJoins(paths[i]) > kMaxTablesPerStatement)
-            plans.emplace_back();
-        plans.back().add(i, paths[i], chains[i]);
-    }
-
-    const QString primaryKey = chains.front().primaryKeyNames.first();
-    for (const JoinPlan &plan : plans) {
-        QString head = QStringLiteral("SELECT ") + getAlias(0) + QLatin1Char('.') + primaryKey;
-        for (std::size_t p = 0; p < plan.paths.size(); ++p)
-            head += QStringLiteral(", ") + getAlias(plan.valueAlias[p]) + QLatin1Char('.')
-                    + paths[plan.paths[p]].last();
-        head += QStringLiteral(" FROM ") + entityDBName + QLatin1Char(' ') + getAlias(0);
-        QString tablesText = entityDBName + QLatin1Char(',');
-        for (std::size_t j = 0; j < plan.joins.size(); ++j) {
-            const JoinPlan::Join &join = plan.joins[j];
-            head += QStringLiteral(" LEFT JOIN ") + join.table + QLatin1Char(' ') + getAlias(int(j + 1))
-                    + QStringLiteral(" ON ") + getAlias(join.parentAlias) + QLatin1Char('.') + join.link
-                    + QStringLiteral(" = ") + getAlias(int(j + 1)) + QLatin1Char('.') + join.primaryKey;
-            tablesText += join.table + QLatin1Char(',');
-        }
+    const PathPlans planned = planPaths(ctx, entityDBName, paths);
+    const std::vector<PathChain> &chains = planned.chains;
+    const QString &primaryKey = planned.primaryKey;
+    for (const JoinPlan &plan : planned.plans) {
+        QString tablesText;
+        const QString head = planHead(plan, paths, entityDBName, primaryKey, tablesText);
         const QString where = QStringLiteral(" WHERE ") + getAlias(0) + QLatin1Char('.') + primaryKey
                               + QStringLiteral(" IN (");
         const qlonglong fixedBytes = head.toUtf8().size() + where.size() + 1;
@@ -271,4 +300,34 @@ std::map<qlonglong, std::vector<QVariant>> AttributePathController::getByPaths(D
              QStringLiteral("getByPaths returns values of ") + QString::number(values.size())
                  + QStringLiteral(" rows for ") + QString::number(paths.size()) + QStringLiteral(" paths."));
     return values;
+}
+
+bool AttributePathController::visitAllByPaths(DatabaseContext *ctx, QString entityDBName, std::vector<QStringList> paths,
+                                              const std::function<void(const std::vector<QString> &qtTypes)> &start,
+                                              const RawValuesVisitor &visit)
+{
+    if (paths.empty())
+        return false;
+    const PathPlans planned = planPaths(ctx, entityDBName, paths);
+    if (planned.plans.size() != 1)
+        return false;
+    std::vector<QString> qtTypes;
+    for (const PathChain &chain : planned.chains)
+        qtTypes.push_back(chain.qtType);
+    start(qtTypes);
+    QString tablesText;
+    const QString head = planHead(planned.plans.front(), paths, entityDBName, planned.primaryKey, tablesText);
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    appendSql(query, logText,
+              head + QStringLiteral(" ORDER BY ") + getAlias(0) + QLatin1Char('.') + planned.primaryKey);
+    const qlonglong rows = visitLogged(ctx, query, logText, {kLocation, QStringLiteral("ATTRIBUTEPATH"), tablesText},
+                                       [&](const char *const *fields, const unsigned long *lengths) {
+                                           if (fields[0])
+                                               visit(fields + 1, lengths + 1);
+                                       });
+    ctx->log(kCategory, kLocation, 3,
+             QStringLiteral("getByPaths returns values of ") + QString::number(rows) + QStringLiteral(" rows for ")
+                 + QString::number(paths.size()) + QStringLiteral(" paths."));
+    return true;
 }

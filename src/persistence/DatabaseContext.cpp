@@ -334,6 +334,11 @@ void DatabaseContext::removeAssignmentOfJuror(qlonglong juriertBeiId)
     juriertBeiToKeyboard.erase(it);
 }
 
+void DatabaseContext::releaseKeyboard(qlonglong juriertBeiId)
+{
+    removeAssignmentOfJuror(juriertBeiId);
+}
+
 void DatabaseContext::assignKeyboard(qlonglong juriertBeiId, qlonglong keyboardHandle)
 {
     if (isKeyboardAssigned(keyboardHandle))

@@ -87,6 +87,8 @@ public:
     qlonglong getJuriertBeiIdForKeyboard(qlonglong keyboardHandle);
     // One keypad per juror and one juror per keypad: earlier assignments of either are dropped.
     void assignKeyboard(qlonglong juriertBeiId, qlonglong keyboardHandle);
+    // The juror's keypad, if any, is bound to nobody afterwards.
+    void releaseKeyboard(qlonglong juriertBeiId);
 
 private:
     void open();

@@ -13,10 +13,12 @@
 #include "ExportOptions.h"
 #include "ExportTestSupport.h"
 #include "ExportTokenTable.h"
+#include "ImpExpSchema.h"
 #include "PersistenceException.h"
 #include "ZipTestSupport.h"
 #include "Session.h"
 #include "DataModelDescription.h"
+#include "EntityDescription.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -129,6 +131,17 @@ TEST_F(CsvExportTest, FullFormatBytesBlocksAndColumns)
     // A table written whole takes every row of the database table.
     EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;CodeType;")).size(),
               count("SELECT COUNT(*) FROM CodeType"));
+
+    // The schema line alone, as the block begins; not when the options leave it out.
+    std::unique_ptr<ImpExpSchema> schema(ImpExpSchema::createSchemaForEntity(
+        ctx.get(), ctx->getDataModelDescription()->getEntityByDbName(QStringLiteral("Benutzer"))));
+    QString text;
+    QTextStream stream(&text);
+    exporter.writeSchemaLine(ctx.get(), &stream, schema.get(), nullptr);
+    ExportOptions ohne(false, false, false, false, {});
+    exporter.writeSchemaLine(ctx.get(), &stream, schema.get(), &ohne);
+    stream.flush();
+    EXPECT_EQ(text, linesOf(csv, QStringLiteral("Schema;Benutzer;")).value(0) + QLatin1Char('\n'));
 }
 
 TEST_F(CsvExportTest, TokensAndValues)
@@ -582,4 +595,45 @@ TEST_F(CsvExportTest, TracingEveryTokenWritesTheSameBytes)
             EXPECT_EQ(plain[i], traced[i]);
         }
     }
+}
+
+TEST_F(CsvExportTest, WholeTablesStreamedToTheBytesOfTheGeneralWay)
+{
+    // Every kind of value a table written whole carries: texts with quotes, separators, line
+    // feeds, umlauts and a NUL, empty and NULL texts, dates, time stamps, booleans, numbers,
+    // references by their keys and references to nothing.
+    keep("Verein");
+    keep("Mitglied");
+    keep("Session");
+    keep("Durchgang");
+    sql("DELETE FROM Mitglied");
+    sql("DELETE FROM Verein");
+    const qlonglong verein = insert("INSERT INTO Verein (vereinsNummerKomplett, name, inaktiv, plz, staat) VALUES "
+                                    "('V-1', 'Fotoklub \"Linse\"; Graz', 1, '', 1201)");
+    insert("INSERT INTO Verein (vereinsNummerKomplett, name, inaktiv, dachverband) VALUES ('V-2', 'Grün\\nWeiß', 0, " +
+           str(verein) + ")");
+    insert("INSERT INTO Verein (vereinsNummerKomplett, name, dachverband) VALUES (CONCAT('N', CHAR(0), 'UL'), NULL, "
+           "99999)");
+    insert("INSERT INTO Mitglied (datumGeburt, datumEintritt, vorname, verein, mitgliedsArt) VALUES ('1961-03-05', "
+           "'2001-12-31', 'Ida', " + str(verein) + ", 1101), ('0999-01-02', NULL, 'x;y\\\\', NULL, NULL)");
+    insert("INSERT INTO Session (start_tist, benutzername) VALUES ('2015-03-07 09:05:01', 'eva')");
+    insert("INSERT INTO Durchgang (minRang, maxRang, positionInDerJurierung, art) VALUES (0.1, 1e20, -3, 301)");
+    DataSet set;
+    for (const char *table : {"Verein", "Mitglied", "Session", "Durchgang"})
+        set.addCompleteEntity(QString::fromLatin1(table));
+    // With every token traced the block goes through its columns and the token table.
+    eventLogSettings("(NULL, 'DataExportColumn', 1, '>=', FALSE, FALSE)");
+    std::unique_ptr<DatabaseContext> traced = openRoot();
+    sql("DELETE FROM Session WHERE benutzername <> 'eva'");
+    const QStringList streamed = exportLines(set);
+    ASSERT_GT(streamed.size(), 10);
+    ctx = std::move(traced);
+    const QStringList general = exportLines(set);
+    ASSERT_EQ(streamed.size(), general.size()) << streamed.join(QLatin1Char('\n')).toStdString() << "\n----\n"
+                                               << general.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < streamed.size(); ++i)
+        if (!streamed[i].startsWith(QStringLiteral("GeschriebenAm;")))
+            EXPECT_EQ(streamed[i], general[i]);
+    EXPECT_TRUE(streamed.contains(QStringLiteral("Daten;Verein;;V-1;\"Fotoklub \\\"Linse\\\"; Graz\";true;;;;Staat;AT;;;")))
+        << streamed.join(QLatin1Char('\n')).toStdString();
 }

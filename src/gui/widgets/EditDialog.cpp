@@ -22,8 +22,8 @@ QString dialogModusText(DialogModus modus)
     return QStringLiteral("BEARBEITEN");
 }
 
-EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt,
-                       Texte texte)
+EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context,
+                       QAbstractListModel *arbeitsObjekt, Texte texte)
     : QDialog(parent)
     , context(context)
     , modus(modus)
@@ -60,7 +60,7 @@ void EditDialog::baue()
     if (titel.isEmpty())
         return;
     setWindowTitle(titel);
-    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
+    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
 }
 
 QWidget *EditDialog::erzeugeButtons(DialogModus modus)
@@ -87,18 +87,34 @@ void EditDialog::nachDemSpeichern(bool)
 {
 }
 
+QString EditDialog::pruefungErfolgreichText(bool)
+{
+    return QStringLiteral("==> Pruefung erfolgreich");
+}
+
 bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
 {
     if (ok)
         return true;
-    context->log(QStringLiteral("Fehlermeldung"), texte.klassenName, 7, kurzText);
+    context->log(QStringLiteral("Fehlermeldung"), logOrt(), 7, kurzText);
     DialogSeam::critical(this, titel, text);
     return false;
 }
 
 void EditDialog::log(const QString &text)
 {
-    context->log(QStringLiteral("Dialog"), texte.klassenName, 7, text);
+    context->log(QStringLiteral("Dialog"), logOrt(), 7, text);
+}
+
+QString EditDialog::logOrt() const
+{
+    return texte.logOrt.isEmpty() ? texte.klassenName : texte.logOrt;
+}
+
+void EditDialog::logOeffnenOderAbbrechen(const QString &text)
+{
+    const QString ort = texte.ortOeffnenUndAbbrechen.isEmpty() ? logOrt() : texte.ortOeffnenUndAbbrechen;
+    context->log(QStringLiteral("Dialog"), ort, 7, text);
 }
 
 EntityForm *EditDialog::form()
@@ -106,14 +122,14 @@ EntityForm *EditDialog::form()
     return formular;
 }
 
-Persistent *EditDialog::arbeitsObjekt()
+QAbstractListModel *EditDialog::arbeitsObjekt()
 {
     return objekt.get();
 }
 
 void EditDialog::schliessenOhneSpeichern()
 {
-    log(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
     reject();
 }
 
@@ -124,8 +140,9 @@ void EditDialog::schliessenUndSpeichern()
         formular->submit();
         if (!pruefeEingaben())
             return;
-        log(QStringLiteral("==> Pruefung erfolgreich"));
-        const bool warNeu = !objekt->hasId();
+        const auto *entity = qobject_cast<Persistent *>(objekt.get());
+        const bool warNeu = entity && !entity->hasId();
+        log(pruefungErfolgreichText(warNeu));
         speichere();
         nachDemSpeichern(warNeu);
         accept();
