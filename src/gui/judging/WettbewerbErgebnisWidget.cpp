@@ -195,7 +195,7 @@ void WettbewerbErgebnisWidget::berechneUndUeberschreibeErgebnisse()
 {
     log(QStringLiteral("Aufruf von Berechne und Ueberschreibe Ergebnisse"));
     // One transaction: a failure keeps the old results.
-    ErgebnisHelper::berechneUndSchreibeErgebnisse(ctx, wettbewerb);
+    ErgebnisHelper::berechneErgebnisse(ctx, wettbewerb);
 }
 
 void WettbewerbErgebnisWidget::doubleClicked(TeilnehmerWertungsListeJoinModel *row, int)
