@@ -91,10 +91,10 @@ TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
     QStringList titel;
     for (int i = 0; i < tabs->count(); ++i)
         titel << tabs->tabText(i);
-    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "&Juroren", "Statistik", "E&xport"}));
+    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "B&ilder", "&Juroren", "Statistik", "E&xport"}));
     auto *statusFeld = fenster->findChildren<QLineEdit *>().last();
     EXPECT_EQ(statusFeld->text(), QStringLiteral("Angelegt"));
-    const char *namen[] = {"grunddaten", "sparten", "teilnehmer", "juroren", "statistik", "export"};
+    const char *namen[] = {"grunddaten", "sparten", "teilnehmer", "bilder", "juroren", "statistik", "export"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         saveScreenshot(fenster.get(), QStringLiteral("wettbewerb_fenster_%1").arg(QString::fromLatin1(namen[i])));
@@ -196,7 +196,8 @@ TEST_F(FensterTest, AUserWhoMayOnlyReadGetsEveryTabReadOnly)
                                                                     "(Bildera&nnahme beenden)", "(Grunddaten &Bearbeiten)"}));
     for (int i = 1; i < fenster->getTabs()->count(); ++i)
         for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>())
-            if (b->text() != QStringLiteral("&Ansehen"))
+            if (b->text() != QStringLiteral("&Ansehen") && b->text() != QStringLiteral("&Suchen") &&
+                b->text() != QStringLiteral("Suche &zuruecksetzen"))
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 

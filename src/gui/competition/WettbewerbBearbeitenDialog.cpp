@@ -13,6 +13,7 @@
 #include "JurierungController.h"
 #include "Wettbewerb.h"
 #include "WettbewerbAttributeWidgetFactory.h"
+#include "WettbewerbBilderWidget.h"
 #include "WettbewerbExportWidget.h"
 #include "WettbewerbGrunddatenWidget.h"
 #include "WettbewerbJurorenWidget.h"
@@ -121,11 +122,15 @@ void WettbewerbBearbeitenDialog::baueTabs(Wettbewerb *wettbewerb)
     auto *teilnehmer = new WettbewerbTeilnehmerWidget(context, wettbewerb, kontextVerein, editierbar);
     tabs->addTab(teilnehmer, tr("&Teilnehmer"));
     folgt(teilnehmer, &WettbewerbTeilnehmerWidget::aktualisiereButtons);
-    // The pictures tab comes once the picture dialogs are part of the program.
+    bilderTab = new WettbewerbBilderWidget(context, wettbewerb, bilderCache.get(), editierbar);
+    tabs->addTab(bilderTab, tr("B&ilder"));
+    folgt(bilderTab, &WettbewerbBilderWidget::aktualisiereButtons);
+    connect(bilderTab, &WettbewerbBilderWidget::statusMessage, this, &WettbewerbBearbeitenDialog::setzeStatus);
     auto *juroren = new WettbewerbJurorenWidget(context, cache.get(), keyboardManager, editierbar);
     tabs->addTab(juroren, tr("&Juroren"));
     folgt(juroren, &WettbewerbJurorenWidget::aktualisiereButtons);
-    // The rounds and results tabs come once the live judging and result dialogs are part of the program.
+    // The rounds and results tabs come once the pictures-with-scores dialog and the results tab are
+    // part of the program.
     statistikTab = new WettbewerbStatistikWidget(context, wettbewerb);
     tabs->addTab(statistikTab, tr("Statistik"));
     tabs->addTab(new WettbewerbExportWidget(context, wettbewerb, editierbar), tr("E&xport"));
@@ -171,6 +176,10 @@ void WettbewerbBearbeitenDialog::tabChanged(int index)
         return;
     runGuarded(this, [this] {
         QWidget *aktuell = tabs->currentWidget();
+        if (aktuell == bilderTab && !bilderTabBesucht) {
+            bilderTabBesucht = true;
+            bilderTab->setzeFokus();
+        }
         if (aktuell == statistikTab) {
             WettbewerbStatistikWidget::berechneStatistik(context, cache->getWettbewerb());
             statistikTab->setup();
