@@ -91,10 +91,12 @@ TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
     QStringList titel;
     for (int i = 0; i < tabs->count(); ++i)
         titel << tabs->tabText(i);
-    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "B&ilder", "&Juroren", "Statistik", "E&xport"}));
+    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "B&ilder", "&Juroren", "&Wertung",
+                                  "E&rgebnisse", "Statistik", "E&xport"}));
     auto *statusFeld = fenster->findChildren<QLineEdit *>().last();
     EXPECT_EQ(statusFeld->text(), QStringLiteral("Angelegt"));
-    const char *namen[] = {"grunddaten", "sparten", "teilnehmer", "bilder", "juroren", "statistik", "export"};
+    const char *namen[] = {"grunddaten", "sparten",   "teilnehmer", "bilder", "juroren",
+                           "wertung",    "ergebnisse", "statistik", "export"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         saveScreenshot(fenster.get(), QStringLiteral("wettbewerb_fenster_%1").arg(QString::fromLatin1(namen[i])));

@@ -14,12 +14,14 @@
 #include "Wettbewerb.h"
 #include "WettbewerbAttributeWidgetFactory.h"
 #include "WettbewerbBilderWidget.h"
+#include "WettbewerbErgebnisWidget.h"
 #include "WettbewerbExportWidget.h"
 #include "WettbewerbGrunddatenWidget.h"
 #include "WettbewerbJurorenWidget.h"
 #include "WettbewerbSpartenWidget.h"
 #include "WettbewerbStatistikWidget.h"
 #include "WettbewerbTeilnehmerWidget.h"
+#include "WettbewerbWertungsWidget.h"
 #include "WettbewerbsCache.h"
 
 #include <QHBoxLayout>
@@ -129,8 +131,15 @@ void WettbewerbBearbeitenDialog::baueTabs(Wettbewerb *wettbewerb)
     auto *juroren = new WettbewerbJurorenWidget(context, cache.get(), keyboardManager, editierbar);
     tabs->addTab(juroren, tr("&Juroren"));
     folgt(juroren, &WettbewerbJurorenWidget::aktualisiereButtons);
-    // The rounds and results tabs come once the pictures-with-scores dialog and the results tab are
-    // part of the program.
+    wertungsTab = new WettbewerbWertungsWidget(context, cache.get(), bilderCache.get(), keyboardManager, editierbar);
+    tabs->addTab(wertungsTab, tr("&Wertung"));
+    folgt(wertungsTab, &WettbewerbWertungsWidget::updateWidgets);
+    auto *ergebnisse = new WettbewerbErgebnisWidget(context, wettbewerb, bilderCache.get(), editierbar);
+    tabs->addTab(ergebnisse, tr("E&rgebnisse"));
+    connect(grunddaten, &WettbewerbGrunddatenWidget::statusWechselWeiter, ergebnisse,
+            &WettbewerbErgebnisWidget::statusWechselWeiter);
+    connect(grunddaten, &WettbewerbGrunddatenWidget::statusWechselZurueck, ergebnisse,
+            &WettbewerbErgebnisWidget::statusWechselZurueck);
     statistikTab = new WettbewerbStatistikWidget(context, wettbewerb);
     tabs->addTab(statistikTab, tr("Statistik"));
     tabs->addTab(new WettbewerbExportWidget(context, wettbewerb, editierbar), tr("E&xport"));
@@ -176,6 +185,10 @@ void WettbewerbBearbeitenDialog::tabChanged(int index)
         return;
     runGuarded(this, [this] {
         QWidget *aktuell = tabs->currentWidget();
+        if (aktuell == wertungsTab && !wertungsTabBesucht) {
+            wertungsTabBesucht = true;
+            wertungsTab->setzeFokus();
+        }
         if (aktuell == bilderTab && !bilderTabBesucht) {
             bilderTabBesucht = true;
             bilderTab->setzeFokus();

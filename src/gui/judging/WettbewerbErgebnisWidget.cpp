@@ -195,7 +195,7 @@ void WettbewerbErgebnisWidget::berechneUndUeberschreibeErgebnisse()
 {
     log(QStringLiteral("Aufruf von Berechne und Ueberschreibe Ergebnisse"));
     // One transaction: a failure keeps the old results.
-    ErgebnisHelper::berechneErgebnisse(ctx, wettbewerb);
+    ErgebnisHelper::berechneUndSchreibeErgebnisse(ctx, wettbewerb);
 }
 
 void WettbewerbErgebnisWidget::doubleClicked(TeilnehmerWertungsListeJoinModel *row, int)
