@@ -8,6 +8,7 @@
 #include "GuiTestSupport.h"
 #include "Kontextzeile.h"
 #include "MainWindow.h"
+#include "Verein.h"
 #include "Wettbewerb.h"
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbController.h"
@@ -16,6 +17,7 @@
 #include "WettbewerbsSucheDialog.h"
 #include "WettbewerbsSucheWidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -275,4 +277,28 @@ TEST_F(HauptfensterTest, ACompetitionWithoutExactlyOneJudgingSessionIsNotOpened)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Fehler"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Zum Wettbewerb muss es genau eine Jurierung geben."));
     EXPECT_EQ(window->findChildren<WettbewerbBearbeitenDialog *>().size(), 0);
+}
+
+TEST_F(HauptfensterTest, ANewCompetitionNeedsACurrentClub)
+{
+    QAction *anlegen = nullptr;
+    for (QAction *action : window->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("A&nlegen") && action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N")))
+            anlegen = action;
+    ASSERT_NE(anlegen, nullptr);
+    EXPECT_FALSE(anlegen->isEnabled());
+    auto *club = new Verein();
+    club->setId(klub);
+    club->setName(QStringLiteral("ct Fensterklub"));
+    window->setzeAusgewaehlterVerein(club);
+    EXPECT_TRUE(anlegen->isEnabled());
+    QString titel;
+    ModalScript dialog({[&](QDialog *d) {
+        titel = d->windowTitle();
+        d->reject();
+    }});
+    anlegen->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Neuen Wettbewerb anlegen"));
+    window->setzeAusgewaehlterVerein(nullptr);
+    EXPECT_FALSE(anlegen->isEnabled());
 }

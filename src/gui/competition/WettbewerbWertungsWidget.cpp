@@ -307,7 +307,9 @@ void WettbewerbWertungsWidget::oeffneWertungBeginnenDialog()
             std::cout << "Beginne jetzt Wertung" << std::endl;
             WertungsHelper::starteDurchgang(context, cache->getWettbewerb(), durchgang.get());
         }
-        std::unique_ptr<Sparte> sparte(SparteController().findById(context, durchgang->getSparte()));
+        // A round without category (imported so) is judged by every juror of the competition.
+        std::unique_ptr<Sparte> sparte(durchgang->hasSparte() ? SparteController().findById(context, durchgang->getSparte())
+                                                              : nullptr);
         std::cout << "Lade jetzt die Jurorenliste" << std::endl;
         cache->setzeJuroren(WertungsHelper::ladeJuroren(context, cache->getWettbewerb(), sparte.get()));
         std::cout << "Lege jetzt den VollbildWertungsDialog an" << std::endl;
