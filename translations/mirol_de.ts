@@ -4342,6 +4342,87 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
         <source>Kein Status vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>B&amp;ilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;rgebnisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBilderWidget</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details &amp;Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle ungueltigen Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bilder gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annahmeschluss eigentlich schon verstrichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, ein neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses als letztes einsortiert.  
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, das Bild zu loeschen.
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen? 
+
+VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren, gehen diese unwiederbringlich verloren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Bilder loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle ungueltigen Bilder (d.h. die nicht vollständig über die Webschnittstelle eingegebenen) löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbErgebnisWidget</name>
@@ -4675,6 +4756,100 @@ inklusive der beteiligten
     </message>
     <message>
         <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbWertungsWidget</name>
+    <message>
+        <source>Einstellungen Anse&amp;hen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihen&amp;folge Generieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe&amp;nfolge Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertung &amp;beginnen
+ bzw. fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertungen &amp;ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generierung nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann nur generiert werden, solange der Durchgang noch nicht gestartet ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann erst generiert werden, wenn der Basisdurchgang abgeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihenfolge war bereits generiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge war bereits generiert.  Soll sie ueberschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wertung nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Wertung kann nur fuer &quot;echte&quot; Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich zur Wertung zurueckkehren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser Durchgang wurde bereits abgeschlossen.  Wollen Sie wirklich zur Wertung zurueckkehren?  Da einmal jurierte Durchgaenge nie mehr angetastet werden, sollten Sie dies nur tun, wenn Sie wissen was Sie tun. 
+
+ In diesem Sinn ist diese Moeglichkeit nur vorhanden, um eventuelle Bedienfehler korrigieren zu koennen. 
+
+Wollen Sie wirklich zur Wertung zurueckkehren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie dies wirklich tun?  Bestaetigen Sie bitte nochmals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der zweite Durchgang kann erst gestartet werden, nachdem der erste abgeschlossen wurde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Jurierung beginnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobald Sie diese Frage mit Ja beantworten, wird das erste bzw. naechste Bild dieses Jurierungsdurchgangs gezeigt.
+
+ Wollen Sie jetzt mit der Jurierung beginnen bzw. mit ihr fortfahren?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -273,15 +273,15 @@ TEST_F(BildDialogTest, TheEntryPointReturnsPicturesSavedBeforeAClose)
                             auto *dialog = static_cast<BildBearbeitenDialog *>(d);
                             waehle(*dialog, datei(QStringLiteral("Erstes.jpg"), jpeg(300, 200)));
                             einreicher(*dialog);
-                            QMetaObject::invokeMethod(dialog, "waehleSparte");
+                            // A nested choice needs a script of its own: a timer never fires inside itself.
+                            sparteWaehlen(*dialog);
                             dialog->speichernOhneSchliessen();
                             // Emptied for the next one: submitter and category stay.
                             EXPECT_FALSE(dialog->gibBildDaten()->hasDaten());
                             EXPECT_TRUE(dialog->gibBild()->hasSparte());
                             EXPECT_EQ(dialog->gibBildDaten()->getNummerProWettbewerb(), QStringLiteral("2"));
                             dialog->schliessenOhneSpeichern();
-                        },
-                        [](QDialog *auswahl) { QMetaObject::invokeMethod(auswahl, "schliessenUndSparteAuswaehlen"); }});
+                        }});
     std::vector<Bild *> bilder = BildBearbeitenDialog::legeBildAn(nullptr, ctx.get(), wettbewerb.get(), cache.get());
     ASSERT_EQ(bilder.size(), 1u);
     EXPECT_TRUE(bilder.front()->hasId());

@@ -8,6 +8,7 @@
 class DatabaseContext;
 class Durchgang;
 class EinzelWertung;
+class Wertung;
 
 // Deletes the non-null elements of a vector of new objects when the scope ends; an element the
 // scope hands on is set to null first.
@@ -34,3 +35,16 @@ private:
 
 // Every single score of the round's score rows (new objects), read with one SELECT.
 std::vector<EinzelWertung *> einzelWertungenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang);
+
+// Every score row of a round with its single scores, read with two statements and owned until
+// the object goes.
+struct ZeilenDesDurchgangs
+{
+    ZeilenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang);
+    ~ZeilenDesDurchgangs();
+    ZeilenDesDurchgangs(const ZeilenDesDurchgangs &) = delete;
+    ZeilenDesDurchgangs &operator=(const ZeilenDesDurchgangs &) = delete;
+
+    std::vector<Wertung *> wertungen;
+    std::vector<EinzelWertung *> einzelWertungen;
+};

@@ -21,7 +21,7 @@
 #include "KeyboardManager.h"
 #include "Sparte.h"
 #include "SparteController.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
 #include "WertungsHelper.h"
@@ -399,10 +399,10 @@ void VollbildWertungsDialog::verarbeiteTastendruck(qlonglong device, int number)
         const int alteBildSumme = bildHatteSumme ? gezeigtesBild->getBewertung() : 0;
         try {
             // The juror's score, the picture's total and the picture are stored together or not at all.
-            TransactionGuard guard(ctx);
-            EinzelWertungController().save(ctx, einzelWertung.get());
-            reagiereAufEinzelWertung(false);
-            guard.commit();
+            inEinerTransaktion(ctx, QStringLiteral("Wertung"), kOrt, [&] {
+                EinzelWertungController().save(ctx, einzelWertung.get());
+                reagiereAufEinzelWertung(false);
+            });
         } catch (...) {
             if (gezeigteWertung && hatteSumme)
                 gezeigteWertung->setBewertung(alteSumme);

@@ -25,7 +25,7 @@
 #include "SparteController.h"
 #include "SpartenJurierung.h"
 #include "SpartenJurierungController.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
 #include "Wettbewerb.h"
@@ -141,22 +141,22 @@ void WertungsHelper::starteDurchgang(DatabaseContext *ctx, Wettbewerb *wettbewer
 
     const qlonglong alterStatus = durchgang->getStatus();
     try {
-        TransactionGuard guard(ctx);
-        EinzelWertungController controller;
-        for (Wertung *wertung : wertungen) {
-            log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
-            for (JuriertBeiPersonJoinModel *juror : juroren) {
-                if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
-                    continue;
-                EinzelWertung neu;
-                neu.setWertung(wertung->getId());
-                neu.setJuror(juror->getJuriertBeiId());
-                controller.save(ctx, &neu);
+        inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+            EinzelWertungController controller;
+            for (Wertung *wertung : wertungen) {
+                log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
+                for (JuriertBeiPersonJoinModel *juror : juroren) {
+                    if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
+                        continue;
+                    EinzelWertung neu;
+                    neu.setWertung(wertung->getId());
+                    neu.setJuror(juror->getJuriertBeiId());
+                    controller.save(ctx, &neu);
+                }
+                log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
             }
-            log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
-        }
-        setzeWirdJuriert(ctx, durchgang);
-        guard.commit();
+            setzeWirdJuriert(ctx, durchgang);
+        });
     } catch (...) {
         durchgang->setStatus(alterStatus);
         throw;
@@ -180,16 +180,16 @@ void WertungsHelper::legeEinzelWertungenAn(DatabaseContext *ctx, Wertung *wertun
             vorhandeneJuroren.insert(einzelWertung->getJuror());
         delete einzelWertung;
     }
-    TransactionGuard guard(ctx);
-    for (JuriertBeiPersonJoinModel *juror : juroren) {
-        if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
-            continue;
-        EinzelWertung neu;
-        neu.setWertung(wertung->getId());
-        neu.setJuror(juror->getJuriertBeiId());
-        controller.save(ctx, &neu);
-    }
-    guard.commit();
+    inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+        for (JuriertBeiPersonJoinModel *juror : juroren) {
+            if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
+                continue;
+            EinzelWertung neu;
+            neu.setWertung(wertung->getId());
+            neu.setJuror(juror->getJuriertBeiId());
+            controller.save(ctx, &neu);
+        }
+    });
     log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
 }
 
@@ -238,12 +238,12 @@ void WertungsHelper::aktualisiereGesamtwertung(DatabaseContext *ctx, Wertung *we
     const bool bildHatte = bild->hasBewertung();
     const int bildAlt = bildHatte ? bild->getBewertung() : 0;
     try {
-        TransactionGuard guard(ctx);
-        wertung->setBewertung(summe);
-        bild->setBewertung(summe);
-        WertungController().save(ctx, wertung);
-        BildController().save(ctx, bild);
-        guard.commit();
+        inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+            wertung->setBewertung(summe);
+            bild->setBewertung(summe);
+            WertungController().save(ctx, wertung);
+            BildController().save(ctx, bild);
+        });
     } catch (...) {
         if (wertungHatte)
             wertung->setBewertung(wertungAlt);
