@@ -154,7 +154,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "&Datei", "  (Daten &importieren)", "  > E&xport", "    (&Verein)", "    (&Mitglieder des Vereins)", "    -",
         "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)", "    -",
         "    (Alle &fachlichen Daten)", "    (Alle &technische Daten)", "    (Datenberechtigungen)", "    (&Alle Daten)",
-        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
+        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  Aus&waehlen",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
         "  (&Oeffnen)", "  -", "  (&Loeschen)", "&Administration", "  (&Benutzerverwaltung)",
         "  &Datenberechtigungen ein/ausschalten", "  (Log-&Einstellungen verwalten)", "  (&Log-Meldungen ansehen)",
@@ -172,7 +172,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     const QStringList expectedUser = {
         "&Datei", "  (Daten &importieren)", "  > E&xport", "    (&Verein)", "    (&Mitglieder des Vereins)", "    -",
         "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)",
-        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
+        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  Aus&waehlen",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  (&Oeffnen)",
         "&Benutzer", "  (Eigene &Datenberechtigungen Ansehen)", "  (&Passwort Aendern)", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(userMenus, expectedUser) << userMenus.join('\n').toStdString();

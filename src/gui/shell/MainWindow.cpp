@@ -17,6 +17,7 @@
 #include "PersistenceException.h"
 #include "Benutzer.h"
 #include "Verein.h"
+#include "VereinsSucheDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +197,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     stammdaten->addAction(spaeter(factory.createOeffneMitgliederverwaltungAction(this, this)));
 
     QMenu *verein = bar->addMenu(tr("&Verein"));
-    verein->addAction(spaeter(factory.createWaehleVereinAusAction(this, this)));
+    verein->addAction(factory.createWaehleVereinAusAction(this, this));
     verein->addSeparator();
     verein->addAction(spaeter(factory.createSeheVereinAnAction(this, this)));
     verein->addAction(spaeter(factory.createLegeVereinAnAction(this, this)));
@@ -255,6 +256,21 @@ void MainWindow::exportiereTechnischeDaten() {}
 void MainWindow::exportiereDatenberechtigungen() {}
 void MainWindow::exportiereAlleDaten() {}
 
+bool MainWindow::waehleVerein(bool keinenErlaubt)
+{
+    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context.get(), keinenErlaubt));
+    if (!gewaehlt)
+        return false;
+    setzeAusgewaehlterVerein(gewaehlt->empty() ? nullptr : gewaehlt->front());
+    return true;
+}
+
+void MainWindow::waehleVereinAus()
+{
+    log(QStringLiteral("Aufruf von Waehle Verein Aus"));
+    waehleVerein(true);
+}
+
 void MainWindow::beenden()
 {
     runGuarded(this, [] { QCoreApplication::quit(); });
@@ -264,7 +280,6 @@ void MainWindow::beenden()
 // program; their menu entries are disabled until then.
 void MainWindow::oeffneMitgliederverwaltung() {}
 void MainWindow::legeVereinAn() {}
-void MainWindow::waehleVereinAus() {}
 void MainWindow::seheVereinAn() {}
 void MainWindow::bearbeiteVerein() {}
 void MainWindow::loescheVerein() {}

@@ -30,6 +30,9 @@ public:
     Verein *getAusgewaehlterVerein() const;
     // Takes verein over (may be null) and shows it in the context line.
     void setzeAusgewaehlterVerein(Verein *verein);
+    // The club choice: false when cancelled (nothing changes); else the chosen club, or none
+    // ("&Keinen Verein auswaehlen", offered only when keinenErlaubt), becomes the context club.
+    bool waehleVerein(bool keinenErlaubt);
     Kontextzeile *getKontextzeile() const;
     // The keypad manager of the current login (none before the first).
     KeyboardManager *getKeyboardManager() const;
