@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test memcheck run bench db-stop translations clean
+.PHONY: all deps configure build test memcheck run bench bench-callgrind db-stop translations clean
 
 all: build
 
@@ -32,6 +32,12 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROL_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/bench.sh $(BUILD)-bench
+
+# Only the client instructions of one keypress (callgrind), ours beside the plain client's.
+bench-callgrind: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROL_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	scripts/bench.sh $(BUILD)-bench callgrind
 
 # Refresh the translation sources from the code (then translate what is new).
 translations: deps

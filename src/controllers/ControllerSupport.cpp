@@ -46,39 +46,47 @@ QueryConditionStrategy *defaultStrategy(StrategyKind kind, const QString &op)
     return new TrueQueryConditionStrategy();
 }
 
-// The literal of a value of a column's type; NULL for an invalid value.
-QString literal(ColumnType type, const QVariant &value)
+// The literal of a value of a column's type, appended to out; NULL for an invalid value.
+void appendLiteral(QString &out, ColumnType type, const QVariant &value)
 {
-    if (!value.isValid())
-        return QStringLiteral("NULL");
+    if (!value.isValid()) {
+        out.append(QLatin1StringView("NULL"));
+        return;
+    }
     switch (type) {
     case ColumnType::LongLong:
-        return toSqlLiteral(value.toLongLong());
+        return appendSqlLiteral(out, value.toLongLong());
     case ColumnType::Int:
-        return toSqlLiteral(value.toInt());
+        return appendSqlLiteral(out, value.toInt());
     case ColumnType::Double:
-        return toSqlLiteral(value.toDouble());
+        return appendSqlLiteral(out, value.toDouble());
     case ColumnType::Bool:
-        return toSqlLiteral(value.toBool());
+        return appendSqlLiteral(out, value.toBool());
     case ColumnType::String:
-        return toSqlLiteral(value.toString());
+        return appendSqlLiteral(out, value.toString());
     case ColumnType::DateTime:
-        return toSqlLiteral(value.toDateTime());
+        return appendSqlLiteral(out, value.toDateTime());
     case ColumnType::Date:
-        return toSqlLiteral(value.toDate());
+        return appendSqlLiteral(out, value.toDate());
     case ColumnType::ByteArray:
         break;
     }
-    return QString();
+}
+
+QString literal(ColumnType type, const QVariant &value)
+{
+    QString text;
+    appendLiteral(text, type, value);
+    return text;
 }
 
 // A failed INSERT or UPDATE: logged with 0 rows and the server's message, then the database error.
 [[noreturn]] void failStatement(StatementContext *ctx, const TableSpec &table, const QString &queryType,
-                                const QString &logText, const mysqlpp::Exception &e)
+                                const QString &logged, const mysqlpp::Exception &e)
 {
     QString message = QString::fromUtf8(e.what());
-    ctx->logQuery(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logText,
-                  latin1(table.table), table.intoQueryLog);
+    ctx->logStatement(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logged,
+                      latin1(table.table), table.intoQueryLog);
     throw ::databaseError(message);
 }
 
@@ -244,45 +252,46 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
     KeyCondition key = getKeyCondition(object);
     setTimestamps(object);
     const bool insert = key.getKind() == 0;
-    const QString queryType = insert ? kInsert : kUpdate;
-    mysqlpp::Query query = ctx->getConnection()->query();
-    QString logText;
-    appendSql(query, logText, insert ? QStringLiteral("INSERT INTO ") : QStringLiteral("UPDATE "));
-    appendSql(query, logText, latin1(table.table) + QStringLiteral(" set "));
-    bool first = true;
+    const QString &queryType = insert ? kInsert : kUpdate;
+    StatementText text;
+    text.add(insert ? QLatin1StringView("INSERT INTO ") : QLatin1StringView("UPDATE "));
+    text.add(QLatin1StringView(table.table));
+    text.add(QLatin1StringView(" set "));
     for (std::size_t i = 1; i < table.columns.size(); ++i) {
         const ColumnSpec &column = table.columns[i];
-        QVariant v = value(int(i));
-        QString piece = (first ? QString() : QStringLiteral(",")) + latin1(column.name) + QStringLiteral(" = ");
-        first = false;
+        const QVariant v = value(int(i));
+        text.addAssignment(QLatin1StringView(column.name), i == 1);
         if (column.type == ColumnType::ByteArray && v.isValid()) {
-            // The bytes go into the statement only, escaped by the client library.
-            writeUtf8(query, piece + QLatin1Char('"'));
-            query << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(v.toByteArray()), false) << '"';
-            appendEscaped(logText, piece + QStringLiteral("<some binary data>"));
+            // The bytes go into the statement only, escaped by the client library for the connection.
+            mysqlpp::Query escaped = ctx->getConnection()->query();
+            escaped << '"' << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(v.toByteArray()), false) << '"';
+            text.addSentBytes(escaped.str());
+            text.addLoggedOnly(QLatin1StringView("<some binary data>"));
         } else if (column.masked && v.isValid()) {
-            appendSqlMasked(query, piece + literal(column.type, v), logText,
-                            piece + QStringLiteral("\"password replaced\""));
+            text.addSentOnly(literal(column.type, v));
+            text.addLoggedOnly(QLatin1StringView("\"password replaced\""));
         } else {
-            appendSql(query, logText, piece + literal(column.type, v));
+            text.addWritten([&](QString &out) { appendLiteral(out, column.type, v); });
         }
     }
     qlonglong id = 0;
     if (!insert) {
         id = value(0).toLongLong();
-        appendWhereClause(query, logText, {QStringLiteral("id = ") + toSqlLiteral(id)});
+        text.add(QLatin1StringView(" WHERE id = "));
+        text.addWritten([id](QString &out) { appendSqlLiteral(out, id); });
     }
-    std::string statement = query.str();
+    const QString logged = text.asLogged();
+    const std::string statement = text.sentText();
     if (check)
         check(statement);
     mysqlpp::SimpleResult result;
     try {
-        result = query.execute(statement.data(), statement.size());
+        result = executeStatement(*ctx->getConnection(), statement);
     } catch (const mysqlpp::Exception &e) {
-        failStatement(ctx, table, queryType, logText, e);
+        failStatement(ctx, table, queryType, logged, e);
     }
-    ctx->logQuery(latin1(table.location), int(result.rows()), queryType, QString(), logText, latin1(table.table),
-                  table.intoQueryLog);
+    ctx->logStatement(latin1(table.location), int(result.rows()), queryType, QString(), logged, latin1(table.table),
+                      table.intoQueryLog);
     if (!insert && result.rows() == 0)
         throw PersistenceException(
             QObject::tr("Datensatz nicht mehr vorhanden"),

@@ -85,19 +85,25 @@ std::vector<CodeValue *> CodeManager::getCodeValues(QString codeTypeName)
     return copies;
 }
 
-CodeValue *CodeManager::getCodeValue(QString codeTypeName, QString codeName)
+const CodeValue *CodeManager::lookup(const QString &codeTypeName, const QString &codeName) const
 {
     auto range = valuesByTypeName.equal_range(codeTypeName);
     for (auto it = range.first; it != range.second; ++it) {
         if (it->second->hasName() && it->second->getName() == codeName)
-            return it->second->clone();
+            return it->second;
     }
     return nullptr;
 }
 
+CodeValue *CodeManager::getCodeValue(QString codeTypeName, QString codeName)
+{
+    const CodeValue *value = lookup(codeTypeName, codeName);
+    return value ? value->clone() : nullptr;
+}
+
 bool CodeManager::isCodeValue(qlonglong codeValueId, QString codeTypeName, QString codeName)
 {
-    std::unique_ptr<CodeValue> value(getCodeValue(codeTypeName, codeName));
+    const CodeValue *value = lookup(codeTypeName, codeName);
     return value && value->getId() == codeValueId;
 }
 
@@ -109,7 +115,7 @@ CodeValue *CodeManager::getCodeValueById(qlonglong id)
 
 qlonglong requiredCodeValueId(CodeManager *codeManager, const QString &codeTypeName, const QString &codeName)
 {
-    std::unique_ptr<CodeValue> value(codeManager ? codeManager->getCodeValue(codeTypeName, codeName) : nullptr);
+    const CodeValue *value = codeManager ? codeManager->lookup(codeTypeName, codeName) : nullptr;
     if (!value)
         throw PersistenceException(QObject::tr("Interner Fehler"),
                                    QObject::tr("Der Code %1 der Codeliste %2 fehlt in der Datenbank.  Bitte "

@@ -1,7 +1,7 @@
 #pragma once
 
 // The context's cache of every code value, looked up by (code type name, code name) or by id.
-// Every answer is a new copy that belongs to the caller.
+// Every answer of the get... members is a new copy that belongs to the caller.
 
 #include <QString>
 #include <map>
@@ -23,6 +23,9 @@ public:
     // Null when the type holds no code of that name (exact, case-sensitive).
     CodeValue *getCodeValue(QString codeTypeName, QString codeName);
     bool isCodeValue(qlonglong codeValueId, QString codeTypeName, QString codeName);
+    // The cached value itself, no copy: valid until the manager loads again or ends. Null when
+    // the type holds no code of that name.
+    const CodeValue *lookup(const QString &codeTypeName, const QString &codeName) const;
     CodeValue *getCodeValueById(qlonglong id);
 
 private:

@@ -174,6 +174,13 @@ void DatabaseContext::logQuery(QString location, int numberOfRows, QString query
         queryLogger->logQuery(location, numberOfRows, queryType, info, query, entities, writeToDatabase);
 }
 
+void DatabaseContext::logStatement(QString location, int numberOfRows, QString queryType, QString info,
+                                   QString statement, QString entities, bool writeToDatabase)
+{
+    if (queryLogger)
+        queryLogger->logStatement(location, numberOfRows, queryType, info, statement, entities, writeToDatabase);
+}
+
 void DatabaseContext::reloadEventLogSettings()
 {
     eventLogger->reload(this);

@@ -62,6 +62,8 @@ public:
     // writeToDatabase false keeps it out of QueryLog.
     void logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
                   QString entities, bool writeToDatabase) override;
+    void logStatement(QString location, int numberOfRows, QString queryType, QString info, QString statement,
+                      QString entities, bool writeToDatabase) override;
 
     void reloadEventLogSettings();
     void reloadQueryLogSettings();

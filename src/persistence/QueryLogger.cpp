@@ -13,16 +13,17 @@
 #include "Session.h"
 
 #include <QDateTime>
-#include <QStringList>
+#include <algorithm>
 #include <iostream>
 #include <memory>
+#include <set>
 
 namespace {
 
 const int kColumnWidth = 255;
 
 // The codes of the settings row that concern a statement of the given type, in test order.
-QStringList matchingCodes(const QString &statementType)
+std::vector<QString> matchingCodeNames(const QString &statementType)
 {
     if (statementType == QLatin1String("SELECT"))
         return {QStringLiteral("ALL"), QStringLiteral("READ"), QStringLiteral("SELECT")};
@@ -37,20 +38,24 @@ QStringList matchingCodes(const QString &statementType)
 
 } // namespace
 
+bool QueryLogger::QueryType::takes(const Rule &rule) const
+{
+    if (rule.anyType)
+        return true;
+    return known && std::find(matchingCodes.begin(), matchingCodes.end(), rule.queryType) != matchingCodes.end();
+}
+
 QueryLogger::QueryLogger() = default;
 
-QueryLogger::~QueryLogger()
-{
-    clear();
-}
+QueryLogger::~QueryLogger() = default;
 
 void QueryLogger::clear()
 {
-    for (auto &entry : settingsById)
-        delete entry.second;
-    settingsById.clear();
-    settingsByEntity.clear();
-    unspecificSettings.clear();
+    rulesByEntity.clear();
+    unspecificRules.clear();
+    queryTypes.clear();
+    anyToDB = false;
+    anyToStdOut = false;
 }
 
 void QueryLogger::disable()
@@ -65,75 +70,118 @@ void QueryLogger::reload(DatabaseContext *context)
     context->log(category, location, 7, QStringLiteral("Starting to reload QueryLog-configuration..."));
     this->context = context;
     clear();
+    std::set<qlonglong> ids;
     for (QueryLogSettings *row : QueryLogSettingsController().find(context, {})) {
-        if (!settingsById.emplace(row->getId(), row).second) {
-            delete row;
+        std::unique_ptr<QueryLogSettings> owned(row);
+        // A second row with the same id cannot come from the table; keep the first.
+        if (!ids.insert(row->getId()).second)
             continue;
-        }
+        Rule rule;
+        rule.anyType = !row->hasQueryType();
+        rule.queryType = rule.anyType ? 0 : row->getQueryType();
+        rule.toDB = row->hasToDB() && row->getToDB();
+        rule.toStdOut = row->hasToStdOut() && row->getToStdOut();
+        anyToDB = anyToDB || rule.toDB;
+        anyToStdOut = anyToStdOut || rule.toStdOut;
         if (row->hasEntity())
-            settingsByEntity.emplace(row->getEntity(), row);
+            rulesByEntity.emplace(row->getEntity(), rule);
         else
-            unspecificSettings.push_back(row);
+            unspecificRules.push_back(rule);
     }
+    // Worked out from the rules now in force only.
+    queryTypes.clear();
     enabled = true;
     context->log(category, location, 7,
                  QStringLiteral("Finished reloading QueryLog-configuration, logger now enabled."));
 }
 
-bool QueryLogger::sollLoggen(CodeManager *codeManager, QueryLogSettings *settings, CodeValue *queryType)
+// The code values stay as they are until the next reload, which empties this cache.
+const QueryLogger::QueryType &QueryLogger::queryTypeOf(const QString &name)
 {
-    if (!settings->hasQueryType())
-        return true;
-    if (!queryType || !queryType->hasName())
-        return false;
-    for (const QString &code : matchingCodes(queryType->getName())) {
-        if (codeManager->isCodeValue(settings->getQueryType(), QStringLiteral("QueryType"), code))
-            return true;
+    auto it = queryTypes.find(name);
+    if (it != queryTypes.end())
+        return it->second;
+    QueryType type;
+    CodeManager *codes = context->getCodeManager();
+    const QString codeType = QStringLiteral("QueryType");
+    if (const CodeValue *value = codes ? codes->lookup(codeType, name) : nullptr) {
+        type.known = true;
+        type.codeId = value->getId();
+        for (const QString &code : matchingCodeNames(name))
+            if (const CodeValue *matching = codes->lookup(codeType, code))
+                type.matchingCodes.push_back(matching->getId());
     }
-    return false;
+    for (const Rule &rule : unspecificRules) {
+        if (!type.takes(rule))
+            continue;
+        type.toDB = type.toDB || rule.toDB;
+        type.toStdOut = type.toStdOut || rule.toStdOut;
+    }
+    return queryTypes.emplace(name, std::move(type)).first->second;
+}
+
+QueryLogger::Decision QueryLogger::decide(const QString &queryType, const QString &entities, bool writeToDatabase)
+{
+    // Most statements meet no rule that could write or print them.
+    Decision decision;
+    if (!enabled || !(anyToStdOut || (anyToDB && writeToDatabase)))
+        return decision;
+    const QueryType &type = queryTypeOf(queryType);
+    decision.type = &type;
+    decision.toDatabase = type.toDB;
+    decision.toOutput = type.toStdOut;
+    if (!rulesByEntity.empty()) {
+        // Empty pieces count; an empty or null text is one empty piece.
+        const QStringView all(entities);
+        for (qsizetype start = 0;;) {
+            const qsizetype comma = all.indexOf(u',', start);
+            const QStringView entity = all.mid(start, comma < 0 ? all.size() - start : comma - start);
+            auto range = rulesByEntity.equal_range(entity);
+            for (auto it = range.first; it != range.second; ++it) {
+                if (!type.takes(it->second))
+                    continue;
+                decision.toDatabase = decision.toDatabase || it->second.toDB;
+                decision.toOutput = decision.toOutput || it->second.toStdOut;
+            }
+            if (comma < 0)
+                break;
+            start = comma + 1;
+        }
+    }
+    decision.toDatabase =
+        decision.toDatabase && writeToDatabase && !entities.contains(QLatin1String("QueryLog"));
+    return decision;
 }
 
 void QueryLogger::logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
                            QString entities, bool writeToDatabase)
 {
-    if (!enabled)
-        return;
-    std::unique_ptr<CodeValue> type(context->getCodeManager()->getCodeValue(QStringLiteral("QueryType"), queryType));
-    schreibeLog(location, numberOfRows, type.get(), info, query, entities, writeToDatabase);
+    const Decision decision = decide(queryType, entities, writeToDatabase);
+    if (decision.toDatabase || decision.toOutput)
+        write(decision, location, numberOfRows, info, unescapeLogText(query), query, entities);
 }
 
-void QueryLogger::schreibeLog(QString location, int numberOfRows, CodeValue *queryType, QString info, QString query,
-                              QString entities, bool writeToDatabase)
+void QueryLogger::logStatement(const QString &location, int numberOfRows, const QString &queryType,
+                               const QString &info, const QString &statement, const QString &entities,
+                               bool writeToDatabase)
 {
-    CodeManager *codeManager = context->getCodeManager();
-    bool toDatabase = false;
-    bool toOutput = false;
-    auto examine = [&](QueryLogSettings *settings) {
-        if (!sollLoggen(codeManager, settings, queryType))
-            return;
-        toDatabase = toDatabase || (settings->hasToDB() && settings->getToDB());
-        toOutput = toOutput || (settings->hasToStdOut() && settings->getToStdOut());
-    };
-    for (QueryLogSettings *settings : unspecificSettings)
-        examine(settings);
-    // Empty pieces count; an empty or null text is one empty piece.
-    for (const QString &entity : entities.split(QLatin1Char(','))) {
-        auto range = settingsByEntity.equal_range(entity);
-        for (auto it = range.first; it != range.second; ++it)
-            examine(it->second);
-    }
+    const Decision decision = decide(queryType, entities, writeToDatabase);
+    if (decision.toDatabase || decision.toOutput)
+        write(decision, location, numberOfRows, info, statement, QString(), entities);
+}
 
-    // The statement as the server got it (plain quotes), as the line below shows it too.
-    const QString statement = unescapeLogText(query);
-    if (writeToDatabase && toDatabase && !entities.contains(QLatin1String("QueryLog"))) {
+void QueryLogger::write(const Decision &decision, const QString &location, int numberOfRows, const QString &info,
+                        const QString &statement, const QString &logText, const QString &entities)
+{
+    if (decision.toDatabase) {
         auto row = std::make_unique<QueryLog>();
         try {
             row->setExecution_tist(QDateTime::currentDateTime());
             row->setNumberOfRows(numberOfRows);
             row->setInfo(logtext::cut(info, kColumnWidth));
             row->setQuery(logtext::cut(statement, kColumnWidth));
-            if (queryType)
-                row->setQueryType(queryType->getId());
+            if (decision.type->known)
+                row->setQueryType(decision.type->codeId);
             row->setEntities(logtext::cut(entities, kColumnWidth));
             if (!location.isNull())
                 row->setLocation(logtext::cut(location, kColumnWidth));
@@ -144,10 +192,12 @@ void QueryLogger::schreibeLog(QString location, int numberOfRows, CodeValue *que
         } catch (const PersistenceException &e) {
             std::cout << "Unable to write the log.  Reason: " << e.getTitle().toLocal8Bit().constData()
                       << "; Details: " << e.getText().toLocal8Bit().constData() << std::endl;
-            std::cout << "Info: queryText was: " << query.toLocal8Bit().constData() << std::endl;
+            const QString text = logText.isNull() ? escapeForLog(statement) : logText;
+            std::cout << "Info: queryText was: " << text.toLocal8Bit().constData() << std::endl;
         }
     }
-    if (toOutput) {
+    // The statement as the server got it (plain quotes), as the row holds it too.
+    if (decision.toOutput) {
         std::cout << (location.isNull() ? QStringLiteral("Some module") : location).toLocal8Bit().constData()
                   << " executed query: " << statement.toLocal8Bit().constData() << " ";
         if (!info.isEmpty())

@@ -34,6 +34,16 @@ QString toSqlLiteral(QDate value);
 // A C string would silently pick the bool overload.
 QString toSqlLiteral(const char *value) = delete;
 
+// The same literals appended to a statement being written, without a string of their own.
+void appendSqlLiteral(QString &out, bool value);
+void appendSqlLiteral(QString &out, int value);
+void appendSqlLiteral(QString &out, qlonglong value);
+void appendSqlLiteral(QString &out, double value);
+void appendSqlLiteral(QString &out, const QString &value);
+void appendSqlLiteral(QString &out, const QDateTime &value);
+void appendSqlLiteral(QString &out, QDate value);
+void appendSqlLiteral(QString &out, const char *value) = delete;
+
 // The same bytes, zero bytes included, for the client library's escape manipulator.
 std::string toStdString(QByteArray data);
 
@@ -45,6 +55,48 @@ void appendSqlMasked(std::ostream &query, QString queryText, QString &logText, Q
 // " WHERE " c1 " AND " c2 ...; nothing for no conditions.
 void appendWhereClause(std::ostream &query, QString &logText, std::vector<QString> conditions);
 
+// One statement written for both sides at once: the text the server gets and the text the query
+// log shows. They are one text until a secret or binary data makes them differ, so most statements
+// are written once and converted to UTF-8 once.
+class StatementText
+{
+public:
+    StatementText();
+
+    // For both sides.
+    void add(QLatin1StringView text);
+    void add(const QString &text);
+    // "column = " of an INSERT or UPDATE, after a comma unless it is the first.
+    void addAssignment(QLatin1StringView column, bool first);
+    // write(QString &) appends to the server's text; the log gets the same.
+    template <class Write>
+    void addWritten(Write &&write)
+    {
+        const qsizetype start = sent.size();
+        write(sent);
+        if (sidesDiffer)
+            logged.append(QStringView(sent).sliced(start));
+    }
+    // For one side only.
+    void addSentOnly(const QString &text);
+    void addLoggedOnly(QLatin1StringView text);
+    // Bytes for the server only, as they are (binary data the client library escaped).
+    void addSentBytes(const std::string &bytes);
+
+    // The statement as the server gets it, in UTF-8.
+    std::string sentText() const;
+    // The statement as the log shows it (for StatementContext::logStatement).
+    QString asLogged() const;
+
+private:
+    void splitSides();
+
+    std::string sentBytes; // what came before the last bytes added as they are
+    QString sent;          // since then
+    QString logged;        // only once the sides differ
+    bool sidesDiffer = false;
+};
+
 // Run the text of the query, or the statement on a fresh query of the context's connection;
 // the number of result rows. The client library's exception passes unchanged.
 int executeQuery(mysqlpp::Query &query);
@@ -52,3 +104,5 @@ int executeSql(StatementContext *context, QString statement);
 
 // The statement as the server got it, from its log text (undoes appendEscaped).
 QString unescapeLogText(const QString &logText);
+// The log text of a statement: each double quote as \".
+QString escapeForLog(const QString &statement);

@@ -22,6 +22,11 @@ public:
     // it out of QueryLog. Never throws for a failed log write.
     virtual void logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
                           QString entities, bool writeToDatabase) = 0;
+    // The same for the statement as the log shows it (plain quotes, secrets replaced), as the
+    // statement writer has it: a log that stores and prints that text needs no escaped text to
+    // undo. By default it goes to logQuery as a log text.
+    virtual void logStatement(QString location, int numberOfRows, QString queryType, QString info,
+                              QString statement, QString entities, bool writeToDatabase);
     // Null when there is no user row: checks then fail closed.
     virtual PermissionChecker *getPermissionChecker() = 0;
     // False when the data-permission mode is off or the login is "root".

@@ -3,6 +3,8 @@
 #include "StatementContext.h"
 #include "PersistenceException.h"
 
+#include <dbdriver.h>
+
 namespace {
 
 // Returned as a temporary, so the rows are never copied (copying a StoreQueryResult copies
@@ -21,6 +23,14 @@ mysqlpp::StoreQueryResult storeOrThrow(StatementContext *context, mysqlpp::Query
 }
 
 } // namespace
+
+mysqlpp::SimpleResult executeStatement(mysqlpp::Connection &connection, const std::string &statement)
+{
+    mysqlpp::DBDriver *driver = connection.driver();
+    if (!driver->execute(statement.data(), statement.size()))
+        throw mysqlpp::BadQuery(driver->error(), driver->errnum());
+    return mysqlpp::SimpleResult(true, driver->insert_id(), driver->affected_rows(), std::string());
+}
 
 mysqlpp::StoreQueryResult storeLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                       const LoggedStatement &statement)

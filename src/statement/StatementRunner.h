@@ -17,5 +17,10 @@ struct LoggedStatement
     bool writeToDatabase = true;
 };
 
+// Runs a statement that returns no rows as mysqlpp::Query::execute does (mysqlpp::BadQuery with
+// the server's message when it fails), through the connection's driver: a save needs no query
+// object of its own.
+mysqlpp::SimpleResult executeStatement(mysqlpp::Connection &connection, const std::string &statement);
+
 mysqlpp::StoreQueryResult storeLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                       const LoggedStatement &statement);

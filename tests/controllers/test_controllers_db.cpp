@@ -473,6 +473,16 @@ TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(picture.hasId());
     EXPECT_EQ(count(saves), 1);
+    // The log names the bytes; only the statement carries them.
+    mysqlpp::Query logged = root().query();
+    logged << "SELECT query FROM QueryLog WHERE location = 'BildDatenController' AND session = "
+           << lowered->getSession()->getId();
+    const mysqlpp::StoreQueryResult row = logged.store();
+    ASSERT_EQ(row.num_rows(), 1u);
+    EXPECT_TRUE(QString::fromUtf8(row[0][0].c_str())
+                    .endsWith(QStringLiteral(",nummer = \"") + nummer
+                              + QStringLiteral("\",nummerProWettbewerb = NULL,dateiname = NULL,daten = <some binary data>")))
+        << row[0][0].c_str();
     std::unique_ptr<BildDaten> back(BildDatenController().findById(lowered.get(), picture.getId()));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getDaten(), bytes);

@@ -39,6 +39,24 @@ TEST(SqlLiteral, DatesAndNull)
     // Under the strict sql_mode an empty string would make every such save fail.
     EXPECT_EQ(toSqlLiteral(QDate()), QStringLiteral("NULL"));
     EXPECT_EQ(toSqlLiteral(QDateTime()), QStringLiteral("NULL"));
+
+    // The literals are written without Qt's formatter; they must still read as Qt's ISO text.
+    const QTime time(7, 5, 9, 999);
+    const QDateTime dateTimes[] = {
+        QDateTime(QDate(1, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(999, 12, 31), time),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(10000, 1, 1), time),
+        QDateTime(QDate(-44, 3, 15), time),
+        QDateTime(QDate(2015, 3, 29), QTime(2, 30), Qt::UTC),
+        QDateTime(QDate(2015, 3, 29), QTime(2, 30), Qt::OffsetFromUTC, -9000),
+    };
+    for (const QDateTime &value : dateTimes) {
+        EXPECT_EQ(toSqlLiteral(value), QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"'))
+            << value.toString().toStdString();
+        EXPECT_EQ(toSqlLiteral(value.date()), QLatin1Char('"') + value.date().toString(Qt::ISODate) + QLatin1Char('"'))
+            << value.toString().toStdString();
+    }
 }
 
 TEST(SqlLiteral, TextsAreEscapedByTheClientLibrary)
@@ -104,6 +122,8 @@ TEST(StatementText, LogTextGivesBackTheStatement)
         appendSql(query, log, QStringLiteral("x = ") + toSqlLiteral(text));
         EXPECT_EQ(unescapeLogText(log).toUtf8().toStdString(), query.str());
     }
+    // A backslash that ends the text has no quote to undo.
+    EXPECT_EQ(unescapeLogText(QStringLiteral("a\\\"b\\")), QStringLiteral("a\"b\\"));
 }
 
 TEST(StatementText, ByteDataKeepsZeroBytes)

@@ -81,6 +81,9 @@ void saveScreenshot(QWidget *widget, const QString &name)
     if (dir.isEmpty())
         dir = QStringLiteral("screenshots");
     QDir().mkpath(dir);
+    // The offscreen screen is small: a window gets the size it would get on a user's screen.
+    if (widget->isWindow())
+        widget->resize(widget->size().expandedTo(widget->sizeHint()));
     QApplication::processEvents();
     widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

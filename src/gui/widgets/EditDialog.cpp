@@ -60,7 +60,7 @@ void EditDialog::baue()
     if (titel.isEmpty())
         return;
     setWindowTitle(titel);
-    log(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
+    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
 }
 
 QWidget *EditDialog::erzeugeButtons(DialogModus modus)
@@ -87,6 +87,11 @@ void EditDialog::nachDemSpeichern(bool)
 {
 }
 
+QString EditDialog::pruefungErfolgreichText(bool)
+{
+    return QStringLiteral("==> Pruefung erfolgreich");
+}
+
 bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
 {
     if (ok)
@@ -101,6 +106,12 @@ void EditDialog::log(const QString &text)
     context->log(QStringLiteral("Dialog"), texte.klassenName, 7, text);
 }
 
+void EditDialog::logOeffnenOderAbbrechen(const QString &text)
+{
+    const QString ort = texte.ortOeffnenUndAbbrechen.isEmpty() ? texte.klassenName : texte.ortOeffnenUndAbbrechen;
+    context->log(QStringLiteral("Dialog"), ort, 7, text);
+}
+
 EntityForm *EditDialog::form()
 {
     return formular;
@@ -113,7 +124,7 @@ Persistent *EditDialog::arbeitsObjekt()
 
 void EditDialog::schliessenOhneSpeichern()
 {
-    log(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
     reject();
 }
 
@@ -124,8 +135,8 @@ void EditDialog::schliessenUndSpeichern()
         formular->submit();
         if (!pruefeEingaben())
             return;
-        log(QStringLiteral("==> Pruefung erfolgreich"));
         const bool warNeu = !objekt->hasId();
+        log(pruefungErfolgreichText(warNeu));
         speichere();
         nachDemSpeichern(warNeu);
         accept();

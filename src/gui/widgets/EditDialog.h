@@ -42,6 +42,9 @@ public:
         QString titelAnsehen;
         QString titelBearbeiten;
         QString speichernNeu;     // the save button in NEU ("Aenderungen &speichern" in BEARBEITEN)
+        // Where the opening and the cancel line are logged when the dialog names another class
+        // there (empty: klassenName).
+        QString ortOeffnenUndAbbrechen = QString();
     };
 
     ~EditDialog() override;
@@ -62,6 +65,8 @@ protected:
     virtual void speichere() = 0;
     // Follow-up after the store (signals for a new or an edited object).
     virtual void nachDemSpeichern(bool warNeu);
+    // The log line after passed checks; warNeu: the working object has no id yet.
+    virtual QString pruefungErfolgreichText(bool warNeu);
 
     // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
     bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);
@@ -83,6 +88,8 @@ protected slots:
     void schliessenOhneSpeichern();
 
 private:
+    void logOeffnenOderAbbrechen(const QString &text);
+
     DialogModus modus;
     std::unique_ptr<Persistent> objekt;
     Texte texte;

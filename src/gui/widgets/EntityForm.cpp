@@ -177,6 +177,8 @@ void FormGrid::add(QLabel *label, QWidget *editor)
     }
     grid->addWidget(label, row, 2 * pair);
     grid->addWidget(editor, row, 2 * pair + 1);
+    // The editor columns share the width; the labels keep theirs.
+    grid->setColumnStretch(2 * pair + 1, 1);
     ++pair;
 }
 

@@ -1,7 +1,7 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import controllers, datamodel, entities, schema, searchmodels
+from . import controllers, datamodel, entities, joincontrollers, joinmodels, joinsearchmodels, schema, searchmodels
 
-FAMILIES = [datamodel, schema, entities, searchmodels, controllers]
+FAMILIES = [datamodel, schema, entities, searchmodels, controllers, joinsearchmodels, joinmodels, joincontrollers]
 
 
 def generate_all(model):
