@@ -29,7 +29,9 @@
 #include "DurchgangsListeJoinModel.h"
 #include "DurchgangsListeJoinSearchModel.h"
 #include "JoinSupport.h"
+#include "PermissionChecker.h"
 #include "PersistenceException.h"
+#include "Wettbewerb.h"
 #include "QueryConditionStrategy.h"
 #include "SQLText.h"
 #include "Session.h"
@@ -710,6 +712,54 @@ TEST_F(JoinControllerTest, ARefusedStatementIsLoggedWithTheServersMessageAndThro
     for (const auto &[key, strategy] : strategies)
         EXPECT_EQ(strategy, nullptr) << key;
     EXPECT_EQ(strategies.size(), 10u);
+}
+
+// A checker that fails (it reads clubs from the database): the rows and entities made so far are
+// destroyed before the exception leaves (the memory-check run of this test sees any that is not).
+class FailingChecker : public PermissionChecker
+{
+public:
+    std::vector<bool> checkReadPermissions(std::vector<Wettbewerb *>) override { return fail(); }
+    std::vector<bool> checkWritePermissions(std::vector<Wettbewerb *>) override { return fail(); }
+    std::vector<bool> checkReadPermissions(std::vector<Mitglied *> objects) override
+    {
+        seen = objects.size();
+        return std::vector<bool>(objects.size(), true);
+    }
+    std::vector<bool> checkWritePermissions(std::vector<Mitglied *>) override { return fail(); }
+    std::vector<bool> checkReadPermissions(std::vector<Verein *>) override { return fail(); }
+    std::vector<bool> checkWritePermissions(std::vector<Verein *>) override { return fail(); }
+    std::size_t seen = 0;
+
+private:
+    static std::vector<bool> fail() { throw PersistenceException(QStringLiteral("Fehler"), QStringLiteral("gelesen")); }
+};
+
+class FailingCheckContext : public RecordingContext
+{
+public:
+    using RecordingContext::RecordingContext;
+    PermissionChecker *getPermissionChecker() override { return &checker; }
+    bool permissionChecksApply() override { return true; }
+    FailingChecker checker;
+};
+
+TEST_F(JoinControllerTest, AFailingCheckLeavesNoRowBehind)
+{
+    FailingCheckContext failing(ctx());
+    BilderNachWettbewerbJoinSearchModel criteria;
+    criteria.setWettbewerbId(seed.competition);
+    QString text;
+    try {
+        BilderNachWettbewerbJoinController().search(&failing, &criteria);
+    } catch (const PersistenceException &e) {
+        text = e.getText();
+    }
+    EXPECT_EQ(text, "gelesen");
+    // The member check ran first, over every row; the competition check failed after it.
+    EXPECT_EQ(failing.checker.seen, 4u);
+    ASSERT_EQ(failing.entries.size(), 1u);
+    EXPECT_EQ(failing.entries[0].rows, 4);
 }
 
 // Mode PRUEFEN and the seeded user, who may read club A, its members and its competitions only.
