@@ -4,8 +4,10 @@
 # make memcheck  every test executable once more under valgrind (definite leaks, invalid access)
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs in make fuzz.
+FUZZ_SECONDS ?= 1800
 
-.PHONY: all deps configure build test memcheck run bench bench-callgrind db-stop translations clean
+.PHONY: all deps configure build test memcheck run bench bench-callgrind fuzz db-stop translations clean
 
 all: build
 
@@ -39,6 +41,15 @@ bench-callgrind: deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/bench.sh $(BUILD)-bench callgrind
 
+# Builds the fuzz targets with clang and libFuzzer in a tree of their own and runs each for
+# FUZZ_SECONDS; inputs that fail land in $(BUILD)-fuzz/artifacts (copy them to tests/fuzz/<name>-crashes).
+fuzz: deps
+	@scripts/install-deps.sh fuzz
+	@if [ ! -f $(BUILD)-fuzz/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja \
+		-DMIROL_FUZZ=ON -DCMAKE_CXX_FLAGS=-O1; fi
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 # Refresh the translation sources from the code (then translate what is new).
 translations: deps
 	for l in de en; do /usr/lib/qt6/bin/lupdate -silent -locations none src -ts translations/mirol_$$l.ts -source-language de -target-language $$l -no-obsolete; done
@@ -47,4 +58,4 @@ db-stop:
 	scripts/db.sh stop var
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need, and only those missing.
+# With the argument "fuzz": also what make fuzz needs (clang and its libFuzzer runtime).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -229,7 +229,7 @@
     <name>BerechtigungsModusDialog</name>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished" />
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Die Einstellung %1 ist mehrfach vorhanden.  Bitte kontaktieren Sie den Administrator.</source>
@@ -249,6 +249,404 @@
     </message>
 </context>
 <context>
+    <name>BildAnzeigeWidget</name>
+    <message>
+        <source>Kein Bild vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildBearbeitenDialog</name>
+    <message>
+        <source>Bild hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einreicher auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;parte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotieren gege&amp;n
+ den Uhrzeigersinn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bild
+ waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotieren i&amp;m
+ Uhrzeigersinn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild
+ ent&amp;fernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speichern
+ &amp;ohne Schliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Speichern
+ und Schliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JPG-Dateien (*.jpg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild nicht gespeichert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddatei auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine jpg-Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es sind nur Dateien mit der Endung jpg erlaubt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die ausgewaehlte Bilddatei konnte leider nicht geoeffnet werden. Bitte pruefen Sie, ob Sie ausreichende Berechtigungen dafuer haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateiname nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Dateinamen von Bilddateien dürfen nur die Zeichen A-Z, a-z, 0-9 sowie Umlaute, Punkte, Plus- und Minuszeichen, Leerzeichen, das Rautenzeichen sowie Unterstriche enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bilddatei ist entweder leer oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Datei enthaelt kein lesbares jpg-Bild.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Formatgroesse zu gross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Bild ist mit %1x%2 Pixel groesser als die maximal erlaubte Formatgroesse von %3x%4 Pixel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dateigroesse zu gross</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bilddatei ist mit %1 Kilobyte groesser als die maximal erlaubte Dateigroesse von %2 Kilobyte.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Einreicher ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Einreicher fuer das Bild aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sparte ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Sparte fuer das Bild aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falsches Zeichen in Bildnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die wettbewerbslokale Nummer darf kein Minus-Zeichen enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bildnummer vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurde keine Bildnummer angegeben.
+
+Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildnummer doppelt vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddaten nicht vollstaendig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte fuellen Sie zunaechst die Bilddaten (insbesondere den Teilnehmer und die Sparte) vollstaendig aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung schon begonnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Wertung zu diesem Bild hat schon begonnen oder ist schon abgeschlossen.  Daher kann das Bild nicht angelegt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keinen Teilnehmer ausgewaehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen Sie die gewuenschte Person zunaechst als Teilnehmer in den Wettbewerb auf. Danach koennen Sie die Zuordnung des Einreichers wiederholen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BilderSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamte Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BilderWertungsDialog</name>
+    <message>
+        <source>Wertungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bilddetails &amp;ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vollbild ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einzelwertungen ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CSVDataExporter</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Erwartete Spalte nicht vorhanden: %1</source>
+        <translation>Erwartete Spalte nicht vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DataExporter</name>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Kann Datei nicht oeffnen</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation>Datenmodell-Information fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</source>
+        <translation>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</translation>
+    </message>
+</context>
+<context>
     <name>DateLineEdit</name>
     <message>
         <source>Datum falsch angegeben</source>
@@ -258,6 +656,160 @@
         <source>Die Eingabe %1 ist kein gueltiges Datum.
 
 Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangBearbeitenDialog</name>
+    <message>
+        <source>Einstellungen zum Durchgang ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einstellungen zum Durchgang bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feld darf nicht ausgefuellt werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wert nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die minimal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung fehlt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die maximal erlaubte Bewertung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangWidgetFactory</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis Prozent der Rangliste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -273,6 +825,234 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grunddaten ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grunddaten bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Wettbewerb &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenWidget</name>
+    <message>
+        <source>Wettbewerbsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Festlegungen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Beispiel 1024x768</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zum Beispiel 800KB oder 2MB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hat keinen Namen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum nicht korrekt angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Name angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Wettbewerb an.  
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Nummer angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Nummer fuer den Wettbewerb an.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Bilder pro Teilnehmer und Sparte, die fuer die Teilnehmerwertung herangezogen werden sollen an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Sparten an, die bei der Kombinationswertung beruecksichtigt werden sollen.  Die an den Sparten separat getaetigten Einstellungen bleiben davon unberuehrt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung nicht angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Teilnehmer an, die pro Verein bei der Vereinswertung beruecksichtigt werden sollen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Formatgroesse falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die maximale Formatgroesse wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Formatgroesse erlaubt), oder im Format 1024x768 angegeben werden.  Die Zahlen muessen dabei ein bis vierstellig sein.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse falsch angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die maximale Dateigroesse fuer Bilder wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Dateigroesse erlaubt), oder im Format 750 kb bzw. 1MB angegeben werden.  Die Zahl darf dabei hoechstens vierstellig sein, Gross- und Kleinschreibung wird ignoriert.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als fruehestmoegliches Jugend-Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -304,6 +1084,84 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImpExpSchema</name>
+    <message>
+        <source>Die Entitaet ist nicht bekannt.</source>
+        <translation>Die Entitaet ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</source>
+        <translation>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation>Fehlerhafte Verweiskette</translation>
+    </message>
+    <message>
+        <source>Attribut nicht vorhanden</source>
+        <translation>Attribut nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</source>
+        <translation>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>FK-Attribute %1 without Entity</source>
+        <translation>FK-Attribute %1 without Entity</translation>
+    </message>
+    <message>
+        <source>Attribut doppelt angegeben</source>
+        <translation>Attribut doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiListe</name>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hat Tastatur</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -447,6 +1305,110 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
         <source>%1 Sekunden</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Loeschung abgebrochen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wird nicht geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+ Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch exportiert. Danach werden sie unwiderbringlich geloescht! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte die exportierten Daten kontrollieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs enthaelt.
+
+Moechten Sie mit dem Loeschen fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschung erfolgreiche abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die exportiert werden soll</source>
+        <translation>Datei auswaehlen, in die exportiert werden soll</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Fehler beim Exportieren in die Datei %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>Der Export wurde erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Fehler beim Export: 
+
+</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</source>
+        <translation>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -513,7 +1475,7 @@ Haben Sie Ihren Benutzernamen und Ihr Passwort richtig geschrieben?</source>
     </message>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished" />
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
@@ -612,6 +1574,1256 @@ Bitte kontaktieren Sie den Administrator.</source>
     <message>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Fehler beim Exportieren in die Datei %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <source>Dateiformat nicht unterstuetzt</source>
+        <translation>Dateiformat nicht unterstuetzt</translation>
+    </message>
+    <message>
+        <source>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</source>
+        <translation>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</translation>
+    </message>
+    <message>
+        <source>Dateiname fuer Export waehlen</source>
+        <translation>Dateiname fuer Export waehlen</translation>
+    </message>
+    <message>
+        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
+        <translation>Konnte temporaeres Verzeichnis nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
+        <translation>Konnte nicht auf Verzeichnis zugreifen.</translation>
+    </message>
+    <message>
+        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
+    </message>
+    <message>
+        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
+        <translation>Loeschen der temporaeren Dateien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
+        <translation>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Datei nicht schreibbar</source>
+        <translation>Datei nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
+        <translation>Kann die Datei %1 nicht zum Schreiben oeffnen.</translation>
+    </message>
+    <message>
+        <source>Falsches Dateiformat</source>
+        <translation>Falsches Dateiformat</translation>
+    </message>
+    <message>
+        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
+        <translation>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</translation>
+    </message>
+    <message>
+        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <source>Mehrere csv-Dateien</source>
+        <translation>Mehrere csv-Dateien</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
+        <translation>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Keine csv-Datei gefunden</source>
+        <translation>Keine csv-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
+        <translation>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</translation>
+    </message>
+    <message>
+        <source>Der Export in das Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Der Export in das Archivformat %1 wird nicht unterstuetzt.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ueberschreiben</source>
+        <translation>Fehler beim Ueberschreiben</translation>
+    </message>
+    <message>
+        <source>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</source>
+        <translation>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht öffnen.</source>
+        <translation>Kann Datei nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</source>
+        <translation>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</source>
+        <translation>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</source>
+        <translation>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</translation>
+    </message>
+    <message>
+        <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
+        <translation>Spalte %1 beim internen Spaltentausch nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Konnte die Bildbewertung fuer das Bild %1 nicht dem Mitglied %2 %3 zuordnen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV-Dateien *.csv</source>
+        <translation>CSV-Dateien *.csv</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP-Archive *.zip</translation>
+    </message>
+    <message>
+        <source>Doppelter Dateiname</source>
+        <translation>Doppelter Dateiname</translation>
+    </message>
+    <message>
+        <source>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</source>
+        <translation>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Erster Durchgang</source>
+        <translation>Erster Durchgang</translation>
+    </message>
+    <message>
+        <source>Zweiter Durchgang</source>
+        <translation>Zweiter Durchgang</translation>
+    </message>
+    <message>
+        <source>(kein Vorname)</source>
+        <translation>(kein Vorname)</translation>
+    </message>
+    <message>
+        <source>(kein Nachname)</source>
+        <translation>(kein Nachname)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Einzelwertungen der Juroren in den Durchgaengen</source>
+        <translation>Einzelwertungen der Juroren in den Durchgaengen</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>(keine Daten</source>
+        <translation>(keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>SparteAuswahlDialog</name>
+    <message>
+        <source>Sparte aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keine Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SparteBearbeitenDialog</name>
+    <message>
+        <source>Neue Sparte anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neue &amp;Sparte anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgaenge anlegen fuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Spartenname eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld Name wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgangsmodus nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im Feld Durchgaenge anlegen fuer wurde keine der Moeglichkeiten angegeben.  Bitte waehlen Sie eine davon aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen anderen Namen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SpartenListe</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgaenge fuer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TastaturZuordnungsDialog</name>
+    <message>
+        <source>Tastatur zuordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Damit das Programm weiss, mit welcher Tastatur ein Juror wertet, ist es noetig diese vorher zuzuordnen.  Dazu dient dieses Fenster. 
+
+ Aktuell soll damit %1 %2 eine Tastatur zugeordnet werden.  %1 %2, bitte druecken Sie jetzt auf ihrem Jurierungsgeraet eine beliebige Zifferntaste.  Alle anderen Juroren benuetzen bitte waehrenddessen ihre Tastaturen nicht. 
+
+ Der erkannte Wertungscode wird anschliessend hier angezeigt.  Sie koennen also diesen Dialog auch zum Testen Ihrer Tastatur verwenden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tastaturzuordnung 
+bestaetigen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeilnehmerKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeilnehmerListenWidget</name>
+    <message>
+        <source>Mitglied Suchen 
+ und Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglied Anlegen 
+ und Hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied
+ &amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitg&amp;lied
+ Entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. 
+
+Es kann daher nicht entfernt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied wirklich entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TeilnehmerWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VollbildWertungsDialog</name>
+    <message>
+        <source>Keine Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schaltflaeche weitgehend 
+ &amp;verbergen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schaltflaeche immer 
+ &amp;zeigen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bewertung eingeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zurueck 
+ (zum vorherigen Bild)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung bestaetigen 
+ (zum &amp;naechsten Bild)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jurierung unterbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aktuelles Bild: %1 von %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung nicht vollstaendig</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mindestens ein Juror hat noch nicht gewertet. Die Jurierung kann erst dann mit dem naechsten Bild fortgesetzt werden, wenn alle Juroren gewertet haben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung abgeschlossen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es wurden alle Bilder bewertet. Damit kann die Jurierung des Durchgangs jetzt beendet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein vorheriges Bild vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt kein vorheriges Bild.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich unterbrechen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Jurierung wirklich unterbrechen? 
+
+Sie kann danach jederzeit fortgesetzt werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsHelper</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(kein Titel)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Grunddaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;parten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Teilnehmer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbErgebnisWidget</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Erwachsene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>J&amp;ugend</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tei&amp;lnehmer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Teilnehmer-&amp;Kombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vereine</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereins-K&amp;ombination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Berechne Ergebnisse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ergebni&amp;sse Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb ist abgeschlossen mit den untenstehenden Ergebnissen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Wettbewerb ist noch nicht abgeschlossen.  Daher ist unten lediglich ein auf Basis der bereits durchgefuehrten Wertungen berechneter Zwischenstand dargestellt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es sind noch keine Ergebnisse verfuegbar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich Ergebnisse berechnen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Wettbewerbsergebnisse wirklich jetzt berechnen? 
+
+Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbExportWidget</name>
+    <message>
+        <source>Exportiere Wett&amp;bewerbsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exportiere Wettbewerbsdaten
+inklusive der beteiligten
+ &amp;Mitglieder und Vereine</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbGrunddatenWidget</name>
+    <message>
+        <source>Grunddaten &amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein vorheriger Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck zum Status Angelegt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Bilderannahme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck vor die Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme starten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme beenden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mit der Wertung begi&amp;nnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Wertung bee&amp;nden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein nachfolgender Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Text vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbJurorenWidget</name>
+    <message>
+        <source>Externen Juror 
+ a&amp;nlegen 
+ und hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vorhandenen 
+ externen Juror 
+ bzw. vorhandenes 
+ Mitglied hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle Sparten?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparten &amp;zuordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tastatur z&amp;uordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spartenzuordnung 
+ ermoeg&amp;lichen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatisch a&amp;llen 
+ Sparten zuordnen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparten&amp;zuordnung 
+ ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied schon zugeordnet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Externer Juror schon zugeordnet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Vorname)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Nachname)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Juror wirklich entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Juror %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loeschen nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte kontaktieren Sie den Administrator. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sparte wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Sparte %1 wirklich loeschen? 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbStatistikWidget</name>
+    <message>
+        <source>Sparte %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Name)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annahmegrenze: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistik zu Wettbewerb %1 mit der Nummer %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Nummer)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Bilder: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Annahmen: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erwachsene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Jugendliche</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ohne Text)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ohne Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbTeilnehmerWidget</name>
+    <message>
+        <source>Liste</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -249,6 +249,417 @@
     </message>
 </context>
 <context>
+    <name>BildAnzeigeWidget</name>
+    <message>
+        <source>Kein Bild vorhanden</source>
+        <translation>No picture available</translation>
+    </message>
+</context>
+<context>
+    <name>BildBearbeitenDialog</name>
+    <message>
+        <source>Bild hinzufuegen</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Bild ansehen</source>
+        <translation>View picture</translation>
+    </message>
+    <message>
+        <source>Bild bearbeiten</source>
+        <translation>Edit picture</translation>
+    </message>
+    <message>
+        <source>&amp;Einreicher auswaehlen</source>
+        <translation>Choose &amp;submitter</translation>
+    </message>
+    <message>
+        <source>S&amp;parte auswaehlen</source>
+        <translation>Choose ca&amp;tegory</translation>
+    </message>
+    <message>
+        <source>Rotieren gege&amp;n
+ den Uhrzeigersinn</source>
+        <translation>Rotate cou&amp;nter-
+ clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;Bild
+ waehlen</source>
+        <translation>&amp;Choose
+ picture</translation>
+    </message>
+    <message>
+        <source>Rotieren i&amp;m
+ Uhrzeigersinn</source>
+        <translation>Rotate clock&amp;wise</translation>
+    </message>
+    <message>
+        <source>Bild
+ ent&amp;fernen</source>
+        <translation>Re&amp;move
+ picture</translation>
+    </message>
+    <message>
+        <source>Bild Speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Speichern
+ &amp;ohne Schliessen</source>
+        <translation>Save &amp;without
+ closing</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern
+ und Schliessen</source>
+        <translation>&amp;Save
+ and close</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die das Bild gespeichert werden soll</source>
+        <translation>Choose the file to save the picture to</translation>
+    </message>
+    <message>
+        <source>JPG-Dateien (*.jpg)</source>
+        <translation>JPG files (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Bild nicht gespeichert</source>
+        <translation>Picture not saved</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Datei %1 geschrieben werden.</source>
+        <translation>The picture could not be written to the file %1.</translation>
+    </message>
+    <message>
+        <source>Bilddatei auswaehlen</source>
+        <translation>Choose picture file</translation>
+    </message>
+    <message>
+        <source>Keine jpg-Datei</source>
+        <translation>No jpg file</translation>
+    </message>
+    <message>
+        <source>Es sind nur Dateien mit der Endung jpg erlaubt.</source>
+        <translation>Only files ending in jpg are allowed.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die ausgewaehlte Bilddatei konnte leider nicht geoeffnet werden. Bitte pruefen Sie, ob Sie ausreichende Berechtigungen dafuer haben.</source>
+        <translation>Unfortunately the chosen picture file could not be opened. Please check whether you have sufficient permissions for it.</translation>
+    </message>
+    <message>
+        <source>Dateiname nicht erlaubt</source>
+        <translation>File name not allowed</translation>
+    </message>
+    <message>
+        <source>Die Dateinamen von Bilddateien dürfen nur die Zeichen A-Z, a-z, 0-9 sowie Umlaute, Punkte, Plus- und Minuszeichen, Leerzeichen, das Rautenzeichen sowie Unterstriche enthalten.</source>
+        <translation>The names of picture files may only contain the characters A-Z, a-z, 0-9 as well as umlauts, full stops, plus and minus signs, blanks, the hash sign and underscores.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Datei</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist entweder leer oder konnte aus einem anderen Grund nicht gelesen werden.</source>
+        <translation>The picture file is either empty or could not be read for another reason.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthaelt kein lesbares jpg-Bild.</source>
+        <translation>The file holds no readable jpg picture.</translation>
+    </message>
+    <message>
+        <source>Formatgroesse zu gross</source>
+        <translation>Format too large</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1x%2 Pixel groesser als die maximal erlaubte Formatgroesse von %3x%4 Pixel.</source>
+        <translation>At %1x%2 pixels the picture is larger than the largest allowed format of %3x%4 pixels.</translation>
+    </message>
+    <message>
+        <source>Dateigroesse zu gross</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist mit %1 Kilobyte groesser als die maximal erlaubte Dateigroesse von %2 Kilobyte.</source>
+        <translation>At %1 kilobytes the picture file is larger than the largest allowed file size of %2 kilobytes.</translation>
+    </message>
+    <message>
+        <source>Kein Einreicher ausgewaehlt</source>
+        <translation>No submitter chosen</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Einreicher fuer das Bild aus.</source>
+        <translation>Please choose a submitter for the picture.</translation>
+    </message>
+    <message>
+        <source>Keine Sparte ausgewaehlt</source>
+        <translation>No category chosen</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine Sparte fuer das Bild aus.</source>
+        <translation>Please choose a category for the picture.</translation>
+    </message>
+    <message>
+        <source>Falsches Zeichen in Bildnummer</source>
+        <translation>Wrong character in picture number</translation>
+    </message>
+    <message>
+        <source>Die wettbewerbslokale Nummer darf kein Minus-Zeichen enthalten.</source>
+        <translation>The number within the competition must not contain a minus sign.</translation>
+    </message>
+    <message>
+        <source>Keine Bildnummer vorhanden</source>
+        <translation>No picture number</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Bildnummer angegeben.
+
+Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
+        <translation>No picture number was given.
+
+The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+
+ Please choose a number not yet taken for this submitter.</translation>
+    </message>
+    <message>
+        <source>Bildnummer doppelt vergeben</source>
+        <translation>Picture number already taken</translation>
+    </message>
+    <message>
+        <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
+
+ Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
+        <translation>The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+
+ The picture number given is already taken.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Bilddaten nicht vollstaendig</source>
+        <translation>Picture data incomplete</translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie zunaechst die Bilddaten (insbesondere den Teilnehmer und die Sparte) vollstaendig aus.</source>
+        <translation>Please first fill in the picture data completely (in particular the participant and the category).</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Erster Durchgang zu diesem Bild gefunden.  Diesen sollte es aber bereits geben.
+
+Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source>
+        <translation>No first round was found for this picture.  It should exist already, though.
+
+This is an internal error.  Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Wertung schon begonnen</source>
+        <translation>Judging already begun</translation>
+    </message>
+    <message>
+        <source>Die Wertung zu diesem Bild hat schon begonnen oder ist schon abgeschlossen.  Daher kann das Bild nicht angelegt werden.</source>
+        <translation>The judging of this picture has already begun or is already finished.  The picture can therefore not be added.</translation>
+    </message>
+    <message>
+        <source>Keinen Teilnehmer ausgewaehlt</source>
+        <translation>No participant chosen</translation>
+    </message>
+    <message>
+        <source>Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen Sie die gewuenschte Person zunaechst als Teilnehmer in den Wettbewerb auf. Danach koennen Sie die Zuordnung des Einreichers wiederholen.</source>
+        <translation>Only participants of a competition can submit a picture to it. Please first add the person as a participant of the competition. Then choose the submitter again.</translation>
+    </message>
+</context>
+<context>
+    <name>BildListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>BildWidgetFactory</name>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Eingereicht von</source>
+        <translation>Submitted by</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Nummer im Wettbewerb</source>
+        <translation>Number in competition</translation>
+    </message>
+    <message>
+        <source>Globale Nummer</source>
+        <translation>Global number</translation>
+    </message>
+</context>
+<context>
+    <name>BilderSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Gesamte Mitgliedsnummer</source>
+        <translation>Full member number</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+</context>
+<context>
+    <name>BilderWertungsDialog</name>
+    <message>
+        <source>Wertungen</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Bilddetails &amp;ansehen</source>
+        <translation>View picture &amp;details</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild ansehen</source>
+        <translation>View &amp;full screen</translation>
+    </message>
+    <message>
+        <source>&amp;Einzelwertungen ansehen</source>
+        <translation>View &amp;single scores</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSVDataExporter</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Erwartete Spalte nicht vorhanden: %1</source>
+        <translation>Expected column missing: %1</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>The file %1 could not be opened or created.</translation>
+    </message>
+</context>
+<context>
+    <name>DataExporter</name>
+    <message>
+        <source>Kann Datei nicht oeffnen</source>
+        <translation>Cannot open file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann leider nicht geoeffnet bzw. angelegt werden.</source>
+        <translation>The file %1 could not be opened or created.</translation>
+    </message>
+    <message>
+        <source>Datenmodell-Information fehlerhaft</source>
+        <translation>Faulty data model information</translation>
+    </message>
+    <message>
+        <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+
+Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The data model information (version etc.) could not be loaded properly. 
+
+Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Die Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The data model version is missing in the database. Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Die Generatorversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.</source>
+        <translation>The generator version is missing in the database. Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 gehoert zu keiner Tabelle des Datenmodells.</source>
+        <translation>The class %1 belongs to no table of the data model.</translation>
+    </message>
+</context>
+<context>
     <name>DateLineEdit</name>
     <message>
         <source>Datum falsch angegeben</source>
@@ -264,6 +675,162 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>DurchgangBearbeitenDialog</name>
+    <message>
+        <source>Einstellungen zum Durchgang ansehen</source>
+        <translation>View round settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen zum Durchgang bearbeiten</source>
+        <translation>Edit round settings</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Feld darf nicht ausgefuellt werden</source>
+        <translation>Field must not be filled in</translation>
+    </message>
+    <message>
+        <source>Wert nicht erlaubt</source>
+        <translation>Value not allowed</translation>
+    </message>
+    <message>
+        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields "From percent of the ranking" and "To percent of the ranking" must not be filled in.</translation>
+    </message>
+    <message>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields "From percent of the ranking", "To percent of the ranking", "Minimum allowed score", "Maximum allowed score" must not be filled in.</translation>
+    </message>
+    <message>
+        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields "From percent of the ranking" and "To percent of the ranking" must each hold a value between 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung fehlt</source>
+        <translation>Minimum allowed score missing</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die minimal erlaubte Bewertung an.</source>
+        <translation>Please enter the minimum allowed score.</translation>
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung fehlt</source>
+        <translation>Maximum allowed score missing</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die maximal erlaubte Bewertung an.</source>
+        <translation>Please enter the maximum allowed score.</translation>
+    </message>
+    <message>
+        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields "Minimum allowed score" and "Maximum allowed score" must each hold a value between 1 and 10.</translation>
+    </message>
+    <message>
+        <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
+        <translation>The minimum must not be greater than the maximum.</translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation>No sort order given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation>Please enter a sort order.</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangWidgetFactory</name>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Von Prozent der Rangliste</source>
+        <translation>From percent of the ranking</translation>
+    </message>
+    <message>
+        <source>Bis Prozent der Rangliste</source>
+        <translation>To percent of the ranking</translation>
+    </message>
+    <message>
+        <source>Minimal erlaubte Bewertung</source>
+        <translation>Minimum allowed score</translation>
+    </message>
+    <message>
+        <source>Maximal erlaubte Bewertung</source>
+        <translation>Maximum allowed score</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sort order</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangsListe</name>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>SortierModus</source>
+        <translation>Sort mode</translation>
+    </message>
+    <message>
+        <source>Min. erlaubte
+ Bewertung</source>
+        <translation>Min. allowed
+ score</translation>
+    </message>
+    <message>
+        <source>Max. erlaubte
+ Bewertung</source>
+        <translation>Max. allowed
+ score</translation>
+    </message>
+</context>
+<context>
+    <name>DurchgangsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+</context>
+<context>
     <name>EditDialog</name>
     <message>
         <source>Aenderungen &amp;speichern</source>
@@ -276,6 +843,250 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Abbre&amp;chen</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungBearbeitenDialog</name>
+    <message>
+        <source>Informationen zur Bewertung</source>
+        <translation>Score information</translation>
+    </message>
+    <message>
+        <source>Bewertung bearbeiten</source>
+        <translation>Edit score</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
+        <translation>Please enter a score in the allowed range from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Keine Bewertung eingegeben</source>
+        <translation>No score entered</translation>
+    </message>
+    <message>
+        <source>Bewertung nicht zulaessig</source>
+        <translation>Score not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListe</name>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation>A competition must have exactly one judging session.</translation>
+    </message>
+    <message>
+        <source>Neuen Wettbewerb anlegen</source>
+        <translation>Create new competition</translation>
+    </message>
+    <message>
+        <source>Grunddaten ansehen</source>
+        <translation>View master data</translation>
+    </message>
+    <message>
+        <source>Grunddaten bearbeiten</source>
+        <translation>Edit master data</translation>
+    </message>
+    <message>
+        <source>Neuen Wettbewerb &amp;speichern</source>
+        <translation>&amp;Save new competition</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GrunddatenBearbeitenWidget</name>
+    <message>
+        <source>Wettbewerbsdaten</source>
+        <translation>Competition data</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Verein waehlen</source>
+        <translation>Choose &amp;club</translation>
+    </message>
+    <message>
+        <source>Festlegungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 1024x768</source>
+        <translation>For example 1024x768</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 800KB oder 2MB</source>
+        <translation>For example 800KB or 2MB</translation>
+    </message>
+    <message>
+        <source>hat keinen Namen</source>
+        <translation>has no name</translation>
+    </message>
+    <message>
+        <source>Datum nicht korrekt angegeben</source>
+        <translation>Date not given correctly</translation>
+    </message>
+    <message>
+        <source>Der als Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as the date is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Kein Name angegeben</source>
+        <translation>No name given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Wettbewerb an.  
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>Please enter a name for the competition.  
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Keine Nummer angegeben</source>
+        <translation>No number given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Nummer fuer den Wettbewerb an.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>Please enter a number for the competition.
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Wettbewerbsnummer schon vergeben</source>
+        <translation>Competition number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There already is a competition with this number.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation>No judging mode given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation>Please enter a judging mode.</translation>
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation>No number of rounds given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation>Please enter the number of rounds</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung nicht angegeben.</source>
+        <translation>Number of pictures for scoring not given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Bilder pro Teilnehmer und Sparte, die fuer die Teilnehmerwertung herangezogen werden sollen an.</source>
+        <translation>Please enter the number of best pictures per participant and category that count for the participant ranking.</translation>
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination nicht angegeben.</source>
+        <translation>Number of categories for the combination not given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Sparten an, die bei der Kombinationswertung beruecksichtigt werden sollen.  Die an den Sparten separat getaetigten Einstellungen bleiben davon unberuehrt.</source>
+        <translation>Please enter the number of best categories that count for the combination ranking.  The settings made at the categories themselves stay as they are.</translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung nicht angegeben.</source>
+        <translation>Number of participants for the club ranking not given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der besten Teilnehmer an, die pro Verein bei der Vereinswertung beruecksichtigt werden sollen.</source>
+        <translation>Please enter the number of best participants per club that count for the club ranking.</translation>
+    </message>
+    <message>
+        <source>Maximale Formatgroesse falsch angegeben</source>
+        <translation>Maximum picture format given wrongly</translation>
+    </message>
+    <message>
+        <source>Die maximale Formatgroesse wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Formatgroesse erlaubt), oder im Format 1024x768 angegeben werden.  Die Zahlen muessen dabei ein bis vierstellig sein.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>The maximum picture format was given wrongly.
+
+It can either be left out (then every format is allowed) or be given in the form 1024x768.  The numbers must have one to four digits.
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Maximale Dateigroesse falsch angegeben</source>
+        <translation>Maximum file size given wrongly</translation>
+    </message>
+    <message>
+        <source>Die maximale Dateigroesse fuer Bilder wurde falsch angegeben.
+
+Sie kann entweder weggelassen werden (dann ist jede Dateigroesse erlaubt), oder im Format 750 kb bzw. 1MB angegeben werden.  Die Zahl darf dabei hoechstens vierstellig sein, Gross- und Kleinschreibung wird ignoriert.
+
+Ihre Aenderungen konnten daher leider NICHT gespeichert werden.</source>
+        <translation>The maximum file size of pictures was given wrongly.
+
+It can either be left out (then every file size is allowed) or be given in the form 750 kb or 1MB.  The number may have at most four digits; upper and lower case do not matter.
+
+Your changes could therefore NOT be saved.</translation>
+    </message>
+    <message>
+        <source>Der als fruehestmoegliches Jugend-Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as the earliest youth date of birth is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
@@ -307,6 +1118,84 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>S&amp;chliessen</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>ImpExpSchema</name>
+    <message>
+        <source>Die Entitaet ist nicht bekannt.</source>
+        <translation>Unknown entity.</translation>
+    </message>
+    <message>
+        <source>Eine Entitaet (Tabelle) namens %1 gibt es im Datenmodell nicht.</source>
+        <translation>The data model has no entity (table) named %1.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation>Faulty chain of references</translation>
+    </message>
+    <message>
+        <source>Attribut nicht vorhanden</source>
+        <translation>Attribute missing</translation>
+    </message>
+    <message>
+        <source>In der Tabelle %1 gibt es kein Attribut namens %2.Bitte pruefen Sie Ihre Spaltenueberschriften in der Schemazeile.</source>
+        <translation>The table %1 has no attribute named %2. Please check the column headers of the schema line.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Nur das letzte Glied einer solchen Kette darf ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>A column header of the form a.b.c names a chain of references to other tables, so that the target of a reference can be determined unambiguously. Only the last link of such a chain may name an attribute that is no reference.  This rule was broken here. Please check the link %1 in the schema line of the table %2.</translation>
+    </message>
+    <message>
+        <source>Eine Spaltenueberschrift der Form a.b.c kennzeichnet eine Kette von Verweisen auf andere Tabelle, um das Ziel eines Verweises eindeutig bestimmen zu koennen. Das letzte Glied einer solchen Kette muss ein Attribut bezeichnen, das keinen Verweis darstellt.  Diese Regel wurde hier verletzt.Bitte ueberpruefen Sie das Glied %1 in der Schemazeile zur Tabelle %2.</source>
+        <translation>A column header of the form a.b.c names a chain of references to other tables, so that the target of a reference can be determined unambiguously. The last link of such a chain must name an attribute that is no reference.  This rule was broken here. Please check the link %1 in the schema line of the table %2.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>FK-Attribute %1 without Entity</source>
+        <translation>FK-Attribute %1 without Entity</translation>
+    </message>
+    <message>
+        <source>Attribut doppelt angegeben</source>
+        <translation>Attribute given twice</translation>
+    </message>
+    <message>
+        <source>In der Schemazeile zur Tabelle %1 gibt es einen doppelten Eintrag.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation>The schema line of the table %1 holds an entry twice.  Please check this line.</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiListe</name>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Sparten</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Hat Tastatur</source>
+        <translation>Has keypad</translation>
     </message>
 </context>
 <context>
@@ -453,6 +1342,114 @@ Did you spell your user name and password correctly?</translation>
     <message>
         <source>%1 Sekunden</source>
         <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Loeschung abgebrochen</source>
+        <translation>Deletion cancelled</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb wird nicht geloescht.</source>
+        <translation>The competition will not be deleted.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb wirklich loeschen?</source>
+        <translation>Really delete the competition?</translation>
+    </message>
+    <message>
+        <source>Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+ Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch exportiert. Danach werden sie unwiderbringlich geloescht! </source>
+        <translation>Do you really want to delete the competition with the number %1 and the name %2? 
+
+ If you answer Yes, the competition data are exported automatically first. Then they are deleted irrevocably! </translation>
+    </message>
+    <message>
+        <source>Bitte die exportierten Daten kontrollieren</source>
+        <translation>Please check the exported data</translation>
+    </message>
+    <message>
+        <source>Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs enthaelt.
+
+Moechten Sie mit dem Loeschen fortfahren?</source>
+        <translation>A safety copy of the competition to be deleted has been exported. You can now check it for completeness.  It should consist of a zip file that holds the competition data in a csv file and all pictures of the competition.
+
+Do you want to continue with the deletion?</translation>
+    </message>
+    <message>
+        <source>Loeschung erfolgreiche abgeschlossen</source>
+        <translation>Deletion completed successfully</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb wurde erfolgreich geloescht.</source>
+        <translation>The competition was deleted successfully.</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+Therefore the data could NOT be exported.Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Datei auswaehlen, in die exportiert werden soll</source>
+        <translation>Choose the file to export into</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Error while exporting into the file %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export finished successfully</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>The export finished successfully.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during the export: 
+
+</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.
+
+Dauer: %1</source>
+        <translation>The export finished successfully.
+
+Duration: %1</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>The menu entry Export technical data exports internal system data such as log entries. If you want to move data into a Mirol database newly created for a new installation, Export business data is usually the right menu entry for that.
+
+ Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer diesen Zweck angemessene Menupunkt.
+
+ Wollen Sie fortfahren?</source>
+        <translation>The menu entry Export all data also exports internal system data such as log entries. If you want to move data into a Mirol database newly created for a new installation, Export business data is usually the right menu entry for that.
+
+ Do you want to continue?</translation>
     </message>
 </context>
 <context>
@@ -626,6 +1623,1296 @@ Please contact the administrator.</translation>
     <message>
         <source>Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden.</source>
         <translation>A user who has not been saved cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Exportieren in die Datei %1: 
+
+</source>
+        <translation>Error while exporting into the file %1: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+The data could therefore NOT be exported. Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Dateiformat nicht unterstuetzt</source>
+        <translation>File format not supported</translation>
+    </message>
+    <message>
+        <source>Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen Sie eine Datei aus, die entweder die Endung .csv oder die Endung .zip hat.</source>
+        <translation>Exports can only be written as csv or zip files.  Please choose a file ending either in .csv or in .zip.</translation>
+    </message>
+    <message>
+        <source>Dateiname fuer Export waehlen</source>
+        <translation>Choose a file name for the export</translation>
+    </message>
+    <message>
+        <source>Konnte temporaeres Verzeichnis nicht schreiben</source>
+        <translation>Could not write the temporary directory</translation>
+    </message>
+    <message>
+        <source>Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und darauf zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Creating and entering a temporary directory %2 in the directory %1 failed. 
+
+The requested action could therefore not be carried out.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht auf Verzeichnis zugreifen.</source>
+        <translation>Could not access the directory.</translation>
+    </message>
+    <message>
+        <source>Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. 
+
+Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
+        <translation>Accessing the base directory of %1 failed. 
+
+The requested action could therefore not be carried out.</translation>
+    </message>
+    <message>
+        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
+        <translation>Deleting the temporary files failed.</translation>
+    </message>
+    <message>
+        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
+        <translation>The temporary directory %1 was created during the export. Deleting it failed.</translation>
+    </message>
+    <message>
+        <source>Datei nicht schreibbar</source>
+        <translation>File not writable</translation>
+    </message>
+    <message>
+        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
+        <translation>Cannot open the file %1 for writing.</translation>
+    </message>
+    <message>
+        <source>Falsches Dateiformat</source>
+        <translation>Wrong file format</translation>
+    </message>
+    <message>
+        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
+        <translation>Only csv files ending in .csv and ZIP files ending in .zip can be imported.  The file %1 has no supported ending.</translation>
+    </message>
+    <message>
+        <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Importing from the archive format %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>Mehrere csv-Dateien</source>
+        <translation>Several csv files</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht erlaubt.</source>
+        <translation>The archive to import holds several csv files. That is not allowed.</translation>
+    </message>
+    <message>
+        <source>Keine csv-Datei gefunden</source>
+        <translation>No csv file found</translation>
+    </message>
+    <message>
+        <source>Das zu importierende Archiv enthaelt anscheinend keine csv-Datei.</source>
+        <translation>The archive to import seems to hold no csv file.</translation>
+    </message>
+    <message>
+        <source>Der Export in das Archivformat %1 wird nicht unterstuetzt.</source>
+        <translation>Exporting into the archive format %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ueberschreiben</source>
+        <translation>Error while overwriting</translation>
+    </message>
+    <message>
+        <source>Das bereits existierende Archiv %1 konnte nicht ueberschrieben werden.</source>
+        <translation>The existing archive %1 could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Kann Datei nicht öffnen.</source>
+        <translation>Cannot open file.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Datei %1 konnte leider nicht geöffnet werden.</source>
+        <translation>The temporary file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Rueckgabewert war %2, der Fehlercode %3.</source>
+        <translation>The following error occurred while handling the archive: %1
+
+ The return value was %2, the error code %3.</translation>
+    </message>
+    <message>
+        <source>Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1
+
+ Der Fehlercode war %2.</source>
+        <translation>The following error occurred while handling the archive: %1
+
+ The error code was %2.</translation>
+    </message>
+    <message>
+        <source>Spalte %1 beim internen Spaltentausch nicht gefunden.</source>
+        <translation>Column %1 not found when replacing columns internally.</translation>
+    </message>
+    <message>
+        <source>Konnte die Bildbewertung fuer das Bild %1 nicht dem Mitglied %2 %3 zuordnen.</source>
+        <translation>Could not assign the score of the picture %1 to the member %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1*</source>
+        <translation>%1*</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien *.csv</source>
+        <translation>CSV files *.csv</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP archives *.zip</translation>
+    </message>
+    <message>
+        <source>Doppelter Dateiname</source>
+        <translation>Duplicate file name</translation>
+    </message>
+    <message>
+        <source>Zwei Teile des Exports wuerden in dieselbe Datei %1 geschrieben.</source>
+        <translation>Two parts of the export would be written into the same file %1.</translation>
+    </message>
+    <message>
+        <source>Erster Durchgang</source>
+        <translation>First round</translation>
+    </message>
+    <message>
+        <source>Zweiter Durchgang</source>
+        <translation>Second round</translation>
+    </message>
+    <message>
+        <source>(kein Vorname)</source>
+        <translation>(no first name)</translation>
+    </message>
+    <message>
+        <source>(kein Nachname)</source>
+        <translation>(no last name)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Einzelwertungen der Juroren in den Durchgaengen</source>
+        <translation>Single scores of the jurors in the rounds</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>(keine Daten</source>
+        <translation>(no data</translation>
+    </message>
+</context>
+<context>
+    <name>SparteAuswahlDialog</name>
+    <message>
+        <source>Sparte aus&amp;waehlen</source>
+        <translation>Choose &amp;category</translation>
+    </message>
+    <message>
+        <source>&amp;Keine Sparte auswaehlen</source>
+        <translation>&amp;No category</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Sparte auswaehlen</source>
+        <translation>Choose category</translation>
+    </message>
+</context>
+<context>
+    <name>SparteBearbeitenDialog</name>
+    <message>
+        <source>Neue Sparte anlegen</source>
+        <translation>Create new category</translation>
+    </message>
+    <message>
+        <source>Informationen zur Sparte</source>
+        <translation>Category information</translation>
+    </message>
+    <message>
+        <source>Sparte bearbeiten</source>
+        <translation>Edit category</translation>
+    </message>
+    <message>
+        <source>Neue &amp;Sparte anlegen</source>
+        <translation>Create new &amp;category</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Durchgaenge anlegen fuer</source>
+        <translation>Create rounds for</translation>
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation>Used in combination</translation>
+    </message>
+    <message>
+        <source>Kein Spartenname eingegeben</source>
+        <translation>No category name entered</translation>
+    </message>
+    <message>
+        <source>Das Feld Name wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation>The field Name was not filled in.  It is required, however.</translation>
+    </message>
+    <message>
+        <source>Durchgangsmodus nicht angegeben</source>
+        <translation>Round mode not given</translation>
+    </message>
+    <message>
+        <source>Im Feld Durchgaenge anlegen fuer wurde keine der Moeglichkeiten angegeben.  Bitte waehlen Sie eine davon aus.</source>
+        <translation>None of the choices was given in the field Create rounds for.  Please choose one of them.</translation>
+    </message>
+    <message>
+        <source>Name schon vergeben</source>
+        <translation>Name already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen anderen Namen.</source>
+        <translation>There already is a category with this name in this competition.  Please choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>SpartenListe</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Durchgaenge fuer</source>
+        <translation>Rounds for</translation>
+    </message>
+    <message>
+        <source>In Kombination verwendet</source>
+        <translation>Used in combination</translation>
+    </message>
+    <message>
+        <source>Abkuerzung</source>
+        <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>TastaturZuordnungsDialog</name>
+    <message>
+        <source>Tastatur zuordnen</source>
+        <translation>Assign keypad</translation>
+    </message>
+    <message>
+        <source>Damit das Programm weiss, mit welcher Tastatur ein Juror wertet, ist es noetig diese vorher zuzuordnen.  Dazu dient dieses Fenster. 
+
+ Aktuell soll damit %1 %2 eine Tastatur zugeordnet werden.  %1 %2, bitte druecken Sie jetzt auf ihrem Jurierungsgeraet eine beliebige Zifferntaste.  Alle anderen Juroren benuetzen bitte waehrenddessen ihre Tastaturen nicht. 
+
+ Der erkannte Wertungscode wird anschliessend hier angezeigt.  Sie koennen also diesen Dialog auch zum Testen Ihrer Tastatur verwenden.</source>
+        <translation>So that the program knows which keypad a juror scores on, the keypad has to be assigned beforehand.  This window does that. 
+
+ A keypad is now to be assigned to %1 %2.  %1 %2, please press any digit key on your judging device now.  All other jurors, please do not use your keypads meanwhile. 
+
+ The score code recognised is then shown here.  So you can also use this dialog to test your keypad.</translation>
+    </message>
+    <message>
+        <source>Tastaturzuordnung 
+bestaetigen</source>
+        <translation>Confirm keypad 
+assignment</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TeilnehmerKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>TeilnehmerListenWidget</name>
+    <message>
+        <source>Mitglied Suchen 
+ und Hi&amp;nzufuegen</source>
+        <translation>Search member 
+ and a&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied Anlegen 
+ und Hinzufuegen</source>
+        <translation>Create &amp;member 
+ and add</translation>
+    </message>
+    <message>
+        <source>Mitglied
+ &amp;Ansehen</source>
+        <translation>&amp;View
+ member</translation>
+    </message>
+    <message>
+        <source>Mitg&amp;lied
+ Entfernen</source>
+        <translation>Remove
+ mem&amp;ber</translation>
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation>Removal not possible</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. 
+
+Es kann daher nicht entfernt werden.</source>
+        <translation>The member %1 %2 has at least one picture in the competition. 
+
+The member can therefore not be removed.</translation>
+    </message>
+    <message>
+        <source>Mitglied wirklich entfernen?</source>
+        <translation>Really remove the member?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation>Do you really want to remove the member %1 %2 from the competition?</translation>
+    </message>
+</context>
+<context>
+    <name>TeilnehmerWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsKombinationsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation>Club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsWertungsListe</name>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation>Club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VollbildAnsehenDialog</name>
+    <message>
+        <source>Schaltflaeche &amp;verbergen</source>
+        <translation>&amp;Hide buttons</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>VollbildWertungsDialog</name>
+    <message>
+        <source>Keine Juroren</source>
+        <translation>No jurors</translation>
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation>No jurors are assigned to the round.</translation>
+    </message>
+    <message>
+        <source>Bildnummer</source>
+        <translation>Picture number</translation>
+    </message>
+    <message>
+        <source>Schaltflaeche weitgehend 
+ &amp;verbergen</source>
+        <translation>Mostly &amp;hide 
+ buttons</translation>
+    </message>
+    <message>
+        <source>Schaltflaeche immer 
+ &amp;zeigen</source>
+        <translation>&amp;Always show 
+ buttons</translation>
+    </message>
+    <message>
+        <source>&amp;Bewertung eingeben</source>
+        <translation>&amp;Enter score</translation>
+    </message>
+    <message>
+        <source>Zurueck 
+ (zum vorherigen Bild)</source>
+        <translation>Back 
+ (to the previous picture)</translation>
+    </message>
+    <message>
+        <source>Wertung bestaetigen 
+ (zum &amp;naechsten Bild)</source>
+        <translation>Confirm score 
+ (to the &amp;next picture)</translation>
+    </message>
+    <message>
+        <source>Jurierung unterbre&amp;chen</source>
+        <translation>&amp;Interrupt judging</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild: %1 von %2</source>
+        <translation>Current picture: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Wertung nicht vollstaendig</source>
+        <translation>Score incomplete</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Juror hat noch nicht gewertet. Die Jurierung kann erst dann mit dem naechsten Bild fortgesetzt werden, wenn alle Juroren gewertet haben.</source>
+        <translation>At least one juror has not scored yet. Judging can go on with the next picture only when all jurors have scored.</translation>
+    </message>
+    <message>
+        <source>Wertung abgeschlossen</source>
+        <translation>Judging finished</translation>
+    </message>
+    <message>
+        <source>Es wurden alle Bilder bewertet. Damit kann die Jurierung des Durchgangs jetzt beendet werden.</source>
+        <translation>All pictures have been scored. The judging of the round can now be finished.</translation>
+    </message>
+    <message>
+        <source>Kein vorheriges Bild vorhanden</source>
+        <translation>No previous picture</translation>
+    </message>
+    <message>
+        <source>Es gibt kein vorheriges Bild.</source>
+        <translation>There is no previous picture.</translation>
+    </message>
+    <message>
+        <source>Wirklich unterbrechen?</source>
+        <translation>Really interrupt?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Jurierung wirklich unterbrechen? 
+
+Sie kann danach jederzeit fortgesetzt werden.</source>
+        <translation>Do you really want to interrupt the judging? 
+
+It can be resumed at any time.</translation>
+    </message>
+</context>
+<context>
+    <name>WertungsHelper</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Die Sparte des Durchgangs wurde nicht gefunden.</source>
+        <translation>The category of the round was not found.</translation>
+    </message>
+    <message>
+        <source>Keine Juroren</source>
+        <translation>No jurors</translation>
+    </message>
+    <message>
+        <source>Dem Durchgang sind keine Juroren zugeordnet.</source>
+        <translation>No jurors are assigned to the round.</translation>
+    </message>
+    <message>
+        <source>(kein Titel)</source>
+        <translation>(no title)</translation>
+    </message>
+</context>
+<context>
+    <name>WertungsListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Sparte</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Durchgang</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Pkt.</source>
+        <translation>Pts.</translation>
+    </message>
+    <message>
+        <source>Themenbereich</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbAnlegenDialog</name>
+    <message>
+        <source>Wettbewerb anlegen</source>
+        <translation>Create competition</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kein Wettbewerbsname angegeben.</source>
+        <translation>No competition name given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Wettbewerbsnamen ein.</source>
+        <translation>Please enter a competition name.</translation>
+    </message>
+    <message>
+        <source>Keine Wettbewerbsnummer angegeben.</source>
+        <translation>No competition number given.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Wettbewerbsnummer ein.</source>
+        <translation>Please enter a competition number.</translation>
+    </message>
+    <message>
+        <source>Kein Jurierungsmodus angegeben</source>
+        <translation>No judging mode given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Jurierungsmodus an.</source>
+        <translation>Please choose a judging mode.</translation>
+    </message>
+    <message>
+        <source>Keine Anzahl Durchgaenge angegeben</source>
+        <translation>No number of rounds given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Anzahl der Durchgaenge an</source>
+        <translation>Please choose the number of rounds</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Wettbewerb mit folgenden Einstellungen anlegen? 
+
+Jurierungsmodus: %1 
+Anzahl Durchgaenge: %2 
+
+Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der Durchgaenge noch geaendert werden kann.</source>
+        <translation>Do you want to create the competition with the following settings? 
+
+Judging mode: %1 
+Number of rounds: %2 
+
+Please note that neither the judging mode nor the number of rounds can be changed later.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb so anlegen?</source>
+        <translation>Create the competition like this?</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbAttributeWidgetFactory</name>
+    <message>
+        <source>Ausrichter</source>
+        <translation>Organiser</translation>
+    </message>
+    <message>
+        <source>Berechtigt</source>
+        <translation>Entitled</translation>
+    </message>
+    <message>
+        <source>Wettbewerbsname</source>
+        <translation>Competition name</translation>
+    </message>
+    <message>
+        <source>Wettbewerbsnummer</source>
+        <translation>Competition number</translation>
+    </message>
+    <message>
+        <source>Jurierungsmodus</source>
+        <translation>Judging mode</translation>
+    </message>
+    <message>
+        <source>Anzahl Durchgaenge</source>
+        <translation>Number of rounds</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>in folgendem Ort</source>
+        <translation>in the following place</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Durchgefuehrt zwischen dem</source>
+        <translation>Held between</translation>
+    </message>
+    <message>
+        <source>und dem</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder fuer Wertung</source>
+        <translation>Pictures counted per participant</translation>
+    </message>
+    <message>
+        <source>Anzahl Sparten fuer Kombination</source>
+        <translation>Categories counted in the combination</translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer fuer Vereinswertung</source>
+        <translation>Participants counted per club</translation>
+    </message>
+    <message>
+        <source>Gewollt auszustellen sind</source>
+        <translation>To be exhibited</translation>
+    </message>
+    <message>
+        <source> Bilder</source>
+        <translation> pictures</translation>
+    </message>
+    <message>
+        <source>Gewuenschte Annahmen</source>
+        <translation>Acceptances wanted</translation>
+    </message>
+    <message>
+        <source> Prozent</source>
+        <translation> percent</translation>
+    </message>
+    <message>
+        <source>Abrundung auf ganze Punkte</source>
+        <translation>Rounding down to whole points</translation>
+    </message>
+    <message>
+        <source>Maximale Bildgroesse</source>
+        <translation>Maximum picture size</translation>
+    </message>
+    <message>
+        <source>Maximale Dateigroesse</source>
+        <translation>Maximum file size</translation>
+    </message>
+    <message>
+        <source>Fruehestmoegliches Jugend-Geburtsdatum</source>
+        <translation>Earliest birth date of youth</translation>
+    </message>
+    <message>
+        <source>Nur vollständige Kombinationen</source>
+        <translation>Complete combinations only</translation>
+    </message>
+    <message>
+        <source>Gesamtwertung</source>
+        <translation>Total score</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Eingegebene Bewertung</source>
+        <translation>Score entered</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBearbeitenDialog</name>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Zum Wettbewerb muss es genau eine Jurierung geben.</source>
+        <translation>The competition must have exactly one judging session.</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>&amp;Grunddaten</source>
+        <translation>&amp;Master data</translation>
+    </message>
+    <message>
+        <source>S&amp;parten</source>
+        <translation>Cate&amp;gories</translation>
+    </message>
+    <message>
+        <source>&amp;Teilnehmer</source>
+        <translation>&amp;Participants</translation>
+    </message>
+    <message>
+        <source>&amp;Juroren</source>
+        <translation>&amp;Jurors</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation>No status available</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbErgebnisWidget</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Erwachsene</source>
+        <translation>&amp;Adults</translation>
+    </message>
+    <message>
+        <source>J&amp;ugend</source>
+        <translation>&amp;Youth</translation>
+    </message>
+    <message>
+        <source>Tei&amp;lnehmer</source>
+        <translation>Partici&amp;pants</translation>
+    </message>
+    <message>
+        <source>Teilnehmer-&amp;Kombination</source>
+        <translation>Participant &amp;combination</translation>
+    </message>
+    <message>
+        <source>&amp;Vereine</source>
+        <translation>&amp;Clubs</translation>
+    </message>
+    <message>
+        <source>Vereins-K&amp;ombination</source>
+        <translation>Club c&amp;ombination</translation>
+    </message>
+    <message>
+        <source>&amp;Berechne Ergebnisse</source>
+        <translation>&amp;Compute results</translation>
+    </message>
+    <message>
+        <source>Ergebni&amp;sse Speichern</source>
+        <translation>&amp;Save results</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb ist abgeschlossen mit den untenstehenden Ergebnissen.</source>
+        <translation>The competition is closed with the results below.</translation>
+    </message>
+    <message>
+        <source>Der Wettbewerb ist noch nicht abgeschlossen.  Daher ist unten lediglich ein auf Basis der bereits durchgefuehrten Wertungen berechneter Zwischenstand dargestellt.</source>
+        <translation>The competition is not closed yet.  Below is therefore only an interim standing computed from the judging done so far.</translation>
+    </message>
+    <message>
+        <source>Es sind noch keine Ergebnisse verfuegbar.</source>
+        <translation>No results are available yet.</translation>
+    </message>
+    <message>
+        <source>Wirklich Ergebnisse berechnen?</source>
+        <translation>Really compute results?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Wettbewerbsergebnisse wirklich jetzt berechnen? 
+
+Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
+        <translation>Do you really want to compute the competition results now? 
+
+Please note: results computed before will be overwritten!</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbExportWidget</name>
+    <message>
+        <source>Exportiere Wett&amp;bewerbsdaten</source>
+        <translation>Export com&amp;petition data</translation>
+    </message>
+    <message>
+        <source>Exportiere Wettbewerbsdaten
+inklusive der beteiligten
+ &amp;Mitglieder und Vereine</source>
+        <translation>Export competition data
+including the
+ &amp;members and clubs involved</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbGrunddatenWidget</name>
+    <message>
+        <source>Grunddaten &amp;Bearbeiten</source>
+        <translation>&amp;Edit master data</translation>
+    </message>
+    <message>
+        <source>Kein vorheriger Status</source>
+        <translation>No previous status</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zum Status Angelegt</source>
+        <translation>&amp;Back to status created</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Bilderannahme</source>
+        <translation>&amp;Back to picture intake</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck vor die Wertung</source>
+        <translation>&amp;Back to before judging</translation>
+    </message>
+    <message>
+        <source>&amp;Zurueck zur Wertung</source>
+        <translation>&amp;Back to judging</translation>
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme starten</source>
+        <translation>Start picture i&amp;ntake</translation>
+    </message>
+    <message>
+        <source>Bildera&amp;nnahme beenden</source>
+        <translation>E&amp;nd picture intake</translation>
+    </message>
+    <message>
+        <source>Mit der Wertung begi&amp;nnen</source>
+        <translation>Begi&amp;n judging</translation>
+    </message>
+    <message>
+        <source>Die Wertung bee&amp;nden</source>
+        <translation>E&amp;nd judging</translation>
+    </message>
+    <message>
+        <source>Kein nachfolgender Status</source>
+        <translation>No next status</translation>
+    </message>
+    <message>
+        <source>Kein Status vorhanden</source>
+        <translation>No status available</translation>
+    </message>
+    <message>
+        <source>Kein Text vorhanden</source>
+        <translation>No text available</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbJurorenWidget</name>
+    <message>
+        <source>Externen Juror 
+ a&amp;nlegen 
+ und hinzufuegen</source>
+        <translation>Create 
+ exter&amp;nal juror 
+ and add</translation>
+    </message>
+    <message>
+        <source>&amp;Vorhandenen 
+ externen Juror 
+ bzw. vorhandenes 
+ Mitglied hinzufuegen</source>
+        <translation>Add an &amp;existing 
+ external juror 
+ or an existing 
+ member</translation>
+    </message>
+    <message>
+        <source>Alle Sparten?</source>
+        <translation>All categories?</translation>
+    </message>
+    <message>
+        <source>Sparten &amp;zuordnen</source>
+        <translation>Assign &amp;categories</translation>
+    </message>
+    <message>
+        <source>Tastatur z&amp;uordnen</source>
+        <translation>Assign &amp;keypad</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Spartenzuordnung 
+ ermoeg&amp;lichen</source>
+        <translation>Allow category 
+ assignme&amp;nt</translation>
+    </message>
+    <message>
+        <source>Automatisch a&amp;llen 
+ Sparten zuordnen</source>
+        <translation>Assign a&amp;ll 
+ categories automatically</translation>
+    </message>
+    <message>
+        <source>Sparten&amp;zuordnung 
+ ansehen</source>
+        <translation>View &amp;category 
+ assignment</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Mitglied schon zugeordnet</source>
+        <translation>Member already assigned</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation>The member %1 %2 is already a juror of the competition.  Please choose another person.</translation>
+    </message>
+    <message>
+        <source>Externer Juror schon zugeordnet</source>
+        <translation>External juror already assigned</translation>
+    </message>
+    <message>
+        <source>Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie eine andere Person aus.</source>
+        <translation>The external juror %1 %2 is already assigned to the competition.  Please choose another person.</translation>
+    </message>
+    <message>
+        <source>(ohne Vorname)</source>
+        <translation>(no first name)</translation>
+    </message>
+    <message>
+        <source>(ohne Nachname)</source>
+        <translation>(no last name)</translation>
+    </message>
+    <message>
+        <source>Entfernen nicht moeglich</source>
+        <translation>Removal not possible</translation>
+    </message>
+    <message>
+        <source>Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt werden.</source>
+        <translation>The juror has taken part in judging already and can therefore not be removed.</translation>
+    </message>
+    <message>
+        <source>Juror wirklich entfernen?</source>
+        <translation>Really remove the juror?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Juror %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
+        <translation>Do you really want to remove the juror %1 %2 from the competition?</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Loeschen nicht moeglich</source>
+        <translation>Deletion not possible</translation>
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation>At least one picture is still assigned to the category %1. It can therefore not be deleted.</translation>
+    </message>
+    <message>
+        <source>Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht geloescht werden.</source>
+        <translation>At least one juror is still assigned to the category %1. It can therefore not be deleted.</translation>
+    </message>
+    <message>
+        <source>Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte kontaktieren Sie den Administrator. </source>
+        <translation>One of the rounds of the category %1 still holds at least one score.  This error is probably internal.  Please contact the administrator. </translation>
+    </message>
+    <message>
+        <source>Sparte wirklich loeschen?</source>
+        <translation>Really delete the category?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Sparte %1 wirklich loeschen? 
+
+</source>
+        <translation>Do you really want to delete the category %1? 
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbStatistikWidget</name>
+    <message>
+        <source>Sparte %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <source>(ohne Name)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Annahmegrenze: %1</source>
+        <translation>Acceptance limit: %1</translation>
+    </message>
+    <message>
+        <source>Statistik zu Wettbewerb %1 mit der Nummer %2</source>
+        <translation>Statistics of competition %1 with number %2</translation>
+    </message>
+    <message>
+        <source>(ohne Nummer)</source>
+        <translation>(no number)</translation>
+    </message>
+    <message>
+        <source>Anzahl Teilnehmer: %1</source>
+        <translation>Number of participants: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Bilder: %1</source>
+        <translation>Number of pictures: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl Annahmen: %1</source>
+        <translation>Number of acceptances: %1</translation>
+    </message>
+    <message>
+        <source>Erwachsene</source>
+        <translation>Adults</translation>
+    </message>
+    <message>
+        <source>Jugendliche</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>ohne Text)</source>
+        <translation>without text)</translation>
+    </message>
+    <message>
+        <source>ohne Text</source>
+        <translation>without text</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbTeilnehmerWidget</name>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheDialog</name>
+    <message>
+        <source>Wettbewerb auswaehlen</source>
+        <translation>Choose competition</translation>
+    </message>
+    <message>
+        <source>Wettbewerb suchen</source>
+        <translation>Search competition</translation>
+    </message>
+    <message>
+        <source>Gefundene Wettbewerbe, bitte einen davon auswaehlen</source>
+        <translation>Competitions found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+    <message>
+        <source>Von-Datum nicht korrekt eingegeben</source>
+        <translation>From date entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as from date is no correct date. 
+
+Dates must be entered as dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Bis-Datum nicht korrekt eingegeben</source>
+        <translation>To date entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as to date is no correct date. 
+
+Dates must be entered as dd.mm.yyyy.</translation>
     </message>
 </context>
 </TS>

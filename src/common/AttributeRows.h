@@ -1,10 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QModelIndex>
+#include <QString>
 #include <QVariant>
 
 // What entity objects and search models share as item models whose rows are their attributes.
+
+// Takes one attribute's value in the type the object keeps it in, with no QVariant between: the
+// write path of a save reads every column through this (readAttribute).
+class AttributeReader
+{
+public:
+    virtual void null() = 0;
+    virtual void value(qlonglong value) = 0;
+    virtual void value(int value) = 0;
+    virtual void value(double value) = 0;
+    virtual void value(bool value) = 0;
+    virtual void value(const QString &value) = 0;
+    virtual void value(QDate value) = 0;
+    virtual void value(const QDateTime &value) = 0;
+    virtual void value(const QByteArray &value) = 0;
+
+protected:
+    ~AttributeReader() = default;
+};
 
 // A getter on a null attribute is a program error: report it and end the process with -1.
 [[noreturn]] void abortOnNullAttribute(const char *className, const char *attribute);

@@ -33,12 +33,11 @@ void BildDatenController::save(StatementContext *ctx, BildDaten *object)
     qlonglong maxAllowedPacket = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
     std::cout << "Read maxAllowedPacket = " << maxAllowedPacket << std::endl;
     qlonglong size = object->hasDaten() ? qlonglong(object->getDaten().size()) : 0;
-    controllers::saveRow(ctx, table(), object, [object](int column) { return columnValue(object, column); },
-                         [&](const std::string &statement) {
-                             if (size > maxAllowedPacket)
-                                 refuseTooLarge(size, maxAllowedPacket);
-                             // The packet holds the statement and one command byte.
-                             if (qlonglong(statement.size()) + 1 > maxAllowedPacket)
-                                 refuseTooLarge(qlonglong(statement.size()) + 1, maxAllowedPacket);
-                         });
+    controllers::saveRow(ctx, table(), object, [&](const std::string &statement) {
+        if (size > maxAllowedPacket)
+            refuseTooLarge(size, maxAllowedPacket);
+        // The packet holds the statement and one command byte.
+        if (qlonglong(statement.size()) + 1 > maxAllowedPacket)
+            refuseTooLarge(qlonglong(statement.size()) + 1, maxAllowedPacket);
+    });
 }

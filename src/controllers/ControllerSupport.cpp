@@ -85,8 +85,8 @@ QString literal(ColumnType type, const QVariant &value)
                                 const QString &logged, const mysqlpp::Exception &e)
 {
     QString message = QString::fromUtf8(e.what());
-    ctx->logStatement(latin1(table.location), 0, queryType, QStringLiteral("Database error: ") + message, logged,
-                      latin1(table.table), table.intoQueryLog);
+    ctx->logStatement(table.locationName, 0, queryType, QStringLiteral("Database error: ") + message, logged,
+                      table.tableName, table.intoQueryLog);
     throw ::databaseError(message);
 }
 
@@ -113,7 +113,7 @@ mysqlpp::StoreQueryResult store(StatementContext *ctx, const TableSpec &table, m
                                 const QString &queryType, const QString &logText)
 {
     return storeLogged(ctx, query, logText,
-                       {latin1(table.location), queryType, latin1(table.table), table.intoQueryLog});
+                       {table.locationName, queryType, table.tableName, table.intoQueryLog});
 }
 
 } // namespace
@@ -166,13 +166,6 @@ QVariant readField(ColumnType type, const mysqlpp::String &field)
         return QVariant(SQLToQtConverter::toQByteArray(field.data(), int(field.length())));
     }
     return QVariant();
-}
-
-QVariant columnValue(const TableSpec &table, const Persistent *object, int column)
-{
-    if (column < 0 || std::size_t(column) >= table.columns.size())
-        return QVariant();
-    return object->attributeValue(table.columns[column].row);
 }
 
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs)
@@ -246,8 +239,58 @@ void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id)
     store(ctx, table, query, kDelete, logText);
 }
 
-void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
-             const std::function<QVariant(int column)> &value, const StatementCheck &check)
+namespace {
+
+// Writes each column of a save into the statement from the object's attribute, in the type the
+// object keeps it in: no QVariant and no callback between the attribute and its literal.
+class ColumnWriter final : public AttributeReader
+{
+public:
+    ColumnWriter(StatementContext *ctx, StatementText &text) : ctx(ctx), text(text) {}
+
+    void write(const Persistent &object, const ColumnSpec &spec)
+    {
+        column = &spec;
+        object.readAttribute(spec.row, *this);
+    }
+
+    void null() override { text.add(QLatin1StringView("NULL")); }
+    void value(qlonglong value) override { put(value); }
+    void value(int value) override { put(value); }
+    void value(double value) override { put(value); }
+    void value(bool value) override { put(value); }
+    void value(const QString &value) override { put(value); }
+    void value(QDate value) override { put(value); }
+    void value(const QDateTime &value) override { put(value); }
+    void value(const QByteArray &value) override
+    {
+        // The bytes go into the statement only, escaped by the client library for the connection.
+        mysqlpp::Query escaped = ctx->getConnection()->query();
+        escaped << '"' << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(value), false) << '"';
+        text.addSentBytes(escaped.str());
+        text.addLoggedOnly(QLatin1StringView("<some binary data>"));
+    }
+
+private:
+    template <class T>
+    void put(const T &value)
+    {
+        if (column->masked) {
+            text.addLiteralSentOnly(value);
+            text.addLoggedOnly(QLatin1StringView("\"password replaced\""));
+        } else {
+            text.addLiteral(value);
+        }
+    }
+
+    StatementContext *ctx;
+    StatementText &text;
+    const ColumnSpec *column = nullptr;
+};
+
+} // namespace
+
+void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const StatementCheck &check)
 {
     KeyCondition key = getKeyCondition(object);
     setTimestamps(object);
@@ -257,31 +300,18 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
     text.add(insert ? QLatin1StringView("INSERT INTO ") : QLatin1StringView("UPDATE "));
     text.add(QLatin1StringView(table.table));
     text.add(QLatin1StringView(" set "));
+    ColumnWriter writer(ctx, text);
     for (std::size_t i = 1; i < table.columns.size(); ++i) {
-        const ColumnSpec &column = table.columns[i];
-        const QVariant v = value(int(i));
-        text.addAssignment(QLatin1StringView(column.name), i == 1);
-        if (column.type == ColumnType::ByteArray && v.isValid()) {
-            // The bytes go into the statement only, escaped by the client library for the connection.
-            mysqlpp::Query escaped = ctx->getConnection()->query();
-            escaped << '"' << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(v.toByteArray()), false) << '"';
-            text.addSentBytes(escaped.str());
-            text.addLoggedOnly(QLatin1StringView("<some binary data>"));
-        } else if (column.masked && v.isValid()) {
-            text.addSentOnly(literal(column.type, v));
-            text.addLoggedOnly(QLatin1StringView("\"password replaced\""));
-        } else {
-            text.addWritten([&](QString &out) { appendLiteral(out, column.type, v); });
-        }
+        text.addAssignment(QLatin1StringView(table.columns[i].name), i == 1);
+        writer.write(*object, table.columns[i]);
     }
-    qlonglong id = 0;
+    const qlonglong id = key.getValue();
     if (!insert) {
-        id = value(0).toLongLong();
         text.add(QLatin1StringView(" WHERE id = "));
-        text.addWritten([id](QString &out) { appendSqlLiteral(out, id); });
+        text.addLiteral(id);
     }
     const QString logged = text.asLogged();
-    const std::string statement = text.sentText();
+    const std::string &statement = text.sentText();
     if (check)
         check(statement);
     mysqlpp::SimpleResult result;
@@ -290,7 +320,7 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
     } catch (const mysqlpp::Exception &e) {
         failStatement(ctx, table, queryType, logged, e);
     }
-    ctx->logStatement(latin1(table.location), int(result.rows()), queryType, QString(), logged, latin1(table.table),
+    ctx->logStatement(table.locationName, int(result.rows()), queryType, QString(), logged, table.tableName,
                       table.intoQueryLog);
     if (!insert && result.rows() == 0)
         throw PersistenceException(

@@ -47,6 +47,9 @@ struct TableSpec
     // permission checker decides by; empty for every other member.
     const char *permissionType = "";
     std::set<QString> permissionColumns = {};
+    // The table and location as the query log takes them with every statement, converted once.
+    QString tableName = QString::fromLatin1(table);
+    QString locationName = QString::fromLatin1(location);
 };
 
 // One criterion of a search model: its index, the qualified column and its default condition:
@@ -78,9 +81,6 @@ void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object
 // A field of a result row as a value of the column's type; an invalid QVariant for NULL.
 QVariant readField(ColumnType type, const mysqlpp::String &field);
 
-// The value an INSERT or UPDATE writes into a column: the object's attribute of its row.
-QVariant columnValue(const TableSpec &table, const Persistent *object, int column);
-
 // The equality conditions of a find, in key order; a null value tests IS NULL.
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs);
 
@@ -97,12 +97,12 @@ mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, 
 // Runs a DELETE by id; logged with the rows of its (empty) result.
 void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id);
 
-// Builds the INSERT (no id) or UPDATE (by id) of one object from its column values (an invalid
-// value is NULL), lets `check` look at the finished statement, runs it, logs it, stores a new id.
-// An UPDATE that matches no row throws "Datensatz nicht mehr vorhanden" after it was logged.
+// Builds the INSERT (no id) or UPDATE (by id) of one object from its attributes of the columns'
+// rows (a null attribute is NULL), lets `check` look at the finished statement, runs it, logs it,
+// stores a new id. An UPDATE that matches no row throws "Datensatz nicht mehr vorhanden" after it
+// was logged.
 using StatementCheck = std::function<void(const std::string &statement)>;
-void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object,
-             const std::function<QVariant(int column)> &value, const StatementCheck &check = {});
+void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const StatementCheck &check = {});
 
 [[noreturn]] void throwReadRefused(const TableSpec &table);
 [[noreturn]] void throwWriteRefused(const TableSpec &table);

@@ -167,6 +167,11 @@ void DatabaseContext::log(QString category, QString location, int level, QString
         eventLogger->log(category, location, level, text);
 }
 
+bool DatabaseContext::isLogged(QString category, QString location, int level)
+{
+    return eventLogger && eventLogger->wouldLog(category, location, level);
+}
+
 void DatabaseContext::logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
                                QString entities, bool writeToDatabase)
 {
@@ -308,6 +313,12 @@ bool DatabaseContext::hasKeyboard(qlonglong juriertBeiId)
     return juriertBeiToKeyboard.count(juriertBeiId) > 0;
 }
 
+qlonglong DatabaseContext::getKeyboardForJuriertBei(qlonglong juriertBeiId)
+{
+    auto it = juriertBeiToKeyboard.find(juriertBeiId);
+    return it == juriertBeiToKeyboard.end() ? 0 : it->second;
+}
+
 qlonglong DatabaseContext::getJuriertBeiIdForKeyboard(qlonglong keyboardHandle)
 {
     auto it = keyboardToJuriertBei.find(keyboardHandle);
@@ -321,6 +332,11 @@ void DatabaseContext::removeAssignmentOfJuror(qlonglong juriertBeiId)
         return;
     keyboardToJuriertBei.erase(it->second);
     juriertBeiToKeyboard.erase(it);
+}
+
+void DatabaseContext::releaseKeyboard(qlonglong juriertBeiId)
+{
+    removeAssignmentOfJuror(juriertBeiId);
 }
 
 void DatabaseContext::assignKeyboard(qlonglong juriertBeiId, qlonglong keyboardHandle)

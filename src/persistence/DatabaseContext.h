@@ -58,6 +58,9 @@ public:
 
     // To the event logger; never throws for a failed log write.
     void log(QString category, QString location, int level, QString text);
+    // Whether log() would write such a message anywhere: a caller tracing every value asks once
+    // and skips building texts that nobody reads.
+    bool isLogged(QString category, QString location, int level);
     // To the query logger. query is the statement's log text (each double quote as \");
     // writeToDatabase false keeps it out of QueryLog.
     void logQuery(QString location, int numberOfRows, QString queryType, QString info, QString query,
@@ -78,10 +81,14 @@ public:
 
     bool isKeyboardAssigned(qlonglong keyboardHandle);
     bool hasKeyboard(qlonglong juriertBeiId);
+    // The keypad bound to the juror; 0 for none.
+    qlonglong getKeyboardForJuriertBei(qlonglong juriertBeiId);
     // 0 for a keypad without assignment.
     qlonglong getJuriertBeiIdForKeyboard(qlonglong keyboardHandle);
     // One keypad per juror and one juror per keypad: earlier assignments of either are dropped.
     void assignKeyboard(qlonglong juriertBeiId, qlonglong keyboardHandle);
+    // The juror's keypad, if any, is bound to nobody afterwards.
+    void releaseKeyboard(qlonglong juriertBeiId);
 
 private:
     void open();

@@ -123,6 +123,44 @@ bool EventLogger::matches(EventLogSettings *settings, EventLogCategory *category
     return true;
 }
 
+EventLogger::Destinations EventLogger::destinations(const QString &category, const QString &location, int level)
+{
+    Destinations where;
+    if (!category.isNull()) {
+        auto it = categoriesByName.find(category);
+        if (it != categoriesByName.end())
+            where.known = it->second;
+    }
+    std::vector<EventLogSettings *> candidates;
+    if (where.known) {
+        auto range = settingsByCategory.equal_range(where.known->getId());
+        for (auto it = range.first; it != range.second; ++it)
+            candidates.push_back(it->second);
+    }
+    if (!location.isNull()) {
+        auto range = settingsByLocation.equal_range(location);
+        for (auto it = range.first; it != range.second; ++it)
+            candidates.push_back(it->second);
+    }
+    candidates.insert(candidates.end(), unspecificSettings.begin(), unspecificSettings.end());
+
+    for (EventLogSettings *settings : candidates) {
+        if (!matches(settings, where.known, location, level))
+            continue;
+        where.toDatabase = where.toDatabase || (settings->hasToDB() && settings->getToDB());
+        where.toOutput = where.toOutput || (settings->hasToStdOut() && settings->getToStdOut());
+    }
+    return where;
+}
+
+bool EventLogger::wouldLog(const QString &category, const QString &location, int level)
+{
+    if (!enabled)
+        return false;
+    const Destinations where = destinations(category, location, level);
+    return where.toDatabase || where.toOutput;
+}
+
 void EventLogger::log(QString category, QString location, int level, QString text)
 {
     if (!enabled)
@@ -135,33 +173,10 @@ void EventLogger::log(QString category, QString location, int level, QString tex
         return;
     }
 
-    EventLogCategory *known = nullptr;
-    if (!category.isNull()) {
-        auto it = categoriesByName.find(category);
-        if (it != categoriesByName.end())
-            known = it->second;
-    }
-    std::vector<EventLogSettings *> candidates;
-    if (known) {
-        auto range = settingsByCategory.equal_range(known->getId());
-        for (auto it = range.first; it != range.second; ++it)
-            candidates.push_back(it->second);
-    }
-    if (!location.isNull()) {
-        auto range = settingsByLocation.equal_range(location);
-        for (auto it = range.first; it != range.second; ++it)
-            candidates.push_back(it->second);
-    }
-    candidates.insert(candidates.end(), unspecificSettings.begin(), unspecificSettings.end());
-
-    bool toDatabase = false;
-    bool toOutput = false;
-    for (EventLogSettings *settings : candidates) {
-        if (!matches(settings, known, location, level))
-            continue;
-        toDatabase = toDatabase || (settings->hasToDB() && settings->getToDB());
-        toOutput = toOutput || (settings->hasToStdOut() && settings->getToStdOut());
-    }
+    const Destinations where = destinations(category, location, level);
+    EventLogCategory *known = where.known;
+    const bool toDatabase = where.toDatabase;
+    const bool toOutput = where.toOutput;
 
     if (toDatabase) {
         auto row = std::make_unique<EventLog>();

@@ -20,11 +20,20 @@ public:
     EventLogger &operator=(const EventLogger &) = delete;
 
     void log(QString category, QString location, int level, QString text);
+    // Whether such a message would be written anywhere (the text plays no part).
+    bool wouldLog(const QString &category, const QString &location, int level);
     // Reads categories and settings anew, then enables the logger.
     void reload(DatabaseContext *context);
     void disable();
 
 private:
+    struct Destinations
+    {
+        EventLogCategory *known = nullptr;
+        bool toDatabase = false;
+        bool toOutput = false;
+    };
+    Destinations destinations(const QString &category, const QString &location, int level);
     void clear();
     bool matches(EventLogSettings *settings, EventLogCategory *category, const QString &location, int level);
 

@@ -3,6 +3,7 @@
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "DatabaseContext.h"
+#include "LocalClock.h"
 #include "LogText.h"
 #include "PersistenceException.h"
 #include "QueryLog.h"
@@ -12,7 +13,6 @@
 #include "SQLText.h"
 #include "Session.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -174,21 +174,34 @@ void QueryLogger::write(const Decision &decision, const QString &location, int n
                         const QString &statement, const QString &logText, const QString &entities)
 {
     if (decision.toDatabase) {
-        auto row = std::make_unique<QueryLog>();
+        if (!logRow) {
+            // Nobody watches the log's own row: filled and saved without a single notification,
+            // and made once, not for every statement.
+            logRow = std::make_unique<QueryLog>();
+            logRow->blockSignals(true);
+        }
         try {
-            row->setExecution_tist(QDateTime::currentDateTime());
-            row->setNumberOfRows(numberOfRows);
-            row->setInfo(logtext::cut(info, kColumnWidth));
-            row->setQuery(logtext::cut(statement, kColumnWidth));
+            QueryLog &r = *logRow;
+            r.setIdNull(); // every statement is a new row
+            r.setExecution_tist(currentLocalSecond());
+            r.setNumberOfRows(numberOfRows);
+            r.setInfo(logtext::cut(info, kColumnWidth));
+            r.setQuery(logtext::cut(statement, kColumnWidth));
             if (decision.type->known)
-                row->setQueryType(decision.type->codeId);
-            row->setEntities(logtext::cut(entities, kColumnWidth));
-            if (!location.isNull())
-                row->setLocation(logtext::cut(location, kColumnWidth));
+                r.setQueryType(decision.type->codeId);
+            else
+                r.setQueryTypeNull();
+            r.setEntities(logtext::cut(entities, kColumnWidth));
+            if (location.isNull())
+                r.setLocationNull();
+            else
+                r.setLocation(logtext::cut(location, kColumnWidth));
             Session *session = context->getSession();
             if (session && session->hasId())
-                row->setSession(session->getId());
-            QueryLogController().save(context, row.get());
+                r.setSession(session->getId());
+            else
+                r.setSessionNull();
+            QueryLogController().save(context, &r);
         } catch (const PersistenceException &e) {
             std::cout << "Unable to write the log.  Reason: " << e.getTitle().toLocal8Bit().constData()
                       << "; Details: " << e.getText().toLocal8Bit().constData() << std::endl;

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringView>
 #include <map>
+#include <memory>
 #include <vector>
 
 class DatabaseContext;
+class QueryLog;
 
 class QueryLogger
 {
@@ -76,4 +78,6 @@ private:
     bool anyToDB = false;
     bool anyToStdOut = false;
     bool enabled = false;
+    // The row every database entry is written through.
+    std::unique_ptr<QueryLog> logRow;
 };

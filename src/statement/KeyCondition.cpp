@@ -1,8 +1,8 @@
 #include "KeyCondition.h"
 
+#include "LocalClock.h"
 #include "Persistent.h"
 
-#include <QDateTime>
 #include <iostream>
 #include <mysql++.h>
 #include <utility>
@@ -45,7 +45,7 @@ KeyCondition getKeyCondition(Persistent *object)
 
 void setTimestamps(Persistent *object)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = currentLocalSecond();
     if (!object->hasId())
         object->setCreate_tist(now);
     object->setMut_tist(now);

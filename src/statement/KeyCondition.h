@@ -29,7 +29,7 @@ private:
 bool hasId(Persistent *object);
 // Decided before anything changes: kind 0 without id, else kind 1 on "id".
 KeyCondition getKeyCondition(Persistent *object);
-// One clock reading: create_tist for a new object, mut_tist always.
+// One clock reading (to the second): create_tist for a new object, mut_tist always.
 void setTimestamps(Persistent *object);
 // After the statement ran: a new object takes the insert id (all 64 bits).
 void afterInsertOrUpdate(Persistent *object, KeyCondition keyCondition, mysqlpp::SimpleResult result);

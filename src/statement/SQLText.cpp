@@ -9,78 +9,144 @@
 
 namespace {
 
+// Every literal is written once, for two kinds of output: a QString (conditions, the log text)
+// and the UTF-8 bytes of a statement being written (saves). All but texts are ASCII.
+void appendAscii(QString &out, const char *text, std::size_t length)
+{
+    out.append(QLatin1StringView(text, qsizetype(length)));
+}
+
+void appendAscii(std::string &out, const char *text, std::size_t length)
+{
+    out.append(text, length);
+}
+
 // Every statement of a save carries date-times: Qt's formatter (a printf per part) would cost
 // more than the rest of the literal work together.
-QChar *putDigits(QChar *out, int value, int width)
+char *putDigits(char *out, int value, int width)
 {
     for (int i = width - 1; i >= 0; --i) {
-        out[i] = QChar(u'0' + value % 10);
+        out[i] = char('0' + value % 10);
         value /= 10;
     }
     return out + width;
 }
 
 // "yyyy-MM-dd" as Qt::ISODate writes it, for years 1..9999 (false for others: left to Qt).
-bool putDate(QChar *&out, QDate date)
+bool putDate(char *&out, QDate date)
 {
     int year, month, day;
     date.getDate(&year, &month, &day);
     if (year < 1 || year > 9999)
         return false;
     out = putDigits(out, year, 4);
-    *out++ = u'-';
+    *out++ = '-';
     out = putDigits(out, month, 2);
-    *out++ = u'-';
+    *out++ = '-';
     out = putDigits(out, day, 2);
     return true;
 }
 
-// Room for n more characters at the end of out.
-QChar *grow(QString &out, qsizetype n)
+template <class Out>
+void writeQuotedAscii(Out &out, const QString &text)
 {
-    const qsizetype start = out.size();
-    out.resize(start + n);
-    return out.data() + start;
+    const QByteArray ascii = (QLatin1Char('"') + text + QLatin1Char('"')).toLatin1();
+    appendAscii(out, ascii.constData(), std::size_t(ascii.size()));
 }
 
-template <class Integer>
-void appendInteger(QString &out, Integer value)
+template <class Out, class Integer>
+void writeInteger(Out &out, Integer value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(QLatin1StringView(digits, end - digits));
+    appendAscii(out, digits, std::size_t(end - digits));
 }
 
-} // namespace
-
-void appendSqlLiteral(QString &out, bool value)
+template <class Out>
+void writeBool(Out &out, bool value)
 {
-    out.append(value ? QLatin1StringView("TRUE") : QLatin1StringView("FALSE"));
+    value ? appendAscii(out, "TRUE", 4) : appendAscii(out, "FALSE", 5);
 }
 
-void appendSqlLiteral(QString &out, int value)
-{
-    appendInteger(out, value);
-}
-
-void appendSqlLiteral(QString &out, qlonglong value)
-{
-    appendInteger(out, value);
-}
-
-void appendSqlLiteral(QString &out, double value)
+template <class Out>
+void writeDouble(Out &out, double value)
 {
     // QString::setNum ignores the locale, so a German system still writes a point.
     QString text;
     text.setNum(value, 'g', 6);
-    out.append(text);
+    const QByteArray ascii = text.toLatin1();
+    appendAscii(out, ascii.constData(), std::size_t(ascii.size()));
 }
 
-namespace {
-
-// The client library's escaping of a text, appended to out without quotes.
-void appendEscapedSqlText(QString &out, const QString &value)
+template <class Out>
+void writeDateTime(Out &out, const QDateTime &value)
 {
+    if (!value.isValid())
+        return appendAscii(out, "NULL", 4);
+    char text[21]; // "yyyy-MM-ddTHH:mm:ss" in quotes
+    char *at = text;
+    *at++ = '"';
+    if (!putDate(at, value.date()))
+        return writeQuotedAscii(out, value.toString(Qt::ISODate).left(19));
+    const QTime time = value.time();
+    *at++ = 'T';
+    at = putDigits(at, time.hour(), 2);
+    *at++ = ':';
+    at = putDigits(at, time.minute(), 2);
+    *at++ = ':';
+    at = putDigits(at, time.second(), 2);
+    *at++ = '"';
+    appendAscii(out, text, sizeof text);
+}
+
+template <class Out>
+void writeDate(Out &out, QDate value)
+{
+    if (!value.isValid())
+        return appendAscii(out, "NULL", 4);
+    char text[12];
+    char *at = text;
+    *at++ = '"';
+    if (!putDate(at, value))
+        return writeQuotedAscii(out, value.toString(Qt::ISODate));
+    *at++ = '"';
+    appendAscii(out, text, sizeof text);
+}
+
+// Whether the client library's escaping gives the text back unchanged: ASCII without a character
+// it escapes. Most texts of a statement (names, places, the log's location) are such, and skip the
+// conversion to UTF-8 and back.
+bool escapesToItself(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0:
+        case u'\n':
+        case u'\r':
+        case u'\\':
+        case u'\'':
+        case u'"':
+        case 0x1a:
+            return false;
+        default:
+            if (c.unicode() >= 0x80)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The client library's escaping of the text's UTF-8, appended to out without quotes.
+void appendEscapedUtf8(std::string &out, const QString &value)
+{
+    if (escapesToItself(value)) {
+        const std::size_t start = out.size();
+        out.resize(start + std::size_t(value.size()));
+        char *at = out.data() + start;
+        for (const QChar c : value)
+            *at++ = char(c.unicode());
+        return;
+    }
     const QByteArray utf8 = value.toUtf8();
     // The connection always runs utf8mb4 without NO_BACKSLASH_ESCAPES, where no multi-byte
     // sequence holds an ASCII byte: the client library's escaping without a handle then gives
@@ -90,25 +156,107 @@ void appendEscapedSqlText(QString &out, const QString &value)
     static const bool libraryReady = mysql_library_init(0, nullptr, nullptr) == 0;
     Q_UNUSED(libraryReady);
     // The client library writes at most two bytes per byte, and a closing zero.
-    char small[512];
-    std::string large;
-    char *escaped = small;
-    if (2 * std::size_t(utf8.size()) + 1 > sizeof small) {
-        large.resize(2 * std::size_t(utf8.size()) + 1);
-        escaped = large.data();
-    }
+    const std::size_t start = out.size();
+    out.resize(start + 2 * std::size_t(utf8.size()) + 1);
     const std::size_t length =
-        mysqlpp::DBDriver::escape_string_no_conn(escaped, utf8.constData(), std::size_t(utf8.size()));
-    out.append(QString::fromUtf8(escaped, qsizetype(length)));
+        mysqlpp::DBDriver::escape_string_no_conn(out.data() + start, utf8.constData(), std::size_t(utf8.size()));
+    out.resize(start + length);
+}
+
+void appendEscapedSqlText(QString &out, const QString &value)
+{
+    if (escapesToItself(value)) {
+        out.append(value);
+        return;
+    }
+    std::string escaped;
+    appendEscapedUtf8(escaped, value);
+    out.append(QString::fromUtf8(escaped.data(), qsizetype(escaped.size())));
+}
+
+void appendEscapedSqlText(std::string &out, const QString &value)
+{
+    appendEscapedUtf8(out, value);
+}
+
+template <class Out>
+void writeText(Out &out, const QString &value)
+{
+    appendAscii(out, "\"", 1);
+    appendEscapedSqlText(out, value);
+    appendAscii(out, "\"", 1);
 }
 
 } // namespace
 
+void appendSqlLiteral(QString &out, bool value)
+{
+    writeBool(out, value);
+}
+
+void appendSqlLiteral(QString &out, int value)
+{
+    writeInteger(out, value);
+}
+
+void appendSqlLiteral(QString &out, qlonglong value)
+{
+    writeInteger(out, value);
+}
+
+void appendSqlLiteral(QString &out, double value)
+{
+    writeDouble(out, value);
+}
+
 void appendSqlLiteral(QString &out, const QString &value)
 {
-    out.append(QLatin1Char('"'));
-    appendEscapedSqlText(out, value);
-    out.append(QLatin1Char('"'));
+    writeText(out, value);
+}
+
+void appendSqlLiteral(QString &out, const QDateTime &value)
+{
+    writeDateTime(out, value);
+}
+
+void appendSqlLiteral(QString &out, QDate value)
+{
+    writeDate(out, value);
+}
+
+void appendSqlLiteral(std::string &out, bool value)
+{
+    writeBool(out, value);
+}
+
+void appendSqlLiteral(std::string &out, int value)
+{
+    writeInteger(out, value);
+}
+
+void appendSqlLiteral(std::string &out, qlonglong value)
+{
+    writeInteger(out, value);
+}
+
+void appendSqlLiteral(std::string &out, double value)
+{
+    writeDouble(out, value);
+}
+
+void appendSqlLiteral(std::string &out, const QString &value)
+{
+    writeText(out, value);
+}
+
+void appendSqlLiteral(std::string &out, const QDateTime &value)
+{
+    writeDateTime(out, value);
+}
+
+void appendSqlLiteral(std::string &out, QDate value)
+{
+    writeDate(out, value);
 }
 
 QString escapeSqlText(QString value)
@@ -116,47 +264,6 @@ QString escapeSqlText(QString value)
     QString text;
     appendEscapedSqlText(text, value);
     return text;
-}
-
-void appendSqlLiteral(QString &out, const QDateTime &value)
-{
-    if (!value.isValid()) {
-        out.append(QLatin1StringView("NULL"));
-        return;
-    }
-    const qsizetype start = out.size();
-    QChar *at = grow(out, 21); // "yyyy-MM-ddTHH:mm:ss" in quotes
-    *at++ = u'"';
-    if (!putDate(at, value.date())) {
-        out.resize(start);
-        out.append(QLatin1Char('"') + value.toString(Qt::ISODate).left(19) + QLatin1Char('"'));
-        return;
-    }
-    const QTime time = value.time();
-    *at++ = u'T';
-    at = putDigits(at, time.hour(), 2);
-    *at++ = u':';
-    at = putDigits(at, time.minute(), 2);
-    *at++ = u':';
-    at = putDigits(at, time.second(), 2);
-    *at = u'"';
-}
-
-void appendSqlLiteral(QString &out, QDate value)
-{
-    if (!value.isValid()) {
-        out.append(QLatin1StringView("NULL"));
-        return;
-    }
-    const qsizetype start = out.size();
-    QChar *at = grow(out, 12);
-    *at++ = u'"';
-    if (!putDate(at, value)) {
-        out.resize(start);
-        out.append(QLatin1Char('"') + value.toString(Qt::ISODate) + QLatin1Char('"'));
-        return;
-    }
-    *at = u'"';
 }
 
 namespace {
@@ -257,55 +364,69 @@ void appendWhereClause(std::ostream &query, QString &logText, std::vector<QStrin
     }
 }
 
+namespace {
+
+// Latin-1 names and keywords as UTF-8: copied as they are while they are ASCII, as they always are.
+void appendLatin1AsUtf8(std::string &out, QLatin1StringView text)
+{
+    unsigned char all = 0;
+    for (const char c : text)
+        all |= static_cast<unsigned char>(c);
+    if (all < 0x80) {
+        out.append(text.data(), std::size_t(text.size()));
+        return;
+    }
+    const QByteArray utf8 = QString(text).toUtf8();
+    out.append(utf8.constData(), std::size_t(utf8.size()));
+}
+
+} // namespace
+
 StatementText::StatementText()
 {
-    sent.reserve(256);
+    sent.reserve(512);
 }
 
 void StatementText::add(QLatin1StringView text)
 {
-    // Names and keywords: a few characters each, widened in place.
-    QChar *at = grow(sent, text.size());
-    for (const char c : text)
-        *at++ = QLatin1Char(c);
+    appendLatin1AsUtf8(sent, text);
+    if (sidesDiffer)
+        logged.append(text);
+}
+
+void StatementText::add(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sent.append(utf8.constData(), std::size_t(utf8.size()));
     if (sidesDiffer)
         logged.append(text);
 }
 
 void StatementText::addAssignment(QLatin1StringView column, bool first)
 {
-    const qsizetype start = sent.size();
-    QChar *at = grow(sent, column.size() + (first ? 3 : 4));
     if (!first)
-        *at++ = u',';
-    for (const char c : column)
-        *at++ = QLatin1Char(c);
-    *at++ = u' ';
-    *at++ = u'=';
-    *at = u' ';
-    if (sidesDiffer)
-        logged.append(QStringView(sent).sliced(start));
+        sent.push_back(',');
+    appendLatin1AsUtf8(sent, column);
+    sent.append(" = ", 3);
+    if (sidesDiffer) {
+        if (!first)
+            logged.append(QLatin1Char(','));
+        logged.append(column);
+        logged.append(QLatin1StringView(" = "));
+    }
 }
 
-void StatementText::add(const QString &text)
+void StatementText::logSentSince(std::size_t start)
 {
-    sent.append(text);
-    if (sidesDiffer)
-        logged.append(text);
+    logged.append(QString::fromUtf8(sent.data() + start, qsizetype(sent.size() - start)));
 }
 
 void StatementText::splitSides()
 {
     if (sidesDiffer)
         return;
-    logged = sent;
+    logged = QString::fromUtf8(sent.data(), qsizetype(sent.size()));
     sidesDiffer = true;
-}
-
-void StatementText::addSentOnly(const QString &text)
-{
-    splitSides();
-    sent.append(text);
 }
 
 void StatementText::addLoggedOnly(QLatin1StringView text)
@@ -317,21 +438,17 @@ void StatementText::addLoggedOnly(QLatin1StringView text)
 void StatementText::addSentBytes(const std::string &bytes)
 {
     splitSides();
-    const QByteArray utf8 = sent.toUtf8();
-    sentBytes.append(utf8.constData(), std::size_t(utf8.size()));
-    sentBytes += bytes;
-    sent.clear();
+    sent += bytes;
 }
 
-std::string StatementText::sentText() const
+const std::string &StatementText::sentText() const
 {
-    const QByteArray utf8 = sent.toUtf8();
-    return sentBytes + std::string(utf8.constData(), std::size_t(utf8.size()));
+    return sent;
 }
 
 QString StatementText::asLogged() const
 {
-    return sidesDiffer ? logged : sent;
+    return sidesDiffer ? logged : QString::fromUtf8(sent.data(), qsizetype(sent.size()));
 }
 
 int executeQuery(mysqlpp::Query &query)

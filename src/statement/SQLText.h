@@ -43,6 +43,15 @@ void appendSqlLiteral(QString &out, const QString &value);
 void appendSqlLiteral(QString &out, const QDateTime &value);
 void appendSqlLiteral(QString &out, QDate value);
 void appendSqlLiteral(QString &out, const char *value) = delete;
+// And to the UTF-8 bytes of a statement: the same text, converted.
+void appendSqlLiteral(std::string &out, bool value);
+void appendSqlLiteral(std::string &out, int value);
+void appendSqlLiteral(std::string &out, qlonglong value);
+void appendSqlLiteral(std::string &out, double value);
+void appendSqlLiteral(std::string &out, const QString &value);
+void appendSqlLiteral(std::string &out, const QDateTime &value);
+void appendSqlLiteral(std::string &out, QDate value);
+void appendSqlLiteral(std::string &out, const char *value) = delete;
 
 // The same bytes, zero bytes included, for the client library's escape manipulator.
 std::string toStdString(QByteArray data);
@@ -55,9 +64,9 @@ void appendSqlMasked(std::ostream &query, QString queryText, QString &logText, Q
 // " WHERE " c1 " AND " c2 ...; nothing for no conditions.
 void appendWhereClause(std::ostream &query, QString &logText, std::vector<QString> conditions);
 
-// One statement written for both sides at once: the text the server gets and the text the query
-// log shows. They are one text until a secret or binary data makes them differ, so most statements
-// are written once and converted to UTF-8 once.
+// One statement written for both sides at once: the text the server gets, in UTF-8 as it is
+// sent, and the text the query log shows. They are one text until a secret or binary data makes
+// them differ, so most statements are written once, straight into the bytes that are sent.
 class StatementText
 {
 public:
@@ -68,32 +77,37 @@ public:
     void add(const QString &text);
     // "column = " of an INSERT or UPDATE, after a comma unless it is the first.
     void addAssignment(QLatin1StringView column, bool first);
-    // write(QString &) appends to the server's text; the log gets the same.
-    template <class Write>
-    void addWritten(Write &&write)
+    // A literal as appendSqlLiteral writes it.
+    template <class T>
+    void addLiteral(const T &value)
     {
-        const qsizetype start = sent.size();
-        write(sent);
+        const std::size_t start = sent.size();
+        appendSqlLiteral(sent, value);
         if (sidesDiffer)
-            logged.append(QStringView(sent).sliced(start));
+            logSentSince(start);
     }
     // For one side only.
-    void addSentOnly(const QString &text);
+    template <class T>
+    void addLiteralSentOnly(const T &value)
+    {
+        splitSides();
+        appendSqlLiteral(sent, value);
+    }
     void addLoggedOnly(QLatin1StringView text);
     // Bytes for the server only, as they are (binary data the client library escaped).
     void addSentBytes(const std::string &bytes);
 
     // The statement as the server gets it, in UTF-8.
-    std::string sentText() const;
+    const std::string &sentText() const;
     // The statement as the log shows it (for StatementContext::logStatement).
     QString asLogged() const;
 
 private:
     void splitSides();
+    void logSentSince(std::size_t start);
 
-    std::string sentBytes; // what came before the last bytes added as they are
-    QString sent;          // since then
-    QString logged;        // only once the sides differ
+    std::string sent;
+    QString logged; // only once the sides differ
     bool sidesDiffer = false;
 };
 

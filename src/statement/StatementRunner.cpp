@@ -4,6 +4,7 @@
 #include "PersistenceException.h"
 
 #include <dbdriver.h>
+#include <memory>
 
 namespace {
 
@@ -39,4 +40,35 @@ mysqlpp::StoreQueryResult storeLogged(StatementContext *context, mysqlpp::Query 
     context->logQuery(statement.location, int(result.num_rows()), statement.queryType, QString(), logText,
                       statement.entities, statement.writeToDatabase);
     return result;
+}
+
+qlonglong visitLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
+                      const LoggedStatement &statement, const RawRowVisitor &visit)
+{
+    mysqlpp::DBDriver *driver = context->getConnection()->driver();
+    auto fail = [&] {
+        const QString error = QString::fromUtf8(driver->error());
+        context->logQuery(statement.location, 0, statement.queryType, QStringLiteral("Database error: ") + error,
+                          logText, statement.entities, statement.writeToDatabase);
+        throw databaseError(error);
+    };
+    const std::string text = query.str();
+    if (!driver->execute(text.data(), text.size()))
+        fail();
+    // Streamed, not stored: a large table never sits in memory twice.
+    std::unique_ptr<MYSQL_RES, std::function<void(MYSQL_RES *)>> result(
+        driver->use_result(), [driver](MYSQL_RES *r) { driver->free_result(r); });
+    if (!result)
+        fail();
+    qlonglong rows = 0;
+    while (MYSQL_ROW row = driver->fetch_row(result.get())) {
+        visit(row, driver->fetch_lengths(result.get()));
+        ++rows;
+    }
+    if (driver->errnum() != 0)
+        fail();
+    result.reset();
+    context->logQuery(statement.location, int(rows), statement.queryType, QString(), logText, statement.entities,
+                      statement.writeToDatabase);
+    return rows;
 }

@@ -5,6 +5,7 @@
 // database-error PersistenceException.
 
 #include <QString>
+#include <functional>
 #include <mysql++.h>
 
 class StatementContext;
@@ -24,3 +25,11 @@ mysqlpp::SimpleResult executeStatement(mysqlpp::Connection &connection, const st
 
 mysqlpp::StoreQueryResult storeLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                       const LoggedStatement &statement);
+
+// Runs a SELECT and hands its rows, as the server sends them, to visit: each field's raw text (a
+// null pointer for NULL) and length, without a copy. Reported to the query log with the number of
+// rows once all are read; a client-library error as storeLogged reports it. visit must not use
+// the connection; an exception it throws leaves the rest of the rows unread and passes on.
+using RawRowVisitor = std::function<void(const char *const *fields, const unsigned long *lengths)>;
+qlonglong visitLogged(StatementContext *context, mysqlpp::Query &query, const QString &logText,
+                      const LoggedStatement &statement, const RawRowVisitor &visit);

@@ -48,14 +48,15 @@ qlonglong ClubTest::member(qlonglong verein, const std::string &vorname, const s
 }
 
 std::unique_ptr<DatabaseContext> ClubTest::userWithPermissions(const QString &name, const std::vector<qlonglong> &writable,
-                                                              const std::vector<qlonglong> &readable)
+                                                              const std::vector<qlonglong> &readable,
+                                                              const std::vector<int> &objektTypen)
 {
     createAccount(name, QStringLiteral("pw"));
     const qlonglong benutzer =
         insert("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES (" + q(name) + ", TRUE, FALSE)");
     sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");
     const auto grant = [&](qlonglong verein, int art) {
-        for (int typ : {1601, 1602, 1603})
+        for (int typ : objektTypen)
             sql("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, ausdehnung, art, objektTyp) VALUES (" +
                 std::to_string(benutzer) + ", " + std::to_string(verein) + ", 1701, " + std::to_string(art) + ", " +
                 std::to_string(typ) + ")");

@@ -24,9 +24,11 @@ protected:
     qlonglong member(qlonglong verein, const std::string &vorname, const std::string &nachname,
                      const std::string &nummerKomplett = "");
     // A user "mdb_<name>" with a Benutzer row and permission checks switched on; the given clubs
-    // readable and writable (LESEN_UND_SCHREIBEN for clubs, members and competitions).
+    // readable and writable (LESEN_UND_SCHREIBEN), or readable only, for the given object types
+    // (competitions 1601, members 1602, clubs 1603).
     std::unique_ptr<DatabaseContext> userWithPermissions(const QString &name, const std::vector<qlonglong> &writable,
-                                                         const std::vector<qlonglong> &readable = {});
+                                                         const std::vector<qlonglong> &readable = {},
+                                                         const std::vector<int> &objektTypen = {1601, 1602, 1603});
 
     std::unique_ptr<DatabaseContext> context;
 };

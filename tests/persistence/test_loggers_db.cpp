@@ -311,6 +311,16 @@ TEST_F(LoggerTest, QueryLineAndStoredRow)
                      + sessionCondition(ctx.get())),
               std::vector<QString>{QStringLiteral("3|1904|Verein|")});
 
+    // Each row has only its own statement's values: none of an earlier row's is left in it.
+    testing::internal::CaptureStdout();
+    ctx->logQuery(QString(), 0, QStringLiteral("NOSUCHTYPE"), QStringLiteral("ohne Ort"), QStringLiteral("SELECT y"),
+                  QStringLiteral("Verein"), true);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(column("SELECT CONCAT_WS('|', IFNULL(location, 'null'), IFNULL(queryType, 'null'), numberOfRows, query) "
+                     "FROM QueryLog WHERE info = 'ohne Ort' AND"
+                     + sessionCondition(ctx.get())),
+              std::vector<QString>{QStringLiteral("null|null|0|SELECT y")});
+
     // Texts longer than their columns are cut, the write does not fail.
     const QString longText = QStringLiteral("SELECT ") + letters(400);
     testing::internal::CaptureStdout();

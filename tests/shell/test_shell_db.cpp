@@ -151,12 +151,12 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
               QStringLiteral("Verbindung mit Benutzer root zu %1").arg(server()));
     const QStringList rootMenus = menuTree(window.menuBar());
     const QStringList expectedRoot = {
-        "&Datei", "  (Daten &importieren)", "  > E&xport", "    (&Verein)", "    (&Mitglieder des Vereins)", "    -",
-        "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)", "    -",
-        "    (Alle &fachlichen Daten)", "    (Alle &technische Daten)", "    (Datenberechtigungen)", "    (&Alle Daten)",
+        "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
+        "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger", "    -",
+        "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  Aus&waehlen",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
-        "  (&Oeffnen)", "  -", "  (&Loeschen)", "&Administration", "  (&Benutzerverwaltung)",
+        "  &Oeffnen", "  -", "  (&Loeschen)", "&Administration", "  (&Benutzerverwaltung)",
         "  &Datenberechtigungen ein/ausschalten", "  (Log-&Einstellungen verwalten)", "  (&Log-Meldungen ansehen)",
         "  (&Sessions ansehen)", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(rootMenus, expectedRoot) << rootMenus.join('\n').toStdString();
@@ -170,10 +170,10 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     }
     const QStringList userMenus = menuTree(window.menuBar());
     const QStringList expectedUser = {
-        "&Datei", "  (Daten &importieren)", "  > E&xport", "    (&Verein)", "    (&Mitglieder des Vereins)", "    -",
-        "    (Vereinshierarchie)", "    (Mitglieder der Vereins&hierarchie)", "    -", "    (Funktionstraeger)",
+        "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
+        "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  Aus&waehlen",
-        "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  (&Oeffnen)",
+        "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
         "&Benutzer", "  (Eigene &Datenberechtigungen Ansehen)", "  (&Passwort Aendern)", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(userMenus, expectedUser) << userMenus.join('\n').toStdString();
     EXPECT_EQ(window.getKontextzeile()->kennungText(),

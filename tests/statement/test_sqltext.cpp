@@ -80,6 +80,36 @@ TEST(SqlLiteral, TextsAreEscapedByTheClientLibrary)
     EXPECT_EQ(toSqlLiteral(QStringLiteral("Grüße 😀")), QStringLiteral("\"Grüße 😀\""));
 }
 
+// A save writes its literals straight into the UTF-8 bytes it sends: the same text as the QString
+// form, whether the client library escapes the text or the text is left as it is.
+TEST(SqlLiteral, StatementBytesCarryTheSameLiterals)
+{
+    const auto same = [](const auto &value) {
+        std::string bytes = "x = ";
+        appendSqlLiteral(bytes, value);
+        EXPECT_EQ(bytes, "x = " + toSqlLiteral(value).toStdString());
+    };
+    same(true);
+    same(-42);
+    same(qlonglong(-5000000000LL));
+    same(12.3456789);
+    const QString texts[] = {QString(),
+                             QStringLiteral("EinzelWertungController"),
+                             QStringLiteral("a\"b'c\\"),
+                             QStringLiteral("cr\rlf\n"),
+                             QStringLiteral("nul") + QChar(0) + QStringLiteral("\x1a"),
+                             QStringLiteral("Grüße 😀"),
+                             QStringLiteral("halb ") + QChar(0xd800)};
+    for (const QString &text : texts)
+        same(text);
+    same(QDateTime(QDate(2015, 4, 13), QTime(22, 15, 30, 250)));
+    same(QDateTime(QDate(10000, 1, 1), QTime(7, 5)));
+    same(QDateTime());
+    same(QDate(2015, 4, 13));
+    same(QDate(-44, 3, 15));
+    same(QDate());
+}
+
 TEST(StatementText, BothSidesAndMasking)
 {
     std::ostringstream query;

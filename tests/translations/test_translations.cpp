@@ -16,6 +16,8 @@ TEST(Translations, BothCataloguesLoadAndTranslate)
          "The record of type %1 with the ID %2 no longer exists in the database."},
         {"mirol_de", "Datensatz nicht mehr vorhanden", "Datensatz nicht mehr vorhanden"},
         {"mirol_en", "Ungueltiger Benutzername", "Invalid user name"},
+        {"mirol_en", "Datei nicht schreibbar", "File not writable"},
+        {"mirol_en", "Fehler beim Exportieren in die Datei %1: \n\n", "Error while exporting into the file %1: \n\n"},
     };
     for (const Case &c : cases) {
         QTranslator translator;

@@ -3,13 +3,13 @@
 // Views or edits one jury assignment: its whole content is the categories the juror judges,
 // which the categories widget writes at once. The dialog's only button closes it.
 
+#include "JuriertBei.h"
 #include "EditDialog.h"
 
 #include <QDialog>
 #include <memory>
 
 class DatabaseContext;
-class JuriertBei;
 class JuriertBeiSpartenWidget;
 class Jurierung;
 class QDataWidgetMapper;

@@ -1,22 +1,32 @@
 #include "MainWindow.h"
 
 #include "ActionFactory.h"
+#include "ArchiveHelper.h"
 #include "BerechtigungsModusDialog.h"
 #include "ConnectionHistory.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
 #include "DialogSeam.h"
 #include "Exception.h"
+#include "ExportCallStrategies.h"
+#include "ExportHelper.h"
 #include "GuardedCall.h"
 #include "GuiAnmeldung.h"
 #include "HilfeUeberDialog.h"
 #include "KeyboardManager.h"
 #include "KeyboardManagerFactory.h"
 #include "Kontextzeile.h"
+#include "ListExportCallStrategies.h"
 #include "LoginDialog.h"
 #include "PersistenceException.h"
 #include "Benutzer.h"
 #include "Verein.h"
+#include "EditDialog.h"
+#include "GrunddatenBearbeitenDialog.h"
+#include "Wettbewerb.h"
+#include "WettbewerbBearbeitenDialog.h"
+#include "WettbewerbHelper.h"
+#include "WettbewerbsSucheDialog.h"
 #include "VereinsSucheDialog.h"
 
 #include <QAction>
@@ -80,6 +90,8 @@ void MainWindow::setzeAusgewaehlterVerein(Verein *verein)
 {
     ausgewaehlterVerein.reset(verein);
     kontextzeile->aktualisiereVerein();
+    if (wettbewerbAnlegenAction)
+        wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
 }
 
 QWidget *MainWindow::baueZentralesWidget()
@@ -176,19 +188,19 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     QMenu *datei = bar->addMenu(tr("&Datei"));
     datei->addAction(spaeter(factory.createImportiereAction(this, this)));
     QMenu *exportMenu = datei->addMenu(tr("E&xport"));
-    exportMenu->addAction(spaeter(factory.createExportiereVereinAction(this, this)));
-    exportMenu->addAction(spaeter(factory.createExportiereVereinsMitgliederAction(this, this)));
+    exportMenu->addAction(factory.createExportiereVereinAction(this, this));
+    exportMenu->addAction(factory.createExportiereVereinsMitgliederAction(this, this));
     exportMenu->addSeparator();
-    exportMenu->addAction(spaeter(factory.createExportiereVereinsHierarchieAction(this, this)));
-    exportMenu->addAction(spaeter(factory.createExportiereVereinsHierarchieMitgliederAction(this, this)));
+    exportMenu->addAction(factory.createExportiereVereinsHierarchieAction(this, this));
+    exportMenu->addAction(factory.createExportiereVereinsHierarchieMitgliederAction(this, this));
     exportMenu->addSeparator();
-    exportMenu->addAction(spaeter(factory.createExportiereFunktionstraegerAction(this, this)));
+    exportMenu->addAction(factory.createExportiereFunktionstraegerAction(this, this));
     if (root) {
         exportMenu->addSeparator();
-        exportMenu->addAction(spaeter(factory.createExportiereFachlicheDatenAction(this, this)));
-        exportMenu->addAction(spaeter(factory.createExportiereTechnischeDatenAction(this, this)));
-        exportMenu->addAction(spaeter(factory.createExportiereDatenberechtigungenAction(this, this)));
-        exportMenu->addAction(spaeter(factory.createExportiereAlleDatenAction(this, this)));
+        exportMenu->addAction(factory.createExportiereFachlicheDatenAction(this, this));
+        exportMenu->addAction(factory.createExportiereTechnischeDatenAction(this, this));
+        exportMenu->addAction(factory.createExportiereDatenberechtigungenAction(this, this));
+        exportMenu->addAction(factory.createExportiereAlleDatenAction(this, this));
     }
     datei->addAction(factory.createMeldeNeuAnAction(this, this));
     datei->addAction(factory.createBeendenAction(this, this));
@@ -206,8 +218,10 @@ void MainWindow::baueMenues(Benutzer *benutzer)
         verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
-    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbAnlegenDialogAction(this, this)));
-    wettbewerb->addAction(spaeter(factory.createOeffneWettbewerbsSucheDialogAction(this, this)));
+    wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
+    wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
+    wettbewerb->addAction(wettbewerbAnlegenAction);
+    wettbewerb->addAction(factory.createOeffneWettbewerbsSucheDialogAction(this, this));
     if (root) {
         wettbewerb->addSeparator();
         wettbewerb->addAction(spaeter(factory.createLoescheWettbewerbAction(this, this)));
@@ -245,16 +259,133 @@ void MainWindow::importiere()
     context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
 }
 
-// The exports come with the export layer; their menu entries are disabled until then.
-void MainWindow::exportiereVerein() {}
-void MainWindow::exportiereVereinsMitglieder() {}
-void MainWindow::exportiereVereinsHierarchie() {}
-void MainWindow::exportiereVereinsHierarchieMitglieder() {}
-void MainWindow::exportiereFunktionstraegerAction() {}
-void MainWindow::exportiereFachlicheDaten() {}
-void MainWindow::exportiereTechnischeDaten() {}
-void MainWindow::exportiereDatenberechtigungen() {}
-void MainWindow::exportiereAlleDaten() {}
+namespace {
+
+QString exportFehlerSchluss()
+{
+    return MainWindow::tr("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und "
+                          "versuchen Sie es nochmals.");
+}
+
+// The export's own error, framed by the window's sentences; the other kinds pass as they are.
+template <class Work>
+void mitRahmen(const QString &vorher, const QString &nachher, Work &&work)
+{
+    try {
+        work();
+    } catch (const Exception &e) {
+        throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(), vorher + e.getText() + nachher);
+    }
+}
+
+} // namespace
+
+void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport exportiere)
+{
+    if (!ausgewaehlterVerein)
+        waehleVereinAus();
+    if (!ausgewaehlterVerein) {
+        log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" ohne Verein"));
+        return;
+    }
+    Verein *verein = ausgewaehlterVerein.get();
+    log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" fuer Verein ")
+        + (verein->hasName() ? verein->getName() : QStringLiteral("(ohne Name)")));
+    const QString datei = DialogSeam::getSaveFileName(this, tr("Datei auswaehlen, in die exportiert werden soll"),
+                                                      context->getImportExportDirectory().absolutePath(),
+                                                      tr("CSV-Dateien (*.csv)"));
+    if (datei.isEmpty())
+        return;
+    context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
+    runGuarded(this, [&] {
+        mitRahmen(tr("Fehler beim Exportieren in die Datei %1: \n\n").arg(datei), exportFehlerSchluss(),
+                  [&] { exportiere(context.get(), verein, datei); });
+        DialogSeam::information(this, tr("Export erfolgreich beendet"), tr("Der Export wurde erfolgreich beendet."));
+    });
+}
+
+void MainWindow::exportiereMitStrategie(ExportCallStrategy *strategie, const QStringList *filter)
+{
+    std::unique_ptr<ExportCallStrategy> besitz(strategie);
+    runGuarded(this, [&] {
+        QVariant sekunden;
+        mitRahmen(tr("Fehler beim Export: \n\n"), exportFehlerSchluss(), [&] {
+            sekunden = filter ? ArchiveHelper::exportToFile(this, context.get(), strategie, *filter)
+                              : ArchiveHelper::exportToFile(this, context.get(), strategie);
+        });
+        if (!sekunden.isValid())
+            return;
+        DialogSeam::information(this, tr("Export erfolgreich beendet"),
+                                tr("Der Export wurde erfolgreich beendet.\n\nDauer: %1")
+                                    .arg(getTimeIntervalString(sekunden.toInt())));
+    });
+}
+
+void MainWindow::exportiereVerein()
+{
+    exportiereVereinsdaten(QStringLiteral("exportiereVerein"), &ExportHelper::exportiereVerein);
+}
+
+void MainWindow::exportiereVereinsMitglieder()
+{
+    exportiereVereinsdaten(QStringLiteral("exportiereVereinsMitglieder"), &ExportHelper::exportiereVereinsMitglieder);
+}
+
+void MainWindow::exportiereVereinsHierarchie()
+{
+    exportiereVereinsdaten(QStringLiteral("exportiereVereinsHierarchie"), &ExportHelper::exportiereVereinsHierarchie);
+}
+
+void MainWindow::exportiereVereinsHierarchieMitglieder()
+{
+    exportiereVereinsdaten(QStringLiteral("exportiereVereinsHierarchieMitglieder"),
+                           &ExportHelper::exportiereVereinsHierarchieMitglieder);
+}
+
+void MainWindow::exportiereFunktionstraegerAction()
+{
+    log(QStringLiteral("Aufruf von Exportiere Funktionstraeger"));
+    const QStringList filter = {QObject::tr("CSV-Dateien *.csv"), QObject::tr("ZIP-Archive *.zip")};
+    exportiereMitStrategie(new FunktionstraegerExportCallStrategy(ausgewaehlterVerein.get()), &filter);
+}
+
+void MainWindow::exportiereFachlicheDaten()
+{
+    log(QStringLiteral("Aufruf von Exportiere Fachliche Daten"));
+    exportiereMitStrategie(new FachlicheDatenExportCallStrategy(), nullptr);
+}
+
+void MainWindow::exportiereTechnischeDaten()
+{
+    if (DialogSeam::question(this, tr("Hinweis"),
+                             tr("Der Menupunkt Exportiere Technische Daten exportiert interne Systemdaten wie "
+                                "Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte "
+                                "Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer "
+                                "diesen Zweck angemessene Menupunkt.\n\n Wollen Sie fortfahren?"))
+        != QMessageBox::Yes)
+        return;
+    log(QStringLiteral("Aufruf von Exportiere Technische Daten"));
+    exportiereMitStrategie(new TechnischeDatenExportCallStrategy(), nullptr);
+}
+
+void MainWindow::exportiereDatenberechtigungen()
+{
+    log(QStringLiteral("Aufruf von Exportiere Datenberechtigungen"));
+    exportiereMitStrategie(new DatenberechtigungenExportCallStrategy(), nullptr);
+}
+
+void MainWindow::exportiereAlleDaten()
+{
+    if (DialogSeam::question(this, tr("Hinweis"),
+                             tr("Der Menupunkt Exportiere Alle Daten exportiert auch interne Systemdaten wie "
+                                "Logeintraege. Falls Sie Daten in eine im Zuge einer Neuinstallation neu angelegte "
+                                "Mirol-Datenbank uebertragen wollen, ist meist Exportiere Fachliche Daten der fuer "
+                                "diesen Zweck angemessene Menupunkt.\n\n Wollen Sie fortfahren?"))
+        != QMessageBox::Yes)
+        return;
+    log(QStringLiteral("Aufruf von Exportiere Alle Daten"));
+    exportiereMitStrategie(new AlleDatenExportCallStrategy(), nullptr);
+}
 
 bool MainWindow::waehleVerein(bool keinenErlaubt)
 {
@@ -283,9 +414,93 @@ void MainWindow::legeVereinAn() {}
 void MainWindow::seheVereinAn() {}
 void MainWindow::bearbeiteVerein() {}
 void MainWindow::loescheVerein() {}
-void MainWindow::oeffneWettbewerbAnlegenDialog() {}
-void MainWindow::oeffneWettbewerbsSucheDialog() {}
+void MainWindow::oeffneWettbewerbAnlegenDialog()
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Anlegen"));
+    // A competition belongs to a club: the choice offers no way around it.
+    if (!ausgewaehlterVerein && !waehleVerein(false))
+        return;
+    if (!ausgewaehlterVerein)
+        return;
+    runGuarded(this, [this] {
+        GrunddatenBearbeitenDialog dialog(this, NEU, context.get(), nullptr, nullptr, ausgewaehlterVerein.get());
+        connect(&dialog, &GrunddatenBearbeitenDialog::wettbewerbWurdeBearbeitet, this, &MainWindow::oeffneWettbewerb);
+        dialog.exec();
+    });
+}
+
+void MainWindow::oeffneWettbewerbsSucheDialog()
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Suchen"));
+    auto *dialog = new WettbewerbsSucheDialog(this, context.get());
+    connect(dialog, &WettbewerbsSucheDialog::wettbewerbAusgewaehlt, this, &MainWindow::oeffneWettbewerb);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void MainWindow::oeffneWettbewerb(Wettbewerb *wettbewerb)
+{
+    log(QStringLiteral("Aufruf von Wettbewerb Oeffnen"));
+    runGuarded(this, [&] {
+        std::unique_ptr<WettbewerbBearbeitenDialog> fenster(new WettbewerbBearbeitenDialog(
+            this, context.get(), wettbewerb->clone(), keyboardManager.get(), ausgewaehlterVerein.get()));
+        connect(fenster.get(), &WettbewerbBearbeitenDialog::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+        fenster->exec();
+    });
+}
+
 void MainWindow::loescheWettbewerb() {}
+
+void MainWindow::setzeSicherheitskopie(Sicherheitskopie kopie)
+{
+    sicherheitskopie = std::move(kopie);
+}
+
+void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
+{
+    const QString nummer = wettbewerb->hasNummer() ? wettbewerb->getNummer() : QString();
+    const QString name = wettbewerb->hasName() ? wettbewerb->getName() : QString();
+    const auto abgebrochen = [this] {
+        DialogSeam::information(this, tr("Loeschung abgebrochen"), tr("Der Wettbewerb wird nicht geloescht."));
+    };
+    if (DialogSeam::question(this, tr("Wettbewerb wirklich loeschen?"),
+                             tr("Moechten Sie den Wettbewerb mit der Nummer %1 und dem Namen %2 wirklich loeschen? "
+                                "\n\n Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst automatisch "
+                                "exportiert. Danach werden sie unwiderbringlich geloescht! ")
+                                 .arg(nummer, name))
+        != QMessageBox::Yes) {
+        abgebrochen();
+        return;
+    }
+    // Without a written safety copy nothing is deleted.
+    QVariant kopie;
+    const bool exportiert = runGuarded(this, context.get(), kLocation, [&] {
+        if (sicherheitskopie)
+            kopie = sicherheitskopie(this, context.get(), wettbewerb);
+    });
+    if (!exportiert || !kopie.isValid()) {
+        abgebrochen();
+        return;
+    }
+    if (DialogSeam::question(this, tr("Bitte die exportierten Daten kontrollieren"),
+                             tr("Eine Sicherheitskopie des zu loeschenden Wettbewerbs wurde exportiert.Sie koennen "
+                                "diese jetzt auf Vollstaendigkeit pruefen.  Sie sollte aus einer zip-Datei bestehen, "
+                                "die in einer csv-Datei die Wettbewerbsdaten, sowie saemtliche Bilder des Wettbewerbs "
+                                "enthaelt.\n\nMoechten Sie mit dem Loeschen fortfahren?"))
+        != QMessageBox::Yes) {
+        abgebrochen();
+        return;
+    }
+    const bool geloescht = runGuarded(this, context.get(), kLocation, [&] {
+        // The deletion releases the copy it is given once every row is gone.
+        std::unique_ptr<Wettbewerb> kopieDesWettbewerbs(wettbewerb->clone());
+        WettbewerbHelper::loescheWettbewerb(context.get(), kopieDesWettbewerbs.get());
+        kopieDesWettbewerbs.release();
+    });
+    if (geloescht)
+        DialogSeam::information(this, tr("Loeschung erfolgreiche abgeschlossen"),
+                                tr("Der Wettbewerb wurde erfolgreich geloescht."));
+}
 void MainWindow::eigeneBerechtigungenAnsehen() {}
 void MainWindow::passwortAendern() {}
 void MainWindow::oeffneBenutzerVerwaltung() {}

@@ -7,14 +7,20 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QVariant>
+#include <functional>
+
+#include <QStringList>
 #include <memory>
 
 class Benutzer;
 class DatabaseContext;
+class ExportCallStrategy;
 class KeyboardManager;
 class Kontextzeile;
 class QAction;
 class Verein;
+class Wettbewerb;
 
 class MainWindow : public QMainWindow
 {
@@ -39,6 +45,12 @@ public:
     // The user check of the login; shows the refusal. True when the user may use the GUI.
     bool pruefeGuiAnmeldung(Benutzer *benutzer);
 
+    // The safety copy written before a competition is deleted: the export's result, an invalid
+    // value when no copy was written. The export layer provides it; without one no competition
+    // can be deleted.
+    using Sicherheitskopie = std::function<QVariant(QWidget *parent, DatabaseContext *context, Wettbewerb *wettbewerb)>;
+    void setzeSicherheitskopie(Sicherheitskopie kopie);
+
 public slots:
     // The login loop: true after a successful login, false when the dialog was cancelled.
     bool meldeNeuAn();
@@ -59,9 +71,16 @@ public slots:
     void seheVereinAn();
     void bearbeiteVerein();
     void loescheVerein();
+    // A new competition of the current club; stored, it opens in the competition window.
     void oeffneWettbewerbAnlegenDialog();
     void oeffneWettbewerbsSucheDialog();
+    // Opens a copy of the competition in the competition window (the object stays the sender's);
+    // a competition without exactly one judging session shows why it cannot be opened.
+    void oeffneWettbewerb(Wettbewerb *wettbewerb);
     void loescheWettbewerb();
+    // Asks, writes the safety copy, asks again and deletes the competition with everything that
+    // hangs off it (working on a copy: the object stays the caller's).
+    void loescheWettbewerb(Wettbewerb *wettbewerb);
     void eigeneBerechtigungenAnsehen();
     void passwortAendern();
     void oeffneBenutzerVerwaltung();
@@ -80,12 +99,20 @@ private:
     QWidget *baueZentralesWidget();
     void baueMenues(Benutzer *benutzer);
     void log(const QString &text);
+    // The club exports: the context club (chosen first when there is none), a CSV file, the export.
+    using VereinsExport = void (*)(DatabaseContext *, Verein *, QString);
+    void exportiereVereinsdaten(const QString &slot, VereinsExport exportiere);
+    // The exports through a strategy: file or archive chosen by ArchiveHelper, the duration shown.
+    void exportiereMitStrategie(ExportCallStrategy *strategie, const QStringList *filter);
 
     QWidget *zentralesWidget = nullptr;
     Kontextzeile *kontextzeile = nullptr;
     std::unique_ptr<DatabaseContext> context;
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
+    Sicherheitskopie sicherheitskopie;
+    // Creating a competition needs a current club; choosing one comes with the clubs part.
+    QAction *wettbewerbAnlegenAction = nullptr;
     QMutex importMutex;
     bool abgebrochen = false;
 };

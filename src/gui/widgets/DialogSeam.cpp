@@ -1,17 +1,40 @@
 #include "DialogSeam.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace {
 
 DialogHandler *handler = nullptr;
+
+// "ZIP-Archive *.zip" gives "zip"; a filter without a suffix pattern gives none.
+QString suffixOfFilter(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+// A name typed without suffix takes the one of the filter chosen; the dialog asks before an
+// existing file is replaced.
+QString chooseSaveFile(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffixOfFilter(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 
 QString choose(QWidget *parent, const FileRequest &request)
 {
     if (handler)
         return handler->chooseFile(parent, request);
     if (request.kind == FileRequest::Save)
-        return QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
+        return chooseSaveFile(parent, request);
     return QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
 }
 

@@ -22,8 +22,8 @@ QString dialogModusText(DialogModus modus)
     return QStringLiteral("BEARBEITEN");
 }
 
-EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt,
-                       Texte texte)
+EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context,
+                       QAbstractListModel *arbeitsObjekt, Texte texte)
     : QDialog(parent)
     , context(context)
     , modus(modus)
@@ -96,19 +96,24 @@ bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, c
 {
     if (ok)
         return true;
-    context->log(QStringLiteral("Fehlermeldung"), texte.klassenName, 7, kurzText);
+    context->log(QStringLiteral("Fehlermeldung"), logOrt(), 7, kurzText);
     DialogSeam::critical(this, titel, text);
     return false;
 }
 
 void EditDialog::log(const QString &text)
 {
-    context->log(QStringLiteral("Dialog"), texte.klassenName, 7, text);
+    context->log(QStringLiteral("Dialog"), logOrt(), 7, text);
+}
+
+QString EditDialog::logOrt() const
+{
+    return texte.logOrt.isEmpty() ? texte.klassenName : texte.logOrt;
 }
 
 void EditDialog::logOeffnenOderAbbrechen(const QString &text)
 {
-    const QString ort = texte.ortOeffnenUndAbbrechen.isEmpty() ? texte.klassenName : texte.ortOeffnenUndAbbrechen;
+    const QString ort = texte.ortOeffnenUndAbbrechen.isEmpty() ? logOrt() : texte.ortOeffnenUndAbbrechen;
     context->log(QStringLiteral("Dialog"), ort, 7, text);
 }
 
@@ -117,7 +122,7 @@ EntityForm *EditDialog::form()
     return formular;
 }
 
-Persistent *EditDialog::arbeitsObjekt()
+QAbstractListModel *EditDialog::arbeitsObjekt()
 {
     return objekt.get();
 }
@@ -135,7 +140,8 @@ void EditDialog::schliessenUndSpeichern()
         formular->submit();
         if (!pruefeEingaben())
             return;
-        const bool warNeu = !objekt->hasId();
+        const auto *entity = qobject_cast<Persistent *>(objekt.get());
+        const bool warNeu = entity && !entity->hasId();
         log(pruefungErfolgreichText(warNeu));
         speichere();
         nachDemSpeichern(warNeu);

@@ -23,7 +23,7 @@
 #include <memory>
 
 class DatabaseContext;
-class Persistent;
+class QAbstractListModel;
 class QPushButton;
 
 enum DialogModus { NEU = 0, ANSEHEN = 1, BEARBEITEN = 2 };
@@ -37,13 +37,15 @@ class EditDialog : public QDialog
 public:
     struct Texte
     {
-        QString klassenName;      // log location and the class in "Oeffne ... im Modus ..."
+        QString klassenName;      // the class in "Oeffne ... im Modus ..." and the log location
         QString titelNeu;         // window titles by mode; an empty one: the mode is not offered
         QString titelAnsehen;
         QString titelBearbeiten;
         QString speichernNeu;     // the save button in NEU ("Aenderungen &speichern" in BEARBEITEN)
-        // Where the opening and the cancel line are logged when the dialog names another class
-        // there (empty: klassenName).
+        // The log location where it is not the class name as the opening line spells it (empty:
+        // klassenName), and that of the opening and the cancel line where the dialog names another
+        // class there (empty: the log location).
+        QString logOrt = QString();
         QString ortOeffnenUndAbbrechen = QString();
     };
 
@@ -52,8 +54,10 @@ public:
     bool istEditierbar() const;
 
 protected:
-    // Takes the working object over: a new object with defaults in NEU, else a clone of the caller's.
-    EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, Persistent *arbeitsObjekt, Texte texte);
+    // Takes the working object over: a new object with defaults in NEU, else a clone of the caller's
+    // (an entity, or a join row for a dialog that changes a stored row through it).
+    EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, QAbstractListModel *arbeitsObjekt,
+               Texte texte);
     // The member constructor's last step: layout of fields and buttons, title, opening log line.
     void baue();
 
@@ -65,14 +69,14 @@ protected:
     virtual void speichere() = 0;
     // Follow-up after the store (signals for a new or an edited object).
     virtual void nachDemSpeichern(bool warNeu);
-    // The log line after passed checks; warNeu: the working object has no id yet.
+    // The log line after passed checks; warNeu: the working object is an entity without id.
     virtual QString pruefungErfolgreichText(bool warNeu);
 
     // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
     bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);
     void log(const QString &text);
     EntityForm *form();
-    Persistent *arbeitsObjekt();
+    QAbstractListModel *arbeitsObjekt();
     template <class Entity>
     Entity *arbeitsObjekt()
     {
@@ -89,9 +93,10 @@ protected slots:
 
 private:
     void logOeffnenOderAbbrechen(const QString &text);
+    QString logOrt() const;
 
     DialogModus modus;
-    std::unique_ptr<Persistent> objekt;
+    std::unique_ptr<QAbstractListModel> objekt;
     Texte texte;
     EntityForm *formular;
 };

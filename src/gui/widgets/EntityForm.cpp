@@ -4,14 +4,17 @@
 #include "DatumsFormat.h"
 #include "FormHelpers.h"
 #include "InputFields.h"
-#include "Persistent.h"
 
+#include <QAbstractListModel>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QItemDelegate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 
 namespace {
 
@@ -34,9 +37,85 @@ Field *typedField(Field *field, bool editierbar, FieldNeed need)
     return field;
 }
 
+// The property through which the form binds an editor (none: the editor's user property), and
+// the value the editor showed when it was last loaded or written.
+const char *const kFormProperty = "mirolFormProperty";
+const char *const kGeladen = "mirolFormGeladen";
+
+QByteArray formProperty(const QWidget *editor)
+{
+    const QByteArray property = editor->property(kFormProperty).toByteArray();
+    return property.isEmpty() ? QByteArray(editor->metaObject()->userProperty().name()) : property;
+}
+
+bool writesBack(const QWidget *editor)
+{
+    if (!editor->isEnabled())
+        return false;
+    if (auto *line = qobject_cast<const QLineEdit *>(editor); line && line->isReadOnly())
+        return false;
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(editor); spin && spin->isReadOnly())
+        return false;
+    return true;
+}
+
+// The mapper's delegate for every field of a form. A field writes back only when it may be edited
+// and its value differs from the one it was loaded with: a form stored untouched changes no value
+// (an empty number field would otherwise turn null into 0, a spin box null into its minimum, a
+// check box null into false). Return and Enter always reach the editor and then the dialog: a
+// plain delegate swallows them while a validated field holds no acceptable value, so the default
+// button would not react and the dialog's own check would never explain what is wrong.
+class FormDelegate : public QItemDelegate
+{
+public:
+    using QItemDelegate::QItemDelegate;
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QByteArray property = editor->property(kFormProperty).toByteArray();
+        if (property.isEmpty())
+            QItemDelegate::setEditorData(editor, index);
+        else
+            editor->setProperty(property.constData(), index.data(Qt::EditRole));
+        editor->setProperty(kGeladen, editor->property(formProperty(editor).constData()));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (!writesBack(editor))
+            return;
+        const QVariant wert = editor->property(formProperty(editor).constData());
+        if (wert == editor->property(kGeladen))
+            return;
+        if (editor->property(kFormProperty).toByteArray().isEmpty())
+            QItemDelegate::setModelData(editor, model, index);
+        else
+            model->setData(index, wert, Qt::EditRole);
+        editor->setProperty(kGeladen, wert);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return false;
+        }
+        return QItemDelegate::eventFilter(object, event);
+    }
+};
+
+void addMapping(QDataWidgetMapper *mapper, QWidget *editor, int row, const QByteArray &property)
+{
+    // Every mapping goes through the delegate, also those by a named property.
+    editor->setProperty(kFormProperty, property);
+    mapper->addMapping(editor, row);
+}
+
 } // namespace
 
-EntityForm::EntityForm(Persistent *object, bool editierbar, QObject *parent)
+EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent)
     : QObject(parent)
     , object(object)
     , editierbar(editierbar)
@@ -44,7 +123,7 @@ EntityForm::EntityForm(Persistent *object, bool editierbar, QObject *parent)
 {
     dataMapper->setModel(object);
     dataMapper->setOrientation(Qt::Vertical);
-    dataMapper->setItemDelegate(new QItemDelegate(this));
+    dataMapper->setItemDelegate(new FormDelegate(this));
     dataMapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
 }
 
@@ -78,14 +157,14 @@ QLineEdit *EntityForm::shownText(int row)
 IntLineEdit *EntityForm::integer(int row, int minimum, int maximum, FieldNeed need)
 {
     auto *edit = typedField(new IntLineEdit(minimum, maximum), editierbar, need);
-    dataMapper->addMapping(edit, row, "number");
+    addMapping(dataMapper, edit, row, "number");
     return edit;
 }
 
 DoubleLineEdit *EntityForm::decimal(int row, double minimum, double maximum, int decimals, FieldNeed need)
 {
     auto *edit = typedField(new DoubleLineEdit(minimum, maximum, decimals), editierbar, need);
-    dataMapper->addMapping(edit, row, "number");
+    addMapping(dataMapper, edit, row, "number");
     return edit;
 }
 
@@ -93,7 +172,7 @@ CodeValueComboBox *EntityForm::code(int row, DatabaseContext *context, const QSt
 {
     auto *box = new CodeValueComboBox(context, codeType);
     box->setEnabled(editierbar && enabled);
-    dataMapper->addMapping(box, row, "codeValueId");
+    addMapping(dataMapper, box, row, "codeValueId");
     return box;
 }
 
@@ -111,7 +190,7 @@ DateLineEdit *EntityForm::date(int row, FieldNeed need)
     edit->setReadOnly(!editierbar);
     edit->setFocusPolicy(editierbar ? Qt::StrongFocus : Qt::ClickFocus);
     colour(edit, need);
-    dataMapper->addMapping(edit, row, "date");
+    addMapping(dataMapper, edit, row, "date");
     return edit;
 }
 
@@ -127,10 +206,7 @@ QLineEdit *EntityForm::dateInput(int dateRow, int inputRow, FieldNeed need)
 
 void EntityForm::bind(QWidget *editor, int row, const QByteArray &property)
 {
-    if (property.isEmpty())
-        dataMapper->addMapping(editor, row);
-    else
-        dataMapper->addMapping(editor, row, property);
+    addMapping(dataMapper, editor, row, property);
 }
 
 void EntityForm::load()

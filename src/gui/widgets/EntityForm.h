@@ -21,7 +21,7 @@ class DatabaseContext;
 class DateLineEdit;
 class DoubleLineEdit;
 class IntLineEdit;
-class Persistent;
+class QAbstractListModel;
 class QCheckBox;
 class QDataWidgetMapper;
 class QGridLayout;
@@ -35,8 +35,9 @@ class EntityForm : public QObject
 {
     Q_OBJECT
 public:
-    // object stays the caller's (an edit dialog's working object); parent owns the form.
-    EntityForm(Persistent *object, bool editierbar, QObject *parent);
+    // object: an entity or a join row (one model row per attribute); it stays the caller's (an
+    // edit dialog's working object); parent owns the form.
+    EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent);
 
     bool isEditierbar() const;
     QDataWidgetMapper *mapper() const;
@@ -59,8 +60,9 @@ public:
 
     // Shows the object's values in the fields.
     void load();
-    // Moves every field's value into the object (also the field that has the focus) and derives
-    // the dates of the input texts. False when an input text is no date (its date is left as it was).
+    // Moves every editable field's value into the object (also the field that has the focus; a
+    // read-only or disabled one never writes) and derives the dates of the input texts. False when
+    // an input text is no date (its date is left as it was).
     bool submit();
 
 private:
@@ -70,7 +72,7 @@ private:
         int inputRow;
     };
 
-    Persistent *object;
+    QAbstractListModel *object;
     bool editierbar;
     QDataWidgetMapper *dataMapper;
     std::vector<DateText> dateTexts;

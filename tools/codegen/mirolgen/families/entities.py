@@ -27,8 +27,8 @@ def _class(e):
                          row_constants=each("entity.h.tmpl", "row_constant",
                                             [{"attr": a.name, "row": r} for r, a in enumerate(e.all_members())]))
     source_values = dict(common, map_reads=cpp("map_read"), set_cases=cpp("set_case"), value_cases=cpp("value_case"),
-                         map_writes=cpp("map_write"), clears=cpp("clear"), copies=cpp("copy"),
-                         load_cases=cpp("load_case"), accessors=cpp("accessor_definitions"))
+                         read_cases=cpp("read_case"), map_writes=cpp("map_write"), clears=cpp("clear"),
+                         copies=cpp("copy"), load_cases=cpp("load_case"), accessors=cpp("accessor_definitions"))
     if root:
         header = render("entity_root.h.tmpl", **header_values)
         source = render("entity_root.cpp.tmpl", **source_values)

@@ -1,0 +1,329 @@
+#include "WettbewerbJurorenWidget.h"
+
+#include "CodeManager.h"
+#include "CodeValue.h"
+#include "DatabaseContext.h"
+#include "DialogSeam.h"
+#include "EinzelWertung.h"
+#include "EinzelWertungController.h"
+#include "ExternerJuror.h"
+#include "GuardedCall.h"
+#include "JuriertBei.h"
+#include "JuriertBeiController.h"
+#include "JuriertBeiExternJoinController.h"
+#include "JuriertBeiListe.h"
+#include "JuriertBeiMitgliedJoinController.h"
+#include "JuriertBeiPersonJoinModel.h"
+#include "JuriertBeiPersonJoinSearchModel.h"
+#include "Mitglied.h"
+#include "Person.h"
+#include "Sparte.h"
+#include "SparteController.h"
+#include "SpartenJurierung.h"
+#include "SpartenJurierungController.h"
+#include "TastaturZuordnungsDialog.h"
+#include "Transaktion.h"
+#include "WertungsHelper.h"
+#include "Wettbewerb.h"
+#include "WettbewerbsCache.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+const QString kOrt = QStringLiteral("WettbewerbJurorenWidget");
+
+} // namespace
+
+WettbewerbJurorenWidget::WettbewerbJurorenWidget(DatabaseContext *context, WettbewerbsCache *cache,
+                                                 KeyboardManager *keyboardManager, bool editierbar)
+    : context(context)
+    , liste(new JuriertBeiListe(context, cache))
+    , cache(cache)
+    , wettbewerb(cache->getWettbewerb())
+    , keyboardManager(keyboardManager)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(liste);
+    layout->addWidget(erzeugeButtonLeiste(editierbar));
+    aktualisiereJurorenListe();
+    if (liste->getRowCount() > 0)
+        liste->selectRow(0);
+    connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WettbewerbJurorenWidget::selectionChanged);
+    aktualisiereButtons();
+    context->log(QStringLiteral("Wettbewerb"), kOrt, 3, QStringLiteral("Finished creating WettbewerbJurorenWidget"));
+}
+
+JuriertBeiListe *WettbewerbJurorenWidget::getListe() const
+{
+    return liste;
+}
+
+void WettbewerbJurorenWidget::log(const QString &text)
+{
+    context->log(QStringLiteral("Dialog"), kOrt, 7, text);
+}
+
+QWidget *WettbewerbJurorenWidget::erzeugeButtonLeiste(bool editierbar)
+{
+    auto *leiste = new QWidget();
+    auto *layout = new QVBoxLayout(leiste);
+    if (editierbar) {
+        externenAnlegenButton = new QPushButton(tr("Externen Juror \n a&nlegen \n und hinzufuegen"));
+        hinzufuegenButton =
+            new QPushButton(tr("&Vorhandenen \n externen Juror \n bzw. vorhandenes \n Mitglied hinzufuegen"));
+        alleSpartenButton = new QPushButton(tr("Alle Sparten?"));
+        spartenButton = new QPushButton(tr("Sparten &zuordnen"));
+        tastaturButton = new QPushButton(tr("Tastatur z&uordnen"));
+        bearbeitenButton = new QPushButton(tr("&Bearbeiten"));
+        entfernenButton = new QPushButton(tr("&Entfernen"));
+        layout->addWidget(externenAnlegenButton, 0, Qt::AlignTop);
+        layout->addWidget(hinzufuegenButton);
+        layout->addWidget(alleSpartenButton);
+        layout->addWidget(spartenButton);
+        layout->addWidget(tastaturButton);
+        layout->addStretch(1);
+        layout->addWidget(bearbeitenButton);
+        layout->addWidget(entfernenButton);
+        connect(alleSpartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::toggleAlleSparten);
+        connect(tastaturButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::ordneTastaturZu);
+        connect(entfernenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::entferneJuror);
+    }
+    ansehenButton = new QPushButton(tr("&Ansehen"));
+    layout->addWidget(ansehenButton);
+    layout->addStretch(0);
+    return leiste;
+}
+
+bool WettbewerbJurorenWidget::jurorenAenderbar()
+{
+    if (!wettbewerb->hasStatus())
+        return false;
+    CodeManager *codes = context->getCodeManager();
+    const QString typ = QStringLiteral("WettbewerbsStatus");
+    return codes->isCodeValue(wettbewerb->getStatus(), typ, QStringLiteral("BILDERANNAHME")) ||
+           codes->isCodeValue(wettbewerb->getStatus(), typ, QStringLiteral("ANNAHMESCHLUSS_VERSTRICHEN"));
+}
+
+void WettbewerbJurorenWidget::aktualisiereButtons()
+{
+    const bool eine = liste->isOneRowSelected();
+    const bool offen = jurorenAenderbar();
+    JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+    const bool alle = zeile && zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
+    // The person and category windows belong to the clubs and jurors part, which is not part of
+    // the program yet: their buttons stay disabled.
+    for (QPushButton *spaeter : {externenAnlegenButton, hinzufuegenButton, spartenButton, bearbeitenButton, ansehenButton})
+        if (spaeter)
+            spaeter->setEnabled(false);
+    if (alleSpartenButton)
+        alleSpartenButton->setEnabled(eine && offen);
+    if (tastaturButton)
+        tastaturButton->setEnabled(eine);
+    if (entfernenButton)
+        entfernenButton->setEnabled(eine && offen);
+    if (alleSpartenButton && spartenButton) {
+        if (!zeile) {
+            alleSpartenButton->setText(tr("Alle Sparten?"));
+            alleSpartenButton->setEnabled(false);
+        } else if (alle) {
+            alleSpartenButton->setText(tr("Spartenzuordnung \n ermoeg&lichen"));
+        } else {
+            alleSpartenButton->setText(tr("Automatisch a&llen \n Sparten zuordnen"));
+        }
+        spartenButton->setText(offen ? tr("Sparten &zuordnen") : tr("Sparten&zuordnung \n ansehen"));
+    }
+}
+
+void WettbewerbJurorenWidget::aktualisiereJurorenListe()
+{
+    liste->setzeJuriertBeiListe(WertungsHelper::ladeJuroren(context, wettbewerb, nullptr));
+}
+
+void WettbewerbJurorenWidget::aktualisiereSpartenString(JuriertBei *juriertBei, bool speichern)
+{
+    if (juriertBei->hasAlleSparten() && juriertBei->getAlleSparten()) {
+        juriertBei->setSpartenString(tr("Alle"));
+    } else {
+        QStringList teile;
+        std::vector<std::unique_ptr<SpartenJurierung>> zuordnungen;
+        for (SpartenJurierung *z : SpartenJurierungController().findByJuriertBei(context, juriertBei))
+            zuordnungen.emplace_back(z);
+        for (const auto &zuordnung : zuordnungen) {
+            if (!zuordnung->hasSparte())
+                continue;
+            std::unique_ptr<Sparte> sparte(SparteController().findById(context, zuordnung->getSparte()));
+            // A category that no longer exists contributes nothing.
+            if (!sparte)
+                continue;
+            if (sparte->hasAbkuerzung() && !sparte->getAbkuerzung().isEmpty())
+                teile << sparte->getAbkuerzung();
+            else
+                teile << (sparte->hasName() ? sparte->getName() : QString());
+        }
+        juriertBei->setSpartenString(teile.join(QStringLiteral(", ")));
+    }
+    if (speichern)
+        JuriertBeiController().save(context, juriertBei);
+}
+
+void WettbewerbJurorenWidget::legeJuriertBeiAn(Mitglied *mitglied)
+{
+    runGuarded(this, [&] {
+        auto juriertBei = std::make_unique<JuriertBei>();
+        juriertBei->setWettbewerb(wettbewerb->getId());
+        juriertBei->setAlleSparten(true);
+        std::unique_ptr<CodeValue> art(
+            context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"), QStringLiteral("MITGLIED")));
+        if (art)
+            juriertBei->setArt(art->getId());
+        juriertBei->setMitglied(mitglied->getId());
+        aktualisiereSpartenString(juriertBei.get(), false);
+        JuriertBeiPersonJoinSearchModel suche;
+        suche.setJuriertBeiWettbewerb(wettbewerb->getId());
+        suche.setJuriertBeiMitglied(mitglied->getId());
+        std::vector<JuriertBeiPersonJoinModel *> treffer = JuriertBeiMitgliedJoinController().search(context, &suche);
+        const bool vorhanden = !treffer.empty();
+        qDeleteAll(treffer);
+        if (!vorhanden) {
+            JuriertBeiController().save(context, juriertBei.get());
+            return;
+        }
+        DialogSeam::critical(this, tr("Mitglied schon zugeordnet"),
+                             tr("Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen "
+                                "Sie eine andere Person aus.")
+                                 .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
+                                      mitglied->hasNachname() ? mitglied->getNachname() : QString()));
+    });
+}
+
+void WettbewerbJurorenWidget::legeJuriertBeiAn(ExternerJuror *juror)
+{
+    runGuarded(this, [&] {
+        auto juriertBei = std::make_unique<JuriertBei>();
+        juriertBei->setWettbewerb(wettbewerb->getId());
+        juriertBei->setAlleSparten(true);
+        std::unique_ptr<CodeValue> art(context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"),
+                                                                               QStringLiteral("EXTERNER_JUROR")));
+        if (art)
+            juriertBei->setArt(art->getId());
+        juriertBei->setExternerJuror(juror->getId());
+        aktualisiereSpartenString(juriertBei.get(), false);
+        JuriertBeiPersonJoinSearchModel suche;
+        suche.setJuriertBeiWettbewerb(wettbewerb->getId());
+        suche.setJuriertBeiExternerJuror(juror->getId());
+        std::vector<JuriertBeiPersonJoinModel *> treffer = JuriertBeiExternJoinController().search(context, &suche);
+        const bool vorhanden = !treffer.empty();
+        qDeleteAll(treffer);
+        if (!vorhanden) {
+            JuriertBeiController().save(context, juriertBei.get());
+            return;
+        }
+        DialogSeam::critical(this, tr("Externer Juror schon zugeordnet"),
+                             tr("Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie "
+                                "eine andere Person aus.")
+                                 .arg(juror->hasVorname() ? juror->getVorname() : QString(),
+                                      juror->hasNachname() ? juror->getNachname() : QString()));
+    });
+}
+
+void WettbewerbJurorenWidget::toggleAlleSparten()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Toggle Alle Sparten"));
+        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+        if (!zeile)
+            return;
+        log(QStringLiteral("==> Eine Zeile markiert"));
+        const int index = liste->getSelectedRow();
+        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
+        juriertBei->setAlleSparten(!(juriertBei->hasAlleSparten() && juriertBei->getAlleSparten()));
+        aktualisiereSpartenString(juriertBei.get(), false);
+        JuriertBeiController().save(context, juriertBei.get());
+        aktualisiereJurorenListe();
+        liste->selectRow(index);
+    });
+}
+
+void WettbewerbJurorenWidget::ordneTastaturZu()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Ordne Tastatur Zu"));
+        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+        if (!zeile)
+            return;
+        const QVariant geraet = TastaturZuordnungsDialog::ordneTastaturZu(
+            context, this, keyboardManager, JuriertBeiMitgliedJoinController::extractPerson(zeile));
+        if (geraet.isValid())
+            context->assignKeyboard(zeile->getJuriertBeiId(), geraet.toLongLong());
+        liste->getTableView()->viewport()->update();
+    });
+}
+
+void WettbewerbJurorenWidget::entferneJuror()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Juror Entfernen"));
+        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+        if (!zeile)
+            return;
+        log(QStringLiteral("==> Eine Zeile markiert"));
+        const int index = liste->getSelectedRow();
+        const QString vorname = zeile->hasPersonVorname() ? zeile->getPersonVorname() : tr("(ohne Vorname)");
+        const QString nachname = zeile->hasPersonNachname() ? zeile->getPersonNachname() : tr("(ohne Nachname)");
+        const qlonglong juriertBeiId = zeile->getJuriertBeiId();
+        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiController().findById(context, juriertBeiId));
+        if (juriertBei) {
+            std::vector<EinzelWertung *> einzelWertungen = EinzelWertungController().findByJuror(context, juriertBei.get());
+            const bool beteiligt = !einzelWertungen.empty();
+            qDeleteAll(einzelWertungen);
+            if (beteiligt) {
+                DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
+                                     tr("Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt "
+                                        "werden."));
+                aktualisiereButtons();
+                return;
+            }
+        }
+        if (DialogSeam::question(this, tr("Juror wirklich entfernen?"),
+                                 tr("Wollen Sie den Juror %1 %2 wirklich aus dem Wettbewerb entfernen?")
+                                     .arg(vorname, nachname)) == QMessageBox::Yes) {
+            // The juror goes with the categories assigned to them.
+            inEinerTransaktion(context, QStringLiteral("Wettbewerb"), kOrt, [&] {
+                if (!juriertBei)
+                    return;
+                std::vector<SpartenJurierung *> sparten = SpartenJurierungController().findByJuriertBei(context, juriertBei.get());
+                try {
+                    SpartenJurierungController().removeAll(context, sparten);
+                } catch (...) {
+                    qDeleteAll(sparten);
+                    throw;
+                }
+                qDeleteAll(sparten);
+                JuriertBeiController().remove(context, juriertBei.get());
+            });
+            context->releaseKeyboard(juriertBeiId);
+            liste->removeRow(index);
+            liste->selectRowOrLast(index);
+        }
+        aktualisiereButtons();
+    });
+}
+
+void WettbewerbJurorenWidget::selectionChanged(const QItemSelection &, const QItemSelection &)
+{
+    aktualisiereButtons();
+}
+
+void WettbewerbJurorenWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!liste->handleNavigationKey(event))
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The jurors tab of the competition window: the competition's jury, the categories each juror
+// judges, the keypad bound to each, and removing a juror. Adding, viewing and editing the
+// persons and their categories use the windows of the clubs and jurors part; until that is part
+// of the program their buttons are shown disabled.
+
+#include <QItemSelection>
+#include <QWidget>
+
+class DatabaseContext;
+class ExternerJuror;
+class JuriertBei;
+class JuriertBeiListe;
+class JuriertBeiPersonJoinModel;
+class KeyboardManager;
+class Mitglied;
+class QPushButton;
+class Wettbewerb;
+class WettbewerbsCache;
+
+class WettbewerbJurorenWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    WettbewerbJurorenWidget(DatabaseContext *context, WettbewerbsCache *cache, KeyboardManager *keyboardManager,
+                            bool editierbar);
+
+    JuriertBeiListe *getListe() const;
+
+public slots:
+    void aktualisiereButtons();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    // Receivers of the person pickers: add the person to the jury unless it is there already.
+    void legeJuriertBeiAn(ExternerJuror *juror);
+    void legeJuriertBeiAn(Mitglied *mitglied);
+    void toggleAlleSparten();
+    void ordneTastaturZu();
+    void entferneJuror();
+
+private:
+    QWidget *erzeugeButtonLeiste(bool editierbar);
+    // Whether the competition's status allows changes to the jury.
+    bool jurorenAenderbar();
+    void aktualisiereJurorenListe();
+    // "Alle", or the abbreviations (else names) of the juror's categories joined by ", ".
+    void aktualisiereSpartenString(JuriertBei *juriertBei, bool speichern);
+    void log(const QString &text);
+
+    DatabaseContext *context;
+    JuriertBeiListe *liste;
+    WettbewerbsCache *cache;
+    Wettbewerb *wettbewerb;
+    KeyboardManager *keyboardManager;
+    QPushButton *externenAnlegenButton = nullptr;
+    QPushButton *hinzufuegenButton = nullptr;
+    QPushButton *alleSpartenButton = nullptr;
+    QPushButton *spartenButton = nullptr;
+    QPushButton *tastaturButton = nullptr;
+    QPushButton *bearbeitenButton = nullptr;
+    QPushButton *entfernenButton = nullptr;
+    QPushButton *ansehenButton = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// Paints one picture: the bytes of its BildDaten decoded, turned by the quarter turns of its Bild,
+// shrunk to fit (never enlarged) and centred. Holds one pair at a time and deletes the pair it
+// held when it gets another or is cleared.
+
+#include <QImage>
+#include <QWidget>
+
+class Bild;
+class BildDaten;
+
+class BildAnzeigeWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    BildAnzeigeWidget();
+    explicit BildAnzeigeWidget(bool vollbild);
+    // Takes the pair over.
+    BildAnzeigeWidget(Bild *bild, BildDaten *bildDaten);
+    ~BildAnzeigeWidget() override;
+
+    void setzeBild(Bild *bild, BildDaten *bildDaten);
+    // A new Bild (its rotation) with the data held so far.
+    void setzeBild(Bild *bild);
+    void setzeBildDaten(BildDaten *bildDaten);
+    void entferneBild();
+    Bild *gibBild() const;
+    // Still the widget's.
+    BildDaten *gibBildDaten() const;
+    // Rebuilds the image from the stored bytes and repaints at once.
+    void aktualisiereBild();
+    // The decoded and turned image (null until a picture with data is set).
+    QImage gibBildImage() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool vollbild = false;
+    Bild *bild = nullptr;
+    BildDaten *bildDaten = nullptr;
+    QImage image;
+};

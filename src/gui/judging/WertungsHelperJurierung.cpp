@@ -1,0 +1,260 @@
+// The youth rule, the jurors of a category, starting a round, the single scores of a picture and
+// the picture's total.
+#include "WertungsHelper.h"
+
+#include "Bild.h"
+#include "BildController.h"
+#include "BilderNachWettbewerbJoinModel.h"
+#include "CodeManager.h"
+#include "DatabaseContext.h"
+#include "Durchgang.h"
+#include "EinzelWertung.h"
+#include "EinzelWertungController.h"
+#include "EinzelWertungsAuswahlSearchModel.h"
+#include "EinzelwertungenExterneJurorenJoinController.h"
+#include "EinzelwertungenMitgliederJoinController.h"
+#include "EinzelwertungsAnzeigeJoinModel.h"
+#include "EinzelwertungsAnzeigeJoinSearchModel.h"
+#include "Exception.h"
+#include "JudgingSupport.h"
+#include "JuriertBeiExternJoinController.h"
+#include "JuriertBeiMitgliedJoinController.h"
+#include "JuriertBeiPersonJoinModel.h"
+#include "JuriertBeiPersonJoinSearchModel.h"
+#include "Sparte.h"
+#include "SparteController.h"
+#include "SpartenJurierung.h"
+#include "SpartenJurierungController.h"
+#include "TransactionGuard.h"
+#include "Wertung.h"
+#include "WertungController.h"
+#include "Wettbewerb.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace {
+
+const QString kKategorie = QStringLiteral("Wertung");
+const QString kOrt = QStringLiteral("WertungsHelper");
+
+void log(DatabaseContext *ctx, int level, const QString &text)
+{
+    ctx->log(kKategorie, kOrt, level, text);
+}
+
+qlonglong codeId(DatabaseContext *ctx, const char *typ, const char *name)
+{
+    return requiredCodeValueId(ctx->getCodeManager(), QString::fromLatin1(typ), QString::fromLatin1(name));
+}
+
+} // namespace
+
+bool WertungsHelper::passtJugendEinstellung(DatabaseContext *ctx, Wettbewerb *wettbewerb, Sparte *sparte,
+                                            Durchgang *durchgang, BilderNachWettbewerbJoinModel *bild)
+{
+    const qlonglong ja = codeId(ctx, "Jugend", "Ja");
+    const qlonglong nein = codeId(ctx, "Jugend", "Nein");
+    const qlonglong erwachseneUndJugend = codeId(ctx, "DurchgangsModus", "ERWACHSENE_UND_JUGEND");
+    const qlonglong jugendAlsErwachsene = codeId(ctx, "DurchgangsModus", "JUGEND_ALS_ERWACHSENE");
+
+    // Without a cut-off every member with a birth date counts; without a birth date nobody does.
+    const QDate stichtag = wettbewerb->hasJugendAb() ? wettbewerb->getJugendAb()
+                                                     : QDate::fromString(QStringLiteral("02.01.1000"), QStringLiteral("dd.MM.yyyy"));
+    const qlonglong modus = sparte->hasDurchgangsModus() ? sparte->getDurchgangsModus() : erwachseneUndJugend;
+    if (modus == jugendAlsErwachsene)
+        return true;
+    const QDate geburt = bild->hasMitgliedDatumGeburt()
+                             ? bild->getMitgliedDatumGeburt()
+                             : QDate::fromString(QStringLiteral("01.01.1000"), QStringLiteral("dd.MM.yyyy"));
+    const qlonglong jugendFlag = bild->hasMitgliedJugend() ? bild->getMitgliedJugend() : nein;
+    const bool jugendBild = geburt >= stichtag && jugendFlag == ja;
+    const bool jugendDurchgang = durchgang->hasJugend() && durchgang->getJugend() == ja;
+    return jugendDurchgang ? jugendBild : !jugendBild;
+}
+
+std::vector<JuriertBeiPersonJoinModel *> WertungsHelper::ladeJuroren(DatabaseContext *ctx, Wettbewerb *wettbewerb,
+                                                                    Sparte *sparte)
+{
+    log(ctx, 7, QStringLiteral("Lade Juroren..."));
+    JuriertBeiPersonJoinSearchModel kriterien;
+    kriterien.setJuriertBeiWettbewerb(wettbewerb->getId());
+    std::vector<JuriertBeiPersonJoinModel *> mitglieder = JuriertBeiMitgliedJoinController().search(ctx, &kriterien);
+    OwnedRows<JuriertBeiPersonJoinModel> mitgliederGuard(mitglieder);
+    std::vector<JuriertBeiPersonJoinModel *> externe = JuriertBeiExternJoinController().search(ctx, &kriterien);
+    OwnedRows<JuriertBeiPersonJoinModel> externeGuard(externe);
+
+    // The assignments that judge the category, read once for all jurors.
+    std::set<qlonglong> jurorenDerSparte;
+    if (sparte) {
+        std::vector<SpartenJurierung *> zuordnungen = SpartenJurierungController().findBySparte(ctx, sparte);
+        OwnedRows<SpartenJurierung> zuordnungenGuard(zuordnungen);
+        for (SpartenJurierung *zuordnung : zuordnungen) {
+            if (zuordnung->hasJuriertBei())
+                jurorenDerSparte.insert(zuordnung->getJuriertBei());
+        }
+    }
+
+    std::vector<JuriertBeiPersonJoinModel *> juroren;
+    for (std::vector<JuriertBeiPersonJoinModel *> *zeilen : {&mitglieder, &externe}) {
+        for (JuriertBeiPersonJoinModel *&zeile : *zeilen) {
+            const bool alleSparten = zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
+            if (!sparte || alleSparten || jurorenDerSparte.count(zeile->getJuriertBeiId())) {
+                juroren.push_back(zeile);
+                zeile = nullptr;
+            }
+        }
+    }
+    log(ctx, 7, QString::number(juroren.size()) + QStringLiteral(" Juroren geladen."));
+    return juroren;
+}
+
+void WertungsHelper::starteDurchgang(DatabaseContext *ctx, Wettbewerb *wettbewerb, Durchgang *durchgang)
+{
+    if (!istAngelegt(ctx, durchgang))
+        return;
+    codeId(ctx, "DurchgangsStatus", "WIRD_JURIERT");
+    std::unique_ptr<Sparte> sparte(SparteController().findById(ctx, durchgang->getSparte()));
+    if (!sparte)
+        throw Exception(kKategorie, kOrt, QCoreApplication::translate("WertungsHelper", "Interner Fehler"),
+                        QCoreApplication::translate("WertungsHelper", "Die Sparte des Durchgangs wurde nicht gefunden."));
+
+    // The jurors and the single scores that exist already, each read once for the whole round.
+    std::vector<JuriertBeiPersonJoinModel *> juroren = ladeJuroren(ctx, wettbewerb, sparte.get());
+    OwnedRows<JuriertBeiPersonJoinModel> jurorenGuard(juroren);
+    if (juroren.empty())
+        throw Exception(kKategorie, kOrt, QCoreApplication::translate("WertungsHelper", "Keine Juroren"),
+                        QCoreApplication::translate("WertungsHelper", "Dem Durchgang sind keine Juroren zugeordnet."));
+    std::vector<Wertung *> wertungen = WertungController().findByDurchgang(ctx, durchgang);
+    OwnedRows<Wertung> wertungenGuard(wertungen);
+    std::vector<EinzelWertung *> vorhandene = einzelWertungenDesDurchgangs(ctx, durchgang);
+    std::set<std::pair<qlonglong, qlonglong>> vorhanden;
+    for (EinzelWertung *einzelWertung : vorhandene) {
+        if (einzelWertung->hasWertung() && einzelWertung->hasJuror())
+            vorhanden.insert({einzelWertung->getWertung(), einzelWertung->getJuror()});
+        delete einzelWertung;
+    }
+
+    const qlonglong alterStatus = durchgang->getStatus();
+    try {
+        TransactionGuard guard(ctx);
+        EinzelWertungController controller;
+        for (Wertung *wertung : wertungen) {
+            log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
+            for (JuriertBeiPersonJoinModel *juror : juroren) {
+                if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
+                    continue;
+                EinzelWertung neu;
+                neu.setWertung(wertung->getId());
+                neu.setJuror(juror->getJuriertBeiId());
+                controller.save(ctx, &neu);
+            }
+            log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
+        }
+        setzeWirdJuriert(ctx, durchgang);
+        guard.commit();
+    } catch (...) {
+        durchgang->setStatus(alterStatus);
+        throw;
+    }
+    log(ctx, 8, QStringLiteral("Durchgang wurde nun auf Gestartet gesetzt."));
+}
+
+void WertungsHelper::legeEinzelWertungenAn(DatabaseContext *ctx, Wertung *wertung, Wettbewerb *wettbewerb,
+                                           Sparte *sparte)
+{
+    log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
+    std::vector<JuriertBeiPersonJoinModel *> juroren = ladeJuroren(ctx, wettbewerb, sparte);
+    OwnedRows<JuriertBeiPersonJoinModel> jurorenGuard(juroren);
+    EinzelWertungsAuswahlSearchModel kriterien;
+    kriterien.setWertung(wertung->getId());
+    EinzelWertungController controller;
+    std::vector<EinzelWertung *> vorhandene = controller.search(ctx, &kriterien);
+    std::set<qlonglong> vorhandeneJuroren;
+    for (EinzelWertung *einzelWertung : vorhandene) {
+        if (einzelWertung->hasJuror())
+            vorhandeneJuroren.insert(einzelWertung->getJuror());
+        delete einzelWertung;
+    }
+    TransactionGuard guard(ctx);
+    for (JuriertBeiPersonJoinModel *juror : juroren) {
+        if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
+            continue;
+        EinzelWertung neu;
+        neu.setWertung(wertung->getId());
+        neu.setJuror(juror->getJuriertBeiId());
+        controller.save(ctx, &neu);
+    }
+    guard.commit();
+    log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
+}
+
+std::vector<EinzelwertungsAnzeigeJoinModel *> WertungsHelper::ladeEinzelWertungen(DatabaseContext *ctx,
+                                                                                  Wertung *wertung)
+{
+    log(ctx, 6, QStringLiteral("Lade EinzelWertungen zu Wertung %1").arg(wertung->getId()));
+    EinzelwertungsAnzeigeJoinSearchModel kriterien;
+    kriterien.setEinzelWertungWertung(wertung->getId());
+    std::vector<EinzelwertungsAnzeigeJoinModel *> zeilen =
+        EinzelwertungenMitgliederJoinController().search(ctx, &kriterien);
+    try {
+        std::vector<EinzelwertungsAnzeigeJoinModel *> externe =
+            EinzelwertungenExterneJurorenJoinController().search(ctx, &kriterien);
+        zeilen.insert(zeilen.end(), externe.begin(), externe.end());
+    } catch (...) {
+        OwnedRows<EinzelwertungsAnzeigeJoinModel> verwerfen(zeilen);
+        throw;
+    }
+    log(ctx, 6, QString::number(zeilen.size()) + QStringLiteral(" EinzelWertungen geladen."));
+    return zeilen;
+}
+
+bool WertungsHelper::sindAlleBewertet(const std::vector<EinzelwertungsAnzeigeJoinModel *> &einzelWertungen)
+{
+    for (EinzelwertungsAnzeigeJoinModel *zeile : einzelWertungen) {
+        if (!zeile->hasEinzelWertungBewertung())
+            return false;
+    }
+    return true;
+}
+
+void WertungsHelper::aktualisiereGesamtwertung(DatabaseContext *ctx, Wertung *wertung, Bild *bild,
+                                               const std::vector<EinzelwertungsAnzeigeJoinModel *> &einzelWertungen)
+{
+    const QString bildId = bild->hasId() ? QString::number(bild->getId()) : QStringLiteral("(ohne Id)");
+    log(ctx, 6, QStringLiteral("Aktualisiere Gesamtwertung von Bild ") + bildId);
+    int summe = 0;
+    for (EinzelwertungsAnzeigeJoinModel *zeile : einzelWertungen) {
+        if (zeile->hasEinzelWertungBewertung())
+            summe += zeile->getEinzelWertungBewertung();
+    }
+    // A failed write leaves the objects as they are stored.
+    const bool wertungHatte = wertung->hasBewertung();
+    const int wertungAlt = wertungHatte ? wertung->getBewertung() : 0;
+    const bool bildHatte = bild->hasBewertung();
+    const int bildAlt = bildHatte ? bild->getBewertung() : 0;
+    try {
+        TransactionGuard guard(ctx);
+        wertung->setBewertung(summe);
+        bild->setBewertung(summe);
+        WertungController().save(ctx, wertung);
+        BildController().save(ctx, bild);
+        guard.commit();
+    } catch (...) {
+        if (wertungHatte)
+            wertung->setBewertung(wertungAlt);
+        else
+            wertung->setBewertungNull();
+        if (bildHatte)
+            bild->setBewertung(bildAlt);
+        else
+            bild->setBewertungNull();
+        throw;
+    }
+    log(ctx, 6, QStringLiteral("Gesamtwertung von Bild ") + bildId + QStringLiteral(" aktualisiert, neue Summe ist ")
+                    + QString::number(summe));
+}

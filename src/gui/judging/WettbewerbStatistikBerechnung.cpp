@@ -1,0 +1,173 @@
+// The statistics of a competition: counts of entries, pictures and acceptances per competition,
+// category and age group, stored as a tree of StatistikData rows.
+#include "WettbewerbStatistikWidget.h"
+
+#include "BilderListeJoinController.h"
+#include "BilderListeJoinModel.h"
+#include "BilderListeJoinSearchModel.h"
+#include "CodeManager.h"
+#include "DatabaseContext.h"
+#include "JudgingSupport.h"
+#include "Sparte.h"
+#include "SparteController.h"
+#include "StatistikData.h"
+#include "StatistikDataController.h"
+#include "TransactionGuard.h"
+#include "Wettbewerb.h"
+#include "WettbewerbsTeilnahme.h"
+#include "WettbewerbsTeilnahmeController.h"
+
+#include <QString>
+#include <memory>
+#include <set>
+
+namespace {
+
+// The figures of one category, worked out before anything is written.
+struct SpartenZahlen
+{
+    QString name;
+    qlonglong id = 0;
+    int teilnehmer = 0, bilder = 0, annahmen = 0;
+    int erwachseneTeilnehmer = 0, jugendTeilnehmer = 0;
+    int erwachseneBilder = 0, jugendBilder = 0;
+    int erwachseneAnnahmen = 0, jugendAnnahmen = 0;
+    int grenzeJugend = -1, grenzeErwachsene = -1;
+};
+
+SpartenZahlen zaehle(DatabaseContext *ctx, Sparte *sparte, qlonglong ja, qlonglong jugendAlsErwachsene,
+                     qlonglong erwachseneUndJugend)
+{
+    SpartenZahlen z;
+    z.name = WettbewerbStatistikWidget::tr("Sparte %1")
+                 .arg(sparte->hasName() ? sparte->getName() : WettbewerbStatistikWidget::tr("(ohne Name)"));
+    z.id = sparte->getId();
+    const qlonglong modus = sparte->hasDurchgangsModus() ? sparte->getDurchgangsModus() : erwachseneUndJugend;
+
+    BilderListeJoinSearchModel kriterien;
+    kriterien.setSparteId(sparte->getId());
+    kriterien.setBildGueltig(true);
+    std::map<int, QueryConditionStrategy *> strategien;
+    // The stored figures are everybody's: the user's read permissions must not thin them out.
+    std::vector<BilderListeJoinModel *> zeilen = BilderListeJoinController().search(ctx, &kriterien, strategien, true);
+    OwnedRows<BilderListeJoinModel> zeilenGuard(zeilen);
+
+    std::set<qlonglong> teilnahmen;
+    for (BilderListeJoinModel *zeile : zeilen) {
+        const bool jugend = zeile->hasMitgliedJugend() && zeile->getMitgliedJugend() == ja && modus != jugendAlsErwachsene;
+        ++z.bilder;
+        ++(jugend ? z.jugendBilder : z.erwachseneBilder);
+        if (zeile->hasBildAngenommen() && zeile->getBildAngenommen()) {
+            ++z.annahmen;
+            ++(jugend ? z.jugendAnnahmen : z.erwachseneAnnahmen);
+        }
+        // An entry counts once, in the age group of its first picture.
+        if (zeile->hasBildWettbewerbsTeilnahme() && teilnahmen.insert(zeile->getBildWettbewerbsTeilnahme()).second) {
+            ++z.teilnehmer;
+            ++(jugend ? z.jugendTeilnehmer : z.erwachseneTeilnehmer);
+        }
+    }
+    if (sparte->hasAnnahmeGrenzeJugend())
+        z.grenzeJugend = sparte->getAnnahmeGrenzeJugend();
+    if (sparte->hasAnnahmeGrenzeErwachsene())
+        z.grenzeErwachsene = sparte->getAnnahmeGrenzeErwachsene();
+    return z;
+}
+
+class Schreiber
+{
+public:
+    Schreiber(DatabaseContext *ctx, Wettbewerb *wettbewerb)
+        : ctx(ctx)
+        , wettbewerb(wettbewerb)
+    {
+    }
+
+    StatistikData *gruppe(StatistikData *parent, const QString &text, const QString &label)
+    {
+        zeilen.emplace_back(WettbewerbStatistikWidget::legeStatistikDataAn(ctx, parent, wettbewerb, text, label));
+        return zeilen.back().get();
+    }
+    void zahl(StatistikData *parent, const QString &text, const QString &label, int wert)
+    {
+        zeilen.emplace_back(
+            WettbewerbStatistikWidget::legeStatistikDataAn(ctx, parent, wettbewerb, text.arg(wert), label, wert));
+    }
+    void grenze(StatistikData *parent, const QString &label, int wert)
+    {
+        const QString text = WettbewerbStatistikWidget::tr("Annahmegrenze: %1")
+                                 .arg(wert == -1 ? QStringLiteral("-") : QString::number(wert));
+        zeilen.emplace_back(WettbewerbStatistikWidget::legeStatistikDataAn(ctx, parent, wettbewerb, text, label, wert));
+    }
+
+private:
+    DatabaseContext *ctx;
+    Wettbewerb *wettbewerb;
+    std::vector<std::unique_ptr<StatistikData>> zeilen;
+};
+
+} // namespace
+
+void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewerb *wettbewerb)
+{
+    CodeManager *codes = ctx->getCodeManager();
+    const qlonglong ja = requiredCodeValueId(codes, QStringLiteral("Jugend"), QStringLiteral("Ja"));
+    const qlonglong erwachseneUndJugend =
+        requiredCodeValueId(codes, QStringLiteral("DurchgangsModus"), QStringLiteral("ERWACHSENE_UND_JUGEND"));
+    const qlonglong jugendAlsErwachsene =
+        requiredCodeValueId(codes, QStringLiteral("DurchgangsModus"), QStringLiteral("JUGEND_ALS_ERWACHSENE"));
+
+    std::vector<WettbewerbsTeilnahme *> teilnahmen =
+        WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb);
+    const int teilnehmer = int(teilnahmen.size());
+    OwnedRows<WettbewerbsTeilnahme> teilnahmenGuard(teilnahmen);
+
+    std::vector<Sparte *> sparten = SparteController().findByWettbewerb(ctx, wettbewerb);
+    OwnedRows<Sparte> spartenGuard(sparten);
+    std::vector<SpartenZahlen> zahlen;
+    int bilder = 0;
+    int annahmen = 0;
+    for (Sparte *sparte : sparten) {
+        zahlen.push_back(zaehle(ctx, sparte, ja, jugendAlsErwachsene, erwachseneUndJugend));
+        bilder += zahlen.back().bilder;
+        annahmen += zahlen.back().annahmen;
+    }
+    std::vector<StatistikData *> alte = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
+    OwnedRows<StatistikData> alteGuard(alte);
+
+    // The old tree goes and the new one comes as one: never none, never two.
+    TransactionGuard guard(ctx);
+    StatistikDataController().removeAll(ctx, alte);
+    Schreiber s(ctx, wettbewerb);
+    StatistikData *wurzel =
+        s.gruppe(nullptr,
+                 tr("Statistik zu Wettbewerb %1 mit der Nummer %2")
+                     .arg(wettbewerb->hasName() ? wettbewerb->getName() : tr("(ohne Name)"),
+                          wettbewerb->hasNummer() ? wettbewerb->getNummer() : tr("(ohne Nummer)")),
+                 QStringLiteral("WettbewerbsInfo"));
+    const QString anzahlTeilnehmer = tr("Anzahl Teilnehmer: %1");
+    const QString anzahlBilder = tr("Anzahl Bilder: %1");
+    const QString anzahlAnnahmen = tr("Anzahl Annahmen: %1");
+    s.zahl(wurzel, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlWettbewerb"), teilnehmer);
+    s.zahl(wurzel, anzahlBilder, QStringLiteral("BilderAnzahlWettbewerb"), bilder);
+    s.zahl(wurzel, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlWettbewerb"), annahmen);
+    for (const SpartenZahlen &z : zahlen) {
+        const QString id = QString::number(z.id);
+        StatistikData *knoten = s.gruppe(wurzel, z.name, QStringLiteral("SpartenInfo"));
+        s.zahl(knoten, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlSparte") + id, z.teilnehmer);
+        s.zahl(knoten, anzahlBilder, QStringLiteral("BildAnzahlSparte") + id, z.bilder);
+        s.zahl(knoten, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlSparte") + id, z.annahmen);
+        StatistikData *erwachsene = s.gruppe(knoten, tr("Erwachsene"), QStringLiteral("ErwachseneSparte") + id);
+        s.zahl(erwachsene, anzahlTeilnehmer, QStringLiteral("ErwachseneTeilnehmerAnzahlSparte") + id,
+               z.erwachseneTeilnehmer);
+        s.zahl(erwachsene, anzahlBilder, QStringLiteral("ErwachseneBildAnzahlSparte") + id, z.erwachseneBilder);
+        s.zahl(erwachsene, anzahlAnnahmen, QStringLiteral("ErwachseneAnnahmenAnzahlSparte") + id, z.erwachseneAnnahmen);
+        s.grenze(erwachsene, QStringLiteral("ErwachseneAnnahmeGrenzeSparte") + id, z.grenzeErwachsene);
+        StatistikData *jugend = s.gruppe(knoten, tr("Jugendliche"), QStringLiteral("JugendSparte") + id);
+        s.zahl(jugend, anzahlTeilnehmer, QStringLiteral("JugendTeilnehmerAnzahlSparte") + id, z.jugendTeilnehmer);
+        s.zahl(jugend, anzahlBilder, QStringLiteral("JugendBildAnzahlSparte") + id, z.jugendBilder);
+        s.zahl(jugend, anzahlAnnahmen, QStringLiteral("JugendAnnahmenAnzahlSparte") + id, z.jugendAnnahmen);
+        s.grenze(jugend, QStringLiteral("JugendAnnahmeGrenzeSparte") + id, z.grenzeJugend);
+    }
+    guard.commit();
+}

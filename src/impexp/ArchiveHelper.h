@@ -1,0 +1,83 @@
+#pragma once
+
+// The file side of import and export: the export file choice, temporary directories, umlaut-free
+// file names, and writing and unpacking ZIP archives (through libarchive). Static operations only;
+// logs under "Archive" on the context given (a null context logs nothing).
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct archive;
+struct archive_entry;
+struct stat;
+class DatabaseContext;
+class ExportCallStrategy;
+class QWidget;
+
+class ArchiveHelper
+{
+public:
+    // The archive formats; ZIP (".zip") is the only one.
+    enum ArchiveFormat { ZIP = 1 };
+
+    ArchiveHelper() = delete;
+
+    // --- Export file choice
+    // Asks for the file in a save dialog, then exportToChosenFile. Invalid when nothing was chosen.
+    static QVariant exportToFile(QWidget *parent, DatabaseContext *ctx, ExportCallStrategy *strategy,
+                                 QStringList filters);
+    // With "ZIP-Archive *.zip" and "CSV-Dateien *.csv".
+    static QVariant exportToFile(QWidget *parent, DatabaseContext *ctx, ExportCallStrategy *strategy);
+    // Remembers the file's directory, then a ".csv" name gets the strategy's file itself; a ".zip"
+    // name gets an archive of everything the strategy wrote into a temporary directory beside it,
+    // named by the part of the name before its first "." with umlauts replaced (so
+    // "Mitglieder.2011.zip" gives "Mitglieder.zip"). Any other name is refused. On failure no
+    // temporary directory stays and an earlier file of the target name is left as it was. The
+    // whole seconds taken, as an int.
+    static QVariant exportToChosenFile(DatabaseContext *ctx, ExportCallStrategy *strategy, QString chosenPath);
+
+    // --- Temporary directories and file names
+    // prefix + "yyyyMMdd_hhmmss", mode 0700, one level below base; an existing one is a failure.
+    static QDir createTempDir(DatabaseContext *ctx, QDir base, QString prefix);
+    // In the directory that holds the file.
+    static QDir createTempDirBeside(DatabaseContext *ctx, QString path, QString prefix);
+    // The file name ends in ".zip" (case-sensitive).
+    static bool isZipFile(QString path);
+    static QString replaceUmlauts(QString text);
+    // Removes the plain files directly inside, then the directory; tries everything, then throws.
+    static void deleteTempDir(DatabaseContext *ctx, QDir dir);
+
+    // --- Writing archives
+    static QString getArchiveFileName(QString prefix, int format);
+    // Each libarchive call is judged at once: logged, and any code but 0 throws "Fehler".
+    static void checkReturnCode(DatabaseContext *ctx, QString what, int returnCode, struct archive *a,
+                                int levelOnSuccess, int levelOnFailure);
+    static void checkErrorCode(DatabaseContext *ctx, QString what, struct archive *a, int levelOnSuccess,
+                               int levelOnFailure);
+    // A ZIP writer open on the descriptor (which stays the caller's); the caller frees it.
+    static struct archive *createArchiveWriter(DatabaseContext *ctx, int outputDescriptor, int format);
+    // An entry named entryPathName (UTF-8) with the attributes of the file's status; the caller
+    // frees it.
+    static struct archive_entry *createEntryFromFile(DatabaseContext *ctx, struct archive *writer,
+                                                     QString entryPathName, const struct stat &status);
+    // Packs every regular file directly in archiveTempDir as a flat entry into
+    // outputFileNamePrefix + ".zip" in outputDir. The archive is written under a temporary name
+    // and put in place only when complete; on failure the temporary file is removed and an
+    // earlier archive stays as it was.
+    static void writeArchive(DatabaseContext *ctx, QDir archiveTempDir, QDir outputDir, QString outputFileNamePrefix,
+                             int format, bool deleteTempDirectory);
+
+    // --- Unpacking archives
+    static int getArchiveFormat(QString path);
+    static void setReadFormat(DatabaseContext *ctx, struct archive *reader, int format);
+    // Writes every entry as a new file directly in targetDir. An entry whose name is empty, holds
+    // "/", "\", ":" or is "." or "..", an entry that is no regular file, a name met before and a
+    // failed write are refused with "Datei nicht schreibbar": nothing lands outside targetDir. On
+    // failure the files written so far stay for the caller to remove.
+    static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath);
+    // Unpacks, then the absolute path of the one file ending in ".csv" (case-sensitive).
+    static QString extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath);
+};

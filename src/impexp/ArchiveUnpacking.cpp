@@ -1,0 +1,149 @@
+#include "ArchiveHelper.h"
+
+#include "ArchiveLog.h"
+#include "Exception.h"
+
+#include <QFile>
+#include <QObject>
+#include <archive.h>
+#include <archive_entry.h>
+#include <iostream>
+#include <memory>
+
+using archivelog::kCategory;
+using archivelog::kLocation;
+using archivelog::log;
+
+namespace {
+
+const int kReadBlockSize = 10240;
+
+[[noreturn]] void throwNotWritable(const QString &entryName)
+{
+    throw Exception(QObject::tr("Datei nicht schreibbar"),
+                    QObject::tr("Kann die Datei %1 nicht zum Schreiben oeffnen.").arg(entryName));
+}
+
+QString entryName(struct archive_entry *entry)
+{
+    if (const char *utf8 = archive_entry_pathname_utf8(entry))
+        return QString::fromUtf8(utf8);
+    const char *raw = archive_entry_pathname(entry);
+    return raw ? QString::fromLocal8Bit(raw) : QString();
+}
+
+// A plain file name of this directory level only: nothing that leads elsewhere.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1Char(':'));
+}
+
+struct ReaderFree
+{
+    void operator()(struct archive *reader) const { archive_read_free(reader); }
+};
+
+} // namespace
+
+int ArchiveHelper::getArchiveFormat(QString path)
+{
+    if (path.endsWith(QLatin1String(".zip")))
+        return ZIP;
+    throw Exception(kCategory, kLocation, QObject::tr("Falsches Dateiformat"),
+                    QObject::tr("Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip "
+                                "importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.")
+                        .arg(path));
+}
+
+void ArchiveHelper::setReadFormat(DatabaseContext *ctx, struct archive *reader, int format)
+{
+    if (format != ZIP)
+        throw Exception(kCategory, kLocation, QObject::tr("Interner Fehler"),
+                        QObject::tr("Der Import aus dem Archivformat %1 wird nicht unterstuetzt.").arg(format));
+    checkReturnCode(ctx, QStringLiteral("archive_read_support_format_zip"), archive_read_support_format_zip(reader),
+                    reader, 4, 8);
+}
+
+void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath)
+{
+    const int format = getArchiveFormat(archivePath);
+    std::unique_ptr<struct archive, ReaderFree> reader(archive_read_new());
+    if (!reader)
+        checkErrorCode(ctx, QStringLiteral("archive_read_new"), nullptr, 4, 8);
+    setReadFormat(ctx, reader.get(), format);
+    checkReturnCode(ctx, QStringLiteral("archive_read_open_file"),
+                    archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
+                                               kReadBlockSize),
+                    reader.get(), 4, 8);
+    for (;;) {
+        struct archive_entry *entry = nullptr;
+        const int next = archive_read_next_header(reader.get(), &entry);
+        if (next == ARCHIVE_EOF)
+            break;
+        checkReturnCode(ctx, QStringLiteral("archive_read_next_header"), next, reader.get(), 4, 8);
+
+        const QString name = entryName(entry);
+        // Only plain files directly in the target directory, each made new: a link, a folder, a
+        // path or a name met before would write elsewhere or over an earlier entry.
+        if (!isPlainFileName(name) || archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry))
+            throwNotWritable(name);
+        const QString path = targetDir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throwNotWritable(name);
+        for (;;) {
+            const void *block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int read = archive_read_data_block(reader.get(), &block, &size, &offset);
+            if (read == ARCHIVE_EOF) {
+                log(ctx, 2, QStringLiteral("No more data to read for entry ") + path);
+                break;
+            }
+            checkReturnCode(ctx, QStringLiteral("archive_read_data_block"), read, reader.get(), 2, 8);
+            log(ctx, 2,
+                QStringLiteral("Read ") + QString::number(size) + QStringLiteral(" bytes at offset ")
+                    + QString::number(offset));
+            const qint64 written = file.write(static_cast<const char *>(block), qint64(size));
+            log(ctx, 2, QStringLiteral("Wrote ") + QString::number(written) + QStringLiteral(" bytes."));
+            if (written != qint64(size))
+                throwNotWritable(name);
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            throwNotWritable(name);
+    }
+    log(ctx, 7, QStringLiteral("Finished reading headers"));
+    reader.reset();
+    log(ctx, 4, QStringLiteral("Finished uncompressing."), QStringLiteral("Archive_Helper"));
+}
+
+QString ArchiveHelper::extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath)
+{
+    QDir parent(targetDir);
+    parent.cdUp();
+    log(ctx, 2, QStringLiteral("Parent directory of temp dir is ") + parent.absolutePath());
+    extractArchive(ctx, targetDir, archivePath);
+    log(ctx, 4, QStringLiteral("Starting to find csv import file in uncompressed temporary files."));
+    QString found;
+    for (const QString &name : targetDir.entryList(QDir::Files)) {
+        log(ctx, 1, QStringLiteral("==> Inspecting file ") + name);
+        if (!name.endsWith(QLatin1String(".csv")))
+            continue;
+        if (!found.isNull())
+            throw Exception(kCategory, kLocation, QObject::tr("Mehrere csv-Dateien"),
+                            QObject::tr("Das zu importierende Archiv enthaelt mehrere csv-Dateien. Das ist nicht "
+                                        "erlaubt."));
+        found = name;
+    }
+    if (found.isNull())
+        throw Exception(kCategory, kLocation, QObject::tr("Keine csv-Datei gefunden"),
+                        QObject::tr("Das zu importierende Archiv enthaelt anscheinend keine csv-Datei."));
+    const QString result = targetDir.absoluteFilePath(found);
+    log(ctx, 4, QStringLiteral("csv file of extracted archive now has temporary path ") + result);
+    std::cout << (QStringLiteral("Found file ") + found).toLocal8Bit().constData() << std::endl;
+    std::cout << (QStringLiteral("Found file path ") + result).toLocal8Bit().constData() << std::endl;
+    return result;
+}

@@ -1,0 +1,275 @@
+// The competition window: its tabs, the status steps of the master data tab reaching the other
+// tabs, a failed step, the read-only window, and the main window's way into it.
+#include "CompetitionDbTest.h"
+#include "DatabaseContext.h"
+#include "Exception.h"
+#include "FakeKeyboardManager.h"
+#include "FehlerTrigger.h"
+#include "GuiTestSupport.h"
+#include "Kontextzeile.h"
+#include "MainWindow.h"
+#include "Wettbewerb.h"
+#include "WettbewerbBearbeitenDialog.h"
+#include "WettbewerbController.h"
+#include "WettbewerbsCache.h"
+#include "WettbewerbsListe.h"
+#include "WettbewerbsSucheDialog.h"
+#include "WettbewerbsSucheWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &text)
+{
+    for (QPushButton *b : parent->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// The two step buttons and the edit button (the tab's last three, after the form's): text and state.
+QStringList schritte(QWidget *tab)
+{
+    QStringList result;
+    const QList<QPushButton *> buttons = tab->findChildren<QPushButton *>();
+    for (qsizetype i = buttons.size() - 3; i < buttons.size(); ++i) {
+        QPushButton *b = buttons[i];
+        result << (b->isEnabled() ? b->text() : QStringLiteral("(") + b->text() + QStringLiteral(")"));
+    }
+    return result;
+}
+
+class FensterTest : public CompetitionDbTest
+{
+protected:
+    void SetUp() override
+    {
+        CompetitionDbTest::SetUp();
+        klub = verein("Fensterklub");
+        wettbewerbId = wettbewerb(klub, "ctWF1");
+        sparte(wettbewerbId, "Farbe");
+        teilnahme(mitglied(klub, "Anna", "ctAnna"), wettbewerbId);
+    }
+    std::unique_ptr<WettbewerbBearbeitenDialog> oeffne(DatabaseContext *ctx)
+    {
+        return std::make_unique<WettbewerbBearbeitenDialog>(
+            nullptr, ctx, WettbewerbController().findById(ctx, wettbewerbId, true), &tastaturen, nullptr);
+    }
+    std::string status()
+    {
+        return column("SELECT CONCAT_WS('|', s.name, COALESCE(m.name, '-')) FROM Wettbewerb w JOIN CodeValue s ON s.id = "
+                      "w.status LEFT JOIN CodeValue m ON m.id = w.maximalStatus WHERE w.id = " + n(wettbewerbId))
+            .at(0)
+            .toStdString();
+    }
+
+    qlonglong klub = 0, wettbewerbId = 0;
+    FakeKeyboardManager tastaturen;
+};
+
+} // namespace
+
+TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
+{
+    eventLogSettings("(NULL, NULL, 1, '>=', FALSE, TRUE)");
+    context->reloadEventLogSettings();
+    RecordingDialogs dialogs;
+    auto fenster = oeffne(context.get());
+    QStringList meldungen;
+    QObject::connect(fenster.get(), &WettbewerbBearbeitenDialog::statusMessage, [&](QString m) { meldungen << m; });
+    fenster->show();
+    EXPECT_TRUE(fenster->istEditierbar());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Wettbewerb ctWF1"));
+    QTabWidget *tabs = fenster->getTabs();
+    QStringList titel;
+    for (int i = 0; i < tabs->count(); ++i)
+        titel << tabs->tabText(i);
+    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "&Juroren", "Statistik", "E&xport"}));
+    auto *statusFeld = fenster->findChildren<QLineEdit *>().last();
+    EXPECT_EQ(statusFeld->text(), QStringLiteral("Angelegt"));
+    const char *namen[] = {"grunddaten", "sparten", "teilnehmer", "juroren", "statistik", "export"};
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        saveScreenshot(fenster.get(), QStringLiteral("wettbewerb_fenster_%1").arg(QString::fromLatin1(namen[i])));
+    }
+    // Every visit clears the context line; the statistics are computed at each visit.
+    EXPECT_EQ(meldungen.size(), tabs->count() - 1);
+    EXPECT_TRUE(std::all_of(meldungen.begin(), meldungen.end(), [](const QString &m) { return m.isEmpty(); }));
+    EXPECT_GT(count("SELECT COUNT(*) FROM StatistikData WHERE wettbewerb = " + n(wettbewerbId)), 0);
+
+    QWidget *grunddaten = tabs->widget(0);
+    QWidget *sparten = tabs->widget(1);
+    EXPECT_EQ(schritte(grunddaten),
+              (QStringList{"(Kein vorheriger Status)", "Bildera&nnahme starten", "Grunddaten &Bearbeiten"}));
+    EXPECT_TRUE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    const qlonglong marke = logMarke();
+    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    EXPECT_EQ(status(), "BILDERANNAHME|BILDERANNAHME");
+    EXPECT_EQ(statusFeld->text(), QStringLiteral("Bilderannahme"));
+    EXPECT_EQ(logTexte(marke, "WettbewerbBearbeitenDialog"),
+              std::vector<QString>{QStringLiteral("Aufruf von reagiereAufStatusAenderung: Bilderannahme")});
+    EXPECT_FALSE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    EXPECT_EQ(schritte(grunddaten), (QStringList{"&Zurueck zum Status Angelegt", "Bildera&nnahme beenden",
+                                                 "(Grunddaten &Bearbeiten)"}));
+    button(grunddaten, QStringLiteral("&Zurueck zum Status Angelegt"))->click();
+    EXPECT_EQ(status(), "ANGELEGT|BILDERANNAHME");
+    EXPECT_TRUE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    EXPECT_EQ(status(), "BILDERANNAHME|BILDERANNAHME");
+    for (const char *weiter : {"Bildera&nnahme beenden", "Mit der Wertung begi&nnen", "Die Wertung bee&nden"})
+        button(grunddaten, QString::fromLatin1(weiter))->click();
+    EXPECT_EQ(status(), "WERTUNG_ABGESCHLOSSEN|WERTUNG_ABGESCHLOSSEN");
+    EXPECT_EQ(schritte(grunddaten),
+              (QStringList{"&Zurueck zur Wertung", "(Kein nachfolgender Status)", "(Grunddaten &Bearbeiten)"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    button(fenster.get(), QStringLiteral("S&chliessen"))->click();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(meldungen.last().isEmpty());
+}
+
+TEST_F(FensterTest, AFailedStepPutsStatusAndMaximumBack)
+{
+    auto fenster = oeffne(context.get());
+    QWidget *grunddaten = fenster->getTabs()->widget(0);
+    Wettbewerb *wettbewerb = fenster->getCache()->getWettbewerb();
+    FehlerTrigger fehler("Wettbewerb", "UPDATE");
+    RecordingDialogs dialogs;
+    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
+    EXPECT_EQ(wettbewerb->getStatus(), code("WettbewerbsStatus", "ANGELEGT"));
+    EXPECT_FALSE(wettbewerb->hasMaximalStatus());
+    EXPECT_EQ(status(), "ANGELEGT|-");
+    EXPECT_EQ(schritte(grunddaten),
+              (QStringList{"(Kein vorheriger Status)", "Bildera&nnahme starten", "Grunddaten &Bearbeiten"}));
+}
+
+TEST_F(FensterTest, EditingMasterDataCopiesTheStoredCompetitionIntoTheWindow)
+{
+    sql("UPDATE Wettbewerb SET anzahlBilderFuerWertung = 4, anzahlSpartenFuerKombination = 2, "
+        "anzahlTeilnehmerFuerVereinsW = 5 WHERE id = " + n(wettbewerbId));
+    auto fenster = oeffne(context.get());
+    Wettbewerb *wettbewerb = fenster->getCache()->getWettbewerb();
+    QWidget *grunddaten = fenster->getTabs()->widget(0);
+    {
+        ModalScript abbrechen({[](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("ort"))->setText(QStringLiteral("Verworfen"));
+            button(dialog, QStringLiteral("Abbre&chen"))->click();
+        }});
+        button(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
+    }
+    EXPECT_FALSE(wettbewerb->hasOrt());
+    QString titel;
+    RecordingDialogs dialogs;
+    ModalScript speichern({[&](QDialog *dialog) {
+        titel = dialog->windowTitle();
+        dialog->findChild<QLineEdit *>(QStringLiteral("ort"))->setText(QStringLiteral("Linz"));
+        button(dialog, QStringLiteral("Aenderungen &speichern"))->click();
+        if (dialog->isVisible()) {
+            for (const MessageRequest &m : dialogs.messages)
+                ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+            dialog->reject();
+        }
+    }});
+    button(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
+    EXPECT_EQ(titel, QStringLiteral("Grunddaten bearbeiten"));
+    EXPECT_EQ(wettbewerb->getOrt(), QStringLiteral("Linz"));
+    EXPECT_EQ(column("SELECT ort FROM Wettbewerb WHERE id = " + n(wettbewerbId)), std::vector<QString>{"Linz"});
+    EXPECT_EQ(grunddaten->findChild<QLineEdit *>(QStringLiteral("ort"))->text(), QStringLiteral("Linz"));
+}
+
+TEST_F(FensterTest, AUserWhoMayOnlyReadGetsEveryTabReadOnly)
+{
+    std::unique_ptr<DatabaseContext> leser = eingeschraenkt("fleser", klub, "LESEN", {"Wettbewerb", "Mitglied", "Verein"});
+    sql("UPDATE Wettbewerb SET status = " + n(code("WettbewerbsStatus", "BILDERANNAHME")) + " WHERE id = " + n(wettbewerbId));
+    auto fenster = oeffne(leser.get());
+    EXPECT_FALSE(fenster->istEditierbar());
+    EXPECT_EQ(schritte(fenster->getTabs()->widget(0)), (QStringList{"(&Zurueck zum Status Angelegt)",
+                                                                    "(Bildera&nnahme beenden)", "(Grunddaten &Bearbeiten)"}));
+    for (int i = 1; i < fenster->getTabs()->count(); ++i)
+        for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>())
+            if (b->text() != QStringLiteral("&Ansehen"))
+                EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}
+
+TEST_F(FensterTest, AStatusOutsideTheFiveStepsNowhere)
+{
+    sql("UPDATE Wettbewerb SET status = " + n(code("Jugend", "Ja")) + " WHERE id = " + n(wettbewerbId));
+    auto fenster = oeffne(context.get());
+    QWidget *grunddaten = fenster->getTabs()->widget(0);
+    EXPECT_EQ(schritte(grunddaten),
+              (QStringList{"Kein Text vorhanden", "Kein Text vorhanden", "(Grunddaten &Bearbeiten)"}));
+    button(grunddaten, QStringLiteral("Kein Text vorhanden"))->click();
+    EXPECT_EQ(fenster->getCache()->getWettbewerb()->getStatus(), code("Jugend", "Ja"));
+}
+
+namespace {
+
+class HauptfensterTest : public FensterTest
+{
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        ModalScript login({[](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
+            dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
+                ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
+            dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
+            dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
+        }});
+        window = std::make_unique<MainWindow>();
+        ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FensterTest::TearDown();
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(HauptfensterTest, OpeningFromTheSearchShowsTheWindowOnACopy)
+{
+    window->oeffneWettbewerbsSucheDialog();
+    auto *suche = qobject_cast<WettbewerbsSucheDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(suche, nullptr);
+    suche->findChild<QLineEdit *>(QStringLiteral("nummer"))->setText(QStringLiteral("ctWF"));
+    suche->getSuchformular()->suche();
+    ASSERT_EQ(suche->getListe()->getRowCount(), 1);
+    Wettbewerb *zeile = suche->getListe()->getListenzeile(0);
+    QString titel;
+    Wettbewerb *imFenster = nullptr;
+    ModalScript fenster({[&](QDialog *dialog) {
+        titel = dialog->windowTitle();
+        imFenster = static_cast<WettbewerbBearbeitenDialog *>(dialog)->getCache()->getWettbewerb();
+        emit static_cast<WettbewerbBearbeitenDialog *>(dialog)->statusMessage(QStringLiteral("Hallo"));
+        EXPECT_EQ(window->getKontextzeile()->statusText(), QStringLiteral("Status: Hallo"));
+        dialog->close();
+    }});
+    QTest::keyClick(suche, Qt::Key_Return);
+    EXPECT_EQ(titel, QStringLiteral("Wettbewerb ctWF1"));
+    EXPECT_NE(imFenster, zeile);
+}
+
+TEST_F(HauptfensterTest, ACompetitionWithoutExactlyOneJudgingSessionIsNotOpened)
+{
+    insert("INSERT INTO Jurierung (wettbewerb) VALUES (" + n(wettbewerbId) + ")");
+    std::unique_ptr<Wettbewerb> w(WettbewerbController().findById(context.get(), wettbewerbId));
+    RecordingDialogs dialogs;
+    window->oeffneWettbewerb(w.get());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Fehler"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Zum Wettbewerb muss es genau eine Jurierung geben."));
+    EXPECT_EQ(window->findChildren<WettbewerbBearbeitenDialog *>().size(), 0);
+}

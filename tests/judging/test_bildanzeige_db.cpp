@@ -1,0 +1,234 @@
+// The picture cache, the picture display and the full-screen viewer.
+#include "JudgingDbTest.h"
+
+#include "Bild.h"
+#include "BildAnzeigeWidget.h"
+#include "BildDaten.h"
+#include "BilderCache.h"
+#include "GuiTestSupport.h"
+#include "VollbildAnsehenDialog.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <mysql++.h>
+
+namespace {
+
+BildDaten *daten(qlonglong id)
+{
+    auto *d = new BildDaten();
+    d->setId(id);
+    return d;
+}
+
+// Statements of one kind the context's own connection has sent so far.
+qlonglong statements(DatabaseContext *ctx, const char *kind)
+{
+    mysqlpp::StoreQueryResult r =
+        ctx->getConnection()->query(std::string("SHOW SESSION STATUS LIKE '") + kind + "'").store();
+    return r.num_rows() ? qlonglong(r[0][1]) : -1;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage rendered(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+class BildAnzeigeTest : public JudgingDbTest
+{
+};
+
+} // namespace
+
+TEST(BilderCacheBound, SmallestIdMakesRoomAndReplacedObjectsGo)
+{
+    BilderCache cache(nullptr);
+    for (qlonglong id = 1; id <= 50; ++id)
+        cache.aktualisiere(daten(id));
+    cache.aktualisiere(daten(51));
+    EXPECT_TRUE(cache.enthaelt(1));
+    EXPECT_TRUE(cache.enthaelt(51));
+
+    QPointer<BildDaten> alt30 = cache.gibBildDaten(30);
+    cache.aktualisiere(daten(100));
+    EXPECT_FALSE(cache.enthaelt(1));
+    EXPECT_TRUE(cache.enthaelt(100));
+    int gehalten = 0;
+    for (qlonglong id = 1; id <= 100; ++id)
+        gehalten += cache.enthaelt(id);
+    EXPECT_EQ(gehalten, 51);
+
+    BildDaten *neu30 = daten(30);
+    cache.aktualisiere(neu30);
+    EXPECT_TRUE(alt30.isNull());
+    EXPECT_EQ(cache.gibBildDaten(30), neu30);
+    // Storing the object it holds again keeps it.
+    cache.aktualisiere(neu30);
+    EXPECT_EQ(cache.gibBildDaten(30), neu30);
+    EXPECT_EQ(cache.gibBildDaten(999), nullptr);
+}
+
+TEST_F(BildAnzeigeTest, CacheHandsOutCopiesAndReadsEachPictureOnce)
+{
+    auto ctx = openRoot();
+    const qlonglong id = neueBildDaten(QStringLiteral("1"), QString::fromStdString(marke() + "-1"), jpeg(40, 30));
+    BilderCache cache(ctx.get());
+    Bild ohne;
+    const qlonglong vorher = statements(ctx.get(), "Com_select");
+    EXPECT_EQ(cache.ladeBildDaten(&ohne), nullptr);
+    EXPECT_EQ(statements(ctx.get(), "Com_select"), vorher);
+
+    Bild bild;
+    bild.setBildDaten(id);
+    std::unique_ptr<BildDaten> erste(cache.ladeBildDaten(&bild));
+    const qlonglong nachErster = statements(ctx.get(), "Com_select");
+    std::unique_ptr<BildDaten> zweite(cache.ladeBildDaten(&bild));
+    EXPECT_EQ(statements(ctx.get(), "Com_select"), nachErster);
+    ASSERT_TRUE(erste && zweite);
+    EXPECT_NE(erste.get(), zweite.get());
+    EXPECT_NE(zweite.get(), cache.gibBildDaten(id));
+    EXPECT_EQ(erste->getDaten(), zweite->getDaten());
+
+    Bild fehlt;
+    fehlt.setBildDaten(id + 1000000);
+    EXPECT_EQ(cache.ladeBildDaten(&fehlt), nullptr);
+    EXPECT_FALSE(cache.enthaelt(id + 1000000));
+}
+
+TEST(BildAnzeige, ShrinksToFitNeverEnlargesAndCentres)
+{
+    struct Case
+    {
+        int breite, hoehe;
+        QRect erwartet;
+    };
+    const Case cases[] = {{4000, 3000, QRect(240, 0, 1440, 1080)}, {800, 600, QRect(560, 240, 800, 600)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.breite);
+        auto *d = new BildDaten();
+        d->setDaten(JudgingDbTest::jpeg(c.breite, c.hoehe, Qt::green));
+        BildAnzeigeWidget widget(true);
+        widget.resize(1920, 1080);
+        widget.setzeBild(new Bild(), d);
+        const QImage bild = rendered(widget);
+        const QRect r = c.erwartet;
+        const auto gruen = [&](int x, int y) { return qGreen(bild.pixel(x, y)) > 200 && qRed(bild.pixel(x, y)) < 60; };
+        const auto schwarz = [&](int x, int y) { return qGray(bild.pixel(x, y)) < 20; };
+        EXPECT_TRUE(gruen(r.left() + 1, r.center().y()));
+        EXPECT_TRUE(gruen(r.right() - 1, r.center().y()));
+        EXPECT_TRUE(gruen(r.center().x(), r.top() + 1));
+        EXPECT_TRUE(gruen(r.center().x(), r.bottom() - 1));
+        if (r.left() > 0) {
+            EXPECT_TRUE(schwarz(r.left() - 2, r.center().y()));
+            EXPECT_TRUE(schwarz(r.right() + 2, r.center().y()));
+        }
+        if (r.top() > 0)
+            EXPECT_TRUE(schwarz(r.center().x(), r.top() - 2));
+    }
+}
+
+TEST(BildAnzeige, QuarterTurnsFromTheStoredBytes)
+{
+    // A red top-left quarter on blue, as a lossless picture.
+    QImage quelle(40, 20, QImage::Format_RGB32);
+    quelle.fill(Qt::blue);
+    QPainter(&quelle).fillRect(0, 0, 20, 10, Qt::red);
+    const QByteArray bytes = png(quelle);
+
+    struct Case
+    {
+        const char *schritte; // null: not set
+        QSize groesse;
+        QPoint rot;
+    };
+    const Case cases[] = {{nullptr, {40, 20}, {2, 2}},
+                          {"1", {20, 40}, {17, 2}},
+                          {"-1", {20, 40}, {2, 37}},
+                          {"2", {40, 20}, {37, 17}},
+                          {"4", {40, 20}, {2, 2}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.schritte ? c.schritte : "null");
+        auto *b = new Bild();
+        if (c.schritte)
+            b->setAnzahlRotierSchritte(QByteArray(c.schritte).toInt());
+        auto *d = new BildDaten();
+        d->setDaten(bytes);
+        BildAnzeigeWidget widget(b, d);
+        const QImage image = widget.gibBildImage();
+        EXPECT_EQ(image.size(), c.groesse);
+        EXPECT_GT(qRed(image.pixel(c.rot)), 200);
+    }
+}
+
+TEST(BildAnzeige, PictureWithoutDataShowsCrossOrText)
+{
+    BildAnzeigeWidget klein(new Bild(), new BildDaten());
+    klein.resize(90, 90);
+    const QImage kreuz = rendered(klein);
+    EXPECT_LT(qGray(kreuz.pixel(45, 45)), 128);
+    EXPECT_LT(qGray(kreuz.pixel(10, 80)), 128);
+
+    BildAnzeigeWidget gross(new Bild(), new BildDaten());
+    gross.resize(300, 200);
+    const QImage text = rendered(gross);
+    // The text starts at (w/2 - 30, h/2 - 8) on its baseline; the rest stays background.
+    const QRgb hintergrund = text.pixel(2, 2);
+    bool geschrieben = false;
+    for (int x = 120; x < 200; ++x)
+        for (int y = 80; y < 92; ++y)
+            geschrieben = geschrieben || qGray(text.pixel(x, y)) < 100;
+    EXPECT_TRUE(geschrieben);
+    EXPECT_EQ(text.pixel(150, 150), hintergrund);
+    EXPECT_EQ(text.pixel(10, 100), hintergrund);
+    saveScreenshot(&gross, QStringLiteral("bildanzeige_ohne_bild"));
+
+    BildAnzeigeWidget leer;
+    leer.resize(100, 100);
+    const QImage nichts = rendered(leer);
+    EXPECT_EQ(nichts.pixel(50, 50), nichts.pixel(2, 2));
+}
+
+TEST_F(BildAnzeigeTest, ViewerKeysAndButtons)
+{
+    auto ctx = openRoot();
+    BilderCache cache(ctx.get());
+    Bild bild;
+    bild.setBildDaten(neueBildDaten(QStringLiteral("7"), QString::fromStdString(marke() + "-7"), jpeg(1200, 800)));
+    QPointer<VollbildAnsehenDialog> dialog = new VollbildAnsehenDialog(ctx.get(), nullptr, &bild, &cache);
+    dialog->setup();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QWidget *panel = dialog->gibKontrollWidget();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(dialog->gibBildDaten() && dialog->gibBildDaten()->hasDaten());
+    saveScreenshot(dialog, QStringLiteral("vollbild_ansehen"));
+
+    QTest::keyClick(dialog.data(), Qt::Key_V);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::keyClick(dialog.data(), Qt::Key_X);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::keyClick(dialog.data(), Qt::Key_V);
+    QTest::mouseClick(dialog.data(), Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+
+    QTest::keyClick(dialog.data(), Qt::Key_C);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EventLog WHERE location = 'VollbildAnsehenDialog' AND text = 'Aufruf von "
+                    "Schliessen' AND session = " + n(sessionId(ctx.get()))),
+              1);
+}

@@ -1,0 +1,291 @@
+// The picture dialog: number proposal, file intake and checks, late entries, saving, rotation,
+// export and the entry points.
+#include "JudgingDbTest.h"
+
+#include "Bild.h"
+#include "BildAnzeigeWidget.h"
+#include "BildBearbeitenDialog.h"
+#include "BildController.h"
+#include "BildDaten.h"
+#include "BilderCache.h"
+#include "GuiTestSupport.h"
+#include "Mitglied.h"
+#include "MitgliedController.h"
+#include "Wettbewerb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class BildDialogTest : public JudgingDbTest
+{
+protected:
+    void SetUp() override
+    {
+        JudgingDbTest::SetUp();
+        ctx = openRoot();
+        verein = neuerVerein(QStringLiteral("Fotoklub West"));
+        wettbewerbId = neuerWettbewerb(verein, QStringLiteral("Herbstsalon"), QStringLiteral("2011"), code::bilderannahme);
+        jurierung = neueJurierung(wettbewerbId);
+        sparte = neueSparte(wettbewerbId, QStringLiteral("Farbe"));
+        wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
+        cache = std::make_unique<BilderCache>(ctx.get());
+        mitglied = neuesMitglied(verein, QStringLiteral("Berta"), QStringLiteral("Bild"), marke() + "-b");
+        teilnahme = neueTeilnahme(mitglied, wettbewerbId);
+        ASSERT_TRUE(ordner.isValid());
+    }
+    void TearDown() override
+    {
+        sql("DELETE FROM BildDaten WHERE nummer LIKE '2011-%' AND id NOT IN (SELECT bildDaten FROM Bild WHERE "
+            "bildDaten IS NOT NULL)");
+        cache.reset();
+        wettbewerb.reset();
+        ctx.reset();
+        JudgingDbTest::TearDown();
+    }
+
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        QFile f(ordner.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return f.fileName();
+    }
+
+    std::unique_ptr<BildBearbeitenDialog> neu()
+    {
+        auto dialog = std::make_unique<BildBearbeitenDialog>(nullptr, NEU, ctx.get(), wettbewerb.get(), nullptr,
+                                                             cache.get());
+        dialog->show();
+        return dialog;
+    }
+
+    // The dialog takes a file chosen in the file dialog.
+    void waehle(BildBearbeitenDialog &dialog, const QString &pfad)
+    {
+        boxen.files.push_back(pfad);
+        QMetaObject::invokeMethod(&dialog, "waehleBild");
+    }
+
+    void sparteWaehlen(BildBearbeitenDialog &dialog)
+    {
+        ModalScript auswahl({[](QDialog *d) { QMetaObject::invokeMethod(d, "schliessenUndSparteAuswaehlen"); }});
+        QMetaObject::invokeMethod(&dialog, "waehleSparte");
+    }
+
+    void einreicher(BildBearbeitenDialog &dialog)
+    {
+        dialog.uebernehmeEinreicher(MitgliedController().findById(ctx.get(), mitglied));
+    }
+
+    QString feld(BildBearbeitenDialog &dialog, int index)
+    {
+        return dialog.findChildren<QLineEdit *>().at(index)->text();
+    }
+
+    QPushButton *knopf(BildBearbeitenDialog &dialog, const QString &text)
+    {
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    std::unique_ptr<DatabaseContext> ctx;
+    std::unique_ptr<Wettbewerb> wettbewerb;
+    std::unique_ptr<BilderCache> cache;
+    RecordingDialogs boxen;
+    QTemporaryDir ordner;
+    qlonglong verein = 0, wettbewerbId = 0, jurierung = 0, sparte = 0, mitglied = 0, teilnahme = 0;
+};
+
+} // namespace
+
+TEST_F(BildDialogTest, ANewPictureGetsTheNextFreeNumber)
+{
+    for (const char *nummer : {"1", "2", "4"})
+        neuesBild(teilnahme, sparte, QString(), true,
+                  n(neueBildDaten(QString::fromLatin1(nummer), QStringLiteral("2011-") + QString::fromLatin1(nummer))));
+    const qlonglong letzte = count("SELECT IFNULL(MAX(id), 0) FROM EventLog");
+    auto dialog = neu();
+    EXPECT_EQ(dialog->gibBildDaten()->getNummerProWettbewerb(), QStringLiteral("3"));
+    EXPECT_EQ(dialog->gibBildDaten()->getNummer(), QStringLiteral("2011-3"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Bild hinzufuegen"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EventLog WHERE id > " + n(letzte) + " AND text = 'Oeffne BildBearbeitenDialog "
+                    "im Modus NEU fuer das Bild mit der Nummer 2011-3'"), 1);
+    // Without picture data: choose a picture first; nothing to turn, remove or save yet.
+    EXPECT_TRUE(knopf(*dialog, "&Bild\n waehlen")->isDefault());
+    EXPECT_FALSE(knopf(*dialog, "Bild Speichern")->isEnabled());
+    EXPECT_FALSE(knopf(*dialog, "Rotieren i&m\n Uhrzeigersinn")->isEnabled());
+    EXPECT_FALSE(knopf(*dialog, "&Einreicher auswaehlen")->isEnabled());
+    saveScreenshot(dialog.get(), QStringLiteral("bild_hinzufuegen"));
+}
+
+TEST_F(BildDialogTest, OnlyReadableJpegFilesWithAllowedNamesAreTaken)
+{
+    wettbewerb->setMaxBildBreite(1000);
+    wettbewerb->setMaxBildHoehe(1400);
+    wettbewerb->setMaxDateigroesse(200000);
+    auto dialog = neu();
+    struct Case
+    {
+        QString name;
+        QByteArray inhalt;
+        const char *titel; // null: taken
+    };
+    const Case cases[] = {
+        {"Bild.jpeg", jpeg(40, 30), "Keine jpg-Datei"},
+        {"a.jpg", "kein Bild, nur Text\n", "Keine jpg-Datei"},
+        {"Bild(1).jpg", jpeg(40, 30), "Dateiname nicht erlaubt"},
+        {"leer.jpg", QByteArray(), "Fehler beim Lesen der Datei"},
+        {"quer.jpg", jpeg(1400, 1100), "Formatgroesse zu gross"},
+        {QString::fromUtf8("Bär am See.jpg"), jpeg(1200, 900), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const std::size_t vorher = boxen.messages.size();
+        waehle(*dialog, datei(c.name, c.inhalt));
+        if (c.titel) {
+            ASSERT_EQ(boxen.messages.size(), vorher + 1);
+            EXPECT_EQ(boxen.messages.back().title, QString::fromLatin1(c.titel));
+            EXPECT_FALSE(dialog->gibBildDaten()->hasDaten());
+        } else {
+            EXPECT_EQ(boxen.messages.size(), vorher);
+        }
+    }
+    EXPECT_EQ(boxen.messages[1].text, QStringLiteral("Die Datei enthaelt kein lesbares jpg-Bild."));
+    EXPECT_EQ(boxen.messages[4].text,
+              QStringLiteral("Das Bild ist mit 1400x1100 Pixel groesser als die maximal erlaubte Formatgroesse von "
+                             "1400x1000 Pixel."));
+    EXPECT_EQ(dialog->gibBild()->getTitel(), QString::fromUtf8("Bär am See"));
+    EXPECT_EQ(dialog->gibBild()->getThemenbereich(), QString::fromUtf8("Bär am See"));
+    EXPECT_EQ(dialog->gibBildDaten()->getDateiname(), QStringLiteral("Baer am See.jpg"));
+    EXPECT_EQ(dialog->gibBildDaten()->getDaten(), jpeg(1200, 900));
+    EXPECT_EQ(QDir(ctx->getPictureDirectory()).absolutePath(), QDir(ordner.path()).absolutePath());
+    EXPECT_TRUE(knopf(*dialog, "&Einreicher auswaehlen")->isDefault());
+    EXPECT_TRUE(knopf(*dialog, "Bild Speichern")->isEnabled());
+}
+
+TEST_F(BildDialogTest, ALatePictureJoinsTheExistingOrderOnlyWhenItIsSaved)
+{
+    sql("UPDATE Wettbewerb SET status = 103 WHERE id = " + n(wettbewerbId));
+    wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
+    for (int i = 0; i < 3; ++i)
+        neuerJuror(wettbewerbId, neuesMitglied(verein, "Jury", QStringLiteral("J%1").arg(i), marke() + "-j" + n(i)));
+    const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::angelegt);
+    sql("UPDATE Durchgang SET reihenfolgeGeneriert = TRUE WHERE id = " + n(runde));
+    neuerDurchgang(jurierung, sparte, code::ja, code::ersterDurchgang, code::angelegt);
+    for (int i = 1; i <= 12; ++i) {
+        const qlonglong m = neuesMitglied(verein, "Fruh", QStringLiteral("F%1").arg(i), marke() + "-f" + n(i));
+        neueWertung(runde, neuesBild(neueTeilnahme(m, wettbewerbId), sparte, QStringLiteral("frueh %1").arg(i)), n(i));
+    }
+    // The proposed number is taken by a picture elsewhere: the check refuses the picture.
+    const qlonglong belegt = neueBildDaten(QStringLiteral("1"), QStringLiteral("2011-1"));
+
+    auto dialog = neu();
+    waehle(*dialog, datei(QStringLiteral("Spaet.jpg"), jpeg(300, 200)));
+    einreicher(*dialog);
+    sparteWaehlen(*dialog);
+    EXPECT_TRUE(knopf(*dialog, "Speichern\n &ohne Schliessen")->isDefault());
+    dialog->schliessenMitSpeichern();
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Bildnummer doppelt vergeben"));
+    const std::string spaete = "SELECT COUNT(*) FROM Wertung WHERE durchgang = " + n(runde);
+    EXPECT_EQ(count(spaete), 12);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EinzelWertung e JOIN Wertung w ON w.id = e.wertung WHERE w.durchgang = " +
+                    n(runde)), 0);
+    EXPECT_TRUE(dialog->isVisible());
+
+    sql("DELETE FROM BildDaten WHERE id = " + n(belegt));
+    dialog->schliessenMitSpeichern();
+    ASSERT_EQ(dialog->gibGespeicherteBilder().size(), 1u);
+    const qlonglong bild = dialog->gibGespeicherteBilder().front()->getId();
+    EXPECT_EQ(count(spaete), 13);
+    EXPECT_EQ(count("SELECT positionImDurchgang FROM Wertung WHERE bild = " + n(bild)), 13);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EinzelWertung e JOIN Wertung w ON w.id = e.wertung WHERE e.bewertung IS "
+                    "NULL AND w.bild = " + n(bild)), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Bild b JOIN BildDaten d ON d.id = b.bildDaten WHERE d.nummer = '2011-1' AND "
+                    "b.id = " + n(bild)), 1);
+    EXPECT_TRUE(cache->enthaelt(count("SELECT bildDaten FROM Bild WHERE id = " + n(bild))));
+}
+
+TEST_F(BildDialogTest, ALateEntryIntoAStartedRoundIsRefused)
+{
+    sql("UPDATE Wettbewerb SET status = 104 WHERE id = " + n(wettbewerbId));
+    wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
+    neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::wirdJuriert);
+    auto dialog = neu();
+    dialog->schliessenMitSpeichern();
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Bilddaten nicht vollstaendig"));
+    waehle(*dialog, datei(QStringLiteral("Spaet.jpg"), jpeg(300, 200)));
+    einreicher(*dialog);
+    sparteWaehlen(*dialog);
+    dialog->schliessenMitSpeichern();
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Wertung schon begonnen"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Bild WHERE wettbewerbsTeilnahme = " + n(teilnahme)), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EventLog WHERE location = 'MainWindow' AND text LIKE 'Short: Wertung schon "
+                    "begonnen; Long: %' AND session = " + n(sessionId(ctx.get()))), 1);
+}
+
+TEST_F(BildDialogTest, EditingTurnsAndSavesAndTheExportReportsAFailure)
+{
+    const QByteArray bytes = jpeg(640, 480, Qt::darkRed);
+    const qlonglong bildId = neuesBild(teilnahme, sparte, QStringLiteral("Rot"), true,
+                                       n(neueBildDaten(QStringLiteral("5"), QStringLiteral("2011-5"), bytes)));
+    std::unique_ptr<Bild> bild(BildController().findById(ctx.get(), bildId));
+    BildBearbeitenDialog dialog(nullptr, BEARBEITEN, ctx.get(), wettbewerb.get(), bild.get(), cache.get());
+    dialog.show();
+    for (int i = 0; i < 5; ++i)
+        knopf(dialog, "Rotieren i&m\n Uhrzeigersinn")->click();
+    EXPECT_EQ(dialog.gibBild()->getAnzahlRotierSchritte(), 5);
+    EXPECT_EQ(dialog.gibBildAnzeigeWidget()->gibBildImage().size(), QSize(480, 640));
+    saveScreenshot(&dialog, QStringLiteral("bild_bearbeiten"));
+
+    boxen.files.push_back(QStringLiteral("/nonexistent-folder/bild.jpg"));
+    knopf(dialog, "Bild Speichern")->click();
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Bild nicht gespeichert"));
+    boxen.files.push_back(ordner.filePath(QStringLiteral("kopie.jpg")));
+    knopf(dialog, "Bild Speichern")->click();
+    QFile kopie(ordner.filePath(QStringLiteral("kopie.jpg")));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), bytes);
+
+    dialog.schliessenMitSpeichern();
+    EXPECT_EQ(count("SELECT anzahlRotierSchritte FROM Bild WHERE id = " + n(bildId)), 5);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    // Viewing: nothing can be changed.
+    BildBearbeitenDialog ansehen(nullptr, ANSEHEN, ctx.get(), wettbewerb.get(), bild.get(), cache.get());
+    EXPECT_EQ(ansehen.windowTitle(), QStringLiteral("Bild ansehen"));
+    EXPECT_FALSE(knopf(ansehen, "&Bild\n waehlen")->isEnabled());
+    EXPECT_TRUE(knopf(ansehen, "Bild Speichern")->isEnabled());
+    EXPECT_EQ(knopf(ansehen, "&Speichern\n und Schliessen"), nullptr);
+}
+
+TEST_F(BildDialogTest, TheEntryPointReturnsPicturesSavedBeforeAClose)
+{
+    ModalScript ablauf({[&](QDialog *d) {
+                            auto *dialog = static_cast<BildBearbeitenDialog *>(d);
+                            waehle(*dialog, datei(QStringLiteral("Erstes.jpg"), jpeg(300, 200)));
+                            einreicher(*dialog);
+                            QMetaObject::invokeMethod(dialog, "waehleSparte");
+                            dialog->speichernOhneSchliessen();
+                            // Emptied for the next one: submitter and category stay.
+                            EXPECT_FALSE(dialog->gibBildDaten()->hasDaten());
+                            EXPECT_TRUE(dialog->gibBild()->hasSparte());
+                            EXPECT_EQ(dialog->gibBildDaten()->getNummerProWettbewerb(), QStringLiteral("2"));
+                            dialog->schliessenOhneSpeichern();
+                        },
+                        [](QDialog *auswahl) { QMetaObject::invokeMethod(auswahl, "schliessenUndSparteAuswaehlen"); }});
+    std::vector<Bild *> bilder = BildBearbeitenDialog::legeBildAn(nullptr, ctx.get(), wettbewerb.get(), cache.get());
+    ASSERT_EQ(bilder.size(), 1u);
+    EXPECT_TRUE(bilder.front()->hasId());
+    EXPECT_EQ(bilder.front()->getTitel(), QStringLiteral("Erstes"));
+    for (Bild *b : bilder)
+        delete b;
+}

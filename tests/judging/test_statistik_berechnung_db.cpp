@@ -1,0 +1,124 @@
+// The statistics of a competition: the stored tree of figures, computed by everybody alike.
+#include "JudgingDbTest.h"
+
+#include "BilderListeJoinController.h"
+#include "BilderListeJoinModel.h"
+#include "BilderListeJoinSearchModel.h"
+#include "GuiTestSupport.h"
+#include "Wettbewerb.h"
+#include "WettbewerbStatistikWidget.h"
+
+#include <QTreeWidget>
+#include <map>
+
+namespace {
+
+class StatistikBerechnungTest : public JudgingDbTest
+{
+protected:
+    void SetUp() override
+    {
+        JudgingDbTest::SetUp();
+        lesbar = neuerVerein(QStringLiteral("Lesbarer Klub"));
+        fremd = neuerVerein(QStringLiteral("Fremder Klub"));
+        wettbewerbId = neuerWettbewerb(lesbar, QStringLiteral("Staatsmeisterschaft"), QString::fromStdString(marke()),
+                                       code::wertungAbgeschlossen);
+        farbe = neueSparte(wettbewerbId, QStringLiteral("Farbe"));
+        sql("UPDATE Sparte SET annahmeGrenzeErwachsene = 20 WHERE id = " + n(farbe));
+        natur = neueSparte(wettbewerbId, QStringLiteral("Natur"), n(code::jugendAlsErwachsene));
+        const qlonglong anna = neuesMitglied(lesbar, "Anna", "Alt", marke() + "-a");
+        const qlonglong jan = neuesMitglied(fremd, "Jan", "Jung", marke() + "-j", n(code::ja));
+        const qlonglong ohne = neuesMitglied(lesbar, "Otto", "Ohne", marke() + "-o");
+        const qlonglong t1 = neueTeilnahme(anna, wettbewerbId);
+        const qlonglong t2 = neueTeilnahme(jan, wettbewerbId);
+        neueTeilnahme(ohne, wettbewerbId);
+        neuesBild(t1, farbe, "a1", true, "NULL", "22", "1");
+        neuesBild(t1, farbe, "a2", true, "NULL", "18", "0");
+        neuesBild(t1, farbe, "a3", false, "NULL", "25", "1");
+        neuesBild(t2, farbe, "j1", true, "NULL", "21", "1");
+        neuesBild(t2, natur, "j2", true, "NULL", "19", "NULL");
+    }
+
+    // label -> intData of the stored tree ("null" for none).
+    std::map<QString, QString> figuren()
+    {
+        std::map<QString, QString> result;
+        for (const QString &zeile : column("SELECT CONCAT(label, '=', IFNULL(intData, 'null')) FROM StatistikData "
+                                           "WHERE wettbewerb = " + n(wettbewerbId)))
+            result[zeile.section(QLatin1Char('='), 0, 0)] = zeile.section(QLatin1Char('='), 1);
+        return result;
+    }
+
+    qlonglong lesbar = 0, fremd = 0, wettbewerbId = 0, farbe = 0, natur = 0;
+};
+
+} // namespace
+
+TEST_F(StatistikBerechnungTest, TreeOfFiguresStoredOnceForEverybody)
+{
+    auto ctx = openRoot();
+    auto wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
+    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+    const std::string alle = "SELECT COUNT(*) FROM StatistikData WHERE wettbewerb = " + n(wettbewerbId);
+    EXPECT_EQ(count(alle), 4 + 14 * 2);
+    EXPECT_EQ(count(alle + " AND topLevel = TRUE"), 1);
+    EXPECT_EQ(count(alle + " AND topLevel = TRUE AND label = 'WettbewerbsInfo' AND parent IS NULL"), 1);
+    EXPECT_EQ(count(alle + " AND topLevel = FALSE AND parent IS NULL"), 0);
+
+    const std::map<QString, QString> root = figuren();
+    const QString f = QString::number(farbe);
+    const QString nat = QString::number(natur);
+    const std::map<QString, QString> erwartet{
+        {"TeilnehmerAnzahlWettbewerb", "3"}, {"BilderAnzahlWettbewerb", "4"}, {"AnnahmenAnzahlWettbewerb", "2"},
+        {"TeilnehmerAnzahlSparte" + f, "2"}, {"BildAnzahlSparte" + f, "3"}, {"AnnahmenAnzahlSparte" + f, "2"},
+        {"ErwachseneTeilnehmerAnzahlSparte" + f, "1"}, {"ErwachseneBildAnzahlSparte" + f, "2"},
+        {"ErwachseneAnnahmenAnzahlSparte" + f, "1"}, {"ErwachseneAnnahmeGrenzeSparte" + f, "20"},
+        {"JugendTeilnehmerAnzahlSparte" + f, "1"}, {"JugendBildAnzahlSparte" + f, "1"},
+        {"JugendAnnahmenAnzahlSparte" + f, "1"}, {"JugendAnnahmeGrenzeSparte" + f, "-1"},
+        // Youth judged as adults counts as adults.
+        {"ErwachseneTeilnehmerAnzahlSparte" + nat, "1"}, {"JugendTeilnehmerAnzahlSparte" + nat, "0"},
+        {"AnnahmenAnzahlSparte" + nat, "0"}, {"SpartenInfo", "null"}, {"WettbewerbsInfo", "null"}};
+    for (const auto &[label, wert] : erwartet)
+        EXPECT_EQ(root.at(label), wert) << label.toStdString();
+    EXPECT_EQ(column("SELECT text FROM StatistikData WHERE label = 'JugendAnnahmeGrenzeSparte" + n(farbe) + "'"),
+              std::vector<QString>{QStringLiteral("Annahmegrenze: -")});
+    EXPECT_EQ(column("SELECT text FROM StatistikData WHERE label = 'WettbewerbsInfo' AND wettbewerb = " +
+                     n(wettbewerbId)),
+              std::vector<QString>{QStringLiteral("Statistik zu Wettbewerb Staatsmeisterschaft mit der Nummer ") +
+                                   QString::fromStdString(marke())});
+
+    // A user who may read one club only stores the same figures.
+    auto eingeschraenkt = eingeschraenkterBenutzer(lesbar);
+    BilderListeJoinSearchModel kriterien;
+    kriterien.setWettbewerbId(wettbewerbId);
+    kriterien.setBildGueltig(true);
+    std::vector<BilderListeJoinModel *> sichtbar = BilderListeJoinController().search(eingeschraenkt.get(), &kriterien);
+    EXPECT_EQ(sichtbar.size(), 2u); // the other club's pictures are hidden from this user
+    for (auto *zeile : sichtbar)
+        delete zeile;
+    WettbewerbStatistikWidget::berechneStatistik(eingeschraenkt.get(), wettbewerb.get());
+    EXPECT_EQ(count(alle), 4 + 14 * 2);
+    EXPECT_EQ(count(alle + " AND topLevel = TRUE"), 1);
+    EXPECT_EQ(figuren(), root);
+
+    WettbewerbStatistikWidget tab(ctx.get(), wettbewerb.get());
+    tab.resize(500, 600);
+    tab.gibBaum()->expandAll();
+    ASSERT_EQ(tab.gibBaum()->topLevelItemCount(), 1);
+    EXPECT_EQ(tab.gibBaum()->topLevelItem(0)->childCount(), 3 + 2);
+    saveScreenshot(&tab, QStringLiteral("statistik_tab"));
+}
+
+TEST_F(StatistikBerechnungTest, ACompetitionWithoutCategoriesHasFourRows)
+{
+    auto ctx = openRoot();
+    const qlonglong leer = neuerWettbewerb(lesbar, QString(), QString(), code::wbAngelegt);
+    auto wettbewerb = wettbewerbObjekt(ctx.get(), leer);
+    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+    EXPECT_EQ(column("SELECT CONCAT(label, ':', text) FROM StatistikData WHERE wettbewerb = " + n(leer) + " ORDER BY id"),
+              (std::vector<QString>{"WettbewerbsInfo:Statistik zu Wettbewerb (ohne Name) mit der Nummer (ohne Nummer)",
+                                    "TeilnehmerAnzahlWettbewerb:Anzahl Teilnehmer: 0",
+                                    "BilderAnzahlWettbewerb:Anzahl Bilder: 0",
+                                    "AnnahmenAnzahlWettbewerb:Anzahl Annahmen: 0"}));
+}
