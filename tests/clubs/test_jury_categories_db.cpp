@@ -6,7 +6,11 @@
 #include "JuriertBeiController.h"
 #include "JuriertBeiSpartenWidget.h"
 #include "SpartenListe.h"
+#include "FakeKeyboardManager.h"
+#include "JuriertBeiListe.h"
 #include "Wettbewerb.h"
+#include "WettbewerbJurorenWidget.h"
+#include "WettbewerbsCache.h"
 #include "WettbewerbController.h"
 
 #include <QPointer>
@@ -195,4 +199,36 @@ TEST_F(JuryCategoriesTest, AssignmentDialogHasOnlyCloseAndKeepsWhatItsWidgetWrot
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(column("SELECT spartenString FROM JuriertBei WHERE id = " + std::to_string(juriertBeiId)),
               std::vector<QString>({QStringLiteral("Alle")}));
+}
+
+TEST_F(JuryCategoriesTest, JurorsTabOpensTheAssignmentAndStoresItsCategoryText)
+{
+    sql("UPDATE Wettbewerb SET status = (SELECT v.id FROM CodeValue v JOIN CodeType t ON t.id = v.type WHERE "
+        "t.name = 'WettbewerbsStatus' AND v.name = 'BILDERANNAHME') WHERE id = " + std::to_string(wettbewerbId));
+    sql("UPDATE Sparte SET abkuerzung = 'N' WHERE id = " + std::to_string(natur));
+    WettbewerbsCache cache;
+    cache.setzeWettbewerb(WettbewerbController().findById(context.get(), wettbewerbId));
+    FakeKeyboardManager tastaturen;
+    RecordingDialogs dialogs;
+    WettbewerbJurorenWidget tab(context.get(), &cache, &tastaturen, true);
+    tab.getListe()->selectRow(0);
+    QPushButton *sparten = button(&tab, QStringLiteral("Sparten &zuordnen"));
+    ASSERT_TRUE(sparten->isEnabled());
+    {
+        ModalScript script({[this](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Juroren-Zuordnung Bearbeiten"));
+            {
+                ModalScript picker({waehle(QStringLiteral("Natur"))});
+                click(d, QStringLiteral("Hi&nzufuegen"));
+            }
+            click(d, QStringLiteral("S&chliessen"));
+        }});
+        sparten->click();
+        EXPECT_EQ(script.stepsRun(), 1);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(column("SELECT spartenString FROM JuriertBei WHERE id = " + std::to_string(juriertBeiId)),
+              std::vector<QString>({QStringLiteral("Monochrom, N")}));
+    EXPECT_EQ(tab.getListe()->getSelectedRow(), 0);
+    EXPECT_EQ(tab.getListe()->getListenzeile(0)->getJuriertBeiSpartenString(), QStringLiteral("Monochrom, N"));
 }

@@ -9,6 +9,7 @@
 #include "ExternerJuror.h"
 #include "GuardedCall.h"
 #include "JuriertBei.h"
+#include "JuriertBeiBearbeitenDialog.h"
 #include "JuriertBeiController.h"
 #include "JuriertBeiExternJoinController.h"
 #include "JuriertBeiListe.h"
@@ -93,6 +94,7 @@ QWidget *WettbewerbJurorenWidget::erzeugeButtonLeiste(bool editierbar)
         layout->addWidget(bearbeitenButton);
         layout->addWidget(entfernenButton);
         connect(alleSpartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::toggleAlleSparten);
+        connect(spartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog);
         connect(tastaturButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::ordneTastaturZu);
         connect(entfernenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::entferneJuror);
     }
@@ -120,9 +122,11 @@ void WettbewerbJurorenWidget::aktualisiereButtons()
     const bool alle = zeile && zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
     // The person and category windows belong to the clubs and jurors part, which is not part of
     // the program yet: their buttons stay disabled.
-    for (QPushButton *spaeter : {externenAnlegenButton, hinzufuegenButton, spartenButton, bearbeitenButton, ansehenButton})
+    for (QPushButton *spaeter : {externenAnlegenButton, hinzufuegenButton, bearbeitenButton, ansehenButton})
         if (spaeter)
             spaeter->setEnabled(false);
+    if (spartenButton)
+        spartenButton->setEnabled(eine && !alle);
     if (alleSpartenButton)
         alleSpartenButton->setEnabled(eine && offen);
     if (tastaturButton)
@@ -247,6 +251,28 @@ void WettbewerbJurorenWidget::toggleAlleSparten()
         juriertBei->setAlleSparten(!(juriertBei->hasAlleSparten() && juriertBei->getAlleSparten()));
         aktualisiereSpartenString(juriertBei.get(), false);
         JuriertBeiController().save(context, juriertBei.get());
+        aktualisiereJurorenListe();
+        liste->selectRow(index);
+    });
+}
+
+void WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von JuriertBei Bearbeiten"));
+        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+        if (!zeile)
+            return;
+        log(QStringLiteral("==> Eine Zeile markiert"));
+        const int index = liste->getSelectedRow();
+        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
+        {
+            JuriertBeiBearbeitenDialog dialog(this, jurorenAenderbar() ? BEARBEITEN : ANSEHEN, context, wettbewerb,
+                                              cache->getJurierung(), juriertBei.get(), index);
+            dialog.exec();
+        }
+        // Recomputed from the rows the dialog wrote, also after viewing.
+        aktualisiereSpartenString(juriertBei.get(), true);
         aktualisiereJurorenListe();
         liste->selectRow(index);
     });

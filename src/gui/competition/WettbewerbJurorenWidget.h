@@ -40,6 +40,7 @@ private slots:
     void legeJuriertBeiAn(ExternerJuror *juror);
     void legeJuriertBeiAn(Mitglied *mitglied);
     void toggleAlleSparten();
+    void oeffneSpartenZuordnenDialog();
     void ordneTastaturZu();
     void entferneJuror();
 
