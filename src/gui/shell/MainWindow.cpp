@@ -18,6 +18,7 @@
 #include "Kontextzeile.h"
 #include "ListExportCallStrategies.h"
 #include "LoginDialog.h"
+#include "Mitgliederverwaltung.h"
 #include "PersistenceException.h"
 #include "Benutzer.h"
 #include "Verein.h"
@@ -206,7 +207,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     datei->addAction(factory.createBeendenAction(this, this));
 
     QMenu *stammdaten = bar->addMenu(tr("&Stammdaten"));
-    stammdaten->addAction(spaeter(factory.createOeffneMitgliederverwaltungAction(this, this)));
+    stammdaten->addAction(factory.createOeffneMitgliederverwaltungAction(this, this));
 
     QMenu *verein = bar->addMenu(tr("&Verein"));
     verein->addAction(factory.createWaehleVereinAusAction(this, this));
@@ -224,7 +225,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     wettbewerb->addAction(factory.createOeffneWettbewerbsSucheDialogAction(this, this));
     if (root) {
         wettbewerb->addSeparator();
-        wettbewerb->addAction(spaeter(factory.createLoescheWettbewerbAction(this, this)));
+        wettbewerb->addAction(factory.createLoescheWettbewerbAction(this, this));
     }
 
     if (!root) {
@@ -407,9 +408,20 @@ void MainWindow::beenden()
     runGuarded(this, [] { QCoreApplication::quit(); });
 }
 
-// The club, member, competition and administration windows come with their own parts of the
-// program; their menu entries are disabled until then.
-void MainWindow::oeffneMitgliederverwaltung() {}
+// Modal, but shown without waiting: the window deletes itself when it is closed.
+void MainWindow::oeffneMitgliederverwaltung()
+{
+    log(QStringLiteral("Aufruf von Oeffne Mitgliederverwaltung"));
+    runGuarded(this, [this] {
+        auto *verwaltung = new Mitgliederverwaltung(zentralesWidget, context.get(), ausgewaehlterVerein.get());
+        connect(verwaltung, &Mitgliederverwaltung::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+        verwaltung->show();
+        verwaltung->activateWindow();
+    });
+}
+
+// The club, competition and administration windows come with their own parts of the program;
+// their menu entries are disabled until then.
 void MainWindow::legeVereinAn() {}
 void MainWindow::seheVereinAn() {}
 void MainWindow::bearbeiteVerein() {}
@@ -449,11 +461,14 @@ void MainWindow::oeffneWettbewerb(Wettbewerb *wettbewerb)
     });
 }
 
-void MainWindow::loescheWettbewerb() {}
-
-void MainWindow::setzeSicherheitskopie(Sicherheitskopie kopie)
+void MainWindow::loescheWettbewerb()
 {
-    sicherheitskopie = std::move(kopie);
+    log(QStringLiteral("Aufruf von Wettbewerb Loeschen"));
+    auto *dialog = new WettbewerbsSucheDialog(this, context.get());
+    connect(dialog, &WettbewerbsSucheDialog::wettbewerbAusgewaehlt, this,
+            qOverload<Wettbewerb *>(&MainWindow::loescheWettbewerb));
+    dialog->show();
+    dialog->activateWindow();
 }
 
 void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
@@ -475,8 +490,8 @@ void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
     // Without a written safety copy nothing is deleted.
     QVariant kopie;
     const bool exportiert = runGuarded(this, context.get(), kLocation, [&] {
-        if (sicherheitskopie)
-            kopie = sicherheitskopie(this, context.get(), wettbewerb);
+        WettbewerbAlleineExportCallStrategy strategie(wettbewerb);
+        kopie = ArchiveHelper::exportToFile(this, context.get(), &strategie);
     });
     if (!exportiert || !kopie.isValid()) {
         abgebrochen();

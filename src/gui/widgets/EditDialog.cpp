@@ -6,6 +6,7 @@
 #include "Persistent.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,6 +79,27 @@ QWidget *EditDialog::erzeugeButtons(DialogModus modus)
     return buttons;
 }
 
+QWidget *EditDialog::erzeugeButtonsRechts(DialogModus modus, bool speichernAlsStandard)
+{
+    auto *buttons = new QWidget();
+    auto *layout = new QHBoxLayout(buttons);
+    layout->addStretch();
+    if (modus != ANSEHEN) {
+        speichernButton = new QPushButton(modus == NEU ? texte.speichernNeu : tr("Aenderungen &speichern"));
+        speichernButton->setFixedWidth(150);
+        speichernButton->setDefault(speichernAlsStandard);
+        connect(speichernButton, &QPushButton::clicked, this, &EditDialog::schliessenUndSpeichern);
+        layout->addWidget(speichernButton);
+    }
+    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
+    schliessenButton->setFixedWidth(150);
+    if (speichernAlsStandard)
+        schliessenButton->setAutoDefault(false);
+    connect(schliessenButton, &QPushButton::clicked, this, &EditDialog::schliessenOhneSpeichern);
+    layout->addWidget(schliessenButton, 2);
+    return buttons;
+}
+
 bool EditDialog::pruefeEingaben()
 {
     return true;
@@ -90,6 +112,11 @@ void EditDialog::nachDemSpeichern(bool)
 QString EditDialog::pruefungErfolgreichText(bool)
 {
     return QStringLiteral("==> Pruefung erfolgreich");
+}
+
+bool EditDialog::abbrechenBestaetigt()
+{
+    return true;
 }
 
 bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
@@ -130,13 +157,14 @@ QAbstractListModel *EditDialog::arbeitsObjekt()
 void EditDialog::schliessenOhneSpeichern()
 {
     logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
-    reject();
+    if (modus == ANSEHEN || abbrechenBestaetigt())
+        reject();
 }
 
 void EditDialog::schliessenUndSpeichern()
 {
     runGuarded(this, [this] {
-        log(QStringLiteral("Aufruf von Schliessen und Speichern"));
+        log(texte.aufrufSpeichern);
         formular->submit();
         if (!pruefeEingaben())
             return;

@@ -47,6 +47,8 @@ public:
         // class there (empty: the log location).
         QString logOrt = QString();
         QString ortOeffnenUndAbbrechen = QString();
+        // The log line of the save button (an own one where the window's log names it otherwise).
+        QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
     };
 
     ~EditDialog() override;
@@ -62,7 +64,12 @@ protected:
     void baue();
 
     virtual QWidget *erzeugeFelder(DialogModus modus) = 0;
+    // The save button in column 0 and the close or cancel button in column 3 of a grid.
     virtual QWidget *erzeugeButtons(DialogModus modus);
+    // The other bar the dialogs use: both buttons at the right, 150 pixels wide each; with
+    // speichernAlsStandard the save button is the default button (Return) and the other one
+    // never becomes it.
+    QWidget *erzeugeButtonsRechts(DialogModus modus, bool speichernAlsStandard);
     // The member's rules, in their order; each through regel(). True: the input may be stored.
     virtual bool pruefeEingaben();
     // Stores the working object through its controller.
@@ -71,6 +78,9 @@ protected:
     virtual void nachDemSpeichern(bool warNeu);
     // The log line after passed checks; warNeu: the working object is an entity without id.
     virtual QString pruefungErfolgreichText(bool warNeu);
+    // Asked by the cancel button before it closes the dialog; false keeps it open (for a window
+    // that asks whether its changes may be lost). The window's own close button is not asked.
+    virtual bool abbrechenBestaetigt();
 
     // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
     bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);
