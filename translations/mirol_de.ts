@@ -678,15 +678,15 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -706,7 +706,7 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -866,6 +866,25 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>ExterneJurorenListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FotographischeTitelListe</name>
     <message>
         <source>Titel</source>
@@ -881,6 +900,68 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Höchster</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Funktionstraeger festlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zum Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktionstraeger bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Funktionstraeger &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Funktion an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie das betreffende Mitglied an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerListe</name>
+    <message>
+        <source>Funktion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1141,6 +1222,32 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
 </context>
 <context>
+    <name>JuriertBeiBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenWidget</name>
+    <message>
+        <source>Wertet in allen Sparten</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1168,6 +1275,124 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
     <message>
         <source>Hat Tastatur</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JuriertBeiSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zuordnung schon vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Sparte ist dem Juror bereits zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JurorBearbeitenDialog</name>
+    <message>
+        <source>Neuen externen Juror anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zum externen Juror</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Externen Juror bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Juror &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Personendaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld Nummer muss ausgefuellt sein.  Normalerweise geschieht das automatisch beim Anlegen des Externen Jurors.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JurorHinzufuegenDialog</name>
+    <message>
+        <source>Juror hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche nach vorhandenen Mitgliedern und externen Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Mitglieder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene externe Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JurorSuchenWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2341,6 +2566,62 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
         <source>Vereinsnummer zu lang</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Verein wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Verein mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+Falls Sie mit Ja antworten, wird er unwiderbringlich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch Mitglieder vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Verein sind noch Mitglieder zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Mitglieder zunaechst einem anderen Verein zu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch Wettbewerbe vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbe zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Wettbewerbe zunaechst einem anderen Verein zu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch untergeordnete Vereine vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verein ist anderen Vereinen noch als uebergeordneter Verein zugeordnet. Er kann daher nicht geloescht werden.
+
+Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als uebergeordneten Verein zu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch Ergebnisse vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbsergebnisse zugeordnet.  Daher kann er nicht geloescht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -2608,6 +2889,204 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
 </context>
 <context>
+    <name>VereinBearbeitenDialog</name>
+    <message>
+        <source>Verein &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vereinsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Funktionstraeger getaetigten Aenderungen  verloren gehen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Eigene Vereinsnummer aus.  Das Feld Gesamte Vereinsnummer wird dann automatisch berechnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Verein an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenWidget</name>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A&amp;uswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dachverband ist unbenannt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Bestimmen - eventuell fehlende Berechtigungen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dachverband nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verein kann nicht sich selbst oder einem untergeordneten Verein zugeordnet werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinFunktionstraegerWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Funktion wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsAttributeWidgetFactory</name>
+    <message>
+        <source>Eigene Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamte Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>VereinsKombinationsWertungsListe</name>
     <message>
         <source>Rang</source>
@@ -2623,6 +3102,59 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
     <message>
         <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsSucheDialog</name>
+    <message>
+        <source>Verein suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Vereine, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keinen Verein auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
         <translation type="unfinished" />
     </message>
 </context>

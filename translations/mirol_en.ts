@@ -432,7 +432,7 @@ Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowi
  Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
         <translation>No picture number was given.
 
-The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
 
  Please choose a number not yet taken for this submitter.</translation>
     </message>
@@ -444,7 +444,7 @@ The picture number is made of the submitter's member number and an additional nu
         <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
 
  Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
-        <translation>The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+        <translation>The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
 
  The picture number given is already taken.  Please choose another one.</translation>
     </message>
@@ -693,16 +693,16 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Value not allowed</translation>
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
-        <translation>In the first round the fields "From percent of the ranking" and "To percent of the ranking" must not be filled in.</translation>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must not be filled in.</translation>
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
-        <translation>In the row of the overall score the fields "From percent of the ranking", "To percent of the ranking", "Minimum allowed score", "Maximum allowed score" must not be filled in.</translation>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields &quot;From percent of the ranking&quot;, &quot;To percent of the ranking&quot;, &quot;Minimum allowed score&quot;, &quot;Maximum allowed score&quot; must not be filled in.</translation>
     </message>
     <message>
-        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
-        <translation>The fields "From percent of the ranking" and "To percent of the ranking" must each hold a value between 0 and 100.</translation>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must each hold a value between 0 and 100.</translation>
     </message>
     <message>
         <source>Minimal erlaubte Bewertung fehlt</source>
@@ -721,8 +721,8 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Please enter the maximum allowed score.</translation>
     </message>
     <message>
-        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
-        <translation>The fields "Minimum allowed score" and "Maximum allowed score" must each hold a value between 1 and 10.</translation>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields &quot;Minimum allowed score&quot; and &quot;Maximum allowed score&quot; must each hold a value between 1 and 10.</translation>
     </message>
     <message>
         <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
@@ -883,6 +883,25 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>ExterneJurorenListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
     <name>FotographischeTitelListe</name>
     <message>
         <source>Titel</source>
@@ -899,6 +918,68 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Höchster</source>
         <translation>Highest</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Funktionstraeger festlegen</source>
+        <translation>Define new office holder</translation>
+    </message>
+    <message>
+        <source>Informationen zum Funktionstraeger</source>
+        <translation>Office holder information</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger bearbeiten</source>
+        <translation>Edit office holder</translation>
+    </message>
+    <message>
+        <source>Neuen Funktionstraeger &amp;speichern</source>
+        <translation>&amp;Save new office holder</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation>Choose &amp;member</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Funktion nicht angegeben</source>
+        <translation>Function not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Funktion an.</source>
+        <translation>Please enter the function.</translation>
+    </message>
+    <message>
+        <source>Mitglied nicht angegeben</source>
+        <translation>Member not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das betreffende Mitglied an.</source>
+        <translation>Please choose the member concerned.</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerListe</name>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation>Function (free text)</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1255,32 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>JuriertBeiBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Ansehen</source>
+        <translation>View juror assignment</translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Bearbeiten</source>
+        <translation>Edit juror assignment</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenWidget</name>
+    <message>
+        <source>Wertet in allen Sparten</source>
+        <translation>Judges all categories</translation>
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1202,6 +1309,126 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     <message>
         <source>Hat Tastatur</source>
         <translation>Has keypad</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Zuordnung schon vorhanden</source>
+        <translation>Assignment already exists</translation>
+    </message>
+    <message>
+        <source>Die Sparte ist dem Juror bereits zugeordnet.</source>
+        <translation>The category is already assigned to the juror.</translation>
+    </message>
+</context>
+<context>
+    <name>JurorBearbeitenDialog</name>
+    <message>
+        <source>Neuen externen Juror anlegen</source>
+        <translation>Create new external juror</translation>
+    </message>
+    <message>
+        <source>Informationen zum externen Juror</source>
+        <translation>External juror information</translation>
+    </message>
+    <message>
+        <source>Externen Juror bearbeiten</source>
+        <translation>Edit external juror</translation>
+    </message>
+    <message>
+        <source>Neuen Juror &amp;speichern</source>
+        <translation>&amp;Save new juror</translation>
+    </message>
+    <message>
+        <source>Personendaten</source>
+        <translation>Personal data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation>Date of birth not given correctly</translation>
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date of birth is not a valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Nummer nicht angegeben</source>
+        <translation>Number not given</translation>
+    </message>
+    <message>
+        <source>Das Feld Nummer muss ausgefuellt sein.  Normalerweise geschieht das automatisch beim Anlegen des Externen Jurors.</source>
+        <translation>The field Number must be filled in.  Normally this happens automatically when the external juror is created.</translation>
+    </message>
+    <message>
+        <source>Nummer schon vergeben</source>
+        <translation>Number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There is already a juror with this number.  Please choose another one.</translation>
+    </message>
+</context>
+<context>
+    <name>JurorHinzufuegenDialog</name>
+    <message>
+        <source>Juror hinzufuegen</source>
+        <translation>Add juror</translation>
+    </message>
+    <message>
+        <source>Suche nach vorhandenen Mitgliedern und externen Juroren</source>
+        <translation>Search for existing members and external jurors</translation>
+    </message>
+    <message>
+        <source>Gefundene Mitglieder</source>
+        <translation>Members found</translation>
+    </message>
+    <message>
+        <source>Gefundene externe Juroren</source>
+        <translation>External jurors found</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JurorSuchenWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
+        <translation>&amp;Reset fields</translation>
     </message>
 </context>
 <context>
@@ -2412,6 +2639,70 @@ The requested action could therefore not be carried out.</translation>
         <source>Vereinsnummer zu lang</source>
         <translation>Club number too long</translation>
     </message>
+    <message>
+        <source>Verein wirklich loeschen?</source>
+        <translation>Really delete club?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Verein mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+Falls Sie mit Ja antworten, wird er unwiderbringlich geloescht.</source>
+        <translation>Do you really want to delete the club with the number %1 and the name %2? 
+
+If you answer Yes, it is deleted irrevocably.</translation>
+    </message>
+    <message>
+        <source>Noch Mitglieder vorhanden.</source>
+        <translation>Members still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Mitglieder zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Mitglieder zunaechst einem anderen Verein zu.</source>
+        <translation>The club still has members.  Therefore it cannot be deleted.
+
+Please assign the members to another club first.</translation>
+    </message>
+    <message>
+        <source>Noch Wettbewerbe vorhanden.</source>
+        <translation>Competitions still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbe zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Wettbewerbe zunaechst einem anderen Verein zu.</source>
+        <translation>The club still has competitions.  Therefore it cannot be deleted.
+
+Please assign the competitions to another club first.</translation>
+    </message>
+    <message>
+        <source>Noch untergeordnete Vereine vorhanden.</source>
+        <translation>Subordinate clubs still present.</translation>
+    </message>
+    <message>
+        <source>Der Verein ist anderen Vereinen noch als uebergeordneter Verein zugeordnet. Er kann daher nicht geloescht werden.
+
+Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als uebergeordneten Verein zu.</source>
+        <translation>The club is still the superior club of other clubs. It can therefore not be deleted.
+
+Please give those clubs another superior club first.</translation>
+    </message>
+    <message>
+        <source>Noch Ergebnisse vorhanden.</source>
+        <translation>Results still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbsergebnisse zugeordnet.  Daher kann er nicht geloescht werden.</source>
+        <translation>The club still has competition results.  Therefore it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Verein erfolgreich geloescht.</source>
+        <translation>Club deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
+        <translation>The club with the number %1 and the name %2 was deleted successfully.</translation>
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -2692,6 +2983,206 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>VereinBearbeitenDialog</name>
+    <message>
+        <source>Verein &amp;speichern</source>
+        <translation>&amp;Save club</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Verein anlegen</source>
+        <translation>Create club</translation>
+    </message>
+    <message>
+        <source>Verein ansehen</source>
+        <translation>View club</translation>
+    </message>
+    <message>
+        <source>Verein bearbeiten</source>
+        <translation>Edit club</translation>
+    </message>
+    <message>
+        <source>&amp;Vereinsdaten</source>
+        <translation>&amp;Club data</translation>
+    </message>
+    <message>
+        <source>&amp;Funktionstraeger</source>
+        <translation>&amp;Office holders</translation>
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation>Really cancel?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Funktionstraeger getaetigten Aenderungen  verloren gehen.</source>
+        <translation>Do you really want to cancel?
+
+Please note that this loses in particular all changes made on the tab Office holders.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer nicht angegeben</source>
+        <translation>Club number not given</translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Eigene Vereinsnummer aus.  Das Feld Gesamte Vereinsnummer wird dann automatisch berechnet.</source>
+        <translation>Please fill in the field Own club number.  The field Full club number is then computed automatically.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer schon vergeben</source>
+        <translation>Club number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There is already a club with this club number.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Vereinsname nicht angegeben</source>
+        <translation>Club name not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Verein an.</source>
+        <translation>Please enter a name for the club.</translation>
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation>E-mail address not given correctly.</translation>
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation>The e-mail address must contain an @ sign.</translation>
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenWidget</name>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation>Superior club</translation>
+    </message>
+    <message>
+        <source>A&amp;uswaehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Dachverband ist unbenannt</source>
+        <translation>Superior club has no name</translation>
+    </message>
+    <message>
+        <source>Fehler beim Bestimmen - eventuell fehlende Berechtigungen?</source>
+        <translation>Error while determining - missing permissions perhaps?</translation>
+    </message>
+    <message>
+        <source>Dachverband nicht erlaubt</source>
+        <translation>Superior club not allowed</translation>
+    </message>
+    <message>
+        <source>Der Verein kann nicht sich selbst oder einem untergeordneten Verein zugeordnet werden.</source>
+        <translation>The club cannot be assigned to itself or to a club below it.</translation>
+    </message>
+</context>
+<context>
+    <name>VereinFunktionstraegerWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Funktion wirklich loeschen?</source>
+        <translation>Really delete function?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Funktion wirklich loeschen?</source>
+        <translation>Do you really want to delete the function?</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsAttributeWidgetFactory</name>
+    <message>
+        <source>Eigene Vereinsnummer</source>
+        <translation>Own club number</translation>
+    </message>
+    <message>
+        <source>Gesamte Vereinsnummer</source>
+        <translation>Full club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation>Superior club</translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation>Function (free text)</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation>Office holder</translation>
+    </message>
+</context>
+<context>
     <name>VereinsKombinationsWertungsListe</name>
     <message>
         <source>Rang</source>
@@ -2708,6 +3199,59 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     <message>
         <source>Punkte</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheDialog</name>
+    <message>
+        <source>Verein suchen</source>
+        <translation>Search club</translation>
+    </message>
+    <message>
+        <source>Gefundene Vereine, bitte einen davon auswaehlen</source>
+        <translation>Clubs found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Verein auswaehlen</source>
+        <translation>Choose club</translation>
+    </message>
+    <message>
+        <source>Verein aus&amp;waehlen</source>
+        <translation>C&amp;hoose club</translation>
+    </message>
+    <message>
+        <source>&amp;Keinen Verein auswaehlen</source>
+        <translation>&amp;No club</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "WettbewerbsCache.h"
 #include "WettbewerbController.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -231,4 +232,66 @@ TEST_F(JuryCategoriesTest, JurorsTabOpensTheAssignmentAndStoresItsCategoryText)
               std::vector<QString>({QStringLiteral("Monochrom, N")}));
     EXPECT_EQ(tab.getListe()->getSelectedRow(), 0);
     EXPECT_EQ(tab.getListe()->getListenzeile(0)->getJuriertBeiSpartenString(), QStringLiteral("Monochrom, N"));
+}
+
+TEST_F(JuryCategoriesTest, JurorsTabAddsNewAndExistingPersonsAndShowsThem)
+{
+    sql("UPDATE Wettbewerb SET status = (SELECT v.id FROM CodeValue v JOIN CodeType t ON t.id = v.type WHERE "
+        "t.name = 'WettbewerbsStatus' AND v.name = 'BILDERANNAHME') WHERE id = " + std::to_string(wettbewerbId));
+    const qlonglong klub = club("Klub", "1", "1");
+    const qlonglong zora = member(klub, "Zora", "Zeh");
+    WettbewerbsCache cache;
+    cache.setzeWettbewerb(WettbewerbController().findById(context.get(), wettbewerbId));
+    FakeKeyboardManager tastaturen;
+    RecordingDialogs dialogs;
+    WettbewerbJurorenWidget tab(context.get(), &cache, &tastaturen, true);
+    JuriertBeiListe *liste = tab.getListe();
+    ASSERT_EQ(liste->getRowCount(), 1);
+    const auto jury = [&] {
+        return count("SELECT COUNT(*) FROM JuriertBei WHERE wettbewerb = " + std::to_string(wettbewerbId));
+    };
+    {
+        // A new external juror is stored and enters the jury before the dialog closes.
+        ModalScript script({[](QDialog *d) {
+            auto *nachname = d->findChild<QLineEdit *>(QStringLiteral("vorname"));
+            QTest::keyClicks(nachname, QStringLiteral("Yvo"));
+            click(d, QStringLiteral("Neuen Juror &speichern"));
+        }});
+        click(&tab, QStringLiteral("Externen Juror \n a&nlegen \n und hinzufuegen"));
+        EXPECT_EQ(script.stepsRun(), 1);
+    }
+    EXPECT_EQ(jury(), 2);
+    ASSERT_EQ(liste->getRowCount(), 2);
+    EXPECT_EQ(liste->getSelectedRow(), 1);
+    {
+        // An existing member, found by name and taken with Return.
+        ModalScript script({[](QDialog *d) {
+            auto *vorname = d->findChild<QLineEdit *>(QStringLiteral("vorname"));
+            vorname->setFocus();
+            QTest::keyClicks(vorname, QStringLiteral("Zora"));
+            QTest::keyClick(d, Qt::Key_Return);
+            QTest::keyClick(d, Qt::Key_Return);
+        }});
+        click(&tab, QStringLiteral("&Vorhandenen \n externen Juror \n bzw. vorhandenes \n Mitglied hinzufuegen"));
+    }
+    EXPECT_EQ(jury(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM JuriertBei WHERE alleSparten AND spartenString = 'Alle' AND mitglied = " +
+                    std::to_string(zora)),
+              1);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Viewing the marked person: the external juror's dialog, read-only.
+    for (int i = 0; i < liste->getRowCount(); ++i)
+        if (liste->getListenzeile(i)->getPersonVorname() == QStringLiteral("Eva"))
+            liste->selectRow(i);
+    {
+        ModalScript script({[](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Informationen zum externen Juror"));
+            click(d, QStringLiteral("S&chliessen"));
+        }});
+        click(&tab, QStringLiteral("&Ansehen"));
+        EXPECT_EQ(script.stepsRun(), 1);
+    }
+    tab.resize(1000, 450);
+    saveScreenshot(&tab, QStringLiteral("WettbewerbJurorenWidget_mit_Juroren"));
 }

@@ -9,7 +9,12 @@
 #include "ExternerJuror.h"
 #include "GuardedCall.h"
 #include "JuriertBei.h"
+#include "ExternerJurorController.h"
 #include "JuriertBeiBearbeitenDialog.h"
+#include "JurorBearbeitenDialog.h"
+#include "JurorHinzufuegenDialog.h"
+#include "MitgliedBearbeitenDialog.h"
+#include "MitgliedController.h"
 #include "JuriertBeiController.h"
 #include "JuriertBeiExternJoinController.h"
 #include "JuriertBeiListe.h"
@@ -34,6 +39,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -58,6 +64,7 @@ WettbewerbJurorenWidget::WettbewerbJurorenWidget(DatabaseContext *context, Wettb
         liste->selectRow(0);
     connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WettbewerbJurorenWidget::selectionChanged);
+    connect(liste, &JuriertBeiListe::doubleClicked, this, &WettbewerbJurorenWidget::doubleClick);
     aktualisiereButtons();
     context->log(QStringLiteral("Wettbewerb"), kOrt, 3, QStringLiteral("Finished creating WettbewerbJurorenWidget"));
 }
@@ -93,12 +100,17 @@ QWidget *WettbewerbJurorenWidget::erzeugeButtonLeiste(bool editierbar)
         layout->addStretch(1);
         layout->addWidget(bearbeitenButton);
         layout->addWidget(entfernenButton);
+        connect(externenAnlegenButton, &QPushButton::clicked, this,
+                &WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog);
+        connect(hinzufuegenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneJurorHinzufuegenDialog);
+        connect(bearbeitenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneBearbeitenDialog);
         connect(alleSpartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::toggleAlleSparten);
         connect(spartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog);
         connect(tastaturButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::ordneTastaturZu);
         connect(entfernenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::entferneJuror);
     }
     ansehenButton = new QPushButton(tr("&Ansehen"));
+    connect(ansehenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneAnsehenDialog);
     layout->addWidget(ansehenButton);
     layout->addStretch(0);
     return leiste;
@@ -120,11 +132,12 @@ void WettbewerbJurorenWidget::aktualisiereButtons()
     const bool offen = jurorenAenderbar();
     JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
     const bool alle = zeile && zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
-    // The person and category windows belong to the clubs and jurors part, which is not part of
-    // the program yet: their buttons stay disabled.
-    for (QPushButton *spaeter : {externenAnlegenButton, hinzufuegenButton, bearbeitenButton, ansehenButton})
-        if (spaeter)
-            spaeter->setEnabled(false);
+    for (QPushButton *hinzu : {externenAnlegenButton, hinzufuegenButton})
+        if (hinzu)
+            hinzu->setEnabled(offen);
+    if (bearbeitenButton)
+        bearbeitenButton->setEnabled(eine && offen);
+    ansehenButton->setEnabled(eine);
     if (spartenButton)
         spartenButton->setEnabled(eine && !alle);
     if (alleSpartenButton)
@@ -236,6 +249,87 @@ void WettbewerbJurorenWidget::legeJuriertBeiAn(ExternerJuror *juror)
                                  .arg(juror->hasVorname() ? juror->getVorname() : QString(),
                                       juror->hasNachname() ? juror->getNachname() : QString()));
     });
+}
+
+void WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Neuen Externen Juror"));
+        JurorBearbeitenDialog dialog(this, NEU, context, nullptr, 0);
+        // The dialog stores the juror first; the jury row follows before it closes.
+        connect(&dialog, &JurorBearbeitenDialog::jurorAngelegt, this,
+                qOverload<ExternerJuror *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        aktualisiereJurorenListe();
+        liste->selectRowOrLast(liste->getRowCount());
+    });
+}
+
+void WettbewerbJurorenWidget::oeffneJurorHinzufuegenDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Juror Hinzufuegen"));
+        // The dialog deletes itself when it closes.
+        auto *dialog = new JurorHinzufuegenDialog(this, context, wettbewerb);
+        connect(dialog, &JurorHinzufuegenDialog::externerJurorAusgewaehlt, this,
+                qOverload<ExternerJuror *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        connect(dialog, &JurorHinzufuegenDialog::mitgliedAusgewaehlt, this,
+                qOverload<Mitglied *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+        aktualisiereJurorenListe();
+        liste->selectRowOrLast(liste->getRowCount());
+    });
+}
+
+bool WettbewerbJurorenWidget::oeffnePerson(DialogModus modus)
+{
+    JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+    if (!zeile)
+        return false;
+    log(QStringLiteral("==> Eine Zeile markiert"));
+    if (zeile->hasJuriertBeiMitglied()) {
+        std::unique_ptr<Mitglied> mitglied(MitgliedController().findById(context, zeile->getJuriertBeiMitglied()));
+        if (!mitglied)
+            return false;
+        MitgliedBearbeitenDialog dialog(this, modus, context, mitglied.get(), 0, nullptr);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    if (zeile->hasJuriertBeiExternerJuror()) {
+        std::unique_ptr<ExternerJuror> juror(
+            ExternerJurorController().findById(context, zeile->getJuriertBeiExternerJuror()));
+        if (!juror)
+            return false;
+        JurorBearbeitenDialog dialog(this, modus, context, juror.get(), 0);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    std::cout << "Fehler: JuriertBei-Beziehung zeigt weder auf Mitglied noch auf externen Juror." << std::endl;
+    return false;
+}
+
+void WettbewerbJurorenWidget::oeffneAnsehenDialog()
+{
+    log(QStringLiteral("Aufruf von Juror Ansehen"));
+    runGuarded(this, [this] { oeffnePerson(ANSEHEN); });
+}
+
+void WettbewerbJurorenWidget::oeffneBearbeitenDialog()
+{
+    log(QStringLiteral("Aufruf von Juror Bearbeiten"));
+    runGuarded(this, [this] {
+        const int index = liste->isOneRowSelected() ? liste->getSelectedRow() : -1;
+        if (!oeffnePerson(BEARBEITEN))
+            return;
+        aktualisiereJurorenListe();
+        if (index >= 0)
+            liste->selectRowOrLast(index);
+    });
+}
+
+void WettbewerbJurorenWidget::doubleClick(JuriertBeiPersonJoinModel *, int)
+{
+    oeffneAnsehenDialog();
 }
 
 void WettbewerbJurorenWidget::toggleAlleSparten()

@@ -28,6 +28,7 @@
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbHelper.h"
 #include "WettbewerbsSucheDialog.h"
+#include "VereinBearbeitenDialog.h"
 #include "VereinsSucheDialog.h"
 
 #include <QAction>
@@ -212,11 +213,11 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     QMenu *verein = bar->addMenu(tr("&Verein"));
     verein->addAction(factory.createWaehleVereinAusAction(this, this));
     verein->addSeparator();
-    verein->addAction(spaeter(factory.createSeheVereinAnAction(this, this)));
-    verein->addAction(spaeter(factory.createLegeVereinAnAction(this, this)));
-    verein->addAction(spaeter(factory.createBearbeiteVereinAction(this, this)));
+    verein->addAction(factory.createSeheVereinAnAction(this, this));
+    verein->addAction(factory.createLegeVereinAnAction(this, this));
+    verein->addAction(factory.createBearbeiteVereinAction(this, this));
     if (root)
-        verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
+        verein->addAction(factory.createLoescheVereinAction(this, this));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
     wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
@@ -283,15 +284,9 @@ void mitRahmen(const QString &vorher, const QString &nachher, Work &&work)
 
 void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport exportiere)
 {
-    if (!ausgewaehlterVerein)
-        waehleVereinAus();
-    if (!ausgewaehlterVerein) {
-        log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" ohne Verein"));
+    if (!vereinFuer(false, slot))
         return;
-    }
     Verein *verein = ausgewaehlterVerein.get();
-    log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" fuer Verein ")
-        + (verein->hasName() ? verein->getName() : QStringLiteral("(ohne Name)")));
     const QString datei = DialogSeam::getSaveFileName(this, tr("Datei auswaehlen, in die exportiert werden soll"),
                                                       context->getImportExportDirectory().absolutePath(),
                                                       tr("CSV-Dateien (*.csv)"));
@@ -403,6 +398,45 @@ void MainWindow::waehleVereinAus()
     waehleVerein(true);
 }
 
+bool MainWindow::vereinFuer(bool immerWaehlen, const QString &aufruf)
+{
+    if (immerWaehlen || !ausgewaehlterVerein)
+        waehleVereinAus();
+    if (!ausgewaehlterVerein) {
+        log(QStringLiteral("Aufruf von ") + aufruf + QStringLiteral(" ohne Verein"));
+        return false;
+    }
+    const QString name = ausgewaehlterVerein->hasName() ? ausgewaehlterVerein->getName() : QStringLiteral("(ohne Name)");
+    log(QStringLiteral("Aufruf von ") + aufruf + QStringLiteral(" fuer Verein ") + name);
+    return true;
+}
+
+void MainWindow::seheVereinAn()
+{
+    if (vereinFuer(false, QStringLiteral("Sehe Verein An")))
+        VereinBearbeitenDialog::seheVereinAn(this, context.get(), ausgewaehlterVerein.get());
+}
+
+void MainWindow::legeVereinAn()
+{
+    log(QStringLiteral("Aufruf von Lege Verein An"));
+    setzeAusgewaehlterVerein(VereinBearbeitenDialog::legeVereinAn(this, context.get()));
+}
+
+void MainWindow::bearbeiteVerein()
+{
+    if (!vereinFuer(false, QStringLiteral("Verein Bearbeiten")))
+        return;
+    if (Verein *gespeichert = VereinBearbeitenDialog::bearbeiteVerein(this, context.get(), ausgewaehlterVerein.get()))
+        setzeAusgewaehlterVerein(gespeichert);
+}
+
+void MainWindow::loescheVerein()
+{
+    if (vereinFuer(true, QStringLiteral("Verein Loeschen")))
+        VereinBearbeitenDialog::loescheVerein(this, context.get(), ausgewaehlterVerein.get());
+}
+
 void MainWindow::beenden()
 {
     runGuarded(this, [] { QCoreApplication::quit(); });
@@ -422,10 +456,6 @@ void MainWindow::oeffneMitgliederverwaltung()
 
 // The club, competition and administration windows come with their own parts of the program;
 // their menu entries are disabled until then.
-void MainWindow::legeVereinAn() {}
-void MainWindow::seheVereinAn() {}
-void MainWindow::bearbeiteVerein() {}
-void MainWindow::loescheVerein() {}
 void MainWindow::oeffneWettbewerbAnlegenDialog()
 {
     log(QStringLiteral("Aufruf von Wettbewerb Anlegen"));

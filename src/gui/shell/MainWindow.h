@@ -94,6 +94,9 @@ private:
     QWidget *baueZentralesWidget();
     void baueMenues(Benutzer *benutzer);
     void log(const QString &text);
+    // The club of a club-menu entry: chosen first when there is none (or always); logs the call
+    // with the club's name, or without a club. True when there is one.
+    bool vereinFuer(bool immerWaehlen, const QString &aufruf);
     // The club exports: the context club (chosen first when there is none), a CSV file, the export.
     using VereinsExport = void (*)(DatabaseContext *, Verein *, QString);
     void exportiereVereinsdaten(const QString &slot, VereinsExport exportiere);

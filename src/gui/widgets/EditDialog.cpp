@@ -156,7 +156,7 @@ QAbstractListModel *EditDialog::arbeitsObjekt()
 
 void EditDialog::schliessenOhneSpeichern()
 {
-    logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    logOeffnenOderAbbrechen(texte.aufrufAbbrechen);
     if (modus == ANSEHEN || abbrechenBestaetigt())
         reject();
 }

@@ -47,8 +47,10 @@ public:
         // class there (empty: the log location).
         QString logOrt = QString();
         QString ortOeffnenUndAbbrechen = QString();
-        // The log line of the save button (an own one where the window's log names it otherwise).
+        // The log lines of the save and the cancel button (own ones where the window's log names
+        // them otherwise).
         QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
+        QString aufrufAbbrechen = QStringLiteral("Aufruf von Schliessen ohne Speichern");
     };
 
     ~EditDialog() override;
