@@ -670,18 +670,6 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Feld darf nicht ausgefuellt werden</source>
         <translation type="unfinished" />
     </message>
@@ -839,18 +827,6 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
         <translation type="unfinished" />
     </message>
@@ -875,6 +851,17 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einzelwertungen zum Bild</source>
         <translation type="unfinished" />
     </message>
 </context>

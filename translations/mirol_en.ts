@@ -685,18 +685,6 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Edit round settings</translation>
     </message>
     <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation>&amp;Save changes</translation>
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation>C&amp;lose</translation>
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Feld darf nicht ausgefuellt werden</source>
         <translation>Field must not be filled in</translation>
     </message>
@@ -856,18 +844,6 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Edit score</translation>
     </message>
     <message>
-        <source>Aenderungen &amp;speichern</source>
-        <translation>&amp;Save changes</translation>
-    </message>
-    <message>
-        <source>S&amp;chliessen</source>
-        <translation>C&amp;lose</translation>
-    </message>
-    <message>
-        <source>Abbre&amp;chen</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Bitte geben Sie eine Bewertung im zulaessigen Bereich von %1 bis %2 ein.</source>
         <translation>Please enter a score in the allowed range from %1 to %2.</translation>
     </message>
@@ -893,6 +869,17 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Nachname</source>
         <translation>Last name</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelwertungsListenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Einzelwertungen zum Bild</source>
+        <translation>Single scores of the picture</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Categories: the list, the choice, the dialog and the rounds a new category gets with it.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "FindButton.h"
 #include "FehlerTrigger.h"
 #include "GuiTestSupport.h"
 #include "Jurierung.h"
@@ -37,14 +38,6 @@ protected:
         ASSERT_TRUE(w && j);
     }
 
-    QPushButton *button(QWidget *dialog, const QString &text)
-    {
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == text)
-                return b;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
-    }
 
     // The rounds of the category in the order they were written.
     std::vector<QString> runden(qlonglong sparteId)
@@ -118,7 +111,7 @@ TEST_F(CategoryTest, ChoiceGivesACopyNoneOrNull)
         // Down moves the mark; "none" gives an empty list even with a marked row.
         ModalScript script({[this](QDialog *d) {
             QTest::keyClick(d, Qt::Key_Down);
-            QPushButton *keine = button(d, QStringLiteral("&Keine Sparte auswaehlen"));
+            QPushButton *keine = findButton(d, QStringLiteral("&Keine Sparte auswaehlen"));
             EXPECT_TRUE(keine->isEnabled());
             keine->click();
         }});
@@ -130,10 +123,10 @@ TEST_F(CategoryTest, ChoiceGivesACopyNoneOrNull)
     {
         // Escape does not close it; "Abbre&chen" gives null.
         ModalScript script({[this](QDialog *d) {
-            EXPECT_FALSE(button(d, QStringLiteral("&Keine Sparte auswaehlen"))->isEnabled());
+            EXPECT_FALSE(findButton(d, QStringLiteral("&Keine Sparte auswaehlen"))->isEnabled());
             QTest::keyClick(d, Qt::Key_Escape);
             EXPECT_TRUE(d->isVisible());
-            button(d, QStringLiteral("Abbre&chen"))->click();
+            findButton(d, QStringLiteral("Abbre&chen"))->click();
         }});
         EXPECT_EQ(SparteAuswahlDialog::waehleSparte(nullptr, context.get(), w.get(), false), nullptr);
     }
@@ -160,7 +153,7 @@ TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
     EXPECT_EQ(modus->getCodeValueId(), QVariant(code("DurchgangsModus", "ERWACHSENE_UND_JUGEND")));
     dialog->findChildren<QLineEdit *>().at(0)->setText(QStringLiteral("Farbe"));
     saveScreenshot(dialog, QStringLiteral("sparte_bearbeiten_dialog_neu"));
-    button(dialog, QStringLiteral("Neue &Sparte anlegen"))->click();
+    findButton(dialog, QStringLiteral("Neue &Sparte anlegen"))->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
     EXPECT_TRUE(dialog->isVisible());
@@ -173,7 +166,7 @@ TEST_F(CategoryTest, NewCategoryGetsItsEightRoundsInOneTransaction)
 
     // Without the fault the same dialog stores it: one category (inserted anew), eight rounds.
     fehler.reset();
-    button(dialog, QStringLiteral("Neue &Sparte anlegen"))->click();
+    findButton(dialog, QStringLiteral("Neue &Sparte anlegen"))->click();
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(neu, 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -241,7 +234,7 @@ TEST_F(CategoryTest, NameMustBeFreeInTheCompetitionExactly)
             new SparteBearbeitenDialog(nullptr, modus, context.get(), vorhanden, w.get(), j.get(), 3);
         dialog->show();
         dialog->findChildren<QLineEdit *>().at(0)->setText(name);
-        button(dialog, modus == NEU ? QStringLiteral("Neue &Sparte anlegen") : QStringLiteral("Aenderungen &speichern"))
+        findButton(dialog, modus == NEU ? QStringLiteral("Neue &Sparte anlegen") : QStringLiteral("Aenderungen &speichern"))
             ->click();
         const bool offen = dialog && dialog->isVisible();
         if (dialog)
@@ -270,7 +263,7 @@ TEST_F(CategoryTest, NameMustBeFreeInTheCompetitionExactly)
     EXPECT_FALSE(dialog->findChild<CodeValueComboBox *>()->isEnabled());
     dialog->findChildren<QLineEdit *>().at(1)->setText(QStringLiteral("ab"));
     saveScreenshot(dialog, QStringLiteral("sparte_bearbeiten_dialog_bearbeiten"));
-    button(dialog, QStringLiteral("Aenderungen &speichern"))->click();
+    findButton(dialog, QStringLiteral("Aenderungen &speichern"))->click();
     EXPECT_EQ(bearbeitet, 3);
     EXPECT_EQ(column("SELECT CONCAT(name, '/', abkuerzung) FROM Sparte WHERE id = " + n(ab)),
               std::vector<QString>({"AB/ab"}));

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -65,56 +67,52 @@ const QString abbruch = QStringLiteral("Loeschung abgebrochen");
 
 } // namespace
 
-TEST_F(MainWindowDeletionTest, WithoutYesTwiceOrWithoutACopyNothingIsDeleted)
+TEST_F(MainWindowDeletionTest, WithoutYesTwiceOrWithoutAWrittenCopyNothingIsDeleted)
 {
-    int kopien = 0;
-    const auto kopie = [&](QWidget *, DatabaseContext *, Wettbewerb *wettbewerb) {
-        ++kopien;
-        EXPECT_EQ(wettbewerb->getId(), w);
-        return QVariant(3);
-    };
+    QTemporaryDir ordner;
+    const QString zip = ordner.filePath(QStringLiteral("Sicherung.zip"));
     const struct {
         const char *name;
-        bool mitKopie;
         std::vector<QMessageBox::StandardButton> antworten;
+        QString datei; // empty: the file choice is cancelled
         std::vector<QString> boxen;
     } cases[] = {
-        {"no at the first question", true, {QMessageBox::No}, {frage1, abbruch}},
-        {"no safety copy can be written", false, {QMessageBox::Yes}, {frage1, abbruch}},
-        {"no at the second question", true, {QMessageBox::Yes, QMessageBox::No}, {frage1, frage2, abbruch}},
+        {"no at the first question", {QMessageBox::No}, zip, {frage1, abbruch}},
+        {"file choice cancelled", {QMessageBox::Yes}, QString(), {frage1, abbruch}},
+        {"a file name the export refuses", {QMessageBox::Yes}, ordner.filePath(QStringLiteral("x.txt")),
+         {frage1, QStringLiteral("Dateiformat nicht unterstuetzt"), abbruch}},
+        {"no at the second question", {QMessageBox::Yes, QMessageBox::No}, zip, {frage1, frage2, abbruch}},
     };
     for (const auto &c : cases) {
         RecordingDialogs dialogs;
         dialogs.answers.assign(c.antworten.begin(), c.antworten.end());
-        window->setzeSicherheitskopie(c.mitKopie ? MainWindow::Sicherheitskopie(kopie) : MainWindow::Sicherheitskopie());
+        if (!c.datei.isEmpty())
+            dialogs.files.push_back(c.datei);
         window->loescheWettbewerb(gelesen.get());
         EXPECT_EQ(titel(dialogs), c.boxen) << c.name;
         EXPECT_EQ(vorhanden(), 3) << c.name;
     }
-    EXPECT_EQ(kopien, 1);
+    // The copy of the case that said no at the second question was written.
+    EXPECT_TRUE(QFileInfo::exists(zip));
+}
 
-    // A copy that was not written (its file choice cancelled) stops the deletion as well.
+TEST_F(MainWindowDeletionTest, YesTwiceAroundTheWrittenCopyDeletesAndKeepsTheCallersObject)
+{
+    QTemporaryDir ordner;
     RecordingDialogs dialogs;
-    dialogs.answers = {QMessageBox::Yes};
-    window->setzeSicherheitskopie([](QWidget *, DatabaseContext *, Wettbewerb *) { return QVariant(); });
+    dialogs.answers = {QMessageBox::Yes, QMessageBox::Yes};
+    dialogs.files = {ordner.filePath(QStringLiteral("Sicherung.zip"))};
     window->loescheWettbewerb(gelesen.get());
-    EXPECT_EQ(titel(dialogs), std::vector<QString>({frage1, abbruch}));
+    EXPECT_EQ(titel(dialogs),
+              std::vector<QString>({frage1, frage2, QStringLiteral("Loeschung erfolgreiche abgeschlossen")}));
+    ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Moechten Sie den Wettbewerb mit der Nummer ctHF1 und dem Namen Wettbewerb ctHF1 wirklich "
                              "loeschen? \n\n Falls Sie mit Ja antworten, werden die Wettbewerbsdaten zunaechst "
                              "automatisch exportiert. Danach werden sie unwiderbringlich geloescht! "));
     EXPECT_EQ(dialogs.messages[0].defaultButton, QMessageBox::No);
-    EXPECT_EQ(vorhanden(), 3);
-}
-
-TEST_F(MainWindowDeletionTest, YesTwiceAfterTheCopyDeletesAndKeepsTheCallersObject)
-{
-    RecordingDialogs dialogs;
-    dialogs.answers = {QMessageBox::Yes, QMessageBox::Yes};
-    window->setzeSicherheitskopie([](QWidget *, DatabaseContext *, Wettbewerb *) { return QVariant(0); });
-    window->loescheWettbewerb(gelesen.get());
-    EXPECT_EQ(titel(dialogs),
-              std::vector<QString>({frage1, frage2, QStringLiteral("Loeschung erfolgreiche abgeschlossen")}));
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("Sicherung.zip"))));
     EXPECT_EQ(vorhanden(), 0);
     EXPECT_EQ(gelesen->getId(), w);
 }

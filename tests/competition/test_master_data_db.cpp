@@ -1,6 +1,7 @@
 // A competition's master data: creating it with its judging session, the checks, editing.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "FindButton.h"
 #include "Exception.h"
 #include "FehlerTrigger.h"
 #include "GrunddatenBearbeitenDialog.h"
@@ -34,14 +35,6 @@ protected:
         auto *field = dialog->findChild<Field *>(QString::fromLatin1(name));
         EXPECT_NE(field, nullptr) << name;
         return field;
-    }
-    static QPushButton *button(QWidget *dialog, const QString &text)
-    {
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == text)
-                return b;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
     }
     // The fields of a new competition that pass every rule.
     void fuelle(QWidget *dialog, const QString &nummer)
@@ -100,7 +93,7 @@ TEST_F(MasterDataTest, NewCompetitionIsStoredWithItsOneJudgingSession)
         const QString vorher = f->text();
         f->setText(QString::fromLatin1(a.text));
         dialogs.messages.clear();
-        button(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
+        findButton(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u) << a.text;
         EXPECT_EQ(dialogs.messages[0].title, QString::fromLatin1(a.titel));
         EXPECT_EQ(f->text(), QString::fromLatin1(a.text));
@@ -114,14 +107,14 @@ TEST_F(MasterDataTest, NewCompetitionIsStoredWithItsOneJudgingSession)
     {
         FehlerTrigger fehler("Jurierung", "INSERT");
         dialogs.messages.clear();
-        button(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
+        findButton(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
         EXPECT_EQ(wettbewerbe("ctGD1"), 0);
         EXPECT_EQ(gemeldet, 0);
     }
     dialogs.messages.clear();
-    button(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
+    findButton(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(gemeldet, 1);
@@ -151,7 +144,7 @@ TEST_F(MasterDataTest, NumberHeldWhereTheUserCannotReadIsTaken)
     GrunddatenBearbeitenDialog dialog(nullptr, 0, benutzer.get(), nullptr, nullptr, eigener.get());
     dialog.show();
     fuelle(&dialog, QStringLiteral("ctGD2"));
-    button(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
+    findButton(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Wettbewerbsnummer schon vergeben"));
     EXPECT_EQ(wettbewerbe("ctGD2"), 1);
@@ -180,7 +173,7 @@ TEST_F(MasterDataTest, EditingWritesOnlyWhatWasChangedAndNeedsExactlyOneJudgingS
         EXPECT_EQ(feld<QLineEdit>(&dialog, "datum")->text(), QStringLiteral("1.3.2015"));
         EXPECT_FALSE(feld<CodeValueComboBox>(&dialog, "anzahlDurchgaenge")->isEnabled());
         saveScreenshot(&dialog, QStringLiteral("grunddaten_bearbeiten_dialog_bearbeiten"));
-        button(&dialog, QStringLiteral("Aenderungen &speichern"))->click();
+        findButton(&dialog, QStringLiteral("Aenderungen &speichern"))->click();
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.getWettbewerb()->getDatum(), QDate(2015, 3, 1));
@@ -196,11 +189,11 @@ TEST_F(MasterDataTest, EditingWritesOnlyWhatWasChangedAndNeedsExactlyOneJudgingS
         ansehen.show();
         // Four club buttons (disabled until the club windows exist) and "S&chliessen".
         EXPECT_EQ(ansehen.findChildren<QPushButton *>().size(), 5);
-        EXPECT_TRUE(button(&ansehen, QStringLiteral("S&chliessen"))->isEnabled());
+        EXPECT_TRUE(findButton(&ansehen, QStringLiteral("S&chliessen"))->isEnabled());
         EXPECT_TRUE(feld<QLineEdit>(&ansehen, "name")->isReadOnly());
         saveScreenshot(&ansehen, QStringLiteral("grunddaten_ansehen_dialog"));
         GrunddatenBearbeitenDialog ohneAbbrechen(nullptr, 2, context.get(), gelesen.get(), nullptr, nullptr);
-        EXPECT_FALSE(button(&ohneAbbrechen, QStringLiteral("Abbre&chen"))->isEnabled());
+        EXPECT_FALSE(findButton(&ohneAbbrechen, QStringLiteral("Abbre&chen"))->isEnabled());
     }
 
     sql("INSERT INTO Jurierung (wettbewerb) VALUES (" + n(w) + ")");

@@ -1,6 +1,7 @@
 // The settings of one round: the checks, what is stored, the two modes.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "FindButton.h"
 #include "Durchgang.h"
 #include "DurchgangBearbeitenDialog.h"
 #include "DurchgangController.h"
@@ -45,14 +46,6 @@ protected:
     std::unique_ptr<Durchgang> runde(qlonglong id)
     {
         return std::unique_ptr<Durchgang>(DurchgangController().findById(context.get(), id));
-    }
-    QPushButton *button(QWidget *dialog, const QString &text)
-    {
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == text)
-                return b;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
     }
     template <class Field>
     Field *feld(QWidget *dialog, const char *name)
@@ -123,7 +116,7 @@ TEST_F(RoundSettingsTest, RefusedEntriesSendNoUpdate)
             auto *box = feld<CodeValueComboBox>(&dialog, "sortierModus");
             box->setCurrentIndex(box->count() - 1);
         }
-        button(&dialog, QStringLiteral("Aenderungen &speichern"))->click();
+        findButton(&dialog, QStringLiteral("Aenderungen &speichern"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.name;
         EXPECT_EQ(dialogs.messages[0].title, QString::fromLatin1(c.titel)) << c.name;
         if (c.text)

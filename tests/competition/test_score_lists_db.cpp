@@ -6,16 +6,20 @@
 #include "BilderSucheJoinSearchModel.h"
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "FindButton.h"
 #include "DurchgangsListe.h"
 #include "DurchgangsListeJoinModel.h"
 #include "DurchgangsSucheWidget.h"
 #include "EinzelwertungBearbeitenDialog.h"
 #include "EinzelwertungsAnzeigeJoinModel.h"
 #include "EinzelwertungsListe.h"
+#include "EinzelwertungsListenDialog.h"
 #include "GuiTestSupport.h"
 #include "InputFields.h"
 #include "Jurierung.h"
 #include "JurierungController.h"
+#include "Wertung.h"
+#include "WertungController.h"
 #include "WertungsListe.h"
 
 #include <QApplication>
@@ -51,14 +55,6 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);
         if (doppelt)
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, punkt);
-    }
-    QPushButton *button(QWidget *dialog, const QString &text)
-    {
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == text)
-                return b;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
     }
 };
 
@@ -311,4 +307,43 @@ TEST_F(ScoreListTest, PictureScoreListOrdersByEntrantRoundAndPointsAndReadsOneRo
     EXPECT_EQ(spalten().at(5), QStringLiteral("Ida 2 (bestes Drittel) 8 Zwei"));
     EXPECT_EQ(liste.getRowCount(), 6);
     EXPECT_EQ(liste.getSelectedRow(), 5);
+}
+
+TEST_F(ScoreListTest, SingleScoresOfAPictureMemberJurorsFirst)
+{
+    const qlonglong klub = verein("Listenklub");
+    const qlonglong w = wettbewerb(klub, "ctEL1");
+    const qlonglong s = sparte(w, "Farbe");
+    const qlonglong b = bild(teilnahme(mitglied(klub, "Ida", "Bild"), w), s, -1);
+    const qlonglong d = insert("INSERT INTO Durchgang (jurierung, sparte) VALUES (" + n(jurierungVon(w)) + ", " + n(s) + ")");
+    const qlonglong x = insert("INSERT INTO Wertung (durchgang, bild) VALUES (" + n(d) + ", " + n(b) + ")");
+    const qlonglong extern_ = insert("INSERT INTO ExternerJuror (vorname, nachname) VALUES ('Xaver', 'ctExtern')");
+    const auto juror = [&](const std::string &spalte, qlonglong person, const char *bewertung) {
+        const qlonglong j = insert("INSERT INTO JuriertBei (wettbewerb, " + spalte + ") VALUES (" + n(w) + ", " + n(person) + ")");
+        sql("INSERT INTO EinzelWertung (wertung, juror, bewertung) VALUES (" + n(x) + ", " + n(j) + ", " + bewertung + ")");
+    };
+    juror("externerJuror", extern_, "9");
+    juror("mitglied", mitglied(klub, "Anna", "Jurorin"), "10");
+    juror("mitglied", mitglied(klub, "Berta", "Jurorin"), "NULL");
+    std::unique_ptr<Wertung> wertung(WertungController().findById(context.get(), x));
+
+    const qlonglong marke = logMarke();
+    ModalScript script({[](QDialog *dialog) {
+        auto *liste = dialog->findChild<EinzelwertungsListe *>();
+        ASSERT_NE(liste, nullptr);
+        QStringList namen;
+        for (EinzelwertungsAnzeigeJoinModel *zeile : liste->getListenzeilen())
+            namen << zeile->getPersonVorname() + " " +
+                         (zeile->hasEinzelWertungBewertung() ? QString::number(zeile->getEinzelWertungBewertung()) : "-");
+        // Member jurors first, then the external ones; the scores shown.
+        EXPECT_EQ(namen.mid(2), QStringList({"Xaver 9"}));
+        EXPECT_EQ(namen.size(), 3);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Einzelwertungen zum Bild"));
+        saveScreenshot(dialog, QStringLiteral("einzelwertungs_listen_dialog"));
+        findButton(dialog, QStringLiteral("S&chliessen"))->click();
+    }});
+    EinzelwertungsListenDialog::zeigeEinzelwertungen(nullptr, context.get(), wertung.get());
+    EXPECT_EQ(script.stepsRun(), 1);
+    EXPECT_EQ(logTexte(marke, "EinzelwertungsListenDialog"),
+              std::vector<QString>({"Oeffne EinzelwertungsListenDialog", "Aufruf von Schliessen"}));
 }

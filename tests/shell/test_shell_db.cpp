@@ -156,7 +156,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
-        "  &Oeffnen", "  -", "  (&Loeschen)", "&Administration", "  (&Benutzerverwaltung)",
+        "  &Oeffnen", "  -", "  &Loeschen", "&Administration", "  (&Benutzerverwaltung)",
         "  &Datenberechtigungen ein/ausschalten", "  (Log-&Einstellungen verwalten)", "  (&Log-Meldungen ansehen)",
         "  (&Sessions ansehen)", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(rootMenus, expectedRoot) << rootMenus.join('\n').toStdString();

@@ -11,9 +11,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -126,20 +124,7 @@ QWidget *DurchgangBearbeitenDialog::erzeugeFelder(DialogModus modus)
 
 QWidget *DurchgangBearbeitenDialog::erzeugeButtons(DialogModus modus)
 {
-    auto *buttons = new QWidget();
-    auto *layout = new QHBoxLayout(buttons);
-    layout->addStretch();
-    if (modus != ANSEHEN) {
-        speichernButton = new QPushButton(tr("Aenderungen &speichern"));
-        speichernButton->setFixedWidth(150);
-        connect(speichernButton, &QPushButton::clicked, this, &DurchgangBearbeitenDialog::schliessenUndSpeichern);
-        layout->addWidget(speichernButton, 0);
-    }
-    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
-    schliessenButton->setFixedWidth(150);
-    connect(schliessenButton, &QPushButton::clicked, this, &DurchgangBearbeitenDialog::schliessenOhneSpeichern);
-    layout->addWidget(schliessenButton, 2);
-    return buttons;
+    return erzeugeButtonsRechts(modus, false);
 }
 
 bool DurchgangBearbeitenDialog::pruefeEingaben()

@@ -9,10 +9,8 @@
 #include "WettbewerbAttributeWidgetFactory.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -89,22 +87,7 @@ QWidget *EinzelwertungBearbeitenDialog::erzeugeFelder(DialogModus modus)
 
 QWidget *EinzelwertungBearbeitenDialog::erzeugeButtons(DialogModus modus)
 {
-    auto *buttons = new QWidget();
-    auto *layout = new QHBoxLayout(buttons);
-    layout->addStretch();
-    if (modus != ANSEHEN) {
-        speichernButton = new QPushButton(tr("Aenderungen &speichern"));
-        speichernButton->setFixedWidth(150);
-        speichernButton->setDefault(true);
-        connect(speichernButton, &QPushButton::clicked, this, &EinzelwertungBearbeitenDialog::schliessenUndSpeichern);
-        layout->addWidget(speichernButton);
-    }
-    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
-    schliessenButton->setFixedWidth(150);
-    schliessenButton->setAutoDefault(false);
-    connect(schliessenButton, &QPushButton::clicked, this, &EinzelwertungBearbeitenDialog::schliessenOhneSpeichern);
-    layout->addWidget(schliessenButton, 2);
-    return buttons;
+    return erzeugeButtonsRechts(modus, true);
 }
 
 bool EinzelwertungBearbeitenDialog::pruefeEingaben()

@@ -96,8 +96,8 @@ void pruefeSchreibrecht(DatabaseContext *context, Wettbewerb *wettbewerb)
                                            .arg(QStringLiteral("Wettbewerb")));
 }
 
-// A picture with its picture data (when it has any that still exists).
-void loescheBildDaten(DatabaseContext *context, const std::vector<Bild *> &bilder)
+// Pictures with their picture data (where it still exists).
+void loescheBilder(DatabaseContext *context, const std::vector<Bild *> &bilder)
 {
     BildDatenController bildDaten;
     for (Bild *bild : bilder) {
@@ -107,6 +107,7 @@ void loescheBildDaten(DatabaseContext *context, const std::vector<Bild *> &bilde
         if (daten)
             bildDaten.remove(context, daten.get());
     }
+    BildController().removeAll(context, bilder);
 }
 
 void loescheKaskade(DatabaseContext *context, Wettbewerb *wettbewerb)
@@ -125,9 +126,7 @@ void loescheKaskade(DatabaseContext *context, Wettbewerb *wettbewerb)
     BildController bildController;
     const auto sparten = rowsOf(sparteController.findByWettbewerb(context, wettbewerb));
     for (Sparte *sparte : sparten.get()) {
-        const auto bilder = rowsOf(bildController.findBySparte(context, sparte));
-        loescheBildDaten(context, bilder.get());
-        bildController.removeAll(context, bilder.get());
+        loescheBilder(context, rowsOf(bildController.findBySparte(context, sparte)).get());
         spartenJurierungController.removeAll(context,
                                              rowsOf(spartenJurierungController.findBySparte(context, sparte)).get());
     }
@@ -136,11 +135,8 @@ void loescheKaskade(DatabaseContext *context, Wettbewerb *wettbewerb)
     // Entries, with their pictures that belong to no category (the others went above).
     WettbewerbsTeilnahmeController teilnahmeController;
     const auto teilnahmen = rowsOf(teilnahmeController.findByWettbewerb(context, wettbewerb));
-    for (WettbewerbsTeilnahme *teilnahme : teilnahmen.get()) {
-        const auto bilder = rowsOf(bildController.findByWettbewerbsTeilnahme(context, teilnahme));
-        loescheBildDaten(context, bilder.get());
-        bildController.removeAll(context, bilder.get());
-    }
+    for (WettbewerbsTeilnahme *teilnahme : teilnahmen.get())
+        loescheBilder(context, rowsOf(bildController.findByWettbewerbsTeilnahme(context, teilnahme)).get());
     teilnahmeController.removeAll(context, teilnahmen.get());
 
     // Judging sessions with their rounds, scores and single scores.

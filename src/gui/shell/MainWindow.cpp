@@ -223,7 +223,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     wettbewerb->addAction(factory.createOeffneWettbewerbsSucheDialogAction(this, this));
     if (root) {
         wettbewerb->addSeparator();
-        wettbewerb->addAction(spaeter(factory.createLoescheWettbewerbAction(this, this)));
+        wettbewerb->addAction(factory.createLoescheWettbewerbAction(this, this));
     }
 
     if (!root) {
@@ -431,11 +431,14 @@ void MainWindow::oeffneWettbewerb(Wettbewerb *wettbewerb)
     });
 }
 
-void MainWindow::loescheWettbewerb() {}
-
-void MainWindow::setzeSicherheitskopie(Sicherheitskopie kopie)
+void MainWindow::loescheWettbewerb()
 {
-    sicherheitskopie = std::move(kopie);
+    log(QStringLiteral("Aufruf von Wettbewerb Loeschen"));
+    auto *dialog = new WettbewerbsSucheDialog(this, context.get());
+    connect(dialog, &WettbewerbsSucheDialog::wettbewerbAusgewaehlt, this,
+            qOverload<Wettbewerb *>(&MainWindow::loescheWettbewerb));
+    dialog->show();
+    dialog->activateWindow();
 }
 
 void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
@@ -457,8 +460,8 @@ void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
     // Without a written safety copy nothing is deleted.
     QVariant kopie;
     const bool exportiert = runGuarded(this, context.get(), kLocation, [&] {
-        if (sicherheitskopie)
-            kopie = sicherheitskopie(this, context.get(), wettbewerb);
+        WettbewerbAlleineExportCallStrategy strategie(wettbewerb);
+        kopie = ArchiveHelper::exportToFile(this, context.get(), &strategie);
     });
     if (!exportiert || !kopie.isValid()) {
         abgebrochen();

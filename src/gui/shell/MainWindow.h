@@ -42,12 +42,6 @@ public:
     // The user check of the login; shows the refusal. True when the user may use the GUI.
     bool pruefeGuiAnmeldung(Benutzer *benutzer);
 
-    // The safety copy written before a competition is deleted: the export's result, an invalid
-    // value when no copy was written. The export layer provides it; without one no competition
-    // can be deleted.
-    using Sicherheitskopie = std::function<QVariant(QWidget *parent, DatabaseContext *context, Wettbewerb *wettbewerb)>;
-    void setzeSicherheitskopie(Sicherheitskopie kopie);
-
 public slots:
     // The login loop: true after a successful login, false when the dialog was cancelled.
     bool meldeNeuAn();
@@ -75,8 +69,9 @@ public slots:
     // a competition without exactly one judging session shows why it cannot be opened.
     void oeffneWettbewerb(Wettbewerb *wettbewerb);
     void loescheWettbewerb();
-    // Asks, writes the safety copy, asks again and deletes the competition with everything that
-    // hangs off it (working on a copy: the object stays the caller's).
+    // Asks, exports the competition as a safety copy, asks again and deletes it with everything
+    // that hangs off it; without a written copy nothing is deleted. Works on a copy: the object
+    // stays the caller's.
     void loescheWettbewerb(Wettbewerb *wettbewerb);
     void eigeneBerechtigungenAnsehen();
     void passwortAendern();
@@ -107,7 +102,6 @@ private:
     std::unique_ptr<DatabaseContext> context;
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
-    Sicherheitskopie sicherheitskopie;
     // Creating a competition needs a current club; choosing one comes with the clubs part.
     QAction *wettbewerbAnlegenAction = nullptr;
     QMutex importMutex;

@@ -6,6 +6,7 @@
 #include "Persistent.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,6 +76,27 @@ QWidget *EditDialog::erzeugeButtons(DialogModus modus)
     schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
     connect(schliessenButton, &QPushButton::clicked, this, &EditDialog::schliessenOhneSpeichern);
     layout->addWidget(schliessenButton, 0, 3);
+    return buttons;
+}
+
+QWidget *EditDialog::erzeugeButtonsRechts(DialogModus modus, bool speichernAlsStandard)
+{
+    auto *buttons = new QWidget();
+    auto *layout = new QHBoxLayout(buttons);
+    layout->addStretch();
+    if (modus != ANSEHEN) {
+        speichernButton = new QPushButton(modus == NEU ? texte.speichernNeu : tr("Aenderungen &speichern"));
+        speichernButton->setFixedWidth(150);
+        speichernButton->setDefault(speichernAlsStandard);
+        connect(speichernButton, &QPushButton::clicked, this, &EditDialog::schliessenUndSpeichern);
+        layout->addWidget(speichernButton);
+    }
+    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
+    schliessenButton->setFixedWidth(150);
+    if (speichernAlsStandard)
+        schliessenButton->setAutoDefault(false);
+    connect(schliessenButton, &QPushButton::clicked, this, &EditDialog::schliessenOhneSpeichern);
+    layout->addWidget(schliessenButton, 2);
     return buttons;
 }
 

@@ -62,7 +62,12 @@ protected:
     void baue();
 
     virtual QWidget *erzeugeFelder(DialogModus modus) = 0;
+    // The save button in column 0 and the close or cancel button in column 3 of a grid.
     virtual QWidget *erzeugeButtons(DialogModus modus);
+    // The other bar the dialogs use: both buttons at the right, 150 pixels wide each; with
+    // speichernAlsStandard the save button is the default button (Return) and the other one
+    // never becomes it.
+    QWidget *erzeugeButtonsRechts(DialogModus modus, bool speichernAlsStandard);
     // The member's rules, in their order; each through regel(). True: the input may be stored.
     virtual bool pruefeEingaben();
     // Stores the working object through its controller.
