@@ -152,6 +152,8 @@ void WettbewerbErgebnisWidget::aktualisiereStatusZeile()
         } else {
             statusZeile->setText(tr("Es sind noch keine Ergebnisse verfuegbar."));
         }
+        // A long line is read from its start.
+        statusZeile->setCursorPosition(0);
     });
     berechnenButton->setEnabled(editierbar);
 }
@@ -195,7 +197,7 @@ void WettbewerbErgebnisWidget::berechneUndUeberschreibeErgebnisse()
 {
     log(QStringLiteral("Aufruf von Berechne und Ueberschreibe Ergebnisse"));
     // One transaction: a failure keeps the old results.
-    ErgebnisHelper::berechneErgebnisse(ctx, wettbewerb);
+    ErgebnisHelper::berechneUndSchreibeErgebnisse(ctx, wettbewerb);
 }
 
 void WettbewerbErgebnisWidget::doubleClicked(TeilnehmerWertungsListeJoinModel *row, int)
