@@ -2465,6 +2465,42 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
 Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>ohne Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WettbewerbExportWidget</name>

@@ -11,6 +11,10 @@
 #include "WertungsListe.h"
 #include "Wettbewerb.h"
 #include "WettbewerbErgebnisWidget.h"
+#include "ArchiveHelper.h"
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -61,7 +65,8 @@ protected:
                                           jugend ? "'2006-06-06'" : "'1970-01-01'");
         const qlonglong t = neueTeilnahme(m, wettbewerbId);
         for (int summe : summen) {
-            const qlonglong daten = neueBildDaten(QString::number(++nummer),
+            ++nummer;
+            const qlonglong daten = neueBildDaten(QString::number(nummer),
                                                   QString::fromStdString(marke() + "-" + n(nummer)), jpeg(320, 240));
             const qlonglong b = neuesBild(t, sparte, QStringLiteral("%1 %2").arg(vorname).arg(summe), true, n(daten),
                                           n(summe));
@@ -108,7 +113,7 @@ TEST_F(ErgebnisTabTest, ComputedOnRequestShownRankedOnce)
     auto t = tab();
     EXPECT_EQ(t->gibStatusZeile()->text(), kKeine);
     EXPECT_TRUE(knopf(*t, "&Berechne Ergebnisse")->isEnabled());
-    EXPECT_FALSE(knopf(*t, "Ergebni&sse Speichern")->isEnabled());
+    EXPECT_TRUE(knopf(*t, "Ergebni&sse Speichern")->isEnabled());
 
     // No: nothing computed.
     boxen.answers.push_back(QMessageBox::No);
@@ -133,8 +138,10 @@ TEST_F(ErgebnisTabTest, ComputedOnRequestShownRankedOnce)
     t->show();
     saveScreenshot(t.get(), QStringLiteral("ergebnis_tab"));
 
-    // A user who may not write the competition sees the button off.
-    EXPECT_FALSE(knopf(*tab(false), "&Berechne Ergebnisse")->isEnabled());
+    // A user who may not write the competition can still save the results.
+    auto nurLesen = tab(false);
+    EXPECT_FALSE(knopf(*nurLesen, "&Berechne Ergebnisse")->isEnabled());
+    EXPECT_TRUE(knopf(*nurLesen, "Ergebni&sse Speichern")->isEnabled());
 }
 
 TEST_F(ErgebnisTabTest, StatusStepsRecomputeOnClosingAndAFailureKeepsTheOldResults)
@@ -226,4 +233,45 @@ TEST_F(ErgebnisTabTest, PicturesOfARankingRowAndOfARound)
     rundenDialog->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(rundeOffen.isNull());
+}
+
+TEST_F(ErgebnisTabTest, TheResultsArchiveHoldsEveryListAndEachCategorysSingleScores)
+{
+    teilnehmer("Anna", {7, 9});
+    // Two categories of one name, and one whose name loses its umlaut in the file name.
+    const qlonglong zweiteFarbe = neueSparte(wettbewerbId, QStringLiteral("Farbe"), n(code::erwachseneUndJugend));
+    neueSparte(wettbewerbId, QString::fromUtf8("Schwarzweiß"), n(code::erwachseneUndJugend));
+    auto t = tab();
+    boxen.answers.push_back(QMessageBox::Yes);
+    knopf(*t, "&Berechne Ergebnisse")->click();
+    sql("DELETE FROM StatistikData WHERE wettbewerb = " + n(wettbewerbId));
+
+    // Cancelled: nothing written, the statistics rebuilt all the same.
+    knopf(*t, "Ergebni&sse Speichern")->click();
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Daten nicht gespeichert"));
+    EXPECT_EQ(boxen.fileRequests.back().filter, QStringLiteral("ZIP-Archive *.zip"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StatistikData WHERE wettbewerb = " + n(wettbewerbId)), 4 + 14 * 3);
+
+    QTemporaryDir ordner;
+    boxen.files.push_back(ordner.filePath(QStringLiteral("ergebnisse.zip")));
+    knopf(*t, "Ergebni&sse Speichern")->click();
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Speicherung erfolgreich beendet"));
+    EXPECT_TRUE(boxen.messages.back().text.startsWith(QStringLiteral("Die Daten wurden erfolgreich gespeichert.  Dauer: ")));
+
+    QDir inhalt(ordner.filePath(QStringLiteral("inhalt")));
+    ASSERT_TRUE(QDir().mkpath(inhalt.path()));
+    ArchiveHelper::extractArchive(ctx.get(), inhalt, ordner.filePath(QStringLiteral("ergebnisse.zip")));
+    const QString d = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    QStringList erwartet{d + "_Adressen.csv", "statistik.csv", "E_" + d + "_Schwarzweiss.csv",
+                         "J_" + d + "_Schwarzweiss.csv"};
+    for (const char *liste : {"_E_T", "_E_TK", "_E_V", "_E_VK", "_J_T", "_J_TK", "_J_V", "_J_VK"})
+        erwartet << d + QString::fromLatin1(liste) + ".csv";
+    for (qlonglong id : {sparte, zweiteFarbe})
+        for (const char *klasse : {"E_", "J_"})
+            erwartet << QString::fromLatin1(klasse) + d + "_Farbe_" + QString::number(id) + ".csv";
+    erwartet.sort();
+    EXPECT_EQ(inhalt.entryList(QDir::Files, QDir::Name), erwartet);
+    QFile teilnehmerListe(inhalt.filePath(d + "_E_T.csv"));
+    ASSERT_TRUE(teilnehmerListe.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(teilnehmerListe.readAll().contains("Anna"));
 }
