@@ -883,6 +883,25 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>FotographischeTitelListe</name>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Verleihungsdatum</source>
+        <translation>Date awarded</translation>
+    </message>
+    <message>
+        <source>Höchster</source>
+        <translation>Highest</translation>
+    </message>
+</context>
+<context>
     <name>GrunddatenBearbeitenDialog</name>
     <message>
         <source>Interner Fehler</source>
@@ -1440,6 +1459,584 @@ Duration: %1</translation>
     </message>
 </context>
 <context>
+    <name>MitgliedAttributeWidgetFactory</name>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>&amp;Verein waehlen</source>
+        <translation>Choose &amp;club</translation>
+    </message>
+    <message>
+        <source>Gesamte Mitgliedsnummer</source>
+        <translation>Full member number</translation>
+    </message>
+    <message>
+        <source>Vereinsinterne Nummer</source>
+        <translation>Number within the club</translation>
+    </message>
+    <message>
+        <source>&amp;Nummer vorschlagen</source>
+        <translation>Propose &amp;number</translation>
+    </message>
+    <message>
+        <source>Mitgliedsart</source>
+        <translation>Kind of membership</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Datum Eintritt</source>
+        <translation>Date joined</translation>
+    </message>
+    <message>
+        <source>Datum Austritt</source>
+        <translation>Date left</translation>
+    </message>
+    <message>
+        <source>Beitrag bezahlt bis</source>
+        <translation>Fee paid until</translation>
+    </message>
+    <message>
+        <source>Aktuelles &amp;Jahr eintragen</source>
+        <translation>Current &amp;year</translation>
+    </message>
+    <message>
+        <source>Anrede</source>
+        <translation>Salutation</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Strasse und Hausnummer</source>
+        <translation>Street and number</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Verleihungsdatum</source>
+        <translation>Date awarded</translation>
+    </message>
+    <message>
+        <source>Höchster Titel</source>
+        <translation>Highest title</translation>
+    </message>
+    <message>
+        <source>Ausgetretene Mitglieder ausblenden</source>
+        <translation>Hide members who left</translation>
+    </message>
+</context>
+<context>
+    <name>MitgliedBearbeitenDialog</name>
+    <message>
+        <source>Mitglied anlegen</source>
+        <translation>New member</translation>
+    </message>
+    <message>
+        <source>Mitglied ansehen</source>
+        <translation>View member</translation>
+    </message>
+    <message>
+        <source>Mitglied bearbeiten</source>
+        <translation>Edit member</translation>
+    </message>
+    <message>
+        <source>Mitglied &amp;speichern</source>
+        <translation>&amp;Save member</translation>
+    </message>
+    <message>
+        <source>&amp;Mitgliedsdaten</source>
+        <translation>&amp;Member data</translation>
+    </message>
+    <message>
+        <source>&amp;Titel</source>
+        <translation>&amp;Titles</translation>
+    </message>
+    <message>
+        <source>&amp;Web-Benutzer</source>
+        <translation>&amp;Web user</translation>
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation>Really cancel?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Titel getaetigten Aenderungen verloren gehen.</source>
+        <translation>Do you really want to cancel?
+
+Please note that this loses in particular every change made on the Titles tab.</translation>
+    </message>
+    <message>
+        <source>Kein Verein ausgewaehlt</source>
+        <translation>No club chosen</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Verein fuer das Mitglied aus.</source>
+        <translation>Please choose a club for the member.</translation>
+    </message>
+    <message>
+        <source>Vereinsinterne Nummer schon vergeben</source>
+        <translation>Number within the club already taken</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie eine andere Nummer aus, oder lassen Sie sich eine noch freie vorschlagen.</source>
+        <translation>Please choose another number, or have a free one proposed.</translation>
+    </message>
+    <message>
+        <source>Vereinsinterne Nummer nicht angegeben</source>
+        <translation>Number within the club missing</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Mitgliedsnummer an, die innerhalb des Vereins eindeutig ist. </source>
+        <translation>Please enter a member number that is unique within the club. </translation>
+    </message>
+    <message>
+        <source>Mitgliedsart nicht angegeben</source>
+        <translation>Kind of membership missing</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Mitgliedsart an</source>
+        <translation>Please choose a kind of membership</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer zu lang</source>
+        <translation>Member number too long</translation>
+    </message>
+    <message>
+        <source>Der vereinsinterne Teil der Mitgliedsnummer darf bei Club-, Landesverbands- und Dachverbandsmitgliedern hoechstens drei Stellen umfassen.
+
+Bitte korrigieren Sie die Mitgliedsnummer.</source>
+        <translation>For club, regional and umbrella association members the part of the member number within the club may have at most three characters.
+
+Please correct the member number.</translation>
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation>E-mail address not valid.</translation>
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation>The e-mail address must contain an @ sign.</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation>Date of birth not valid</translation>
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date of birth is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Eintrittsdatum nicht korrekt angegeben</source>
+        <translation>Date joined not valid</translation>
+    </message>
+    <message>
+        <source>Der als Eintrittsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date joined is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Austrittsdatum nicht korrekt angegeben</source>
+        <translation>Date left not valid</translation>
+    </message>
+    <message>
+        <source>Der als Austrittsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date left is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Beitrag bezahlt bis nicht korrekt angegeben</source>
+        <translation>Fee paid until not valid</translation>
+    </message>
+    <message>
+        <source>Der im Feld Beitrag bezahlt bis angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 in the field fee paid until is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+</context>
+<context>
+    <name>MitgliedBearbeitenWidget</name>
+    <message>
+        <source>Mitglied</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>Mitgliedschaft</source>
+        <translation>Membership</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Noch keine Mitgliedsart ausgewaehlt</source>
+        <translation>No kind of membership chosen yet</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie zunaechst eine Mitgliedsart aus.</source>
+        <translation>Please choose a kind of membership first.</translation>
+    </message>
+    <message>
+        <source>Noch kein Verein ausgewaehlt</source>
+        <translation>No club chosen yet</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie zunaechst einen Verein aus.</source>
+        <translation>Please choose a club first.</translation>
+    </message>
+</context>
+<context>
+    <name>MitgliedTitelWidget</name>
+    <message>
+        <source>&amp;Hinzufuegen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den fotographischen Titel %1 des Mitglieds %2 %3 wirklich loeschen?</source>
+        <translation>Do you really want to delete the photographic title %1 of the member %2 %3?</translation>
+    </message>
+    <message>
+        <source>Titel wirklich loeschen?</source>
+        <translation>Really delete the title?</translation>
+    </message>
+</context>
+<context>
+    <name>MitgliedWebWidget</name>
+    <message>
+        <source>Status Web-Benutzer</source>
+        <translation>Web user status</translation>
+    </message>
+    <message>
+        <source>Passwort gleich Geburtsdatum</source>
+        <translation>password = date of birth</translation>
+    </message>
+    <message>
+        <source>Passwort gleich Mitgliedsnr.</source>
+        <translation>password = member no.</translation>
+    </message>
+    <message>
+        <source>Web-Benutzer a&amp;nlegen
+(Benutzername gleich Mitgliedsnr. und
+%1)</source>
+        <translation>Create web &amp;user
+(user name = member no. and
+%1)</translation>
+    </message>
+    <message>
+        <source>Passwort 
+ &amp;zuruecksetzen 
+(%1)</source>
+        <translation>&amp;Reset 
+ password 
+(%1)</translation>
+    </message>
+    <message>
+        <source>Benutzer mit Benutzername %1 vorhanden.</source>
+        <translation>User with user name %1 exists.</translation>
+    </message>
+    <message>
+        <source>Kein Benutzer %1 vorhanden.</source>
+        <translation>No user %1.</translation>
+    </message>
+    <message>
+        <source>Web-Benutzer nicht angelegt</source>
+        <translation>Web user not created</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Benutzer oder ein Datenbankkonto mit dem Namen %1, das nicht zu diesem Mitglied gehoert.</source>
+        <translation>There already is a user or a database account named %1 that does not belong to this member.</translation>
+    </message>
+    <message>
+        <source>Passwort zurueckgesetzt</source>
+        <translation>Password reset</translation>
+    </message>
+    <message>
+        <source>Das Passwort wurde erfolgreich zurueckgesetzt.</source>
+        <translation>The password has been reset.</translation>
+    </message>
+</context>
+<context>
+    <name>MitgliederSucheDialog</name>
+    <message>
+        <source>Mitglied suchen</source>
+        <translation>Find member</translation>
+    </message>
+    <message>
+        <source>Gefundene Mitglieder, bitte eines davon auswaehlen</source>
+        <translation>Members found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Mitglied auswaehlen</source>
+        <translation>Choose member</translation>
+    </message>
+</context>
+<context>
+    <name>Mitgliederliste</name>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Mitgliedsart</source>
+        <translation>Kind of membership</translation>
+    </message>
+    <message>
+        <source>Jugend</source>
+        <translation>Youth</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Beitrag bezahlt bis</source>
+        <translation>Fee paid until</translation>
+    </message>
+</context>
+<context>
+    <name>Mitgliedersuche</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
+        <translation>&amp;Reset fields</translation>
+    </message>
+</context>
+<context>
+    <name>Mitgliederverwaltung</name>
+    <message>
+        <source>Mitglieder&amp;suche</source>
+        <translation>Member &amp;search</translation>
+    </message>
+    <message>
+        <source>Moeglicherweise durch Neu, Bearbeiten oder Loeschen veraendertes Suchergebnis</source>
+        <translation>Search result, possibly changed by New, Edit or Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Adress&amp;daten speichern</source>
+        <translation>Save &amp;addresses</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Mitgliederverwaltung</source>
+        <translation>Member administration</translation>
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation>(without user name)</translation>
+    </message>
+    <message>
+        <source>Loeschen nicht moeglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 kann nicht geloescht werden. Es ist als Mitglied des Benutzers %3 eingetragen.  Daher muss zunaechst diese Verknuepfung ueber die Benutzerverwaltung geloest oder der Benutzer geloescht werden.</source>
+        <translation>The member %1 %2 cannot be deleted. It is recorded as the member of the user %3.  So first that link must be removed in the user administration, or the user deleted.</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 kann nicht geloescht werden. Es ist im Wettbewerb %3 mit der Nummer %4 entweder als Teilnehmer oder als Juror taetig (gewesen).</source>
+        <translation>The member %1 %2 cannot be deleted. It is (or was) a participant or juror in the competition %3 with the number %4.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Mitglied mit dem Namen %1 %2 wirklich loeschen? 
+
+Wenn Sie mit Ja antworten, werden das Mitglied und seine fotographischen Titel geloescht.</source>
+        <translation>Do you really want to delete the member named %1 %2? 
+
+If you answer Yes, the member and its photographic titles are deleted.</translation>
+    </message>
+    <message>
+        <source>Mitglied wirklich loeschen?</source>
+        <translation>Really delete the member?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during the export: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT gespeichert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+So the data could NOT be saved.Please remove the cause and try again.</translation>
+    </message>
+    <message>
+        <source>Daten erfolgreich gespeichert</source>
+        <translation>Data saved</translation>
+    </message>
+    <message>
+        <source>Die Adressdaten wurden erfolgreich gespeichert.</source>
+        <translation>The addresses have been saved.</translation>
+    </message>
+    <message>
+        <source>%1 Mitglieder gefunden</source>
+        <translation>%1 members found</translation>
+    </message>
+</context>
+<context>
+    <name>MitgliedsPruefer</name>
+    <message>
+        <source>Mussfeld nicht ausgefüllt</source>
+        <translation>Mandatory field empty</translation>
+    </message>
+    <message>
+        <source>Das Feld Mitgliedsnummer muss immer ausgefüllt werden.</source>
+        <translation>The field member number must always be filled in.</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer bereits vorhanden</source>
+        <translation>Member number already exists</translation>
+    </message>
+    <message>
+        <source>Die Mitgliedsnummer, die Sie gerade vergeben wollen, gibt es bereits in der Datenbank.
+
+  Bitte vergeben Sie eine andere Mitgliedsnummer.</source>
+        <translation>The member number you are about to give already exists in the database.
+
+  Please give another member number.</translation>
+    </message>
+    <message>
+        <source>Format der Telefonnummer</source>
+        <translation>Format of the phone number</translation>
+    </message>
+    <message>
+        <source>Die Telefonnummer muss nach dem Muster +43-512-123456 aufgebaut sein</source>
+        <translation>The phone number must follow the pattern +43-512-123456</translation>
+    </message>
+    <message>
+        <source>Format der Mobilfunknummer</source>
+        <translation>Format of the mobile number</translation>
+    </message>
+    <message>
+        <source>Die Mobilfunknummer muss nach dem Muster +43-676-123456 aufgebaut sein</source>
+        <translation>The mobile number must follow the pattern +43-676-123456</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer zu lang</source>
+        <translation>Member number too long</translation>
+    </message>
+    <message>
+        <source>Die gesamte Nummer darf hoechstens 20 Zeichen lang sein.</source>
+        <translation>The full number may have at most 20 characters.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Binaerdaten zu gross</source>
@@ -1811,6 +2408,10 @@ The requested action could therefore not be carried out.</translation>
         <source>(keine Daten</source>
         <translation>(no data</translation>
     </message>
+    <message>
+        <source>Vereinsnummer zu lang</source>
+        <translation>Club number too long</translation>
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -2041,6 +2642,53 @@ The member can therefore not be removed.</translation>
     <message>
         <source>Punkte</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>TitelBearbeitenDialog</name>
+    <message>
+        <source>Neuen Titel anlegen</source>
+        <translation>New title</translation>
+    </message>
+    <message>
+        <source>Informationen zum Titel</source>
+        <translation>Title information</translation>
+    </message>
+    <message>
+        <source>Titel bearbeiten</source>
+        <translation>Edit title</translation>
+    </message>
+    <message>
+        <source>Neuen Titel &amp;speichern</source>
+        <translation>&amp;Save new title</translation>
+    </message>
+    <message>
+        <source>Kein Titel angegeben</source>
+        <translation>No title given</translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Titel aus.</source>
+        <translation>Please fill in the field title.</translation>
+    </message>
+    <message>
+        <source>Keine Titelart angegeben</source>
+        <translation>No kind of title given</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie im Feld Art eine der Moeglichkeiten aus.</source>
+        <translation>Please choose one of the kinds in the field kind.</translation>
+    </message>
+    <message>
+        <source>Verleihungsdatum nicht korrekt angegeben</source>
+        <translation>Date awarded not valid</translation>
+    </message>
+    <message>
+        <source>Der als Verleihungsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date awarded is no valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>

@@ -36,13 +36,13 @@ QStringList pfad(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char('.'));
 }
 
-ListColumn spalte(const char *path, const char *header, ExportConverter *(*makeConverter)() = nullptr)
+ListExportColumn spalte(const char *path, const char *header, ExportConverter *(*makeConverter)() = nullptr)
 {
-    return ListColumn{pfad(path), QString::fromLatin1(header), makeConverter};
+    return ListExportColumn{pfad(path), QString::fromLatin1(header), makeConverter};
 }
 
 ListExport liste(const char *entity, const char *location, const char *prefix, const char *suffix,
-                 std::vector<ListColumn> columns)
+                 std::vector<ListExportColumn> columns)
 {
     return ListExport{QString::fromLatin1(entity), QString::fromLatin1(location), QString::fromUtf8(prefix),
                       QString::fromUtf8(suffix), std::move(columns)};
@@ -157,7 +157,7 @@ void ListExportCallStrategy::execute(DatabaseContext *ctx, QString fileName)
     std::vector<std::unique_ptr<ExportConverter>> converters;
     std::vector<std::unique_ptr<ExportAttributePath>> paths;
     std::vector<ExportAttributePath *> columns;
-    for (const ListColumn &column : list.columns) {
+    for (const ListExportColumn &column : list.columns) {
         ExportConverter *converter = nullptr;
         if (column.makeConverter) {
             converters.emplace_back(column.makeConverter());

@@ -27,7 +27,7 @@ class Wettbewerb;
 
 // One column of a list: the path from the row to the value, its header, and the converter that
 // computes it (made afresh for each run; none for plain values).
-struct ListColumn
+struct ListExportColumn
 {
     QStringList path;
     QString header;
@@ -43,7 +43,7 @@ struct ListExport
     QString location;
     QString logPrefix;
     QString logSuffix;
-    std::vector<ListColumn> columns;
+    std::vector<ListExportColumn> columns;
 };
 
 // Writes the rows (in their order) of the table entity with the given columns in the list format.

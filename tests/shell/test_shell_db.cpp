@@ -10,6 +10,7 @@
 #include "Kontextzeile.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
+#include "Mitgliederverwaltung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,7 +155,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger", "    -",
         "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
-        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
+        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
         "  &Oeffnen", "  -", "  &Loeschen", "&Administration", "  (&Benutzerverwaltung)",
         "  &Datenberechtigungen ein/ausschalten", "  (Log-&Einstellungen verwalten)", "  (&Log-Meldungen ansehen)",
@@ -172,7 +173,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     const QStringList expectedUser = {
         "&Datei", "  (Daten &importieren)", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger",
-        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  (&Mitgliederverwaltung)", "&Verein", "  (Aus&waehlen)",
+        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  (Aus&waehlen)",
         "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
         "&Benutzer", "  (Eigene &Datenberechtigungen Ansehen)", "  (&Passwort Aendern)", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(userMenus, expectedUser) << userMenus.join('\n').toStdString();
@@ -322,4 +323,28 @@ TEST_F(ShellTest, ModeDialogStoresTheChoiceAndAboutBoxShowsTheVersions)
     EXPECT_EQ(about->getFeld(3)->text(), QStringLiteral("1.37"));
     EXPECT_TRUE(about->getFeld(3)->isReadOnly());
     saveScreenshot(about, QStringLiteral("hilfe_ueber_dialog"));
+}
+
+TEST_F(ShellTest, MemberAdministrationOpensFromTheMenuAndReportsToTheContextLine)
+{
+    RecordingDialogs dialogs;
+    ModalScript script({login(QStringLiteral("root"), TestDatabase::rootPassword())});
+    MainWindow window;
+    ASSERT_FALSE(window.ersteAnmeldungAbgebrochen());
+    QAction *eintrag = nullptr;
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("&Mitgliederverwaltung"))
+            eintrag = action;
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->trigger();
+    auto *verwaltung = window.findChild<Mitgliederverwaltung *>();
+    ASSERT_NE(verwaltung, nullptr);
+    EXPECT_EQ(verwaltung->windowTitle(), "Mitgliederverwaltung");
+    EXPECT_TRUE(verwaltung->isVisible());
+    EXPECT_TRUE(verwaltung->testAttribute(Qt::WA_DeleteOnClose));
+    verwaltung->findChild<QLineEdit *>(QStringLiteral("nachname"))->setText(QStringLiteral("KeinSolcherName"));
+    clickButton(verwaltung, QStringLiteral("&Suchen"));
+    EXPECT_EQ(window.getKontextzeile()->statusText(), "Status: 0 Mitglieder gefunden");
+    clickButton(verwaltung, QStringLiteral("S&chliessen"));
+    EXPECT_EQ(window.getKontextzeile()->statusText(), "");
 }

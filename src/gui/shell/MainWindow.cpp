@@ -22,6 +22,7 @@
 #include "Kontextzeile.h"
 #include "ListExportCallStrategies.h"
 #include "LoginDialog.h"
+#include "Mitgliederverwaltung.h"
 #include "PersistenceException.h"
 #include "Verein.h"
 #include "Wettbewerb.h"
@@ -206,7 +207,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     datei->addAction(factory.createBeendenAction(this, this));
 
     QMenu *stammdaten = bar->addMenu(tr("&Stammdaten"));
-    stammdaten->addAction(spaeter(factory.createOeffneMitgliederverwaltungAction(this, this)));
+    stammdaten->addAction(factory.createOeffneMitgliederverwaltungAction(this, this));
 
     QMenu *verein = bar->addMenu(tr("&Verein"));
     verein->addAction(spaeter(factory.createWaehleVereinAusAction(this, this)));
@@ -392,9 +393,20 @@ void MainWindow::beenden()
     runGuarded(this, [] { QCoreApplication::quit(); });
 }
 
-// The club, member, competition and administration windows come with their own parts of the
-// program; their menu entries are disabled until then.
-void MainWindow::oeffneMitgliederverwaltung() {}
+// Modal, but shown without waiting: the window deletes itself when it is closed.
+void MainWindow::oeffneMitgliederverwaltung()
+{
+    log(QStringLiteral("Aufruf von Oeffne Mitgliederverwaltung"));
+    runGuarded(this, [this] {
+        auto *verwaltung = new Mitgliederverwaltung(zentralesWidget, context.get(), ausgewaehlterVerein.get());
+        connect(verwaltung, &Mitgliederverwaltung::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
+        verwaltung->show();
+        verwaltung->activateWindow();
+    });
+}
+
+// The club, competition and administration windows come with their own parts of the program;
+// their menu entries are disabled until then.
 void MainWindow::legeVereinAn() {}
 void MainWindow::waehleVereinAus() {}
 void MainWindow::seheVereinAn() {}

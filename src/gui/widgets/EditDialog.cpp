@@ -114,6 +114,11 @@ QString EditDialog::pruefungErfolgreichText(bool)
     return QStringLiteral("==> Pruefung erfolgreich");
 }
 
+bool EditDialog::abbrechenBestaetigt()
+{
+    return true;
+}
+
 bool EditDialog::regel(bool ok, const QString &kurzText, const QString &titel, const QString &text)
 {
     if (ok)
@@ -152,13 +157,14 @@ QAbstractListModel *EditDialog::arbeitsObjekt()
 void EditDialog::schliessenOhneSpeichern()
 {
     logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
-    reject();
+    if (modus == ANSEHEN || abbrechenBestaetigt())
+        reject();
 }
 
 void EditDialog::schliessenUndSpeichern()
 {
     runGuarded(this, [this] {
-        log(QStringLiteral("Aufruf von Schliessen und Speichern"));
+        log(texte.aufrufSpeichern);
         formular->submit();
         if (!pruefeEingaben())
             return;

@@ -47,6 +47,8 @@ public:
         // class there (empty: the log location).
         QString logOrt = QString();
         QString ortOeffnenUndAbbrechen = QString();
+        // The log line of the save button (an own one where the window's log names it otherwise).
+        QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
     };
 
     ~EditDialog() override;
@@ -76,6 +78,9 @@ protected:
     virtual void nachDemSpeichern(bool warNeu);
     // The log line after passed checks; warNeu: the working object is an entity without id.
     virtual QString pruefungErfolgreichText(bool warNeu);
+    // Asked by the cancel button before it closes the dialog; false keeps it open (for a window
+    // that asks whether its changes may be lost). The window's own close button is not asked.
+    virtual bool abbrechenBestaetigt();
 
     // One rule: when ok is false, logs kurzText (category "Fehlermeldung") and shows the box.
     bool regel(bool ok, const QString &kurzText, const QString &titel, const QString &text);

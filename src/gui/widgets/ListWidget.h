@@ -111,6 +111,16 @@ public:
     }
     // Null unless exactly one row is selected.
     Row *getMarkierteListenzeile() { return isOneRowSelected() ? getListenzeile(getSelectedRow()) : nullptr; }
+    // Every row object in display order (the list keeps them); one that is no Row is left out,
+    // with the line on standard output.
+    std::vector<Row *> getListenzeilen()
+    {
+        std::vector<Row *> rows;
+        for (int row = 0; row < getRowCount(); ++row)
+            if (Row *typed = getListenzeile(row))
+                rows.push_back(typed);
+        return rows;
+    }
     // Takes the rows over, one reset, then the default order.
     void setzeListe(std::vector<Row *> rows)
     {

@@ -1,0 +1,169 @@
+#include "MitgliedsnummernManager.h"
+
+#include "CodeManager.h"
+#include "CodeValue.h"
+#include "ColumnWidth.h"
+#include "DatabaseContext.h"
+#include "Exception.h"
+#include "Mitglied.h"
+#include "MitgliedController.h"
+#include "MitgliedsPruefer.h"
+#include "TransactionGuard.h"
+#include "Verein.h"
+#include "VereinController.h"
+#include "VereinNachIdSearchModel.h"
+#include "VereinsNummernManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+const QString kNichtmitglied = QStringLiteral("Nichtmitglied");
+
+template <class E>
+void loesche(std::vector<E *> &objekte)
+{
+    for (E *objekt : objekte)
+        delete objekt;
+    objekte.clear();
+}
+
+QString vereinsNummerDesMitglieds(DatabaseContext *ctx, const Mitglied *mitglied)
+{
+    if (!mitglied->hasVerein())
+        return QString();
+    VereinNachIdSearchModel kriterien;
+    kriterien.setId(mitglied->getVerein());
+    std::vector<Verein *> vereine = VereinController().search(ctx, &kriterien);
+    QString nummer;
+    if (vereine.size() == 1) {
+        if (vereine.front()->hasVereinsNummerKomplett())
+            nummer = vereine.front()->getVereinsNummerKomplett();
+    } else {
+        const char *fall = vereine.empty() ? "Kein Verein" : "Mehrer Vereine";
+        std::fprintf(stderr, "MitgliedsnummernManager - Dateninkonsistenz: %s mit Id %lld gefunden.\n", fall,
+                     mitglied->getVerein());
+    }
+    loesche(vereine);
+    return nummer;
+}
+
+void pruefeLaenge(const QString &nummer, int maximum, const QString &titel)
+{
+    if (nummer.size() > maximum)
+        throw Exception(QStringLiteral("Mitglied"), QStringLiteral("MitgliedsnummernManager"), titel,
+                        MitgliedsPruefer::getNummerZuLangFehlertext());
+}
+
+void aktualisiere(DatabaseContext *ctx, Verein *verein, std::set<qlonglong> &gesehen)
+{
+    if (!verein->hasId() || !gesehen.insert(verein->getId()).second)
+        return;
+    const QString vereinsNummer = verein->hasVereinsNummerKomplett() ? verein->getVereinsNummerKomplett() : QString();
+
+    VereinController vereinController;
+    std::vector<Verein *> untervereine = vereinController.findExact(ctx, {{QStringLiteral("dachverband"), verein->getId()}});
+    std::printf("%zu Untervereine gefunden.\n", untervereine.size());
+    try {
+        for (Verein *unterverein : untervereine) {
+            // The superior's number is the one just set on the object above.
+            const QString neu = VereinsNummernManager::haengeLokaleNummerAn(unterverein, vereinsNummer);
+            pruefeLaenge(neu, VereinsNummernManager::maximaleNummernLaenge(),
+                         VereinsNummernManager::getVereinsnummerZuLangFehlertitel());
+            unterverein->setVereinsNummerKomplett(neu);
+            vereinController.save(ctx, unterverein);
+            aktualisiere(ctx, unterverein, gesehen);
+        }
+    } catch (...) {
+        loesche(untervereine);
+        throw;
+    }
+    loesche(untervereine);
+
+    MitgliedController mitgliedController;
+    std::vector<Mitglied *> mitglieder = mitgliedController.findExact(ctx, {{QStringLiteral("verein"), verein->getId()}});
+    try {
+        const int maximum = MitgliedsnummernManager::maximaleNummernLaenge();
+        for (Mitglied *mitglied : mitglieder) {
+            const QString komplett =
+                MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummer, false);
+            const QString schluessel =
+                MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummer, true);
+            pruefeLaenge(komplett, maximum, MitgliedsPruefer::getMitgliedsnummerZuLangFehlertitel());
+            pruefeLaenge(schluessel, maximum, MitgliedsPruefer::getMitgliedsnummerZuLangFehlertitel());
+            mitglied->setMitgliedsNummerKomplett(komplett);
+            mitglied->setMitgliedsNummerSchluessel(schluessel);
+            mitgliedController.save(ctx, mitglied);
+        }
+    } catch (...) {
+        loesche(mitglieder);
+        throw;
+    }
+    loesche(mitglieder);
+}
+
+} // namespace
+
+QString MitgliedsnummernManager::kuerzelFuerMitgliedsart(const QString &mitgliedsArtName)
+{
+    if (mitgliedsArtName == QLatin1String("Club"))
+        return QStringLiteral("C");
+    if (mitgliedsArtName == QLatin1String("Landesverband"))
+        return QStringLiteral("L");
+    if (mitgliedsArtName == kNichtmitglied)
+        return QStringLiteral("N");
+    return QString();
+}
+
+QString MitgliedsnummernManager::berechneMitgliedsnummer(const QString &vereinsNummer, const QString &nummerImVerein,
+                                                         const QString &mitgliedsArtName, bool schluessel)
+{
+    if (schluessel)
+        return vereinsNummer + nummerImVerein;
+    const QString kuerzel = kuerzelFuerMitgliedsart(mitgliedsArtName);
+    if (mitgliedsArtName == kNichtmitglied)
+        return vereinsNummer + kuerzel + nummerImVerein;
+    return vereinsNummer + nummerImVerein + kuerzel;
+}
+
+QString MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(DatabaseContext *ctx, const Mitglied *mitglied,
+                                                                     const QString &vereinsNummer, bool schluessel)
+{
+    QString artName;
+    if (mitglied->hasMitgliedsArt()) {
+        std::unique_ptr<CodeValue> art(ctx->getCodeManager()->getCodeValueById(mitglied->getMitgliedsArt()));
+        if (art && art->hasName())
+            artName = art->getName();
+    }
+    const QString nummerImVerein =
+        mitglied->hasMitgliedsNummerImVerein() ? mitglied->getMitgliedsNummerImVerein() : QString();
+    return berechneMitgliedsnummer(vereinsNummer, nummerImVerein, artName, schluessel);
+}
+
+QString MitgliedsnummernManager::berechneMitgliedsnummerKomplett(DatabaseContext *ctx, const Mitglied *mitglied)
+{
+    return berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummerDesMitglieds(ctx, mitglied), false);
+}
+
+QString MitgliedsnummernManager::berechneMitgliedsnummerSchluessel(DatabaseContext *ctx, const Mitglied *mitglied)
+{
+    return berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummerDesMitglieds(ctx, mitglied), true);
+}
+
+void MitgliedsnummernManager::aktualisiereVereinsMitglieder(DatabaseContext *ctx, Verein *verein)
+{
+    TransactionGuard transaktion(ctx);
+    std::set<qlonglong> gesehen;
+    aktualisiere(ctx, verein, gesehen);
+    transaktion.commit();
+}
+
+int MitgliedsnummernManager::maximaleNummernLaenge()
+{
+    return std::min(textColumnWidth(QStringLiteral("Mitglied"), QStringLiteral("mitgliedsNummerKomplett")),
+                    textColumnWidth(QStringLiteral("Mitglied"), QStringLiteral("mitgliedsNummerSchluessel")));
+}

@@ -1,0 +1,52 @@
+#include "VereinsNummernManager.h"
+
+#include "ColumnWidth.h"
+#include "DatabaseContext.h"
+#include "Verein.h"
+#include "VereinController.h"
+#include "VereinNachIdSearchModel.h"
+
+#include <QObject>
+#include <cstdio>
+#include <vector>
+
+QString VereinsNummernManager::berechneVereinsNummerKomplett(DatabaseContext *ctx, const Verein *verein)
+{
+    const QString bisher = verein->hasVereinsNummerKomplett() ? verein->getVereinsNummerKomplett() : QString();
+    if (!verein->hasDachverband())
+        return haengeLokaleNummerAn(verein, QString());
+
+    VereinNachIdSearchModel kriterien;
+    kriterien.setId(verein->getDachverband());
+    std::vector<Verein *> gefunden = VereinController().search(ctx, &kriterien);
+    QString ergebnis = bisher;
+    if (gefunden.size() == 1) {
+        const Verein *dachverband = gefunden.front();
+        ergebnis = haengeLokaleNummerAn(
+            verein, dachverband->hasVereinsNummerKomplett() ? dachverband->getVereinsNummerKomplett() : QString());
+    } else if (gefunden.size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     (QStringLiteral("VereinsNummernManager - Dateninkonsistenz: Mehrer Dachverbände mit Id ")
+                      + QString::number(verein->getDachverband()) + QStringLiteral(" gefunden."))
+                         .toUtf8()
+                         .constData());
+    }
+    for (Verein *v : gefunden)
+        delete v;
+    return ergebnis;
+}
+
+QString VereinsNummernManager::haengeLokaleNummerAn(const Verein *verein, const QString &prefix)
+{
+    return verein->hasVereinsNummerLokal() ? prefix + verein->getVereinsNummerLokal() : prefix;
+}
+
+int VereinsNummernManager::maximaleNummernLaenge()
+{
+    return textColumnWidth(QStringLiteral("Verein"), QStringLiteral("vereinsNummerKomplett"));
+}
+
+QString VereinsNummernManager::getVereinsnummerZuLangFehlertitel()
+{
+    return QObject::tr("Vereinsnummer zu lang");
+}

@@ -1,0 +1,35 @@
+#include "ColumnWidth.h"
+
+#include "DataModelBuilder.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const DataModelDescription &description()
+{
+    static const std::unique_ptr<DataModelDescription> built(DataModelBuilder().build());
+    return *built;
+}
+
+} // namespace
+
+int textColumnWidth(const QString &entity, const QString &attribute)
+{
+    const EntityDescription *e = description().getEntityByName(entity);
+    const AttributeDescription *a = e ? e->getAttribute(attribute) : nullptr;
+    if (!a)
+        return -1;
+    static const QRegularExpression textType(QStringLiteral("^(?:var)?char\\((\\d+)\\)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = textType.match(a->getDbType().trimmed());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+int editorLimit(int ownLimit, const QString &entity, const QString &attribute)
+{
+    const int width = textColumnWidth(entity, attribute);
+    return width > 0 ? std::min(ownLimit, width) : ownLimit;
+}
