@@ -35,6 +35,8 @@ TEST_F(BilderSucheTest, PrefixesOfValidPicturesOfTheCompetition)
     neuesBild(t, farbe, "Abendlicht", true, "NULL", "9");
     neuesBild(t, natur, "Amsel", true);
     neuesBild(t, farbe, "Abendstern", false);
+    const qlonglong andere = neueTeilnahme(neuesMitglied(verein, "Udo", "Zorn", marke() + "-u"), wettbewerbId);
+    neuesBild(andere, farbe, "Zwielicht", true);
     // "9" sorts below "12*": the star is not part of the number.
     sql("UPDATE Bild SET bewertungString = CONCAT(bewertung, IF(angenommen, '*', '')) WHERE bewertung IS NOT NULL AND "
         "wettbewerbsTeilnahme = " + n(t));
@@ -59,7 +61,7 @@ TEST_F(BilderSucheTest, PrefixesOfValidPicturesOfTheCompetition)
     QTest::keyClick(suche, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(liste->getRowCount(), 0);
     QTest::keyClick(suche, Qt::Key_Return);
-    ASSERT_EQ(liste->getRowCount(), 2);
+    ASSERT_EQ(liste->getRowCount(), 3);
     EXPECT_EQ(liste->getListenzeile(0)->getBildTitel(), QStringLiteral("Abendrot"));
     saveScreenshot(&fenster, QStringLiteral("bilder_suche"));
 
@@ -67,5 +69,11 @@ TEST_F(BilderSucheTest, PrefixesOfValidPicturesOfTheCompetition)
     EXPECT_TRUE(felder.at(1)->text().isEmpty());
     EXPECT_EQ(felder.at(0)->text(), QStringLiteral("Fruehjahrssalon"));
     suche->suche();
-    EXPECT_EQ(liste->getRowCount(), 3);
+    EXPECT_EQ(liste->getRowCount(), 4);
+    // The first letters of a last name.
+    felder.at(3)->setFocus();
+    QTest::keyClicks(felder.at(3), QStringLiteral("Zo"));
+    QTest::keyClick(suche, Qt::Key_Return);
+    ASSERT_EQ(liste->getRowCount(), 1);
+    EXPECT_EQ(liste->getListenzeile(0)->getBildTitel(), QStringLiteral("Zwielicht"));
 }
