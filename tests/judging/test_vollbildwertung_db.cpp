@@ -364,6 +364,10 @@ TEST_F(VollbildWertungTest, ADatabaseErrorWhileScoringWritesNothingAndTheDialogG
     EXPECT_EQ(einzelwertungen(), "5 6 - ");
     EXPECT_EQ(summen(w), "-/-");
     EXPECT_TRUE(dialog->gibGesamtwertungFeld()->text().isEmpty());
+    // The list shows what is stored: confirming now finds the picture incomplete.
+    taste(Qt::Key_N);
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Wertung nicht vollstaendig"));
+    EXPECT_EQ(summen(w), "-/-");
     ASSERT_TRUE(dialog);
     druecke(dC, 7);
     EXPECT_EQ(einzelwertungen(), "5 6 7 ");
