@@ -3170,6 +3170,42 @@ VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren
 Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ohne Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WettbewerbExportWidget</name>

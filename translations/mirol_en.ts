@@ -3273,6 +3273,46 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
 
 Please note: results computed before will be overwritten!</translation>
     </message>
+    <message>
+        <source>ohne Name</source>
+        <translation>without name</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP archives *.zip</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during export: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+The data could therefore NOT be exported.Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation>Data not saved</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation>The data were not saved.</translation>
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation>The data were saved successfully.  Duration: %1</translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbExportWidget</name>
