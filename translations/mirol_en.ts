@@ -561,22 +561,6 @@ This is an internal error.  Please contact the administrator.</translation>
         <source>Suche &amp;zuruecksetzen</source>
         <translation>&amp;Reset search</translation>
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation>Last name</translation>
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation>Full member number</translation>
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation>Youth</translation>
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -3667,6 +3651,93 @@ Please note that neither the judging mode nor the number of rounds can be change
         <source>Kein Status vorhanden</source>
         <translation>No status available</translation>
     </message>
+    <message>
+        <source>B&amp;ilder</source>
+        <translation>P&amp;ictures</translation>
+    </message>
+    <message>
+        <source>&amp;Wertung</source>
+        <translation>&amp;Judging</translation>
+    </message>
+    <message>
+        <source>E&amp;rgebnisse</source>
+        <translation>&amp;Results</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBilderWidget</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Details &amp;Ansehen</source>
+        <translation>&amp;View details</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild Ansehen</source>
+        <translation>View full &amp;screen</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Alle ungueltigen Loeschen</source>
+        <translation>Delete all invalid</translation>
+    </message>
+    <message>
+        <source>%1 Bilder gefunden</source>
+        <translation>%1 pictures found</translation>
+    </message>
+    <message>
+        <source>Annahmeschluss eigentlich schon verstrichen</source>
+        <translation>Entry deadline has actually passed</translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, ein neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses als letztes einsortiert.  
+
+Wollen Sie fortfahren?</source>
+        <translation>The entry deadline for pictures has actually passed.  As long as judging has not progressed too far, Mirol can still try to create a new picture.  If an order has been generated already, it would be placed last.  
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, das Bild zu loeschen.
+
+Wollen Sie fortfahren?</source>
+        <translation>The entry deadline for pictures has actually passed.  As long as judging has not progressed too far, Mirol can still try to delete the picture.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen? 
+
+VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren, gehen diese unwiederbringlich verloren!</source>
+        <translation>Do you really want to delete the picture %1? 
+
+CAUTION: There are scores for this picture. If you continue, they are lost irretrievably!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen?</source>
+        <translation>Do you really want to delete the picture %1?</translation>
+    </message>
+    <message>
+        <source>Bild wirklich entfernen?</source>
+        <translation>Really remove the picture?</translation>
+    </message>
+    <message>
+        <source>Ungültige Bilder loeschen?</source>
+        <translation>Delete invalid pictures?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle ungueltigen Bilder (d.h. die nicht vollständig über die Webschnittstelle eingegebenen) löschen?</source>
+        <translation>Do you really want to delete all invalid pictures (those not entered completely through the web interface)?</translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbErgebnisWidget</name>
@@ -3729,6 +3800,46 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
         <translation>Do you really want to compute the competition results now? 
 
 Please note: results computed before will be overwritten!</translation>
+    </message>
+    <message>
+        <source>ohne Name</source>
+        <translation>without name</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP archives *.zip</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during export: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+The data could therefore NOT be exported.Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation>Data not saved</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation>The data were not saved.</translation>
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation>The data were saved successfully.  Duration: %1</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4126,107 @@ including the
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbWertungsWidget</name>
+    <message>
+        <source>Einstellungen Anse&amp;hen</source>
+        <translation>View setti&amp;ngs</translation>
+    </message>
+    <message>
+        <source>Reihen&amp;folge Generieren</source>
+        <translation>Generate &amp;order</translation>
+    </message>
+    <message>
+        <source>Reihe&amp;nfolge Speichern</source>
+        <translation>Save order to &amp;file</translation>
+    </message>
+    <message>
+        <source>Wertung &amp;beginnen
+ bzw. fortsetzen</source>
+        <translation>&amp;Begin or continue
+ judging</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen bearbeiten</source>
+        <translation>&amp;Edit settings</translation>
+    </message>
+    <message>
+        <source>Wertungen &amp;ansehen</source>
+        <translation>View &amp;scores</translation>
+    </message>
+    <message>
+        <source>Generierung nicht moeglich</source>
+        <translation>Generation not possible</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann nur generiert werden, solange der Durchgang noch nicht gestartet ist.</source>
+        <translation>The order can only be generated as long as the round has not started.</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann erst generiert werden, wenn der Basisdurchgang abgeschlossen ist.</source>
+        <translation>The order can only be generated once the base round is finished.</translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation>No sort order given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation>Please give a sort order.</translation>
+    </message>
+    <message>
+        <source>Reihenfolge war bereits generiert</source>
+        <translation>Order was generated already</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge war bereits generiert.  Soll sie ueberschrieben werden?</source>
+        <translation>The order was generated already.  Should it be overwritten?</translation>
+    </message>
+    <message>
+        <source>Wertung nicht moeglich</source>
+        <translation>Judging not possible</translation>
+    </message>
+    <message>
+        <source>Eine Wertung kann nur fuer &quot;echte&quot; Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation>Judging is only possible for &quot;real&quot; rounds, not for a total ranking row.</translation>
+    </message>
+    <message>
+        <source>Wirklich zur Wertung zurueckkehren?</source>
+        <translation>Really return to judging?</translation>
+    </message>
+    <message>
+        <source>Dieser Durchgang wurde bereits abgeschlossen.  Wollen Sie wirklich zur Wertung zurueckkehren?  Da einmal jurierte Durchgaenge nie mehr angetastet werden, sollten Sie dies nur tun, wenn Sie wissen was Sie tun. 
+
+ In diesem Sinn ist diese Moeglichkeit nur vorhanden, um eventuelle Bedienfehler korrigieren zu koennen. 
+
+Wollen Sie wirklich zur Wertung zurueckkehren?</source>
+        <translation>This round has been finished already.  Do you really want to return to judging?  Since rounds once judged are never touched again, you should do this only if you know what you are doing. 
+
+ This possibility exists only to correct operating errors. 
+
+Do you really want to return to judging?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie dies wirklich tun?  Bestaetigen Sie bitte nochmals.</source>
+        <translation>Do you really want to do this?  Please confirm once more.</translation>
+    </message>
+    <message>
+        <source>Der zweite Durchgang kann erst gestartet werden, nachdem der erste abgeschlossen wurde.</source>
+        <translation>The second round can only be started after the first one has been finished.</translation>
+    </message>
+    <message>
+        <source>Mit der Jurierung beginnen?</source>
+        <translation>Begin judging?</translation>
+    </message>
+    <message>
+        <source>Sobald Sie diese Frage mit Ja beantworten, wird das erste bzw. naechste Bild dieses Jurierungsdurchgangs gezeigt.
+
+ Wollen Sie jetzt mit der Jurierung beginnen bzw. mit ihr fortfahren?</source>
+        <translation>As soon as you answer Yes, the first or next picture of this judging round is shown.
+
+ Do you want to begin or continue judging now?</translation>
     </message>
 </context>
 <context>

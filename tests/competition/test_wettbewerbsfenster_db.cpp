@@ -8,6 +8,7 @@
 #include "GuiTestSupport.h"
 #include "Kontextzeile.h"
 #include "MainWindow.h"
+#include "Verein.h"
 #include "Wettbewerb.h"
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbController.h"
@@ -16,6 +17,7 @@
 #include "WettbewerbsSucheDialog.h"
 #include "WettbewerbsSucheWidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -91,10 +93,12 @@ TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
     QStringList titel;
     for (int i = 0; i < tabs->count(); ++i)
         titel << tabs->tabText(i);
-    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "&Juroren", "Statistik", "E&xport"}));
+    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "B&ilder", "&Juroren", "&Wertung",
+                                  "E&rgebnisse", "Statistik", "E&xport"}));
     auto *statusFeld = fenster->findChildren<QLineEdit *>().last();
     EXPECT_EQ(statusFeld->text(), QStringLiteral("Angelegt"));
-    const char *namen[] = {"grunddaten", "sparten", "teilnehmer", "juroren", "statistik", "export"};
+    const char *namen[] = {"grunddaten", "sparten",   "teilnehmer", "bilder", "juroren",
+                           "wertung",    "ergebnisse", "statistik", "export"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         saveScreenshot(fenster.get(), QStringLiteral("wettbewerb_fenster_%1").arg(QString::fromLatin1(namen[i])));
@@ -196,7 +200,9 @@ TEST_F(FensterTest, AUserWhoMayOnlyReadGetsEveryTabReadOnly)
                                                                     "(Bildera&nnahme beenden)", "(Grunddaten &Bearbeiten)"}));
     for (int i = 1; i < fenster->getTabs()->count(); ++i)
         for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>())
-            if (b->text() != QStringLiteral("&Ansehen"))
+            // Exporting the results only reads: that button stays enabled for every user.
+            if (b->text() != QStringLiteral("&Ansehen") && b->text() != QStringLiteral("&Suchen") &&
+                b->text() != QStringLiteral("Suche &zuruecksetzen") && b->text() != QStringLiteral("Ergebni&sse Speichern"))
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 
@@ -272,4 +278,28 @@ TEST_F(HauptfensterTest, ACompetitionWithoutExactlyOneJudgingSessionIsNotOpened)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Fehler"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Zum Wettbewerb muss es genau eine Jurierung geben."));
     EXPECT_EQ(window->findChildren<WettbewerbBearbeitenDialog *>().size(), 0);
+}
+
+TEST_F(HauptfensterTest, ANewCompetitionNeedsACurrentClub)
+{
+    QAction *anlegen = nullptr;
+    for (QAction *action : window->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("A&nlegen") && action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N")))
+            anlegen = action;
+    ASSERT_NE(anlegen, nullptr);
+    EXPECT_FALSE(anlegen->isEnabled());
+    auto *club = new Verein();
+    club->setId(klub);
+    club->setName(QStringLiteral("ct Fensterklub"));
+    window->setzeAusgewaehlterVerein(club);
+    EXPECT_TRUE(anlegen->isEnabled());
+    QString titel;
+    ModalScript dialog({[&](QDialog *d) {
+        titel = d->windowTitle();
+        d->reject();
+    }});
+    anlegen->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Neuen Wettbewerb anlegen"));
+    window->setzeAusgewaehlterVerein(nullptr);
+    EXPECT_FALSE(anlegen->isEnabled());
 }

@@ -1,5 +1,6 @@
 #include "TeilnehmerListenWidget.h"
 
+#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "CodeManager.h"
@@ -27,18 +28,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
-
-namespace {
-
-template <class T>
-struct Geladen
-{
-    explicit Geladen(std::vector<T *> objekte) : objekte(std::move(objekte)) {}
-    ~Geladen() { qDeleteAll(objekte); }
-    std::vector<T *> objekte;
-};
-
-} // namespace
 
 TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbewerb *wettbewerb,
                                                Verein *kontextVerein, bool editierbar,
@@ -128,7 +117,7 @@ void TeilnehmerListenWidget::entferneTeilnehmer()
         const int zeile = liste->getSelectedRow();
         const QString vorname = mitglied->hasVorname() ? mitglied->getVorname() : QString();
         const QString nachname = mitglied->hasNachname() ? mitglied->getNachname() : QString();
-        if (!Geladen<Bild>(BildController().findByWettbewerbsTeilnahme(context, teilnahme.get())).objekte.empty()) {
+        if (!besitze(BildController().findByWettbewerbsTeilnahme(context, teilnahme.get())).empty()) {
             DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
                                  tr("Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. \n\nEs "
                                     "kann daher nicht entfernt werden.")
@@ -141,12 +130,12 @@ void TeilnehmerListenWidget::entferneTeilnehmer()
             return;
         // The participation goes with its results, or nothing goes.
         inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("TeilnehmerListenWidget"), [&] {
-            Geladen<TeilnehmerWertung> wertungen(
-                TeilnehmerWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
-            Geladen<TeilnehmerKombinationsWertung> kombinationen(
-                TeilnehmerKombinationsWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
-            TeilnehmerWertungController().removeAll(context, wertungen.objekte);
-            TeilnehmerKombinationsWertungController().removeAll(context, kombinationen.objekte);
+            const auto wertungen =
+                besitze(TeilnehmerWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
+            const auto kombinationen =
+                besitze(TeilnehmerKombinationsWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
+            TeilnehmerWertungController().removeAll(context, roh(wertungen));
+            TeilnehmerKombinationsWertungController().removeAll(context, roh(kombinationen));
             WettbewerbsTeilnahmeController().remove(context, teilnahme.get());
         });
         liste->removeRow(zeile);

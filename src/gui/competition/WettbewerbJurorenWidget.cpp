@@ -1,5 +1,6 @@
 #include "WettbewerbJurorenWidget.h"
 
+#include "Besitz.h"
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "DatabaseContext.h"
@@ -170,9 +171,7 @@ void WettbewerbJurorenWidget::aktualisiereSpartenString(JuriertBei *juriertBei, 
         juriertBei->setSpartenString(tr("Alle"));
     } else {
         QStringList teile;
-        std::vector<std::unique_ptr<SpartenJurierung>> zuordnungen;
-        for (SpartenJurierung *z : SpartenJurierungController().findByJuriertBei(context, juriertBei))
-            zuordnungen.emplace_back(z);
+        const auto zuordnungen = besitze(SpartenJurierungController().findByJuriertBei(context, juriertBei));
         for (const auto &zuordnung : zuordnungen) {
             if (!zuordnung->hasSparte())
                 continue;
@@ -206,10 +205,7 @@ void WettbewerbJurorenWidget::legeJuriertBeiAn(Mitglied *mitglied)
         JuriertBeiPersonJoinSearchModel suche;
         suche.setJuriertBeiWettbewerb(wettbewerb->getId());
         suche.setJuriertBeiMitglied(mitglied->getId());
-        std::vector<JuriertBeiPersonJoinModel *> treffer = JuriertBeiMitgliedJoinController().search(context, &suche);
-        const bool vorhanden = !treffer.empty();
-        qDeleteAll(treffer);
-        if (!vorhanden) {
+        if (besitze(JuriertBeiMitgliedJoinController().search(context, &suche)).empty()) {
             JuriertBeiController().save(context, juriertBei.get());
             return;
         }
@@ -236,10 +232,7 @@ void WettbewerbJurorenWidget::legeJuriertBeiAn(ExternerJuror *juror)
         JuriertBeiPersonJoinSearchModel suche;
         suche.setJuriertBeiWettbewerb(wettbewerb->getId());
         suche.setJuriertBeiExternerJuror(juror->getId());
-        std::vector<JuriertBeiPersonJoinModel *> treffer = JuriertBeiExternJoinController().search(context, &suche);
-        const bool vorhanden = !treffer.empty();
-        qDeleteAll(treffer);
-        if (!vorhanden) {
+        if (besitze(JuriertBeiExternJoinController().search(context, &suche)).empty()) {
             JuriertBeiController().save(context, juriertBei.get());
             return;
         }
@@ -401,10 +394,7 @@ void WettbewerbJurorenWidget::entferneJuror()
         const qlonglong juriertBeiId = zeile->getJuriertBeiId();
         std::unique_ptr<JuriertBei> juriertBei(JuriertBeiController().findById(context, juriertBeiId));
         if (juriertBei) {
-            std::vector<EinzelWertung *> einzelWertungen = EinzelWertungController().findByJuror(context, juriertBei.get());
-            const bool beteiligt = !einzelWertungen.empty();
-            qDeleteAll(einzelWertungen);
-            if (beteiligt) {
+            if (!besitze(EinzelWertungController().findByJuror(context, juriertBei.get())).empty()) {
                 DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
                                      tr("Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt "
                                         "werden."));
@@ -419,14 +409,8 @@ void WettbewerbJurorenWidget::entferneJuror()
             inEinerTransaktion(context, QStringLiteral("Wettbewerb"), kOrt, [&] {
                 if (!juriertBei)
                     return;
-                std::vector<SpartenJurierung *> sparten = SpartenJurierungController().findByJuriertBei(context, juriertBei.get());
-                try {
-                    SpartenJurierungController().removeAll(context, sparten);
-                } catch (...) {
-                    qDeleteAll(sparten);
-                    throw;
-                }
-                qDeleteAll(sparten);
+                const auto sparten = besitze(SpartenJurierungController().findByJuriertBei(context, juriertBei.get()));
+                SpartenJurierungController().removeAll(context, roh(sparten));
                 JuriertBeiController().remove(context, juriertBei.get());
             });
             context->releaseKeyboard(juriertBeiId);

@@ -2,14 +2,18 @@
 
 #include "ActionFactory.h"
 #include "ArchiveHelper.h"
+#include "Benutzer.h"
 #include "BerechtigungsModusDialog.h"
 #include "ConnectionHistory.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
+#include "DatumsFormat.h"
 #include "DialogSeam.h"
+#include "EditDialog.h"
 #include "Exception.h"
 #include "ExportCallStrategies.h"
 #include "ExportHelper.h"
+#include "GrunddatenBearbeitenDialog.h"
 #include "GuardedCall.h"
 #include "GuiAnmeldung.h"
 #include "HilfeUeberDialog.h"
@@ -20,10 +24,7 @@
 #include "LoginDialog.h"
 #include "Mitgliederverwaltung.h"
 #include "PersistenceException.h"
-#include "Benutzer.h"
 #include "Verein.h"
-#include "EditDialog.h"
-#include "GrunddatenBearbeitenDialog.h"
 #include "Wettbewerb.h"
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbHelper.h"
@@ -577,15 +578,7 @@ void MainWindow::oeffneHilfeUeberDialog()
 
 QString MainWindow::getTimeIntervalString(int numberOfSeconds)
 {
-    const int hours = numberOfSeconds / 3600;
-    const int rest = numberOfSeconds % 3600;
-    const int minutes = rest / 60;
-    const int seconds = rest % 60;
-    if (hours > 0)
-        return tr("%1 Stunden, %2 Minuten, %3 Sekunden").arg(hours).arg(minutes).arg(seconds);
-    if (minutes > 0)
-        return tr("%1 Minuten, %2 Sekunden").arg(minutes).arg(seconds);
-    return tr("%1 Sekunden").arg(seconds);
+    return zeitspanneZuText(numberOfSeconds);
 }
 
 void MainWindow::showExceptionMessage(QString shortText, QString longText)
