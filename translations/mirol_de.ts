@@ -831,22 +831,6 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
         <source>Suche &amp;zuruecksetzen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -1422,6 +1406,25 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>ExterneJurorenListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FotographischeTitelListe</name>
     <message>
         <source>Titel</source>
@@ -1437,6 +1440,68 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Höchster</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Funktionstraeger festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen zum Funktionstraeger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktionstraeger bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Funktionstraeger &amp;speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion nicht angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Funktion an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitglied nicht angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das betreffende Mitglied an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerListe</name>
+    <message>
+        <source>Funktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachname</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1697,6 +1762,32 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
 </context>
 <context>
+    <name>JuriertBeiBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenWidget</name>
+    <message>
+        <source>Wertet in allen Sparten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1724,6 +1815,124 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
     <message>
         <source>Hat Tastatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung schon vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sparte ist dem Juror bereits zugeordnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JurorBearbeitenDialog</name>
+    <message>
+        <source>Neuen externen Juror anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen zum externen Juror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externen Juror bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Juror &amp;speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personendaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nummer nicht angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Feld Nummer muss ausgefuellt sein.  Normalerweise geschieht das automatisch beim Anlegen des Externen Jurors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nummer schon vergeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JurorHinzufuegenDialog</name>
+    <message>
+        <source>Juror hinzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche nach vorhandenen Mitgliedern und externen Juroren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefundene Mitglieder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefundene externe Juroren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JurorSuchenWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3053,6 +3262,62 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
         <source>Vereinsnummer zu lang</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Verein wirklich loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Verein mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+Falls Sie mit Ja antworten, wird er unwiderbringlich geloescht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch Mitglieder vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Mitglieder zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Mitglieder zunaechst einem anderen Verein zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch Wettbewerbe vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbe zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Wettbewerbe zunaechst einem anderen Verein zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch untergeordnete Vereine vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Verein ist anderen Vereinen noch als uebergeordneter Verein zugeordnet. Er kann daher nicht geloescht werden.
+
+Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als uebergeordneten Verein zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch Ergebnisse vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbsergebnisse zugeordnet.  Daher kann er nicht geloescht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein erfolgreich geloescht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>
@@ -3922,6 +4187,204 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
 </context>
 <context>
+    <name>VereinBearbeitenDialog</name>
+    <message>
+        <source>Verein &amp;speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein ansehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vereinsdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Funktionstraeger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Funktionstraeger getaetigten Aenderungen  verloren gehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vereinsnummer nicht angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Eigene Vereinsnummer aus.  Das Feld Gesamte Vereinsnummer wird dann automatisch berechnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vereinsnummer schon vergeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vereinsname nicht angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Verein an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenWidget</name>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;uswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dachverband ist unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Bestimmen - eventuell fehlende Berechtigungen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dachverband nicht erlaubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Verein kann nicht sich selbst oder einem untergeordneten Verein zugeordnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VereinFunktionstraegerWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion wirklich loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Funktion wirklich loeschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VereinsAttributeWidgetFactory</name>
+    <message>
+        <source>Eigene Vereinsnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamte Vereinsnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VereinsKombinationsWertungsListe</name>
     <message>
         <source>Rang</source>
@@ -3937,6 +4400,59 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
     <message>
         <source>Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VereinsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheDialog</name>
+    <message>
+        <source>Verein suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefundene Vereine, bitte einen davon auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein aus&amp;waehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keinen Verein auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4482,6 +4998,46 @@ VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren
         <source>Wollen Sie die Wettbewerbsergebnisse wirklich jetzt berechnen? 
 
 Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation type="unfinished">ZIP-Archive *.zip</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation type="unfinished">Fehler beim Export: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation type="unfinished">
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</translation>
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -848,22 +848,6 @@ This is an internal error.  Please contact the administrator.</translation>
         <source>Suche &amp;zuruecksetzen</source>
         <translation>&amp;Reset search</translation>
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation>Last name</translation>
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation>Full member number</translation>
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation>Youth</translation>
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -1447,6 +1431,25 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>ExterneJurorenListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
     <name>FotographischeTitelListe</name>
     <message>
         <source>Titel</source>
@@ -1463,6 +1466,68 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Höchster</source>
         <translation>Highest</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Funktionstraeger festlegen</source>
+        <translation>Define new office holder</translation>
+    </message>
+    <message>
+        <source>Informationen zum Funktionstraeger</source>
+        <translation>Office holder information</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger bearbeiten</source>
+        <translation>Edit office holder</translation>
+    </message>
+    <message>
+        <source>Neuen Funktionstraeger &amp;speichern</source>
+        <translation>&amp;Save new office holder</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation>Choose &amp;member</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Funktion nicht angegeben</source>
+        <translation>Function not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Funktion an.</source>
+        <translation>Please enter the function.</translation>
+    </message>
+    <message>
+        <source>Mitglied nicht angegeben</source>
+        <translation>Member not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das betreffende Mitglied an.</source>
+        <translation>Please choose the member concerned.</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerListe</name>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation>Function (free text)</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1803,32 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>JuriertBeiBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Ansehen</source>
+        <translation>View juror assignment</translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Bearbeiten</source>
+        <translation>Edit juror assignment</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenWidget</name>
+    <message>
+        <source>Wertet in allen Sparten</source>
+        <translation>Judges all categories</translation>
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1766,6 +1857,126 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     <message>
         <source>Hat Tastatur</source>
         <translation>Has keypad</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Zuordnung schon vorhanden</source>
+        <translation>Assignment already exists</translation>
+    </message>
+    <message>
+        <source>Die Sparte ist dem Juror bereits zugeordnet.</source>
+        <translation>The category is already assigned to the juror.</translation>
+    </message>
+</context>
+<context>
+    <name>JurorBearbeitenDialog</name>
+    <message>
+        <source>Neuen externen Juror anlegen</source>
+        <translation>Create new external juror</translation>
+    </message>
+    <message>
+        <source>Informationen zum externen Juror</source>
+        <translation>External juror information</translation>
+    </message>
+    <message>
+        <source>Externen Juror bearbeiten</source>
+        <translation>Edit external juror</translation>
+    </message>
+    <message>
+        <source>Neuen Juror &amp;speichern</source>
+        <translation>&amp;Save new juror</translation>
+    </message>
+    <message>
+        <source>Personendaten</source>
+        <translation>Personal data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation>Date of birth not given correctly</translation>
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date of birth is not a valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Nummer nicht angegeben</source>
+        <translation>Number not given</translation>
+    </message>
+    <message>
+        <source>Das Feld Nummer muss ausgefuellt sein.  Normalerweise geschieht das automatisch beim Anlegen des Externen Jurors.</source>
+        <translation>The field Number must be filled in.  Normally this happens automatically when the external juror is created.</translation>
+    </message>
+    <message>
+        <source>Nummer schon vergeben</source>
+        <translation>Number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There is already a juror with this number.  Please choose another one.</translation>
+    </message>
+</context>
+<context>
+    <name>JurorHinzufuegenDialog</name>
+    <message>
+        <source>Juror hinzufuegen</source>
+        <translation>Add juror</translation>
+    </message>
+    <message>
+        <source>Suche nach vorhandenen Mitgliedern und externen Juroren</source>
+        <translation>Search for existing members and external jurors</translation>
+    </message>
+    <message>
+        <source>Gefundene Mitglieder</source>
+        <translation>Members found</translation>
+    </message>
+    <message>
+        <source>Gefundene externe Juroren</source>
+        <translation>External jurors found</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JurorSuchenWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
+        <translation>&amp;Reset fields</translation>
     </message>
 </context>
 <context>
@@ -3135,6 +3346,70 @@ The requested action could therefore not be carried out.</translation>
         <source>Vereinsnummer zu lang</source>
         <translation>Club number too long</translation>
     </message>
+    <message>
+        <source>Verein wirklich loeschen?</source>
+        <translation>Really delete club?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Verein mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+Falls Sie mit Ja antworten, wird er unwiderbringlich geloescht.</source>
+        <translation>Do you really want to delete the club with the number %1 and the name %2? 
+
+If you answer Yes, it is deleted irrevocably.</translation>
+    </message>
+    <message>
+        <source>Noch Mitglieder vorhanden.</source>
+        <translation>Members still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Mitglieder zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Mitglieder zunaechst einem anderen Verein zu.</source>
+        <translation>The club still has members.  Therefore it cannot be deleted.
+
+Please assign the members to another club first.</translation>
+    </message>
+    <message>
+        <source>Noch Wettbewerbe vorhanden.</source>
+        <translation>Competitions still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbe zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Wettbewerbe zunaechst einem anderen Verein zu.</source>
+        <translation>The club still has competitions.  Therefore it cannot be deleted.
+
+Please assign the competitions to another club first.</translation>
+    </message>
+    <message>
+        <source>Noch untergeordnete Vereine vorhanden.</source>
+        <translation>Subordinate clubs still present.</translation>
+    </message>
+    <message>
+        <source>Der Verein ist anderen Vereinen noch als uebergeordneter Verein zugeordnet. Er kann daher nicht geloescht werden.
+
+Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als uebergeordneten Verein zu.</source>
+        <translation>The club is still the superior club of other clubs. It can therefore not be deleted.
+
+Please give those clubs another superior club first.</translation>
+    </message>
+    <message>
+        <source>Noch Ergebnisse vorhanden.</source>
+        <translation>Results still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbsergebnisse zugeordnet.  Daher kann er nicht geloescht werden.</source>
+        <translation>The club still has competition results.  Therefore it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Verein erfolgreich geloescht.</source>
+        <translation>Club deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
+        <translation>The club with the number %1 and the name %2 was deleted successfully.</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>
@@ -4029,6 +4304,206 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>VereinBearbeitenDialog</name>
+    <message>
+        <source>Verein &amp;speichern</source>
+        <translation>&amp;Save club</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Verein anlegen</source>
+        <translation>Create club</translation>
+    </message>
+    <message>
+        <source>Verein ansehen</source>
+        <translation>View club</translation>
+    </message>
+    <message>
+        <source>Verein bearbeiten</source>
+        <translation>Edit club</translation>
+    </message>
+    <message>
+        <source>&amp;Vereinsdaten</source>
+        <translation>&amp;Club data</translation>
+    </message>
+    <message>
+        <source>&amp;Funktionstraeger</source>
+        <translation>&amp;Office holders</translation>
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation>Really cancel?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Funktionstraeger getaetigten Aenderungen  verloren gehen.</source>
+        <translation>Do you really want to cancel?
+
+Please note that this loses in particular all changes made on the tab Office holders.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer nicht angegeben</source>
+        <translation>Club number not given</translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Eigene Vereinsnummer aus.  Das Feld Gesamte Vereinsnummer wird dann automatisch berechnet.</source>
+        <translation>Please fill in the field Own club number.  The field Full club number is then computed automatically.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer schon vergeben</source>
+        <translation>Club number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There is already a club with this club number.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Vereinsname nicht angegeben</source>
+        <translation>Club name not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Verein an.</source>
+        <translation>Please enter a name for the club.</translation>
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation>E-mail address not given correctly.</translation>
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation>The e-mail address must contain an @ sign.</translation>
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenWidget</name>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation>Superior club</translation>
+    </message>
+    <message>
+        <source>A&amp;uswaehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Dachverband ist unbenannt</source>
+        <translation>Superior club has no name</translation>
+    </message>
+    <message>
+        <source>Fehler beim Bestimmen - eventuell fehlende Berechtigungen?</source>
+        <translation>Error while determining - missing permissions perhaps?</translation>
+    </message>
+    <message>
+        <source>Dachverband nicht erlaubt</source>
+        <translation>Superior club not allowed</translation>
+    </message>
+    <message>
+        <source>Der Verein kann nicht sich selbst oder einem untergeordneten Verein zugeordnet werden.</source>
+        <translation>The club cannot be assigned to itself or to a club below it.</translation>
+    </message>
+</context>
+<context>
+    <name>VereinFunktionstraegerWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Funktion wirklich loeschen?</source>
+        <translation>Really delete function?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Funktion wirklich loeschen?</source>
+        <translation>Do you really want to delete the function?</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsAttributeWidgetFactory</name>
+    <message>
+        <source>Eigene Vereinsnummer</source>
+        <translation>Own club number</translation>
+    </message>
+    <message>
+        <source>Gesamte Vereinsnummer</source>
+        <translation>Full club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation>Superior club</translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation>Function (free text)</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation>Office holder</translation>
+    </message>
+</context>
+<context>
     <name>VereinsKombinationsWertungsListe</name>
     <message>
         <source>Rang</source>
@@ -4045,6 +4520,59 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     <message>
         <source>Punkte</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheDialog</name>
+    <message>
+        <source>Verein suchen</source>
+        <translation>Search club</translation>
+    </message>
+    <message>
+        <source>Gefundene Vereine, bitte einen davon auswaehlen</source>
+        <translation>Clubs found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Verein auswaehlen</source>
+        <translation>Choose club</translation>
+    </message>
+    <message>
+        <source>Verein aus&amp;waehlen</source>
+        <translation>C&amp;hoose club</translation>
+    </message>
+    <message>
+        <source>&amp;Keinen Verein auswaehlen</source>
+        <translation>&amp;No club</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
     </message>
 </context>
 <context>
@@ -4609,6 +5137,46 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
         <translation>Do you really want to compute the competition results now? 
 
 Please note: results computed before will be overwritten!</translation>
+    </message>
+    <message>
+        <source>ohne Name</source>
+        <translation>without name</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP archives *.zip</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during export: 
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
+        <translation>
+
+The data could therefore NOT be exported.Please correct the error and try again.</translation>
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation>Data not saved</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation>The data were not saved.</translation>
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation>The data were saved successfully.  Duration: %1</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -506,7 +507,7 @@ TEST_F(AdminBenutzerTest, DataPermissionWindowListsChangesAndDeletes)
         ModalScript script({[](QDialog *d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Berechtigung bearbeiten"));
             EXPECT_EQ(feldNeben<QLineEdit>(d, QStringLiteral("Ausgehend vom Verein"))->text(), QStringLiteral("Alpha-Club"));
-            EXPECT_FALSE(knopf(d, QStringLiteral("&Verein auswaehlen"))->isEnabled());
+            EXPECT_TRUE(knopf(d, QStringLiteral("&Verein auswaehlen"))->isEnabled());
             feldNeben<CodeValueComboBox>(d, QStringLiteral("das"))->setProperty("codeValueId", QVariant(qlonglong(1501)));
             saveScreenshot(d, QStringLiteral("vdb_bearbeiten_dialog"));
             klicke(d, QStringLiteral("Aenderungen &speichern"));
@@ -527,18 +528,43 @@ TEST_F(AdminBenutzerTest, DataPermissionWindowListsChangesAndDeletes)
     EXPECT_EQ(liste->getSelectedRow(), 1);
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // A new permission without a club is refused; the dialog stays open.
+    // A new permission: without a club refused (the dialog stays open), then with the club chosen
+    // in the club search and the three kinds, stored.
     {
         ModalScript script({[&](QDialog *d) {
-            EXPECT_EQ(d->windowTitle(), QStringLiteral("Neue Berechtigung anlegen"));
-            klicke(d, QStringLiteral("Neue Berechtigung &speichern"));
-            EXPECT_TRUE(d->isVisible());
-            klicke(d, QStringLiteral("Abbre&chen"));
-        }});
+                                EXPECT_EQ(d->windowTitle(), QStringLiteral("Neue Berechtigung anlegen"));
+                                klicke(d, QStringLiteral("Neue Berechtigung &speichern"));
+                                EXPECT_TRUE(d->isVisible());
+                                // Later, so that the script sees the club search this opens.
+                                QTimer::singleShot(0, d, [d] {
+                                    klicke(d, QStringLiteral("&Verein auswaehlen"));
+                                    const auto setze = [d](const char *label, qlonglong code) {
+                                        feldNeben<CodeValueComboBox>(d, QString::fromUtf8(label))
+                                            ->setProperty("codeValueId", QVariant(code));
+                                    };
+                                    setze("das", 1502);
+                                    setze("von Objekten des Typs", 1601);
+                                    setze("mit dem Zugriffsrecht", 1702);
+                                    klicke(d, QStringLiteral("Neue Berechtigung &speichern"));
+                                });
+                            },
+                            [](QDialog *d) {
+                                d->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Zett"));
+                                klicke(d, QStringLiteral("&Suchen"));
+                                auto *vereine = d->findChild<ListWidget *>();
+                                ASSERT_EQ(vereine->getRowCount(), 1);
+                                vereine->selectRow(0);
+                                klicke(d, QStringLiteral("Verein aus&waehlen"));
+                            }});
         klicke(&fenster, QStringLiteral("&Neu"));
+        EXPECT_EQ(script.stepsRun(), 2);
     }
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Kein Verein angegeben"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(id) +
+                    " AND verein = " + std::to_string(zett) + " AND art = 1502 AND objektTyp = 1601 AND ausdehnung = 1702"),
+              1);
+    EXPECT_EQ(liste->getRowCount(), 3);
 
     // Read-only for the user's own look: nothing that changes data is enabled; Escape does nothing.
     VDBVerwaltung nurLesen(nullptr, ANSEHEN, ctx.get(), &benutzer);

@@ -85,7 +85,7 @@ protected:
 
 } // namespace
 
-TEST_F(JurorenTest, ButtonsFollowStatusAndTheWindowsOfTheClubsPartStayDisabled)
+TEST_F(JurorenTest, ButtonsFollowStatusAndSelection)
 {
     juror(mitglied(klub, "Anna", "ctJuror"), true, "Alle");
     const struct {
@@ -95,11 +95,12 @@ TEST_F(JurorenTest, ButtonsFollowStatusAndTheWindowsOfTheClubsPartStayDisabled)
         // Bearbeiten, Entfernen, Ansehen
         const char *knoepfe;
     } faelle[] = {
-        {"BILDERANNAHME", true, "00101010"},
-        {"ANNAHMESCHLUSS_VERSTRICHEN", true, "00101010"},
-        {"ANGELEGT", true, "00001000"},
-        {"WERTUNG_LAEUFT", true, "00001000"},
-        {"BILDERANNAHME", false, "0"},
+        // The juror judges all categories: no category assignment of their own.
+        {"BILDERANNAHME", true, "11101111"},
+        {"ANNAHMESCHLUSS_VERSTRICHEN", true, "11101111"},
+        {"ANGELEGT", true, "00001001"},
+        {"WERTUNG_LAEUFT", true, "00001001"},
+        {"BILDERANNAHME", false, "1"},
     };
     for (const auto &fall : faelle) {
         status(fall.status);

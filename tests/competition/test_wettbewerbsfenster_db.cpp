@@ -200,8 +200,9 @@ TEST_F(FensterTest, AUserWhoMayOnlyReadGetsEveryTabReadOnly)
                                                                     "(Bildera&nnahme beenden)", "(Grunddaten &Bearbeiten)"}));
     for (int i = 1; i < fenster->getTabs()->count(); ++i)
         for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>())
+            // Exporting the results only reads: that button stays enabled for every user.
             if (b->text() != QStringLiteral("&Ansehen") && b->text() != QStringLiteral("&Suchen") &&
-                b->text() != QStringLiteral("Suche &zuruecksetzen"))
+                b->text() != QStringLiteral("Suche &zuruecksetzen") && b->text() != QStringLiteral("Ergebni&sse Speichern"))
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 

@@ -25,7 +25,7 @@ EditDialog::Texte eventLogTexte()
 {
     EditDialog::Texte t = regelDialogTexte(QStringLiteral("EventLogEditDialog"));
     t.aufrufSpeichern = QStringLiteral("Aufruf von Close and Store");
-    t.aufrufOhneSpeichern = QStringLiteral("Aufruf von Close without Store");
+    t.aufrufAbbrechen = QStringLiteral("Aufruf von Close without Store");
     // The slots log under the name of the category choice.
     t.aufrufOrt = QStringLiteral("EventLogCategoryChooseDialog");
     return t;

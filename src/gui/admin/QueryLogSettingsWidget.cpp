@@ -20,7 +20,7 @@ EditDialog::Texte queryLogTexte()
 {
     EditDialog::Texte t = regelDialogTexte(QStringLiteral("QueryLogEditDialog"));
     t.aufrufSpeichern = QStringLiteral("Aufruf von Close And Store");
-    t.aufrufOhneSpeichern = QStringLiteral("Aufruf von Close Without Store");
+    t.aufrufAbbrechen = QStringLiteral("Aufruf von Close Without Store");
     return t;
 }
 

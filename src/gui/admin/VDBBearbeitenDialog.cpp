@@ -8,6 +8,7 @@
 #include "Verein.h"
 #include "VereinController.h"
 #include "VereinNachIdSearchModel.h"
+#include "VereinsSucheDialog.h"
 #include "VereinsDatenBerechtigungController.h"
 
 #include <QGridLayout>
@@ -135,8 +136,9 @@ QWidget *VDBBearbeitenDialog::erzeugeFelder(DialogModus modus)
     auto fabrik = std::make_unique<VDBAttributeWidgetFactory>();
     vereinFeld = fabrik->createVereinEditor();
     QPushButton *auswahl = fabrik->createVereinAuswahlButton();
-    // The club search comes with the club administration; until then the club stays as it is.
-    auswahl->setEnabled(false);
+    auswahl->setEnabled(editierbar);
+    if (editierbar)
+        connect(auswahl, &QPushButton::clicked, this, &VDBBearbeitenDialog::waehleVereinAus);
     grid->addWidget(fabrik->createVereinLabel(), 0, 0);
     grid->addWidget(vereinFeld, 0, 1);
     grid->addWidget(auswahl, 0, 3);
@@ -186,6 +188,18 @@ void VDBBearbeitenDialog::zeigeVereinDerBerechtigung(VereinsDatenBerechtigung *b
 void VDBBearbeitenDialog::waehleVereinAus()
 {
     log(QStringLiteral("Aufruf von Waehle Verein Aus"));
+    // false: the choice of no club stays disabled there.
+    std::unique_ptr<std::vector<Verein *>> wahl(VereinsSucheDialog::waehleVerein(this, context, false));
+    if (!wahl)
+        return;
+    if (wahl->empty()) {
+        berechtigung()->setVereinNull();
+        zeigeVerein(nullptr);
+        return;
+    }
+    std::unique_ptr<Verein> verein(wahl->front());
+    berechtigung()->setVerein(verein->getId());
+    zeigeVerein(verein.get());
 }
 
 bool VDBBearbeitenDialog::pruefeEingaben()

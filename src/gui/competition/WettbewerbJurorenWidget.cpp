@@ -10,6 +10,12 @@
 #include "ExternerJuror.h"
 #include "GuardedCall.h"
 #include "JuriertBei.h"
+#include "ExternerJurorController.h"
+#include "JuriertBeiBearbeitenDialog.h"
+#include "JurorBearbeitenDialog.h"
+#include "JurorHinzufuegenDialog.h"
+#include "MitgliedBearbeitenDialog.h"
+#include "MitgliedController.h"
 #include "JuriertBeiController.h"
 #include "JuriertBeiExternJoinController.h"
 #include "JuriertBeiListe.h"
@@ -34,6 +40,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -58,6 +65,7 @@ WettbewerbJurorenWidget::WettbewerbJurorenWidget(DatabaseContext *context, Wettb
         liste->selectRow(0);
     connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WettbewerbJurorenWidget::selectionChanged);
+    connect(liste, &JuriertBeiListe::doubleClicked, this, &WettbewerbJurorenWidget::doubleClick);
     aktualisiereButtons();
     context->log(QStringLiteral("Wettbewerb"), kOrt, 3, QStringLiteral("Finished creating WettbewerbJurorenWidget"));
 }
@@ -93,11 +101,17 @@ QWidget *WettbewerbJurorenWidget::erzeugeButtonLeiste(bool editierbar)
         layout->addStretch(1);
         layout->addWidget(bearbeitenButton);
         layout->addWidget(entfernenButton);
+        connect(externenAnlegenButton, &QPushButton::clicked, this,
+                &WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog);
+        connect(hinzufuegenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneJurorHinzufuegenDialog);
+        connect(bearbeitenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneBearbeitenDialog);
         connect(alleSpartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::toggleAlleSparten);
+        connect(spartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog);
         connect(tastaturButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::ordneTastaturZu);
         connect(entfernenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::entferneJuror);
     }
     ansehenButton = new QPushButton(tr("&Ansehen"));
+    connect(ansehenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneAnsehenDialog);
     layout->addWidget(ansehenButton);
     layout->addStretch(0);
     return leiste;
@@ -119,11 +133,14 @@ void WettbewerbJurorenWidget::aktualisiereButtons()
     const bool offen = jurorenAenderbar();
     JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
     const bool alle = zeile && zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
-    // The person and category windows belong to the clubs and jurors part, which is not part of
-    // the program yet: their buttons stay disabled.
-    for (QPushButton *spaeter : {externenAnlegenButton, hinzufuegenButton, spartenButton, bearbeitenButton, ansehenButton})
-        if (spaeter)
-            spaeter->setEnabled(false);
+    for (QPushButton *hinzu : {externenAnlegenButton, hinzufuegenButton})
+        if (hinzu)
+            hinzu->setEnabled(offen);
+    if (bearbeitenButton)
+        bearbeitenButton->setEnabled(eine && offen);
+    ansehenButton->setEnabled(eine);
+    if (spartenButton)
+        spartenButton->setEnabled(eine && !alle);
     if (alleSpartenButton)
         alleSpartenButton->setEnabled(eine && offen);
     if (tastaturButton)
@@ -227,6 +244,87 @@ void WettbewerbJurorenWidget::legeJuriertBeiAn(ExternerJuror *juror)
     });
 }
 
+void WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Neuen Externen Juror"));
+        JurorBearbeitenDialog dialog(this, NEU, context, nullptr, 0);
+        // The dialog stores the juror first; the jury row follows before it closes.
+        connect(&dialog, &JurorBearbeitenDialog::jurorAngelegt, this,
+                qOverload<ExternerJuror *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        aktualisiereJurorenListe();
+        liste->selectRowOrLast(liste->getRowCount());
+    });
+}
+
+void WettbewerbJurorenWidget::oeffneJurorHinzufuegenDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Juror Hinzufuegen"));
+        // The dialog deletes itself when it closes.
+        auto *dialog = new JurorHinzufuegenDialog(this, context, wettbewerb);
+        connect(dialog, &JurorHinzufuegenDialog::externerJurorAusgewaehlt, this,
+                qOverload<ExternerJuror *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        connect(dialog, &JurorHinzufuegenDialog::mitgliedAusgewaehlt, this,
+                qOverload<Mitglied *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+        aktualisiereJurorenListe();
+        liste->selectRowOrLast(liste->getRowCount());
+    });
+}
+
+bool WettbewerbJurorenWidget::oeffnePerson(DialogModus modus)
+{
+    JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+    if (!zeile)
+        return false;
+    log(QStringLiteral("==> Eine Zeile markiert"));
+    if (zeile->hasJuriertBeiMitglied()) {
+        std::unique_ptr<Mitglied> mitglied(MitgliedController().findById(context, zeile->getJuriertBeiMitglied()));
+        if (!mitglied)
+            return false;
+        MitgliedBearbeitenDialog dialog(this, modus, context, mitglied.get(), 0, nullptr);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    if (zeile->hasJuriertBeiExternerJuror()) {
+        std::unique_ptr<ExternerJuror> juror(
+            ExternerJurorController().findById(context, zeile->getJuriertBeiExternerJuror()));
+        if (!juror)
+            return false;
+        JurorBearbeitenDialog dialog(this, modus, context, juror.get(), 0);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    std::cout << "Fehler: JuriertBei-Beziehung zeigt weder auf Mitglied noch auf externen Juror." << std::endl;
+    return false;
+}
+
+void WettbewerbJurorenWidget::oeffneAnsehenDialog()
+{
+    log(QStringLiteral("Aufruf von Juror Ansehen"));
+    runGuarded(this, [this] { oeffnePerson(ANSEHEN); });
+}
+
+void WettbewerbJurorenWidget::oeffneBearbeitenDialog()
+{
+    log(QStringLiteral("Aufruf von Juror Bearbeiten"));
+    runGuarded(this, [this] {
+        const int index = liste->isOneRowSelected() ? liste->getSelectedRow() : -1;
+        if (!oeffnePerson(BEARBEITEN))
+            return;
+        aktualisiereJurorenListe();
+        if (index >= 0)
+            liste->selectRowOrLast(index);
+    });
+}
+
+void WettbewerbJurorenWidget::doubleClick(JuriertBeiPersonJoinModel *, int)
+{
+    oeffneAnsehenDialog();
+}
+
 void WettbewerbJurorenWidget::toggleAlleSparten()
 {
     runGuarded(this, [this] {
@@ -240,6 +338,28 @@ void WettbewerbJurorenWidget::toggleAlleSparten()
         juriertBei->setAlleSparten(!(juriertBei->hasAlleSparten() && juriertBei->getAlleSparten()));
         aktualisiereSpartenString(juriertBei.get(), false);
         JuriertBeiController().save(context, juriertBei.get());
+        aktualisiereJurorenListe();
+        liste->selectRow(index);
+    });
+}
+
+void WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von JuriertBei Bearbeiten"));
+        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+        if (!zeile)
+            return;
+        log(QStringLiteral("==> Eine Zeile markiert"));
+        const int index = liste->getSelectedRow();
+        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
+        {
+            JuriertBeiBearbeitenDialog dialog(this, jurorenAenderbar() ? BEARBEITEN : ANSEHEN, context, wettbewerb,
+                                              cache->getJurierung(), juriertBei.get(), index);
+            dialog.exec();
+        }
+        // Recomputed from the rows the dialog wrote, also after viewing.
+        aktualisiereSpartenString(juriertBei.get(), true);
         aktualisiereJurorenListe();
         liste->selectRow(index);
     });

@@ -2,8 +2,9 @@
 
 // The jurors tab of the competition window: the competition's jury, the categories each juror
 // judges, the keypad bound to each, and removing a juror. Adding, viewing and editing the
-// persons and their categories use the windows of the clubs and jurors part; until that is part
-// of the program their buttons are shown disabled.
+// persons and their categories use the windows of the clubs and jurors part.
+
+#include "EditDialog.h"
 
 #include <QItemSelection>
 #include <QWidget>
@@ -39,9 +40,15 @@ private slots:
     // Receivers of the person pickers: add the person to the jury unless it is there already.
     void legeJuriertBeiAn(ExternerJuror *juror);
     void legeJuriertBeiAn(Mitglied *mitglied);
+    void oeffneNeuenExternenJurorDialog();
+    void oeffneJurorHinzufuegenDialog();
     void toggleAlleSparten();
+    void oeffneSpartenZuordnenDialog();
+    void oeffneAnsehenDialog();
+    void oeffneBearbeitenDialog();
     void ordneTastaturZu();
     void entferneJuror();
+    void doubleClick(JuriertBeiPersonJoinModel *zeile, int attributeIndex);
 
 private:
     QWidget *erzeugeButtonLeiste(bool editierbar);
@@ -51,6 +58,8 @@ private:
     // "Alle", or the abbreviations (else names) of the juror's categories joined by ", ".
     void aktualisiereSpartenString(JuriertBei *juriertBei, bool speichern);
     void log(const QString &text);
+    // The person behind the marked row in its own dialog; true when that dialog saved.
+    bool oeffnePerson(DialogModus modus);
 
     DatabaseContext *context;
     JuriertBeiListe *liste;

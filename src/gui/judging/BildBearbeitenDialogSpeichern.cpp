@@ -14,6 +14,7 @@
 #include "GuardedCall.h"
 #include "JudgingSupport.h"
 #include "Mitglied.h"
+#include "MitgliederSucheDialog.h"
 #include "PersistenceException.h"
 #include "Sparte.h"
 #include "Transaktion.h"
@@ -27,6 +28,7 @@
 #include "WettbewerbsTeilnahmeController.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -125,6 +127,24 @@ bool BildBearbeitenDialog::speichereBild()
     }
     gespeicherteBilder.emplace_back(bild->clone());
     return true;
+}
+
+void BildBearbeitenDialog::waehleEinreicher()
+{
+    runGuarded(this, ctx, kOrt, [&] {
+        log(QStringLiteral("Aufruf von Waehle Einreicher"));
+        // Only the competition's participants are offered.
+        std::set<qlonglong> teilnehmer;
+        if (wettbewerb) {
+            std::vector<WettbewerbsTeilnahme *> teilnahmen = WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb);
+            OwnedRows<WettbewerbsTeilnahme> teilnahmenGuard(teilnahmen);
+            for (WettbewerbsTeilnahme *teilnahme : teilnahmen) {
+                if (teilnahme->hasMitglied())
+                    teilnehmer.insert(teilnahme->getMitglied());
+            }
+        }
+        uebernehmeEinreicher(MitgliederSucheDialog::waehleMitglied(this, ctx, nullptr, teilnehmer));
+    });
 }
 
 void BildBearbeitenDialog::uebernehmeEinreicher(Mitglied *mitglied)

@@ -33,6 +33,34 @@ private:
     std::vector<T *> &rows;
 };
 
+// The total ("bewertung") of a score row or picture as it stands, put back by zurueck() when a
+// write of it was rolled back. Null objects are passed over.
+template <class Entity>
+class GemerkteBewertung
+{
+public:
+    explicit GemerkteBewertung(Entity *objekt)
+        : objekt(objekt)
+        , hatte(objekt && objekt->hasBewertung())
+        , alt(hatte ? objekt->getBewertung() : 0)
+    {
+    }
+    void zurueck() const
+    {
+        if (!objekt)
+            return;
+        if (hatte)
+            objekt->setBewertung(alt);
+        else
+            objekt->setBewertungNull();
+    }
+
+private:
+    Entity *objekt;
+    bool hatte;
+    int alt;
+};
+
 // Every single score of the round's score rows (new objects), read with one SELECT.
 std::vector<EinzelWertung *> einzelWertungenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang);
 

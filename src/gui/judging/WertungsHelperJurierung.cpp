@@ -225,7 +225,8 @@ bool WertungsHelper::sindAlleBewertet(const std::vector<EinzelwertungsAnzeigeJoi
 void WertungsHelper::aktualisiereGesamtwertung(DatabaseContext *ctx, Wertung *wertung, Bild *bild,
                                                const std::vector<EinzelwertungsAnzeigeJoinModel *> &einzelWertungen)
 {
-    const QString bildId = bild->hasId() ? QString::number(bild->getId()) : QStringLiteral("(ohne Id)");
+    // A picture that could not be read keeps no total, the score row all the same.
+    const QString bildId = bild && bild->hasId() ? QString::number(bild->getId()) : QStringLiteral("(ohne Id)");
     log(ctx, 6, QStringLiteral("Aktualisiere Gesamtwertung von Bild ") + bildId);
     int summe = 0;
     for (EinzelwertungsAnzeigeJoinModel *zeile : einzelWertungen) {
@@ -233,26 +234,20 @@ void WertungsHelper::aktualisiereGesamtwertung(DatabaseContext *ctx, Wertung *we
             summe += zeile->getEinzelWertungBewertung();
     }
     // A failed write leaves the objects as they are stored.
-    const bool wertungHatte = wertung->hasBewertung();
-    const int wertungAlt = wertungHatte ? wertung->getBewertung() : 0;
-    const bool bildHatte = bild->hasBewertung();
-    const int bildAlt = bildHatte ? bild->getBewertung() : 0;
+    const GemerkteBewertung<Wertung> wertungVorher(wertung);
+    const GemerkteBewertung<Bild> bildVorher(bild);
     try {
         inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
             wertung->setBewertung(summe);
-            bild->setBewertung(summe);
             WertungController().save(ctx, wertung);
-            BildController().save(ctx, bild);
+            if (bild) {
+                bild->setBewertung(summe);
+                BildController().save(ctx, bild);
+            }
         });
     } catch (...) {
-        if (wertungHatte)
-            wertung->setBewertung(wertungAlt);
-        else
-            wertung->setBewertungNull();
-        if (bildHatte)
-            bild->setBewertung(bildAlt);
-        else
-            bild->setBewertungNull();
+        wertungVorher.zurueck();
+        bildVorher.zurueck();
         throw;
     }
     log(ctx, 6, QStringLiteral("Gesamtwertung von Bild ") + bildId + QStringLiteral(" aktualisiert, neue Summe ist ")

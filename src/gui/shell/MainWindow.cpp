@@ -2,14 +2,18 @@
 
 #include "ActionFactory.h"
 #include "ArchiveHelper.h"
+#include "Benutzer.h"
 #include "BerechtigungsModusDialog.h"
 #include "ConnectionHistory.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
+#include "DatumsFormat.h"
 #include "DialogSeam.h"
+#include "EditDialog.h"
 #include "Exception.h"
 #include "ExportCallStrategies.h"
 #include "ExportHelper.h"
+#include "GrunddatenBearbeitenDialog.h"
 #include "GuardedCall.h"
 #include "GuiAnmeldung.h"
 #include "HilfeUeberDialog.h"
@@ -20,14 +24,13 @@
 #include "LoginDialog.h"
 #include "Mitgliederverwaltung.h"
 #include "PersistenceException.h"
-#include "Benutzer.h"
 #include "Verein.h"
-#include "EditDialog.h"
-#include "GrunddatenBearbeitenDialog.h"
 #include "Wettbewerb.h"
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbHelper.h"
 #include "WettbewerbsSucheDialog.h"
+#include "VereinBearbeitenDialog.h"
+#include "VereinsSucheDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,13 +212,13 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     stammdaten->addAction(factory.createOeffneMitgliederverwaltungAction(this, this));
 
     QMenu *verein = bar->addMenu(tr("&Verein"));
-    verein->addAction(spaeter(factory.createWaehleVereinAusAction(this, this)));
+    verein->addAction(factory.createWaehleVereinAusAction(this, this));
     verein->addSeparator();
-    verein->addAction(spaeter(factory.createSeheVereinAnAction(this, this)));
-    verein->addAction(spaeter(factory.createLegeVereinAnAction(this, this)));
-    verein->addAction(spaeter(factory.createBearbeiteVereinAction(this, this)));
+    verein->addAction(factory.createSeheVereinAnAction(this, this));
+    verein->addAction(factory.createLegeVereinAnAction(this, this));
+    verein->addAction(factory.createBearbeiteVereinAction(this, this));
     if (root)
-        verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
+        verein->addAction(factory.createLoescheVereinAction(this, this));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
     wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
@@ -282,15 +285,9 @@ void mitRahmen(const QString &vorher, const QString &nachher, Work &&work)
 
 void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport exportiere)
 {
-    if (!ausgewaehlterVerein)
-        waehleVereinAus();
-    if (!ausgewaehlterVerein) {
-        log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" ohne Verein"));
+    if (!vereinFuer(false, slot))
         return;
-    }
     Verein *verein = ausgewaehlterVerein.get();
-    log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" fuer Verein ")
-        + (verein->hasName() ? verein->getName() : QStringLiteral("(ohne Name)")));
     const QString datei = DialogSeam::getSaveFileName(this, tr("Datei auswaehlen, in die exportiert werden soll"),
                                                       context->getImportExportDirectory().absolutePath(),
                                                       tr("CSV-Dateien (*.csv)"));
@@ -387,6 +384,60 @@ void MainWindow::exportiereAlleDaten()
     exportiereMitStrategie(new AlleDatenExportCallStrategy(), nullptr);
 }
 
+bool MainWindow::waehleVerein(bool keinenErlaubt)
+{
+    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context.get(), keinenErlaubt));
+    if (!gewaehlt)
+        return false;
+    setzeAusgewaehlterVerein(gewaehlt->empty() ? nullptr : gewaehlt->front());
+    return true;
+}
+
+void MainWindow::waehleVereinAus()
+{
+    log(QStringLiteral("Aufruf von Waehle Verein Aus"));
+    waehleVerein(true);
+}
+
+bool MainWindow::vereinFuer(bool immerWaehlen, const QString &aufruf)
+{
+    if (immerWaehlen || !ausgewaehlterVerein)
+        waehleVereinAus();
+    if (!ausgewaehlterVerein) {
+        log(QStringLiteral("Aufruf von ") + aufruf + QStringLiteral(" ohne Verein"));
+        return false;
+    }
+    const QString name = ausgewaehlterVerein->hasName() ? ausgewaehlterVerein->getName() : QStringLiteral("(ohne Name)");
+    log(QStringLiteral("Aufruf von ") + aufruf + QStringLiteral(" fuer Verein ") + name);
+    return true;
+}
+
+void MainWindow::seheVereinAn()
+{
+    if (vereinFuer(false, QStringLiteral("Sehe Verein An")))
+        VereinBearbeitenDialog::seheVereinAn(this, context.get(), ausgewaehlterVerein.get());
+}
+
+void MainWindow::legeVereinAn()
+{
+    log(QStringLiteral("Aufruf von Lege Verein An"));
+    setzeAusgewaehlterVerein(VereinBearbeitenDialog::legeVereinAn(this, context.get()));
+}
+
+void MainWindow::bearbeiteVerein()
+{
+    if (!vereinFuer(false, QStringLiteral("Verein Bearbeiten")))
+        return;
+    if (Verein *gespeichert = VereinBearbeitenDialog::bearbeiteVerein(this, context.get(), ausgewaehlterVerein.get()))
+        setzeAusgewaehlterVerein(gespeichert);
+}
+
+void MainWindow::loescheVerein()
+{
+    if (vereinFuer(true, QStringLiteral("Verein Loeschen")))
+        VereinBearbeitenDialog::loescheVerein(this, context.get(), ausgewaehlterVerein.get());
+}
+
 void MainWindow::beenden()
 {
     runGuarded(this, [] { QCoreApplication::quit(); });
@@ -404,16 +455,12 @@ void MainWindow::oeffneMitgliederverwaltung()
     });
 }
 
-// The club windows come with their own part of the program; their menu entries are disabled
-// until then.
-void MainWindow::legeVereinAn() {}
-void MainWindow::waehleVereinAus() {}
-void MainWindow::seheVereinAn() {}
-void MainWindow::bearbeiteVerein() {}
-void MainWindow::loescheVerein() {}
 void MainWindow::oeffneWettbewerbAnlegenDialog()
 {
     log(QStringLiteral("Aufruf von Wettbewerb Anlegen"));
+    // A competition belongs to a club: the choice offers no way around it.
+    if (!ausgewaehlterVerein && !waehleVerein(false))
+        return;
     if (!ausgewaehlterVerein)
         return;
     runGuarded(this, [this] {
@@ -523,15 +570,7 @@ void MainWindow::oeffneHilfeUeberDialog()
 
 QString MainWindow::getTimeIntervalString(int numberOfSeconds)
 {
-    const int hours = numberOfSeconds / 3600;
-    const int rest = numberOfSeconds % 3600;
-    const int minutes = rest / 60;
-    const int seconds = rest % 60;
-    if (hours > 0)
-        return tr("%1 Stunden, %2 Minuten, %3 Sekunden").arg(hours).arg(minutes).arg(seconds);
-    if (minutes > 0)
-        return tr("%1 Minuten, %2 Sekunden").arg(minutes).arg(seconds);
-    return tr("%1 Sekunden").arg(seconds);
+    return zeitspanneZuText(numberOfSeconds);
 }
 
 void MainWindow::showExceptionMessage(QString shortText, QString longText)

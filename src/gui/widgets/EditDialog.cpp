@@ -163,9 +163,9 @@ QAbstractListModel *EditDialog::arbeitsObjekt()
 void EditDialog::schliessenOhneSpeichern()
 {
     if (texte.aufrufOrt.isEmpty())
-        logOeffnenOderAbbrechen(texte.aufrufOhneSpeichern);
+        logOeffnenOderAbbrechen(texte.aufrufAbbrechen);
     else
-        logAufruf(texte.aufrufOhneSpeichern);
+        logAufruf(texte.aufrufAbbrechen);
     if (modus == ANSEHEN || abbrechenBestaetigt())
         reject();
 }

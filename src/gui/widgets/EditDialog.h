@@ -47,12 +47,14 @@ public:
         // class there (empty: the log location).
         QString logOrt = QString();
         QString ortOeffnenUndAbbrechen = QString();
+        // The log lines of the save and the cancel button (own ones where the window's log names
+        // them otherwise).
+        QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
+        QString aufrufAbbrechen = QStringLiteral("Aufruf von Schliessen ohne Speichern");
         // The log texts a dialog may word its own way; the defaults are the usual ones.
         QString modusNeu = QStringLiteral("NEU"); // the mode in "Oeffne ... im Modus ..."
         QString modusAnsehen = QStringLiteral("ANSEHEN");
         QString modusBearbeiten = QStringLiteral("BEARBEITEN");
-        QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
-        QString aufrufOhneSpeichern = QStringLiteral("Aufruf von Schliessen ohne Speichern");
         QString pruefungFehlgeschlagen = QString(); // logged after a refused input; empty: nothing
         // The location of the lines of the two buttons' calls and of the checks' outcome where the
         // dialog names another class there (empty: as above).
