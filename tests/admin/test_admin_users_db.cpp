@@ -182,7 +182,7 @@ TEST_F(AdminBenutzerTest, UserDialogChoosesAndRemovesTheMember)
             d->findChild<QLineEdit *>(QStringLiteral("nachname"))->setText(QStringLiteral("Auswahlfrau"));
             klicke(d, QStringLiteral("&Suchen"));
             auto *liste = d->findChild<ListWidget *>();
-            ASSERT_EQ(liste->getRowCount(), 1);
+            EXPECT_EQ(liste->getRowCount(), 1);
             liste->selectRow(0);
             klicke(d, QStringLiteral("Aus&waehlen"));
         }});
@@ -468,8 +468,8 @@ TEST_F(AdminBenutzerTest, DataPermissionWindowListsChangesAndDeletes)
     RecordingDialogs dialogs;
     const qlonglong id = konto(QStringLiteral("vdb"), QStringLiteral("V1"));
     const auto verein = [&](const char *name, const char *nummer) {
-        return insert(std::string("INSERT INTO Verein (name, vereinsNummerKomplett) VALUES ('") + name + "', '" +
-                      nummer + "')");
+        return insert(std::string("INSERT INTO Verein (name, vereinsNummerKomplett, inaktiv) VALUES ('") + name +
+                      "', '" + nummer + "', FALSE)");
     };
     const qlonglong zett = verein("Zett-Club", "9"), alpha = verein("Alpha-Club", "1");
     const auto recht = [&](qlonglong v, int art, int typ) {
@@ -552,7 +552,7 @@ TEST_F(AdminBenutzerTest, DataPermissionWindowListsChangesAndDeletes)
                                 d->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Zett"));
                                 klicke(d, QStringLiteral("&Suchen"));
                                 auto *vereine = d->findChild<ListWidget *>();
-                                ASSERT_EQ(vereine->getRowCount(), 1);
+                                EXPECT_EQ(vereine->getRowCount(), 1);
                                 vereine->selectRow(0);
                                 klicke(d, QStringLiteral("Verein aus&waehlen"));
                             }});
