@@ -548,22 +548,6 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
         <source>Suche &amp;zuruecksetzen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -869,19 +853,19 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     <name>FotographischeTitelListe</name>
     <message>
         <source>Titel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Verleihungsdatum</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Höchster</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1420,485 +1404,485 @@ Dauer: %1</translation>
     <name>MitgliedAttributeWidgetFactory</name>
     <message>
         <source>Verein</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Verein waehlen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gesamte Mitgliedsnummer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vereinsinterne Nummer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Nummer vorschlagen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedsart</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Jugend</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datum Eintritt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Datum Austritt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beitrag bezahlt bis</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Aktuelles &amp;Jahr eintragen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anrede</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Titel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Geburtsdatum</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strasse und Hausnummer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PLZ</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ort</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Staat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Telefon</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mobil</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skype</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Verleihungsdatum</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Höchster Titel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ausgetretene Mitglieder ausblenden</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MitgliedBearbeitenDialog</name>
     <message>
         <source>Mitglied anlegen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitglied ansehen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitglied bearbeiten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitglied &amp;speichern</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Mitgliedsdaten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Titel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Web-Benutzer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wirklich abbrechen?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wollen Sie wirklich abbrechen?
 
 Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Titel getaetigten Aenderungen verloren gehen.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kein Verein ausgewaehlt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte waehlen Sie einen Verein fuer das Mitglied aus.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vereinsinterne Nummer schon vergeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte waehlen Sie eine andere Nummer aus, oder lassen Sie sich eine noch freie vorschlagen.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vereinsinterne Nummer nicht angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie eine Mitgliedsnummer an, die innerhalb des Vereins eindeutig ist. </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedsart nicht angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte geben Sie eine Mitgliedsart an</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedsnummer zu lang</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der vereinsinterne Teil der Mitgliedsnummer darf bei Club-, Landesverbands- und Dachverbandsmitgliedern hoechstens drei Stellen umfassen.
 
 Bitte korrigieren Sie die Mitgliedsnummer.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mailadresse nicht korrekt angegeben.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Geburtsdatum nicht korrekt angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Eintrittsdatum nicht korrekt angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der als Eintrittsdatum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Austrittsdatum nicht korrekt angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der als Austrittsdatum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beitrag bezahlt bis nicht korrekt angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der im Feld Beitrag bezahlt bis angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MitgliedBearbeitenWidget</name>
     <message>
         <source>Mitglied</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedschaft</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adresse und Erreichbarkeit</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Noch keine Mitgliedsart ausgewaehlt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte waehlen Sie zunaechst eine Mitgliedsart aus.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Noch kein Verein ausgewaehlt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte waehlen Sie zunaechst einen Verein aus.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MitgliedTitelWidget</name>
     <message>
         <source>&amp;Hinzufuegen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Loeschen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wollen Sie den fotographischen Titel %1 des Mitglieds %2 %3 wirklich loeschen?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Titel wirklich loeschen?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MitgliedWebWidget</name>
     <message>
         <source>Status Web-Benutzer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Passwort gleich Geburtsdatum</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Passwort gleich Mitgliedsnr.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Web-Benutzer a&amp;nlegen
 (Benutzername gleich Mitgliedsnr. und
 %1)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Passwort 
  &amp;zuruecksetzen 
 (%1)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Benutzer mit Benutzername %1 vorhanden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kein Benutzer %1 vorhanden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Web-Benutzer nicht angelegt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Es gibt schon einen Benutzer oder ein Datenbankkonto mit dem Namen %1, das nicht zu diesem Mitglied gehoert.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Passwort zurueckgesetzt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Das Passwort wurde erfolgreich zurueckgesetzt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MitgliederSucheDialog</name>
     <message>
         <source>Mitglied suchen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gefundene Mitglieder, bitte eines davon auswaehlen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Aus&amp;waehlen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abbre&amp;chen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitglied auswaehlen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Mitgliederliste</name>
     <message>
         <source>Mitgliedsnummer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedsart</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Jugend</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Geburtsdatum</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beitrag bezahlt bis</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Mitgliedersuche</name>
     <message>
         <source>&amp;Suchen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Felder &amp;zuruecksetzen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Mitgliederverwaltung</name>
     <message>
         <source>Mitglieder&amp;suche</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Moeglicherweise durch Neu, Bearbeiten oder Loeschen veraendertes Suchergebnis</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Ansehen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adress&amp;daten speichern</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Loeschen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;chliessen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliederverwaltung</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>(ohne Benutzername)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loeschen nicht moeglich</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Das Mitglied %1 %2 kann nicht geloescht werden. Es ist als Mitglied des Benutzers %3 eingetragen.  Daher muss zunaechst diese Verknuepfung ueber die Benutzerverwaltung geloest oder der Benutzer geloescht werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Das Mitglied %1 %2 kann nicht geloescht werden. Es ist im Wettbewerb %3 mit der Nummer %4 entweder als Teilnehmer oder als Juror taetig (gewesen).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wollen Sie das Mitglied mit dem Namen %1 %2 wirklich loeschen? 
 
 Wenn Sie mit Ja antworten, werden das Mitglied und seine fotographischen Titel geloescht.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitglied wirklich loeschen?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fehler beim Export: 
@@ -1912,64 +1896,64 @@ Wenn Sie mit Ja antworten, werden das Mitglied und seine fotographischen Titel g
         <source>
 
 Daher konnten die Daten NICHT gespeichert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Daten erfolgreich gespeichert</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Adressdaten wurden erfolgreich gespeichert.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 Mitglieder gefunden</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MitgliedsPruefer</name>
     <message>
         <source>Mussfeld nicht ausgefüllt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Das Feld Mitgliedsnummer muss immer ausgefüllt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedsnummer bereits vorhanden</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Mitgliedsnummer, die Sie gerade vergeben wollen, gibt es bereits in der Datenbank.
 
   Bitte vergeben Sie eine andere Mitgliedsnummer.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Format der Telefonnummer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Telefonnummer muss nach dem Muster +43-512-123456 aufgebaut sein</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Format der Mobilfunknummer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Mobilfunknummer muss nach dem Muster +43-676-123456 aufgebaut sein</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mitgliedsnummer zu lang</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die gesamte Nummer darf hoechstens 20 Zeichen lang sein.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2339,7 +2323,15 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
     </message>
     <message>
         <source>Vereinsnummer zu lang</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation type="unfinished">Fehler beim Export: 
+
+</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2522,14 @@ Es kann daher nicht entfernt werden.</source>
         <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mitglied schon vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TeilnehmerWertungsListe</name>
@@ -2566,45 +2566,45 @@ Es kann daher nicht entfernt werden.</source>
     <name>TitelBearbeitenDialog</name>
     <message>
         <source>Neuen Titel anlegen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informationen zum Titel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Titel bearbeiten</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Neuen Titel &amp;speichern</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kein Titel angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte fuellen Sie das Feld Titel aus.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keine Titelart angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitte waehlen Sie im Feld Art eine der Moeglichkeiten aus.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Verleihungsdatum nicht korrekt angegeben</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Der als Verleihungsdatum angegebene Text %1 ist kein korrektes Datum. 
 
 Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3172,39 +3172,27 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
     </message>
     <message>
         <source>ohne Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZIP-Archive *.zip</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>
-
-Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">ZIP-Archive *.zip</translation>
     </message>
     <message>
         <source>Daten nicht gespeichert</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Daten wurden nicht gespeichert.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Speicherung erfolgreich beendet</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3206,14 @@ Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und
 inklusive der beteiligten
  &amp;Mitglieder und Vereine</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation type="unfinished">Export erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation type="unfinished">Der Export wurde erfolgreich beendet.</translation>
     </message>
 </context>
 <context>

@@ -561,22 +561,6 @@ This is an internal error.  Please contact the administrator.</translation>
         <source>Suche &amp;zuruecksetzen</source>
         <translation>&amp;Reset search</translation>
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation>Last name</translation>
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation>Full member number</translation>
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation>Youth</translation>
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -2412,6 +2396,14 @@ The requested action could therefore not be carried out.</translation>
         <source>Vereinsnummer zu lang</source>
         <translation>Club number too long</translation>
     </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during export: 
+
+</translation>
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -2611,6 +2603,14 @@ The member can therefore not be removed.</translation>
     <message>
         <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation>Do you really want to remove the member %1 %2 from the competition?</translation>
+    </message>
+    <message>
+        <source>Mitglied schon vorhanden</source>
+        <translation>Member already present</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.</source>
+        <translation>The member %1 %2 already takes part in the competition.</translation>
     </message>
 </context>
 <context>
@@ -3282,22 +3282,6 @@ Please note: results computed before will be overwritten!</translation>
         <translation>ZIP archives *.zip</translation>
     </message>
     <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation>Error during export: 
-
-</translation>
-    </message>
-    <message>
-        <source>
-
-Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
-        <translation>
-
-The data could therefore NOT be exported.Please correct the error and try again.</translation>
-    </message>
-    <message>
         <source>Daten nicht gespeichert</source>
         <translation>Data not saved</translation>
     </message>
@@ -3327,6 +3311,14 @@ inklusive der beteiligten
         <translation>Export competition data
 including the
  &amp;members and clubs involved</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export finished successfully</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>The export finished successfully.</translation>
     </message>
 </context>
 <context>
