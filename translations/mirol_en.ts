@@ -719,7 +719,7 @@ Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowi
  Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
         <translation>No picture number was given.
 
-The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
+The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
 
  Please choose a number not yet taken for this submitter.</translation>
     </message>
@@ -731,7 +731,7 @@ The picture number is made of the submitter&apos;s member number and an addition
         <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
 
  Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
-        <translation>The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
+        <translation>The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
 
  The picture number given is already taken.  Please choose another one.</translation>
     </message>
@@ -964,16 +964,16 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Value not allowed</translation>
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
-        <translation>In the first round the fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must not be filled in.</translation>
+        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields "From percent of the ranking" and "To percent of the ranking" must not be filled in.</translation>
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
-        <translation>In the row of the overall score the fields &quot;From percent of the ranking&quot;, &quot;To percent of the ranking&quot;, &quot;Minimum allowed score&quot;, &quot;Maximum allowed score&quot; must not be filled in.</translation>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields "From percent of the ranking", "To percent of the ranking", "Minimum allowed score", "Maximum allowed score" must not be filled in.</translation>
     </message>
     <message>
-        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
-        <translation>The fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must each hold a value between 0 and 100.</translation>
+        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields "From percent of the ranking" and "To percent of the ranking" must each hold a value between 0 and 100.</translation>
     </message>
     <message>
         <source>Minimal erlaubte Bewertung fehlt</source>
@@ -992,8 +992,8 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Please enter the maximum allowed score.</translation>
     </message>
     <message>
-        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
-        <translation>The fields &quot;Minimum allowed score&quot; and &quot;Maximum allowed score&quot; must each hold a value between 1 and 10.</translation>
+        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields "Minimum allowed score" and "Maximum allowed score" must each hold a value between 1 and 10.</translation>
     </message>
     <message>
         <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
@@ -3410,6 +3410,14 @@ Please give those clubs another superior club first.</translation>
         <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
         <translation>The club with the number %1 and the name %2 was deleted successfully.</translation>
     </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during export: 
+
+</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>
@@ -4083,6 +4091,14 @@ The member can therefore not be removed.</translation>
     <message>
         <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation>Do you really want to remove the member %1 %2 from the competition?</translation>
+    </message>
+    <message>
+        <source>Mitglied schon vorhanden</source>
+        <translation>Member already present</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.</source>
+        <translation>The member %1 %2 already takes part in the competition.</translation>
     </message>
 </context>
 <context>
@@ -5147,22 +5163,6 @@ Please note: results computed before will be overwritten!</translation>
         <translation>ZIP archives *.zip</translation>
     </message>
     <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation>Error during export: 
-
-</translation>
-    </message>
-    <message>
-        <source>
-
-Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen Sie es nochmals.</source>
-        <translation>
-
-The data could therefore NOT be exported.Please correct the error and try again.</translation>
-    </message>
-    <message>
         <source>Daten nicht gespeichert</source>
         <translation>Data not saved</translation>
     </message>
@@ -5192,6 +5192,14 @@ inklusive der beteiligten
         <translation>Export competition data
 including the
  &amp;members and clubs involved</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export finished successfully</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>The export finished successfully.</translation>
     </message>
 </context>
 <context>
@@ -5526,8 +5534,8 @@ including the
         <translation>Judging not possible</translation>
     </message>
     <message>
-        <source>Eine Wertung kann nur fuer &quot;echte&quot; Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
-        <translation>Judging is only possible for &quot;real&quot; rounds, not for a total ranking row.</translation>
+        <source>Eine Wertung kann nur fuer "echte" Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation>Judging is only possible for "real" rounds, not for a total ranking row.</translation>
     </message>
     <message>
         <source>Wirklich zur Wertung zurueckkehren?</source>

@@ -223,7 +223,7 @@ protected:
 
 } // namespace
 
-TEST_F(TeilnehmerTest, ListIsSortedAndOnlyRemovalWorksUntilTheMemberWindowsExist)
+TEST_F(TeilnehmerTest, ListIsSortedAndButtonsFollowStatusAndSelection)
 {
     teilnahme(mitglied(klub, "Zora", "ctHuber"), wettbewerbId);
     teilnahme(mitglied(klub, "Anton", "ctHuber"), wettbewerbId);
@@ -236,17 +236,36 @@ TEST_F(TeilnehmerTest, ListIsSortedAndOnlyRemovalWorksUntilTheMemberWindowsExist
     EXPECT_EQ(liste->getSelectedRow(), 0);
     const char *texte[] = {"Mitglied Suchen \n und Hi&nzufuegen", "&Mitglied Anlegen \n und Hinzufuegen",
                            "Mitglied\n &Ansehen", "Mitg&lied\n Entfernen"};
-    std::string zustand;
-    for (const char *t : texte)
-        zustand += button(&tab, QString::fromLatin1(t))->isEnabled() ? '1' : '0';
-    EXPECT_EQ(zustand, "0001");
-    // Past the entry deadline nobody is removed; the window passes status steps on.
-    w->setStatus(code("WettbewerbsStatus", "ANNAHMESCHLUSS_VERSTRICHEN"));
+    const auto zustand = [&](QWidget *seite) {
+        std::string z;
+        for (const char *t : texte)
+            if (QPushButton *b = button(seite, QString::fromLatin1(t)))
+                z += b->isEnabled() ? '1' : '0';
+        return z;
+    };
+    EXPECT_EQ(zustand(&tab), "1111");
+    liste->clearSelection();
+    EXPECT_EQ(zustand(&tab), "1100");
+    liste->selectRow(2);
+    // Past the entry deadline nobody is added or removed; the window passes status steps on.
+    const struct {
+        const char *status;
+        const char *knoepfe;
+    } faelle[] = {{"ANGELEGT", "1111"},
+                  {"ANNAHMESCHLUSS_VERSTRICHEN", "0010"},
+                  {"WERTUNG_LAEUFT", "0010"},
+                  {"WERTUNG_ABGESCHLOSSEN", "0010"}};
+    for (const auto &fall : faelle) {
+        w->setStatus(code("WettbewerbsStatus", fall.status));
+        tab.aktualisiereButtons();
+        EXPECT_EQ(zustand(&tab), fall.knoepfe) << fall.status;
+    }
+    w->setStatus(code("WettbewerbsStatus", "BILDERANNAHME"));
     tab.aktualisiereButtons();
-    EXPECT_FALSE(button(&tab, QString::fromLatin1(texte[3]))->isEnabled());
 
     WettbewerbTeilnehmerWidget nurLesen(context.get(), w.get(), nullptr, false);
     EXPECT_EQ(nurLesen.findChildren<QPushButton *>().size(), 1);
+    EXPECT_EQ(zustand(&nurLesen), "1");
     tab.resize(900, 300);
     saveScreenshot(&tab, QStringLiteral("wettbewerb_tab_teilnehmer"));
 }

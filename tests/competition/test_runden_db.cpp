@@ -13,7 +13,10 @@
 #include "WettbewerbWertungsWidget.h"
 #include "WettbewerbsCache.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -167,6 +170,63 @@ TEST_F(RundenTest, RegeneratingReplacesTheOrderAfterYes)
     button(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
     EXPECT_EQ(wertungen(erste), 3);
     EXPECT_NE(column("SELECT id FROM Wertung WHERE durchgang = " + n(erste)), vorher);
+}
+
+TEST_F(RundenTest, TheSavedOrderIsTheRoundsPictureListInEveryCompetitionStatus)
+{
+    const qlonglong erste = runde("ERSTER_DURCHGANG", "ANGELEGT", "701", false);
+    auto t = tab();
+    t->getListe()->selectRow(0);
+    QPushButton *speichern = button(t.get(), QStringLiteral("Reihe&nfolge Speichern"));
+    EXPECT_FALSE(speichern->isEnabled());
+    button(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
+    for (const char *status : {"ANGELEGT", "BILDERANNAHME", "ANNAHMESCHLUSS_VERSTRICHEN", "WERTUNG_LAEUFT",
+                               "WERTUNG_ABGESCHLOSSEN"}) {
+        cache.getWettbewerb()->setStatus(code("WettbewerbsStatus", status));
+        t->updateWidgets();
+        EXPECT_TRUE(speichern->isEnabled()) << status;
+    }
+
+    QTemporaryDir ordner;
+    RecordingDialogs dialogs;
+    // Cancelled: nothing written, nothing said.
+    speichern->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("CSV-Dateien *.csv;;ZIP-Archive *.zip"));
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+
+    // One line per picture in the round's order; no message after it either.
+    const QString datei = ordner.filePath(QStringLiteral("reihenfolge.csv"));
+    dialogs.files.push_back(datei);
+    speichern->click();
+    EXPECT_TRUE(dialogs.messages.empty());
+    QFile gespeichert(datei);
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    const QByteArray bytes = gespeichert.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList zeilen = QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::vector<QString> erwartet = {
+        QStringLiteral("Reihenfolge;Bildnummer im Wettbewerb;Titel;Vorname;Nachname;Mitgliedsnummer")};
+    for (const QString &zeile :
+         column("SELECT CONCAT_WS(';', w.positionImDurchgang, '', b.titel, m.vorname, m.nachname, "
+                "m.mitgliedsNummerKomplett) FROM Wertung w JOIN Bild b ON b.id = w.bild JOIN WettbewerbsTeilnahme t ON "
+                "t.id = b.wettbewerbsTeilnahme JOIN Mitglied m ON m.id = t.mitglied WHERE w.durchgang = " + n(erste) +
+                " ORDER BY w.positionImDurchgang"))
+        erwartet.push_back(zeile);
+    EXPECT_EQ(std::vector<QString>(zeilen.begin(), zeilen.end()), erwartet);
+    ASSERT_EQ(erwartet.size(), 4u);
+    EXPECT_TRUE(erwartet[1].startsWith(QStringLiteral("1;;Bild;V;ctT")));
+
+    // A refusal is framed by the tab's sentences.
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("reihenfolge.txt")));
+    speichern->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Dateiformat nicht unterstuetzt"));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Fehler beim Export: \n\n")));
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(
+        QStringLiteral("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und versuchen "
+                       "Sie es nochmals.")));
+    EXPECT_TRUE(speichern->isEnabled());
 }
 
 TEST_F(RundenTest, JudgingIsRefusedForTotalsAndReopenedOnlyAfterTwoYes)

@@ -1,5 +1,6 @@
 // The competition window: its tabs, the status steps of the master data tab reaching the other
 // tabs, a failed step, the read-only window, and the main window's way into it.
+#include "ArchiveHelper.h"
 #include "CompetitionDbTest.h"
 #include "DatabaseContext.h"
 #include "Exception.h"
@@ -20,9 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -45,6 +50,30 @@ QStringList schritte(QWidget *tab)
         QPushButton *b = buttons[i];
         result << (b->isEnabled() ? b->text() : QStringLiteral("(") + b->text() + QStringLiteral(")"));
     }
+    return result;
+}
+
+const QString kExportAlleine = QStringLiteral("Exportiere Wett&bewerbsdaten");
+const QString kExportMitMitgliedern =
+    QStringLiteral("Exportiere Wettbewerbsdaten\ninklusive der beteiligten\n &Mitglieder und Vereine");
+
+// The lines of an exported CSV file after its byte-order mark.
+QStringList zeilenOhneBom(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = datei.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << pfad.toStdString();
+    return QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList mitVorsilbe(const QStringList &zeilen, const QString &vorsilbe)
+{
+    QStringList result;
+    for (const QString &z : zeilen)
+        if (z.startsWith(vorsilbe))
+            result << z;
     return result;
 }
 
@@ -198,12 +227,99 @@ TEST_F(FensterTest, AUserWhoMayOnlyReadGetsEveryTabReadOnly)
     EXPECT_FALSE(fenster->istEditierbar());
     EXPECT_EQ(schritte(fenster->getTabs()->widget(0)), (QStringList{"(&Zurueck zum Status Angelegt)",
                                                                     "(Bildera&nnahme beenden)", "(Grunddaten &Bearbeiten)"}));
+    // What only reads stays usable for every user: viewing the participant, the exports.
+    const QStringList lesend = {QStringLiteral("Ergebni&sse Speichern"), QStringLiteral("Mitglied\n &Ansehen"),
+                                kExportAlleine, kExportMitMitgliedern};
     for (int i = 1; i < fenster->getTabs()->count(); ++i)
-        for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>())
-            // Exporting the results only reads: that button stays enabled for every user.
-            if (b->text() != QStringLiteral("&Ansehen") && b->text() != QStringLiteral("&Suchen") &&
-                b->text() != QStringLiteral("Suche &zuruecksetzen") && b->text() != QStringLiteral("Ergebni&sse Speichern"))
+        for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>()) {
+            if (lesend.contains(b->text())) {
+                EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+            } else if (b->text() != QStringLiteral("&Ansehen") && b->text() != QStringLiteral("&Suchen") &&
+                       b->text() != QStringLiteral("Suche &zuruecksetzen")) {
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+            }
+        }
+}
+
+TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForAReader)
+{
+    std::unique_ptr<DatabaseContext> leser = eingeschraenkt("xleser", klub, "LESEN", {"Wettbewerb", "Mitglied", "Verein"});
+    sql("UPDATE Wettbewerb SET status = " + n(code("WettbewerbsStatus", "WERTUNG_ABGESCHLOSSEN")) + " WHERE id = " +
+        n(wettbewerbId));
+    auto fenster = oeffne(leser.get());
+    QWidget *tab = fenster->getTabs()->widget(8);
+    QTemporaryDir ordner;
+    RecordingDialogs dialogs;
+    const QString erfolg = QStringLiteral("Der Export wurde erfolgreich beendet.");
+
+    // A cancelled file choice writes nothing and reports no success.
+    button(tab, kExportAlleine)->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].caption, QStringLiteral("Dateiname fuer Export waehlen"));
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("ZIP-Archive *.zip;;CSV-Dateien *.csv"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+
+    // The competition alone as a CSV file: the importable format, no member data.
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("alleine.csv")));
+    button(tab, kExportAlleine)->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Information);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Export erfolgreich beendet"));
+    EXPECT_EQ(dialogs.messages[0].text, erfolg);
+    QStringList zeilen = zeilenOhneBom(ordner.filePath(QStringLiteral("alleine.csv")));
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_EQ(zeilen.mid(0, 2), (QStringList{"DatenmodellVersion;1.37", "GeneratorVersion;0.8"}));
+    EXPECT_TRUE(zeilen[2].startsWith(QStringLiteral("GeschriebenAm;")));
+    ASSERT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;Wettbewerb;")).size(), 1);
+    EXPECT_TRUE(mitVorsilbe(zeilen, QStringLiteral("Daten;Wettbewerb;"))[0].contains(QStringLiteral(";ctWF1;")));
+    EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;WettbewerbsTeilnahme;")).size(), 1);
+    EXPECT_TRUE(mitVorsilbe(zeilen, QStringLiteral("Schema;Mitglied;")).isEmpty());
+
+    // With the members, as an archive holding the file.
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("mit.zip")));
+    button(tab, kExportMitMitgliedern)->click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, erfolg);
+    QDir entpackt(ordner.filePath(QStringLiteral("entpackt")));
+    ASSERT_TRUE(QDir().mkpath(entpackt.path()));
+    const QString csv =
+        ArchiveHelper::extractAndFindCsv(nullptr, entpackt, ordner.filePath(QStringLiteral("mit.zip")));
+    EXPECT_EQ(QFileInfo(csv).fileName(), QStringLiteral("mit.csv"));
+    zeilen = zeilenOhneBom(csv);
+    EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Schema;Mitglied;")).size(), 1);
+    ASSERT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;Mitglied;")).size(), 1);
+    EXPECT_TRUE(mitVorsilbe(zeilen, QStringLiteral("Daten;Mitglied;"))[0].contains(QStringLiteral(";ctAnna;")));
+    EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;Verein;")).size(), 1);
+
+    // Refusals come framed by the tab's sentences, with no success box after them: a name of
+    // another ending, and an error while the archive's file is written (framed by the export's own
+    // words too).
+    const QString schluss = QStringLiteral("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den "
+                                           "Fehler und versuchen Sie es nochmals.");
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.zip"));
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("w.txt")));
+    button(tab, kExportAlleine)->click();
+    keep("DataModelInfo");
+    sql("UPDATE DataModelInfo SET version = NULL");
+    dialogs.files.push_back(kaputt);
+    button(tab, kExportMitMitgliedern)->click();
+    ASSERT_EQ(dialogs.messages.size(), 4u);
+    for (std::size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(dialogs.messages[i].kind, MessageRequest::Critical);
+        EXPECT_TRUE(dialogs.messages[i].text.startsWith(QStringLiteral("Fehler beim Export: \n\n")))
+            << dialogs.messages[i].text.toStdString();
+        EXPECT_TRUE(dialogs.messages[i].text.endsWith(schluss)) << dialogs.messages[i].text.toStdString();
+    }
+    EXPECT_EQ(dialogs.messages[2].title, QStringLiteral("Dateiformat nicht unterstuetzt"));
+    EXPECT_EQ(dialogs.messages[3].title, QStringLiteral("Datenmodell-Information fehlerhaft"));
+    EXPECT_EQ(dialogs.messages[3].text,
+              QStringLiteral("Fehler beim Export: \n\nFehler beim Exportieren in die Datei %1: \n\nDie "
+                             "Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.")
+                      .arg(kaputt) +
+                  schluss + schluss);
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("w.txt"))));
+    EXPECT_FALSE(QFile::exists(kaputt));
 }
 
 TEST_F(FensterTest, AStatusOutsideTheFiveStepsNowhere)

@@ -8,6 +8,8 @@
 #include "DialogSeam.h"
 #include "GuardedCall.h"
 #include "Mitglied.h"
+#include "MitgliedBearbeitenDialog.h"
+#include "MitgliederSucheDialog.h"
 #include "TeilnehmerKombinationsWertung.h"
 #include "TeilnehmerKombinationsWertungController.h"
 #include "TeilnehmerStatusWidget.h"
@@ -46,9 +48,12 @@ TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbew
         anlegenButton = new QPushButton(tr("&Mitglied Anlegen \n und Hinzufuegen"));
         buttonLayout->addWidget(hinzufuegenButton);
         buttonLayout->addWidget(anlegenButton);
+        connect(hinzufuegenButton, &QPushButton::clicked, this, &TeilnehmerListenWidget::fuegeTeilnehmerHinzu);
+        connect(anlegenButton, &QPushButton::clicked, this, &TeilnehmerListenWidget::legeMitgliedAn);
     }
     ansehenButton = new QPushButton(tr("Mitglied\n &Ansehen"));
     buttonLayout->addWidget(ansehenButton);
+    connect(ansehenButton, &QPushButton::clicked, this, &TeilnehmerListenWidget::seheTeilnehmerAn);
     if (editierbar) {
         entfernenButton = new QPushButton(tr("Mitg&lied\n Entfernen"));
         buttonLayout->addWidget(entfernenButton);
@@ -65,6 +70,7 @@ TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbew
     aktualisiereButtons();
     connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TeilnehmerListenWidget::teilnehmerSelectionChanged);
+    connect(liste, &WettbewerbsTeilnehmerListe::doubleClicked, this, &TeilnehmerListenWidget::doubleClick);
 }
 
 WettbewerbsTeilnehmerListe *TeilnehmerListenWidget::getListe() const
@@ -85,10 +91,10 @@ void TeilnehmerListenWidget::aktualisiereButtons()
                        (codes->isCodeValue(wettbewerb->getStatus(), typ, QStringLiteral("ANGELEGT")) ||
                         codes->isCodeValue(wettbewerb->getStatus(), typ, QStringLiteral("BILDERANNAHME")));
     const bool eine = liste->isOneRowSelected();
-    // The member windows belong to the clubs part, which is not part of the program yet.
-    for (QPushButton *spaeter : {hinzufuegenButton, anlegenButton, ansehenButton})
-        if (spaeter)
-            spaeter->setEnabled(false);
+    for (QPushButton *neu : {hinzufuegenButton, anlegenButton})
+        if (neu)
+            neu->setEnabled(offen);
+    ansehenButton->setEnabled(eine);
     if (entfernenButton)
         entfernenButton->setEnabled(offen && eine);
 }
@@ -103,6 +109,71 @@ void TeilnehmerListenWidget::ladeTeilnehmer()
         if (statusSeite)
             statusSeite->setzeTeilnehmer(zeilen);
     });
+}
+
+void TeilnehmerListenWidget::nimmAuf(qlonglong mitgliedId)
+{
+    WettbewerbsTeilnahme teilnahme;
+    teilnahme.setMitglied(mitgliedId);
+    teilnahme.setWettbewerb(wettbewerb->getId());
+    WettbewerbsTeilnahmeController().save(context, &teilnahme);
+    ladeTeilnehmer();
+    // The list is sorted by name: its last row, not necessarily the new participant.
+    liste->selectRow(liste->getRowCount() - 1);
+}
+
+void TeilnehmerListenWidget::fuegeTeilnehmerHinzu()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Fuege Teilnehmer Hinzu"));
+        std::unique_ptr<Mitglied> mitglied(MitgliederSucheDialog::waehleMitglied(this, context, nullptr));
+        if (!mitglied)
+            return;
+        log(QStringLiteral("==> Ein Mitglied ausgewaehlt"));
+        // An identity lookup: exact and unfiltered, so an entry hidden from this user is found too.
+        const auto vorhanden = besitze(WettbewerbsTeilnahmeController().findExact(
+            context, {{QStringLiteral("mitglied"), mitglied->getId()}, {QStringLiteral("wettbewerb"), wettbewerb->getId()}}));
+        if (!vorhanden.empty()) {
+            DialogSeam::critical(this, tr("Mitglied schon vorhanden"),
+                                 tr("Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.")
+                                     .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
+                                          mitglied->hasNachname() ? mitglied->getNachname() : QString()));
+            return;
+        }
+        nimmAuf(mitglied->getId());
+    });
+}
+
+void TeilnehmerListenWidget::legeMitgliedAn()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Lege Mitglied An"));
+        MitgliedBearbeitenDialog dialog(this, NEU, context, nullptr, 0, kontextVerein);
+        // Accepted: the dialog has stored the new member, which now has its id.
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        nimmAuf(dialog.getMitglied()->getId());
+    });
+}
+
+void TeilnehmerListenWidget::seheTeilnehmerAn()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Sehe Teilnehmer An"));
+        std::unique_ptr<Mitglied> mitglied(liste->getMarkiertesMitglied());
+        if (!mitglied)
+            return;
+        log(QStringLiteral("==> Eine Zeile markiert"));
+        // Modal, but not waited for; the dialog works on its own copy and goes when closed.
+        auto *dialog = new MitgliedBearbeitenDialog(this, ANSEHEN, context, mitglied.get(), 0, nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
+}
+
+void TeilnehmerListenWidget::doubleClick(WettbewerbsTeilnahmeJoinModel *, int)
+{
+    seheTeilnehmerAn();
 }
 
 void TeilnehmerListenWidget::entferneTeilnehmer()

@@ -1,5 +1,6 @@
 #include "WettbewerbWertungsWidget.h"
 
+#include "ArchiveExportDialog.h"
 #include "BilderWertungsDialog.h"
 #include "CodeManager.h"
 #include "DatabaseContext.h"
@@ -11,6 +12,7 @@
 #include "DurchgangsListeJoinModel.h"
 #include "DurchgangsSucheWidget.h"
 #include "GuardedCall.h"
+#include "ListExportCallStrategies.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "Transaktion.h"
@@ -86,6 +88,7 @@ QWidget *WettbewerbWertungsWidget::erzeugeButtonLeiste()
     layout->addStretch(6);
     layout->addStretch(0);
     connect(generierenButton, &QPushButton::clicked, this, &WettbewerbWertungsWidget::reihenfolgeGenerieren);
+    connect(speichernButton, &QPushButton::clicked, this, &WettbewerbWertungsWidget::reihenfolgeExportieren);
     connect(beginnenButton, &QPushButton::clicked, this, &WettbewerbWertungsWidget::oeffneWertungBeginnenDialog);
     connect(bearbeitenButton, &QPushButton::clicked, this, &WettbewerbWertungsWidget::oeffneEinstellungenBearbeitenDialog);
     connect(wertungenButton, &QPushButton::clicked, this, &WettbewerbWertungsWidget::oeffneBilderAnsehenDialog);
@@ -151,8 +154,7 @@ void WettbewerbWertungsWidget::updateWidgets()
             return;
         bearbeitenButton->setEnabled(mitZeile && geschlossen);
         generierenButton->setEnabled(mitZeile && laufend && neu);
-        // Saving the order as a file comes with the export layer.
-        speichernButton->setEnabled(false);
+        speichernButton->setEnabled(mitZeile && geordnet);
         beginnenButton->setEnabled(mitZeile && geordnet && laufend);
         wertungenButton->setEnabled(mitZeile && !neu);
     });
@@ -236,6 +238,21 @@ void WettbewerbWertungsWidget::reihenfolgeGenerieren()
         });
         zeile->setDurchgangReihenfolgeGeneriert(true);
         updateWidgets();
+    });
+}
+
+void WettbewerbWertungsWidget::reihenfolgeExportieren()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Reihenfolge Speichern"));
+        DurchgangsListeJoinModel *zeile = markierteZeile();
+        if (!zeile)
+            return;
+        std::unique_ptr<Durchgang> durchgang(DurchgangsListeJoinController::extractDurchgang(zeile));
+        BildNummernExportCallStrategy strategie(durchgang.get());
+        // A list to read: the plain file first. No message follows, also not after a cancelled choice.
+        exportiereMitRahmen(this, context, &strategie,
+                            {QObject::tr("CSV-Dateien *.csv"), QObject::tr("ZIP-Archive *.zip")});
     });
 }
 

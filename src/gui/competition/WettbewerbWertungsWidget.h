@@ -1,8 +1,8 @@
 #pragma once
 
 // The rounds tab of the competition window: the rounds of the competition's judging session,
-// their settings, their picture order and the start, resumption or reopening of live judging.
-// Saving a picture order as a file comes with the export layer; until then its button is disabled.
+// their settings, their picture order (generated, and saved as a file) and the start, resumption
+// or reopening of live judging.
 
 #include <QItemSelection>
 #include <QWidget>
@@ -40,6 +40,7 @@ private slots:
     void oeffneEinstellungenAnsehenDialog();
     void oeffneEinstellungenBearbeitenDialog();
     void reihenfolgeGenerieren();
+    void reihenfolgeExportieren();
     void oeffneBilderAnsehenDialog();
     void oeffneWertungBeginnenDialog();
     void doubleClick(DurchgangsListeJoinModel *zeile, int attributeIndex);

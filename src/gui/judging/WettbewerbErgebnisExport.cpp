@@ -2,7 +2,7 @@
 // lists as the tab shows them, the statistics and the single scores of every category.
 #include "WettbewerbErgebnisWidget.h"
 
-#include "ArchiveHelper.h"
+#include "ArchiveExportDialog.h"
 #include "CodeManager.h"
 #include "DatabaseContext.h"
 #include "DatumsFormat.h"
@@ -103,15 +103,7 @@ void WettbewerbErgebnisWidget::exportiereErgebnisse()
                                 new EinzelWertungenExportCallStrategy(sparte, ja));
         }
 
-        QVariant sekunden;
-        try {
-            sekunden = ArchiveHelper::exportToFile(this, ctx, gesamt.get(), {tr("ZIP-Archive *.zip")});
-        } catch (const Exception &e) {
-            throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(),
-                            tr("Fehler beim Export: \n\n") + e.getText()
-                                + tr("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den "
-                                     "Fehler und versuchen Sie es nochmals."));
-        }
+        const QVariant sekunden = exportiereMitRahmen(this, ctx, gesamt.get(), {tr("ZIP-Archive *.zip")});
         if (!sekunden.isValid()) {
             DialogSeam::information(this, tr("Daten nicht gespeichert"), tr("Die Daten wurden nicht gespeichert."));
             return;
