@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -353,6 +354,7 @@ TEST_F(ShellTest, MemberAdministrationOpensFromTheMenuAndReportsToTheContextLine
 TEST_F(ShellTest, ClubMenuChoosesCreatesEditsShowsAndDeletesTheContextClub)
 {
     keep("Verein");
+    keep("Mitglied");
     keep("Funktionstraeger");
     keep("VereinsDatenBerechtigung");
     RecordingDialogs dialogs;
@@ -401,6 +403,18 @@ TEST_F(ShellTest, ClubMenuChoosesCreatesEditsShowsAndDeletesTheContextClub)
         }});
         entry(QStringLiteral("&Verein"), QStringLiteral("&Ansehen"))->trigger();
     }
+    // A refused deletion keeps the context club.
+    const std::string mitglied =
+        std::to_string(insert("INSERT INTO Mitglied (verein, nachname) VALUES (" + std::to_string(id) + ", 'sh')"));
+    dialogs.answers = {QMessageBox::Yes};
+    {
+        ModalScript loeschen({[](QDialog *d) { clickButton(d, QStringLiteral("Abbre&chen")); }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("&Loeschen"))->trigger();
+    }
+    EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Noch Mitglieder vorhanden."));
+    ASSERT_NE(window.getAusgewaehlterVerein(), nullptr);
+    EXPECT_EQ(window.getAusgewaehlterVerein()->getId(), id);
+    sql("DELETE FROM Mitglied WHERE id = " + mitglied);
     // Deleting always asks for the club first; cancelling that keeps the context club.
     dialogs.answers = {QMessageBox::Yes};
     {
@@ -411,6 +425,13 @@ TEST_F(ShellTest, ClubMenuChoosesCreatesEditsShowsAndDeletesTheContextClub)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE id = " + std::to_string(id)), 0);
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Verein erfolgreich geloescht."));
+    // The deleted club is no context club any more, and the context line says so.
+    EXPECT_EQ(window.getAusgewaehlterVerein(), nullptr);
+    QStringList zeile;
+    for (QLabel *label : window.getKontextzeile()->findChildren<QLabel *>())
+        zeile << label->text();
+    EXPECT_TRUE(zeile.contains(QStringLiteral("Kein Verein ausgewaehlt"))) << zeile.join(" | ").toStdString();
+    saveScreenshot(&window, QStringLiteral("hauptfenster_verein_geloescht"));
     // "&Keinen Verein auswaehlen" leaves no context club.
     {
         ModalScript keiner({[](QDialog *d) { clickButton(d, QStringLiteral("&Keinen Verein auswaehlen")); }});

@@ -323,7 +323,7 @@ void VereinBearbeitenDialog::seheVereinAn(QWidget *parent, DatabaseContext *cont
     dialog.exec();
 }
 
-void VereinBearbeitenDialog::loescheVerein(QWidget *parent, DatabaseContext *context, Verein *verein)
+bool VereinBearbeitenDialog::loescheVerein(QWidget *parent, DatabaseContext *context, Verein *verein)
 {
     context->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("Aufruf von Loesche Verein"));
     const QString name = text(verein, Verein::Row::name);
@@ -333,7 +333,8 @@ void VereinBearbeitenDialog::loescheVerein(QWidget *parent, DatabaseContext *con
                                          "\n\nFalls Sie mit Ja antworten, wird er unwiderbringlich geloescht.")
                                  .arg(nummer, name))
         != QMessageBox::Yes)
-        return;
+        return false;
+    bool geloescht = false;
     const auto verweigert = [&](const QString &titel, const QString &meldung) {
         DialogSeam::critical(parent, titel, meldung);
     };
@@ -397,8 +398,10 @@ void VereinBearbeitenDialog::loescheVerein(QWidget *parent, DatabaseContext *con
             loesche(berechtigungen);
             loesche(funktionstraeger);
         }
+        geloescht = true;
         DialogSeam::information(parent, QObject::tr("Verein erfolgreich geloescht."),
                                 QObject::tr("Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.")
                                     .arg(nummer, name));
     });
+    return geloescht;
 }

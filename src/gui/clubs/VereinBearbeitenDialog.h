@@ -29,8 +29,9 @@ public:
     static Verein *bearbeiteVerein(QWidget *parent, DatabaseContext *context, Verein *verein);
     static void seheVereinAn(QWidget *parent, DatabaseContext *context, Verein *verein);
     // Asks, refuses while anything still refers to the club, then deletes its data permissions,
-    // office holders and the club in one transaction. verein stays the caller's.
-    static void loescheVerein(QWidget *parent, DatabaseContext *context, Verein *verein);
+    // office holders and the club in one transaction. verein stays the caller's. True when the
+    // club was deleted.
+    static bool loescheVerein(QWidget *parent, DatabaseContext *context, Verein *verein);
 
     Verein *getVerein() const;
     VereinBearbeitenWidget *getVereinBearbeitenWidget() const;

@@ -434,8 +434,11 @@ void MainWindow::bearbeiteVerein()
 
 void MainWindow::loescheVerein()
 {
-    if (vereinFuer(true, QStringLiteral("Verein Loeschen")))
-        VereinBearbeitenDialog::loescheVerein(this, context.get(), ausgewaehlterVerein.get());
+    if (!vereinFuer(true, QStringLiteral("Verein Loeschen")))
+        return;
+    // A deleted club is no context club any more.
+    if (VereinBearbeitenDialog::loescheVerein(this, context.get(), ausgewaehlterVerein.get()))
+        setzeAusgewaehlterVerein(nullptr);
 }
 
 void MainWindow::beenden()
