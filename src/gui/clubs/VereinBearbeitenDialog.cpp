@@ -1,5 +1,6 @@
 #include "VereinBearbeitenDialog.h"
 
+#include "AttributeSnapshot.h"
 #include "BerechtigungsPruefer.h"
 #include "CodeManager.h"
 #include "CodeValue.h"
@@ -257,9 +258,8 @@ void VereinBearbeitenDialog::speichere(bool schonInDB)
         neuNummerieren = !gespeichert || gespeichert->attributeValue(Verein::Row::vereinsNummerKomplett) !=
                                              verein->attributeValue(Verein::Row::vereinsNummerKomplett);
     }
-    const QVariant alteId = verein->attributeValue(Verein::Row::id);
-    const QVariant alteAnlage = verein->attributeValue(Verein::Row::create_tist);
-    const QVariant alteAenderung = verein->attributeValue(Verein::Row::mut_tist);
+    AttributeSnapshot vorher;
+    vorher.keep(verein.get(), {Verein::Row::id, Verein::Row::create_tist, Verein::Row::mut_tist});
     std::vector<std::pair<FunktionstraegerJoinModel *, qlonglong>> neueIds;
     try {
         TransactionGuard transaktion(context);
@@ -270,9 +270,7 @@ void VereinBearbeitenDialog::speichere(bool schonInDB)
         transaktion.commit();
     } catch (...) {
         // Rolled back: the copy is again what it was before, so a second attempt inserts anew.
-        verein->loadAttribute(Verein::Row::id, alteId);
-        verein->loadAttribute(Verein::Row::create_tist, alteAnlage);
-        verein->loadAttribute(Verein::Row::mut_tist, alteAenderung);
+        vorher.restore();
         throw;
     }
     for (const auto &[zeile, id] : neueIds) {

@@ -1,5 +1,6 @@
 #include "JuriertBeiBearbeitenDialog.h"
 
+#include "AttributeSnapshot.h"
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
@@ -71,11 +72,12 @@ void JuriertBeiBearbeitenDialog::schliessenMitSpeichern()
     const bool schonInDB = juriertBei->hasId();
     log(QStringLiteral("==> Pruefung erfolgreich, schonInDB = ") + (schonInDB ? QLatin1Char('1') : QLatin1Char('0')));
     runGuarded(this, [&] {
-        const QVariant alteId = juriertBei->attributeValue(JuriertBei::Row::id);
+        AttributeSnapshot vorher;
+        vorher.keep(juriertBei.get(), {JuriertBei::Row::id});
         try {
             JuriertBeiController().save(context, juriertBei.get());
         } catch (...) {
-            juriertBei->loadAttribute(JuriertBei::Row::id, alteId);
+            vorher.restore();
             throw;
         }
         if (schonInDB)
