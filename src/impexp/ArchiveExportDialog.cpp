@@ -26,19 +26,25 @@ QVariant ArchiveHelper::exportToFile(QWidget *parent, DatabaseContext *ctx, Expo
     return exportToFile(parent, ctx, strategy, {QStringLiteral("ZIP-Archive *.zip"), QStringLiteral("CSV-Dateien *.csv")});
 }
 
-namespace {
-
-template <class Work>
-QVariant mitRahmen(Work &&work)
+void mitExportRahmen(const QString &vorher, const QString &nachher, const std::function<void()> &exportiere)
 {
     try {
-        return work();
+        exportiere();
     } catch (const Exception &e) {
-        throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(),
-                        QObject::tr("Fehler beim Export: \n\n") + e.getText()
-                            + QObject::tr("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den "
-                                          "Fehler und versuchen Sie es nochmals."));
+        throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(), vorher + e.getText() + nachher);
     }
+}
+
+namespace {
+
+QVariant mitRahmen(const std::function<QVariant()> &exportiere)
+{
+    QVariant sekunden;
+    mitExportRahmen(QObject::tr("Fehler beim Export: \n\n"),
+                    QObject::tr("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und "
+                                "versuchen Sie es nochmals."),
+                    [&] { sekunden = exportiere(); });
+    return sekunden;
 }
 
 } // namespace

@@ -5,10 +5,15 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class DatabaseContext;
 class ExportCallStrategy;
 class QWidget;
+
+// Runs an export; its own error (an Exception) comes back with category, location, level and title
+// kept and its text between the window's two sentences. Every other kind passes as it is.
+void mitExportRahmen(const QString &vorher, const QString &nachher, const std::function<void()> &exportiere);
 
 // As ArchiveHelper::exportToFile (the seconds taken, invalid when the file choice was cancelled).
 // An Exception comes back with category, location, level and title kept and its text between

@@ -1,5 +1,6 @@
 #include "Mitgliederverwaltung.h"
 
+#include "ArchiveExportDialog.h"
 #include "ArchiveHelper.h"
 #include "Benutzer.h"
 #include "BenutzerController.h"
@@ -268,14 +269,10 @@ void Mitgliederverwaltung::speichereAdressdaten()
     const QStringList filter = {QObject::tr("CSV-Dateien *.csv"), QObject::tr("ZIP-Archive *.zip")};
     runGuarded(this, [&] {
         QVariant dauer;
-        try {
-            dauer = ArchiveHelper::exportToFile(this, ctx, &strategie, filter);
-        } catch (const Exception &e) {
-            // The export's own error, framed as this window words it.
-            throw Exception(e.getTitle(), tr("Fehler beim Export: \n\n") + e.getText()
-                                              + tr("\n\nDaher konnten die Daten NICHT gespeichert werden.Bitte "
-                                                   "beheben Sie den Fehler und versuchen Sie es nochmals."));
-        }
+        mitExportRahmen(tr("Fehler beim Export: \n\n"),
+                        tr("\n\nDaher konnten die Daten NICHT gespeichert werden.Bitte beheben Sie den Fehler und "
+                           "versuchen Sie es nochmals."),
+                        [&] { dauer = ArchiveHelper::exportToFile(this, ctx, &strategie, filter); });
         if (dauer.isValid())
             DialogSeam::information(this, tr("Daten erfolgreich gespeichert"),
                                     tr("Die Adressdaten wurden erfolgreich gespeichert."));

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ActionFactory.h"
+#include "ArchiveExportDialog.h"
 #include "ArchiveHelper.h"
 #include "Benutzer.h"
 #include "BerechtigungsModusDialog.h"
@@ -270,17 +271,6 @@ QString exportFehlerSchluss()
                           "versuchen Sie es nochmals.");
 }
 
-// The export's own error, framed by the window's sentences; the other kinds pass as they are.
-template <class Work>
-void mitRahmen(const QString &vorher, const QString &nachher, Work &&work)
-{
-    try {
-        work();
-    } catch (const Exception &e) {
-        throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(), vorher + e.getText() + nachher);
-    }
-}
-
 } // namespace
 
 void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport exportiere)
@@ -295,8 +285,8 @@ void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport expor
         return;
     context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
     runGuarded(this, [&] {
-        mitRahmen(tr("Fehler beim Exportieren in die Datei %1: \n\n").arg(datei), exportFehlerSchluss(),
-                  [&] { exportiere(context.get(), verein, datei); });
+        mitExportRahmen(tr("Fehler beim Exportieren in die Datei %1: \n\n").arg(datei), exportFehlerSchluss(),
+                        [&] { exportiere(context.get(), verein, datei); });
         DialogSeam::information(this, tr("Export erfolgreich beendet"), tr("Der Export wurde erfolgreich beendet."));
     });
 }
@@ -305,11 +295,8 @@ void MainWindow::exportiereMitStrategie(ExportCallStrategy *strategie, const QSt
 {
     std::unique_ptr<ExportCallStrategy> besitz(strategie);
     runGuarded(this, [&] {
-        QVariant sekunden;
-        mitRahmen(tr("Fehler beim Export: \n\n"), exportFehlerSchluss(), [&] {
-            sekunden = filter ? ArchiveHelper::exportToFile(this, context.get(), strategie, *filter)
-                              : ArchiveHelper::exportToFile(this, context.get(), strategie);
-        });
+        const QVariant sekunden = filter ? exportiereMitRahmen(this, context.get(), strategie, *filter)
+                                         : exportiereMitRahmen(this, context.get(), strategie);
         if (!sekunden.isValid())
             return;
         DialogSeam::information(this, tr("Export erfolgreich beendet"),
