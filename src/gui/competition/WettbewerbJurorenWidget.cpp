@@ -190,58 +190,52 @@ void WettbewerbJurorenWidget::aktualisiereSpartenString(JuriertBei *juriertBei, 
         JuriertBeiController().save(context, juriertBei);
 }
 
-void WettbewerbJurorenWidget::legeJuriertBeiAn(Mitglied *mitglied)
+template <class JoinController>
+void WettbewerbJurorenWidget::legeJuriertBeiFuerPersonAn(const QString &art, void (JuriertBei::*setzePerson)(qlonglong),
+                                                         void (JuriertBeiPersonJoinSearchModel::*suchePerson)(qlonglong),
+                                                         qlonglong person, const QString &titel, const QString &text)
 {
     runGuarded(this, [&] {
         auto juriertBei = std::make_unique<JuriertBei>();
         juriertBei->setWettbewerb(wettbewerb->getId());
         juriertBei->setAlleSparten(true);
-        std::unique_ptr<CodeValue> art(
-            context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"), QStringLiteral("MITGLIED")));
-        if (art)
-            juriertBei->setArt(art->getId());
-        juriertBei->setMitglied(mitglied->getId());
+        std::unique_ptr<CodeValue> code(context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"), art));
+        if (code)
+            juriertBei->setArt(code->getId());
+        (juriertBei.get()->*setzePerson)(person);
         aktualisiereSpartenString(juriertBei.get(), false);
         JuriertBeiPersonJoinSearchModel suche;
         suche.setJuriertBeiWettbewerb(wettbewerb->getId());
-        suche.setJuriertBeiMitglied(mitglied->getId());
-        if (besitze(JuriertBeiMitgliedJoinController().search(context, &suche)).empty()) {
+        (suche.*suchePerson)(person);
+        if (besitze(JoinController().search(context, &suche)).empty()) {
             JuriertBeiController().save(context, juriertBei.get());
             return;
         }
-        DialogSeam::critical(this, tr("Mitglied schon zugeordnet"),
-                             tr("Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen "
-                                "Sie eine andere Person aus.")
-                                 .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
-                                      mitglied->hasNachname() ? mitglied->getNachname() : QString()));
+        DialogSeam::critical(this, titel, text);
     });
+}
+
+void WettbewerbJurorenWidget::legeJuriertBeiAn(Mitglied *mitglied)
+{
+    legeJuriertBeiFuerPersonAn<JuriertBeiMitgliedJoinController>(
+        QStringLiteral("MITGLIED"), &JuriertBei::setMitglied, &JuriertBeiPersonJoinSearchModel::setJuriertBeiMitglied,
+        mitglied->getId(), tr("Mitglied schon zugeordnet"),
+        tr("Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen "
+           "Sie eine andere Person aus.")
+            .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
+                 mitglied->hasNachname() ? mitglied->getNachname() : QString()));
 }
 
 void WettbewerbJurorenWidget::legeJuriertBeiAn(ExternerJuror *juror)
 {
-    runGuarded(this, [&] {
-        auto juriertBei = std::make_unique<JuriertBei>();
-        juriertBei->setWettbewerb(wettbewerb->getId());
-        juriertBei->setAlleSparten(true);
-        std::unique_ptr<CodeValue> art(context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"),
-                                                                               QStringLiteral("EXTERNER_JUROR")));
-        if (art)
-            juriertBei->setArt(art->getId());
-        juriertBei->setExternerJuror(juror->getId());
-        aktualisiereSpartenString(juriertBei.get(), false);
-        JuriertBeiPersonJoinSearchModel suche;
-        suche.setJuriertBeiWettbewerb(wettbewerb->getId());
-        suche.setJuriertBeiExternerJuror(juror->getId());
-        if (besitze(JuriertBeiExternJoinController().search(context, &suche)).empty()) {
-            JuriertBeiController().save(context, juriertBei.get());
-            return;
-        }
-        DialogSeam::critical(this, tr("Externer Juror schon zugeordnet"),
-                             tr("Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie "
-                                "eine andere Person aus.")
-                                 .arg(juror->hasVorname() ? juror->getVorname() : QString(),
-                                      juror->hasNachname() ? juror->getNachname() : QString()));
-    });
+    legeJuriertBeiFuerPersonAn<JuriertBeiExternJoinController>(
+        QStringLiteral("EXTERNER_JUROR"), &JuriertBei::setExternerJuror,
+        &JuriertBeiPersonJoinSearchModel::setJuriertBeiExternerJuror, juror->getId(),
+        tr("Externer Juror schon zugeordnet"),
+        tr("Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie "
+           "eine andere Person aus.")
+            .arg(juror->hasVorname() ? juror->getVorname() : QString(),
+                 juror->hasNachname() ? juror->getNachname() : QString()));
 }
 
 void WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog()

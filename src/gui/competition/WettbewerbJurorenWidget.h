@@ -14,6 +14,7 @@ class ExternerJuror;
 class JuriertBei;
 class JuriertBeiListe;
 class JuriertBeiPersonJoinModel;
+class JuriertBeiPersonJoinSearchModel;
 class KeyboardManager;
 class Mitglied;
 class QPushButton;
@@ -60,6 +61,12 @@ private:
     void log(const QString &text);
     // The person behind the marked row in its own dialog; true when that dialog saved.
     bool oeffnePerson(DialogModus modus);
+    // A jury row of the kind ("MITGLIED", "EXTERNER_JUROR") for the person, unless the join
+    // controller of that kind finds the person on the jury already: then the box with titel and text.
+    template <class JoinController>
+    void legeJuriertBeiFuerPersonAn(const QString &art, void (JuriertBei::*setzePerson)(qlonglong),
+                                    void (JuriertBeiPersonJoinSearchModel::*suchePerson)(qlonglong), qlonglong person,
+                                    const QString &titel, const QString &text);
 
     DatabaseContext *context;
     JuriertBeiListe *liste;
