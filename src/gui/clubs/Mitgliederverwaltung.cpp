@@ -144,6 +144,17 @@ void Mitgliederverwaltung::beginneAktion(const QString &aufruf)
     emit statusMessage(QString());
 }
 
+Mitglied *Mitgliederverwaltung::markiertesMitglied(bool suchfelderZuruecksetzen, int &zeile)
+{
+    if (!liste->isOneRowSelected())
+        return nullptr;
+    log(QStringLiteral("==> Ein Mitglied markiert"));
+    if (suchfelderZuruecksetzen)
+        suche->setzeSuchfelderZurueck(true);
+    zeile = liste->getSelectedRow();
+    return liste->getListenzeile(zeile);
+}
+
 void Mitgliederverwaltung::oeffneNeuesMitgliedDialog()
 {
     beginneAktion(QStringLiteral("Aufruf von Oeffne Neues Mitglied"));
@@ -159,11 +170,8 @@ void Mitgliederverwaltung::oeffneNeuesMitgliedDialog()
 void Mitgliederverwaltung::oeffneMitgliedAnsehenDialog()
 {
     beginneAktion(QStringLiteral("Aufruf von Mitglied Ansehen"));
-    if (!liste->isOneRowSelected())
-        return;
-    log(QStringLiteral("==> Ein Mitglied markiert"));
-    const int zeile = liste->getSelectedRow();
-    Mitglied *mitglied = liste->getListenzeile(zeile);
+    int zeile = 0;
+    Mitglied *mitglied = markiertesMitglied(false, zeile);
     if (!mitglied)
         return;
     runGuarded(this, [&] {
@@ -175,12 +183,8 @@ void Mitgliederverwaltung::oeffneMitgliedAnsehenDialog()
 void Mitgliederverwaltung::oeffneMitgliedBearbeitenDialog()
 {
     beginneAktion(QStringLiteral("Aufruf von Mitglied Bearbeiten"));
-    if (!liste->isOneRowSelected())
-        return;
-    log(QStringLiteral("==> Ein Mitglied markiert"));
-    suche->setzeSuchfelderZurueck(true);
-    const int zeile = liste->getSelectedRow();
-    Mitglied *mitglied = liste->getListenzeile(zeile);
+    int zeile = 0;
+    Mitglied *mitglied = markiertesMitglied(true, zeile);
     if (!mitglied)
         return;
     runGuarded(this, [&] {
@@ -194,12 +198,8 @@ void Mitgliederverwaltung::oeffneMitgliedBearbeitenDialog()
 void Mitgliederverwaltung::loescheMitglied()
 {
     beginneAktion(QStringLiteral("Aufruf von Mitglied Loeschen"));
-    if (!liste->isOneRowSelected())
-        return;
-    log(QStringLiteral("==> Ein Mitglied markiert"));
-    suche->setzeSuchfelderZurueck(true);
-    const int zeile = liste->getSelectedRow();
-    Mitglied *mitglied = liste->getListenzeile(zeile);
+    int zeile = 0;
+    Mitglied *mitglied = markiertesMitglied(true, zeile);
     if (!mitglied)
         return;
     const QString vorname = text(mitglied, Mitglied::Row::vorname);
