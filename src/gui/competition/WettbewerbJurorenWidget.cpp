@@ -319,16 +319,24 @@ void WettbewerbJurorenWidget::doubleClick(JuriertBeiPersonJoinModel *, int)
     oeffneAnsehenDialog();
 }
 
+std::unique_ptr<JuriertBei> WettbewerbJurorenWidget::markierterJuriertBei(int &index)
+{
+    JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+    if (!zeile)
+        return nullptr;
+    log(QStringLiteral("==> Eine Zeile markiert"));
+    index = liste->getSelectedRow();
+    return std::unique_ptr<JuriertBei>(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
+}
+
 void WettbewerbJurorenWidget::toggleAlleSparten()
 {
     runGuarded(this, [this] {
         log(QStringLiteral("Aufruf von Toggle Alle Sparten"));
-        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
-        if (!zeile)
+        int index = 0;
+        std::unique_ptr<JuriertBei> juriertBei = markierterJuriertBei(index);
+        if (!juriertBei)
             return;
-        log(QStringLiteral("==> Eine Zeile markiert"));
-        const int index = liste->getSelectedRow();
-        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
         juriertBei->setAlleSparten(!(juriertBei->hasAlleSparten() && juriertBei->getAlleSparten()));
         aktualisiereSpartenString(juriertBei.get(), false);
         JuriertBeiController().save(context, juriertBei.get());
@@ -341,12 +349,10 @@ void WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog()
 {
     runGuarded(this, [this] {
         log(QStringLiteral("Aufruf von JuriertBei Bearbeiten"));
-        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
-        if (!zeile)
+        int index = 0;
+        std::unique_ptr<JuriertBei> juriertBei = markierterJuriertBei(index);
+        if (!juriertBei)
             return;
-        log(QStringLiteral("==> Eine Zeile markiert"));
-        const int index = liste->getSelectedRow();
-        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
         {
             JuriertBeiBearbeitenDialog dialog(this, jurorenAenderbar() ? BEARBEITEN : ANSEHEN, context, wettbewerb,
                                               cache->getJurierung(), juriertBei.get(), index);

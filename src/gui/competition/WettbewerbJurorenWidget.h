@@ -8,6 +8,7 @@
 
 #include <QItemSelection>
 #include <QWidget>
+#include <memory>
 
 class DatabaseContext;
 class ExternerJuror;
@@ -59,6 +60,8 @@ private:
     // "Alle", or the abbreviations (else names) of the juror's categories joined by ", ".
     void aktualisiereSpartenString(JuriertBei *juriertBei, bool speichern);
     void log(const QString &text);
+    // The jury row behind the marked list row (null when none is marked) and that row's index.
+    std::unique_ptr<JuriertBei> markierterJuriertBei(int &index);
     // The person behind the marked row in its own dialog; true when that dialog saved.
     bool oeffnePerson(DialogModus modus);
     // A jury row of the kind ("MITGLIED", "EXTERNER_JUROR") for the person, unless the join
