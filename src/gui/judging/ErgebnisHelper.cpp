@@ -155,6 +155,13 @@ void ersetze(DatabaseContext *context, Wettbewerb *wettbewerb, const A &art,
     schreibe(context, roh(jugend), art);
 }
 
+// Whether the category counts in the combination: one of the competition's, flagged so.
+bool zaehltInKombination(const std::map<qlonglong, std::unique_ptr<Sparte>> &sparten, qlonglong sparte)
+{
+    const auto it = sparten.find(sparte);
+    return it != sparten.end() && it->second->hasInKombinationVerwendet() && it->second->getInKombinationVerwendet();
+}
+
 // Sum of the best n of the values (all when there are fewer); 0 when n is below 1.
 int summeDerBesten(std::vector<int> werte, int n)
 {
@@ -464,16 +471,11 @@ ErgebnisHelper::berechneTeilnehmerKombinationsWertungen(DatabaseContext *context
         if (sparte->hasId())
             sparten[sparte->getId()] = std::move(besessen);
     }
-    auto inKombination = [&sparten](qlonglong id) {
-        const auto it = sparten.find(id);
-        return it != sparten.end() && it->second->hasInKombinationVerwendet() &&
-               it->second->getInKombinationVerwendet();
-    };
 
     std::multimap<qlonglong, TeilnehmerWertung *> kombinationsErgebnisse;
     std::set<qlonglong> teilnehmer;
     for (TeilnehmerWertung *wertung : teilnehmerWertungen) {
-        if (!wertung->hasSparte() || !inKombination(wertung->getSparte()))
+        if (!wertung->hasSparte() || !zaehltInKombination(sparten, wertung->getSparte()))
             continue;
         kombinationsErgebnisse.emplace(wertung->getWettbewerbsTeilnahme(), wertung);
         teilnehmer.insert(wertung->getWettbewerbsTeilnahme());
@@ -585,11 +587,7 @@ ErgebnisHelper::berechneVereinsKombinationsWertungen(DatabaseContext *context, W
         int summe = 0;
         int anzahl = 0;
         for (VereinsWertung *wertung : wertungen) {
-            if (!wertung->hasSparte())
-                continue;
-            const auto it = sparten.find(wertung->getSparte());
-            if (it == sparten.end() || !it->second->hasInKombinationVerwendet() ||
-                !it->second->getInKombinationVerwendet())
+            if (!wertung->hasSparte() || !zaehltInKombination(sparten, wertung->getSparte()))
                 continue;
             summe += wertung->hasPunkte() ? wertung->getPunkte() : 0;
             ++anzahl;
