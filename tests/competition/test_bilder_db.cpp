@@ -4,6 +4,7 @@
 #include "BilderCache.h"
 #include "BilderSucheWidget.h"
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "FehlerTrigger.h"
 #include "GuiTestSupport.h"
@@ -21,33 +22,15 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
-std::string knoepfe(QWidget *tab, const std::vector<const char *> &texte)
-{
-    std::string result;
-    for (const char *text : texte)
-        result += button(tab, QString::fromLatin1(text))->isEnabled() ? '1' : '0';
-    return result;
-}
-
 class BilderTest : public CompetitionDbTest
 {
 protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Bilderklub");
-        a = wettbewerb(klub, "ctBA", "BILDERANNAHME");
+        legeWettbewerbAn("Bilderklub", "ctBA", "BILDERANNAHME");
+        a = wettbewerbId;
         b = wettbewerb(klub, "ctBB", "BILDERANNAHME");
-        w.reset(WettbewerbController().findById(context.get(), a));
         cache = std::make_unique<BilderCache>(context.get());
     }
     void TearDown() override
@@ -82,8 +65,7 @@ protected:
         return bildId;
     }
 
-    qlonglong klub = 0, a = 0, b = 0;
-    std::unique_ptr<Wettbewerb> w;
+    qlonglong a = 0, b = 0;
     std::unique_ptr<BilderCache> cache;
 };
 
@@ -113,10 +95,10 @@ TEST_F(BilderTest, ButtonsFollowStatusPermissionAndSelection)
         WettbewerbBilderWidget tab(context.get(), w.get(), cache.get(), fall.editierbar);
         QStringList meldungen;
         QObject::connect(&tab, &WettbewerbBilderWidget::statusMessage, [&](QString m) { meldungen << m; });
-        EXPECT_EQ(knoepfe(&tab, kBildKnoepfe), fall.ohneMarke) << fall.status << fall.editierbar;
+        EXPECT_EQ(knopfZustaende(&tab, kBildKnoepfe), fall.ohneMarke) << fall.status << fall.editierbar;
         tab.getSuche()->suche();
         EXPECT_EQ(meldungen, QStringList{QStringLiteral("1 Bilder gefunden")});
-        EXPECT_EQ(knoepfe(&tab, kBildKnoepfe), fall.markiert) << fall.status << fall.editierbar;
+        EXPECT_EQ(knopfZustaende(&tab, kBildKnoepfe), fall.markiert) << fall.status << fall.editierbar;
     }
 }
 
@@ -140,7 +122,7 @@ TEST_F(BilderTest, DeletingAPictureTakesItsScoresAlongOrNothing)
         FehlerTrigger fehler("Bild", "DELETE");
         RecordingDialogs dialogs;
         dialogs.answers.push_back(QMessageBox::Yes);
-        button(&tab, QStringLiteral("&Loeschen"))->click();
+        findButton(&tab, QStringLiteral("&Loeschen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("VORSICHT")));
         EXPECT_EQ(count(rest), 6);
@@ -148,7 +130,7 @@ TEST_F(BilderTest, DeletingAPictureTakesItsScoresAlongOrNothing)
     }
     RecordingDialogs dialogs;
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&tab, QStringLiteral("&Loeschen"))->click();
+    findButton(&tab, QStringLiteral("&Loeschen"))->click();
     EXPECT_EQ(count(rest), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang WHERE id = " + n(runde)), 1);
     EXPECT_EQ(tab.getListe()->getRowCount(), 0);
@@ -169,13 +151,13 @@ TEST_F(BilderTest, InvalidPicturesAreDeletedOnlyInTheOpenCompetition)
         FehlerTrigger fehler("Bild", "DELETE");
         RecordingDialogs dialogs;
         dialogs.answers.push_back(QMessageBox::Yes);
-        button(&tab, QStringLiteral("Alle ungueltigen Loeschen"))->click();
+        findButton(&tab, QStringLiteral("Alle ungueltigen Loeschen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Wertung WHERE id = " + n(wertung)), 1);
     }
     RecordingDialogs dialogs;
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&tab, QStringLiteral("Alle ungueltigen Loeschen"))->click();
+    findButton(&tab, QStringLiteral("Alle ungueltigen Loeschen"))->click();
     EXPECT_EQ(column("SELECT id FROM Bild WHERE id IN (" + n(ungueltigA) + ", " + n(gueltigA) + ", " + n(ungueltigB) +
                      ") ORDER BY id"),
               (std::vector<QString>{QString::number(gueltigA), QString::number(ungueltigB)}));

@@ -1,6 +1,7 @@
 // The jurors tab (buttons, categories text, adding, keypads, removal with the juror's categories
 // in one transaction) and the participants tab with its picture counts.
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "FakeKeyboardManager.h"
 #include "FehlerTrigger.h"
@@ -27,14 +28,6 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
 // The cells of a list as "a|b|c" per row.
 std::vector<QString> zellen(ListWidget *liste)
 {
@@ -55,10 +48,9 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Jurorenklub");
-        wettbewerbId = wettbewerb(klub, "ctJU1", "BILDERANNAHME");
-        cache.setzeWettbewerb(WettbewerbController().findById(context.get(), wettbewerbId));
-        cache.setzeJurierung(JurierungController().findById(context.get(), jurierungVon(wettbewerbId)));
+        legeWettbewerbAn("Jurorenklub", "ctJU1", "BILDERANNAHME");
+        cache.setzeWettbewerb(w.release());
+        cache.setzeJurierung(j.release());
     }
     qlonglong juror(qlonglong mitgliedId, bool alle, const std::string &sparten)
     {
@@ -78,7 +70,6 @@ protected:
         return result;
     }
 
-    qlonglong klub = 0, wettbewerbId = 0;
     WettbewerbsCache cache;
     FakeKeyboardManager tastaturen;
 };
@@ -137,7 +128,7 @@ TEST_F(JurorenTest, CategoriesTextFollowsTheToggleAndAddingChecksForDuplicates)
     for (qlonglong s : {farbe, natur})
         sql("INSERT INTO SpartenJurierung (juriertBei, sparte) VALUES (" + n(jurorId) + ", " + n(s) + ")");
     WettbewerbJurorenWidget neu(context.get(), &cache, &tastaturen, true);
-    QPushButton *toggle = button(&neu, QStringLiteral("Spartenzuordnung \n ermoeg&lichen"));
+    QPushButton *toggle = findButton(&neu, QStringLiteral("Spartenzuordnung \n ermoeg&lichen"));
     ASSERT_NE(toggle, nullptr);
     toggle->click();
     EXPECT_EQ(column(spartenText), std::vector<QString>{QStringLiteral("0|F, Natur")});
@@ -164,9 +155,9 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
     liste->selectRow(0);
     ModalScript script({[&](QDialog *dialog) {
         tastaturen.press(77, 4);
-        button(dialog, QStringLiteral("Tastaturzuordnung \nbestaetigen"))->click();
+        findButton(dialog, QStringLiteral("Tastaturzuordnung \nbestaetigen"))->click();
     }});
-    button(&tab, QStringLiteral("Tastatur z&uordnen"))->click();
+    findButton(&tab, QStringLiteral("Tastatur z&uordnen"))->click();
     EXPECT_TRUE(context->hasKeyboard(anna));
     EXPECT_TRUE(zellen(liste)[0].endsWith(QStringLiteral("|Ja")));
     tab.resize(900, 400);
@@ -175,7 +166,7 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
     {
         RecordingDialogs dialogs;
         liste->selectRow(1);
-        button(&tab, QStringLiteral("&Entfernen"))->click();
+        findButton(&tab, QStringLiteral("&Entfernen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Entfernen nicht moeglich"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM JuriertBei WHERE id = " + n(berta)), 1);
@@ -185,7 +176,7 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
         FehlerTrigger fehler("JuriertBei", "DELETE");
         RecordingDialogs dialogs;
         dialogs.answers.push_back(QMessageBox::Yes);
-        button(&tab, QStringLiteral("&Entfernen"))->click();
+        findButton(&tab, QStringLiteral("&Entfernen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(dialogs.messages[0].text,
                   QStringLiteral("Wollen Sie den Juror Anna ctAnna wirklich aus dem Wettbewerb entfernen?"));
@@ -195,7 +186,7 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
     }
     RecordingDialogs dialogs;
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&tab, QStringLiteral("&Entfernen"))->click();
+    findButton(&tab, QStringLiteral("&Entfernen"))->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM JuriertBei WHERE id = " + n(anna)), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SpartenJurierung WHERE juriertBei = " + n(anna)), 0);
     EXPECT_FALSE(context->hasKeyboard(anna));
@@ -212,13 +203,10 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Teilnehmerklub");
+        legeWettbewerbAn("Teilnehmerklub", "ctTN1", "BILDERANNAHME");
         fremd = verein("Fremdklub");
-        wettbewerbId = wettbewerb(klub, "ctTN1", "BILDERANNAHME");
-        w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
     }
-    qlonglong klub = 0, fremd = 0, wettbewerbId = 0;
-    std::unique_ptr<Wettbewerb> w;
+    qlonglong fremd = 0;
 };
 
 } // namespace
@@ -236,11 +224,13 @@ TEST_F(TeilnehmerTest, ListIsSortedAndButtonsFollowStatusAndSelection)
     EXPECT_EQ(liste->getSelectedRow(), 0);
     const char *texte[] = {"Mitglied Suchen \n und Hi&nzufuegen", "&Mitglied Anlegen \n und Hinzufuegen",
                            "Mitglied\n &Ansehen", "Mitg&lied\n Entfernen"};
+    // The buttons there are, in this order (a read-only tab has only one).
     const auto zustand = [&](QWidget *seite) {
         std::string z;
         for (const char *t : texte)
-            if (QPushButton *b = button(seite, QString::fromLatin1(t)))
-                z += b->isEnabled() ? '1' : '0';
+            for (QPushButton *b : seite->findChildren<QPushButton *>())
+                if (b->text() == QString::fromLatin1(t))
+                    z += b->isEnabled() ? '1' : '0';
         return z;
     };
     EXPECT_EQ(zustand(&tab), "1111");
@@ -281,7 +271,7 @@ TEST_F(TeilnehmerTest, RemovalRefusesEntrantsWithPicturesAndTakesResultsAlong)
         n(wettbewerbId) + ", " + n(ohneBild) + ", 3)");
     WettbewerbTeilnehmerWidget tab(context.get(), w.get(), nullptr, true);
     auto *liste = tab.getListenSeite()->getListe();
-    QPushButton *entfernen = button(&tab, QStringLiteral("Mitg&lied\n Entfernen"));
+    QPushButton *entfernen = findButton(&tab, QStringLiteral("Mitg&lied\n Entfernen"));
     {
         RecordingDialogs dialogs;
         liste->selectRow(0);

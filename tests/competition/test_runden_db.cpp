@@ -1,6 +1,7 @@
 // The rounds tab: buttons, the picture order and its refusals, judging refused or reopened.
 #include "BilderCache.h"
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "DurchgangsListe.h"
 #include "DurchgangsSucheWidget.h"
@@ -21,37 +22,15 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
-std::string knoepfe(QWidget *tab, const std::vector<const char *> &texte)
-{
-    std::string result;
-    for (const char *text : texte)
-        result += button(tab, QString::fromLatin1(text))->isEnabled() ? '1' : '0';
-    return result;
-}
-
-} // namespace
-
-namespace {
-
 class RundenTest : public CompetitionDbTest
 {
 protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Rundenklub");
-        wettbewerbId = wettbewerb(klub, "ctRU1", "WERTUNG_LAEUFT");
-        cache.setzeWettbewerb(WettbewerbController().findById(context.get(), wettbewerbId));
-        cache.setzeJurierung(JurierungController().findById(context.get(), jurierungVon(wettbewerbId)));
+        legeWettbewerbAn("Rundenklub", "ctRU1", "WERTUNG_LAEUFT");
+        cache.setzeWettbewerb(w.release());
+        cache.setzeJurierung(j.release());
         bilderCache = std::make_unique<BilderCache>(context.get());
         farbe = sparte(wettbewerbId, "Farbe");
         for (int i = 0; i < 3; ++i)
@@ -83,7 +62,7 @@ protected:
         return count("SELECT COUNT(*) FROM Wertung WHERE durchgang = " + n(durchgang));
     }
 
-    qlonglong klub = 0, wettbewerbId = 0, farbe = 0;
+    qlonglong farbe = 0;
     WettbewerbsCache cache;
     std::unique_ptr<BilderCache> bilderCache;
     FakeKeyboardManager tastaturen;
@@ -105,7 +84,7 @@ TEST_F(RundenTest, ButtonsFollowTheCompetitionAndTheRound)
     for (const auto &fall : faelle) {
         cache.getWettbewerb()->setStatus(code("WettbewerbsStatus", fall.status));
         auto t = tab();
-        EXPECT_EQ(knoepfe(t.get(), kRundenKnoepfe), fall.knoepfe) << fall.status;
+        EXPECT_EQ(knopfZustaende(t.get(), kRundenKnoepfe), fall.knoepfe) << fall.status;
     }
     auto nurLesen = tab(false);
     QStringList texte;
@@ -155,19 +134,19 @@ TEST_F(RundenTest, RegeneratingReplacesTheOrderAfterYes)
     const qlonglong erste = runde("ERSTER_DURCHGANG", "ANGELEGT", "701", false);
     auto t = tab();
     t->getListe()->selectRow(0);
-    button(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
+    findButton(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
     EXPECT_EQ(wertungen(erste), 3);
     EXPECT_TRUE(t->getListe()->getListenzeile(0)->getDurchgangReihenfolgeGeneriert());
     {
         RecordingDialogs dialogs; // No, the default: nothing changes.
-        button(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
+        findButton(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Reihenfolge war bereits generiert"));
     }
     const std::vector<QString> vorher = column("SELECT id FROM Wertung WHERE durchgang = " + n(erste));
     RecordingDialogs dialogs;
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
+    findButton(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
     EXPECT_EQ(wertungen(erste), 3);
     EXPECT_NE(column("SELECT id FROM Wertung WHERE durchgang = " + n(erste)), vorher);
 }
@@ -177,9 +156,9 @@ TEST_F(RundenTest, TheSavedOrderIsTheRoundsPictureListInEveryCompetitionStatus)
     const qlonglong erste = runde("ERSTER_DURCHGANG", "ANGELEGT", "701", false);
     auto t = tab();
     t->getListe()->selectRow(0);
-    QPushButton *speichern = button(t.get(), QStringLiteral("Reihe&nfolge Speichern"));
+    QPushButton *speichern = findButton(t.get(), QStringLiteral("Reihe&nfolge Speichern"));
     EXPECT_FALSE(speichern->isEnabled());
-    button(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
+    findButton(t.get(), QStringLiteral("Reihen&folge Generieren"))->click();
     for (const char *status : {"ANGELEGT", "BILDERANNAHME", "ANNAHMESCHLUSS_VERSTRICHEN", "WERTUNG_LAEUFT",
                                "WERTUNG_ABGESCHLOSSEN"}) {
         cache.getWettbewerb()->setStatus(code("WettbewerbsStatus", status));
@@ -258,14 +237,14 @@ TEST_F(RundenTest, JudgingIsRefusedForTotalsAndReopenedOnlyAfterTwoYes)
     {
         RecordingDialogs dialogs;
         dialogs.answers = {QMessageBox::Yes, QMessageBox::No};
-        button(t.get(), QStringLiteral("Wertung &beginnen\n bzw. fortsetzen"))->click();
+        findButton(t.get(), QStringLiteral("Wertung &beginnen\n bzw. fortsetzen"))->click();
         EXPECT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(column(stand), std::vector<QString>{QStringLiteral("BEENDET|17|2")});
     }
     RecordingDialogs dialogs;
     dialogs.answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel};
     waehle(code("DurchgangsArt", "ERSTER_DURCHGANG"));
-    button(t.get(), QStringLiteral("Wertung &beginnen\n bzw. fortsetzen"))->click();
+    findButton(t.get(), QStringLiteral("Wertung &beginnen\n bzw. fortsetzen"))->click();
     ASSERT_EQ(dialogs.messages.size(), 3u);
     EXPECT_EQ(dialogs.messages[2].title, QStringLiteral("Mit der Jurierung beginnen?"));
     EXPECT_EQ(column(stand), std::vector<QString>{QStringLiteral("WIRD_JURIERT|-|0")});

@@ -5,7 +5,7 @@
 #include "CompetitionDbTest.h"
 #include "DatabaseContext.h"
 #include "FehlerTrigger.h"
-#include "FindButton.h"
+#include "CompetitionGui.h"
 #include "GuiTestSupport.h"
 #include "Mitglied.h"
 #include "MitgliedBearbeitenDialog.h"
@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Aufnahmeklub");
-        wettbewerbId = wettbewerb(klub, "ctTM1", "BILDERANNAHME");
-        w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
+        legeWettbewerbAn("Aufnahmeklub", "ctTM1", "BILDERANNAHME");
         anna = mitglied(klub, "Anna", "ctA");
         zora = mitglied(klub, "Zora", "ctZ");
         bert = mitglied(klub, "Bert", "ctB");
@@ -73,8 +71,7 @@ protected:
         };
     }
 
-    qlonglong klub = 0, wettbewerbId = 0, anna = 0, zora = 0, bert = 0;
-    std::unique_ptr<Wettbewerb> w;
+    qlonglong anna = 0, zora = 0, bert = 0;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // tabs, a failed step, the read-only window, and the main window's way into it.
 #include "ArchiveHelper.h"
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "FakeKeyboardManager.h"
@@ -32,14 +33,6 @@
 #include <memory>
 
 namespace {
-
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 // The two step buttons and the edit button (the tab's last three, after the form's): text and state.
 QStringList schritte(QWidget *tab)
@@ -83,8 +76,7 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Fensterklub");
-        wettbewerbId = wettbewerb(klub, "ctWF1");
+        legeWettbewerbAn("Fensterklub", "ctWF1");
         sparte(wettbewerbId, "Farbe");
         teilnahme(mitglied(klub, "Anna", "ctAnna"), wettbewerbId);
     }
@@ -101,7 +93,6 @@ protected:
             .toStdString();
     }
 
-    qlonglong klub = 0, wettbewerbId = 0;
     FakeKeyboardManager tastaturen;
 };
 
@@ -141,29 +132,29 @@ TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
     QWidget *sparten = tabs->widget(1);
     EXPECT_EQ(schritte(grunddaten),
               (QStringList{"(Kein vorheriger Status)", "Bildera&nnahme starten", "Grunddaten &Bearbeiten"}));
-    EXPECT_TRUE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    EXPECT_TRUE(findButton(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
     const qlonglong marke = logMarke();
-    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    findButton(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
     EXPECT_EQ(status(), "BILDERANNAHME|BILDERANNAHME");
     EXPECT_EQ(statusFeld->text(), QStringLiteral("Bilderannahme"));
     EXPECT_EQ(logTexte(marke, "WettbewerbBearbeitenDialog"),
               std::vector<QString>{QStringLiteral("Aufruf von reagiereAufStatusAenderung: Bilderannahme")});
-    EXPECT_FALSE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    EXPECT_FALSE(findButton(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
     EXPECT_EQ(schritte(grunddaten), (QStringList{"&Zurueck zum Status Angelegt", "Bildera&nnahme beenden",
                                                  "(Grunddaten &Bearbeiten)"}));
-    button(grunddaten, QStringLiteral("&Zurueck zum Status Angelegt"))->click();
+    findButton(grunddaten, QStringLiteral("&Zurueck zum Status Angelegt"))->click();
     EXPECT_EQ(status(), "ANGELEGT|BILDERANNAHME");
-    EXPECT_TRUE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
-    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    EXPECT_TRUE(findButton(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    findButton(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
     EXPECT_EQ(status(), "BILDERANNAHME|BILDERANNAHME");
     for (const char *weiter : {"Bildera&nnahme beenden", "Mit der Wertung begi&nnen", "Die Wertung bee&nden"})
-        button(grunddaten, QString::fromLatin1(weiter))->click();
+        findButton(grunddaten, QString::fromLatin1(weiter))->click();
     EXPECT_EQ(status(), "WERTUNG_ABGESCHLOSSEN|WERTUNG_ABGESCHLOSSEN");
     EXPECT_EQ(schritte(grunddaten),
               (QStringList{"&Zurueck zur Wertung", "(Kein nachfolgender Status)", "(Grunddaten &Bearbeiten)"}));
     EXPECT_TRUE(dialogs.messages.empty());
 
-    button(fenster.get(), QStringLiteral("S&chliessen"))->click();
+    findButton(fenster.get(), QStringLiteral("S&chliessen"))->click();
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_TRUE(meldungen.last().isEmpty());
 }
@@ -175,7 +166,7 @@ TEST_F(FensterTest, AFailedStepPutsStatusAndMaximumBack)
     Wettbewerb *wettbewerb = fenster->getCache()->getWettbewerb();
     FehlerTrigger fehler("Wettbewerb", "UPDATE");
     RecordingDialogs dialogs;
-    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    findButton(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
     EXPECT_EQ(wettbewerb->getStatus(), code("WettbewerbsStatus", "ANGELEGT"));
@@ -195,9 +186,9 @@ TEST_F(FensterTest, EditingMasterDataCopiesTheStoredCompetitionIntoTheWindow)
     {
         ModalScript abbrechen({[](QDialog *dialog) {
             dialog->findChild<QLineEdit *>(QStringLiteral("ort"))->setText(QStringLiteral("Verworfen"));
-            button(dialog, QStringLiteral("Abbre&chen"))->click();
+            findButton(dialog, QStringLiteral("Abbre&chen"))->click();
         }});
-        button(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
+        findButton(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
     }
     EXPECT_FALSE(wettbewerb->hasOrt());
     QString titel;
@@ -205,14 +196,14 @@ TEST_F(FensterTest, EditingMasterDataCopiesTheStoredCompetitionIntoTheWindow)
     ModalScript speichern({[&](QDialog *dialog) {
         titel = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("ort"))->setText(QStringLiteral("Linz"));
-        button(dialog, QStringLiteral("Aenderungen &speichern"))->click();
+        findButton(dialog, QStringLiteral("Aenderungen &speichern"))->click();
         if (dialog->isVisible()) {
             for (const MessageRequest &m : dialogs.messages)
                 ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
             dialog->reject();
         }
     }});
-    button(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
+    findButton(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
     EXPECT_EQ(titel, QStringLiteral("Grunddaten bearbeiten"));
     EXPECT_EQ(wettbewerb->getOrt(), QStringLiteral("Linz"));
     EXPECT_EQ(column("SELECT ort FROM Wettbewerb WHERE id = " + n(wettbewerbId)), std::vector<QString>{"Linz"});
@@ -253,7 +244,7 @@ TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForARea
     const QString erfolg = QStringLiteral("Der Export wurde erfolgreich beendet.");
 
     // A cancelled file choice writes nothing and reports no success.
-    button(tab, kExportAlleine)->click();
+    findButton(tab, kExportAlleine)->click();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].caption, QStringLiteral("Dateiname fuer Export waehlen"));
     EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("ZIP-Archive *.zip;;CSV-Dateien *.csv"));
@@ -262,7 +253,7 @@ TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForARea
 
     // The competition alone as a CSV file: the importable format, no member data.
     dialogs.files.push_back(ordner.filePath(QStringLiteral("alleine.csv")));
-    button(tab, kExportAlleine)->click();
+    findButton(tab, kExportAlleine)->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Information);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Export erfolgreich beendet"));
@@ -278,7 +269,7 @@ TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForARea
 
     // With the members, as an archive holding the file.
     dialogs.files.push_back(ordner.filePath(QStringLiteral("mit.zip")));
-    button(tab, kExportMitMitgliedern)->click();
+    findButton(tab, kExportMitMitgliedern)->click();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, erfolg);
     QDir entpackt(ordner.filePath(QStringLiteral("entpackt")));
@@ -299,11 +290,11 @@ TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForARea
                                            "Fehler und versuchen Sie es nochmals.");
     const QString kaputt = ordner.filePath(QStringLiteral("kaputt.zip"));
     dialogs.files.push_back(ordner.filePath(QStringLiteral("w.txt")));
-    button(tab, kExportAlleine)->click();
+    findButton(tab, kExportAlleine)->click();
     keep("DataModelInfo");
     sql("UPDATE DataModelInfo SET version = NULL");
     dialogs.files.push_back(kaputt);
-    button(tab, kExportMitMitgliedern)->click();
+    findButton(tab, kExportMitMitgliedern)->click();
     ASSERT_EQ(dialogs.messages.size(), 4u);
     for (std::size_t i = 2; i < 4; ++i) {
         EXPECT_EQ(dialogs.messages[i].kind, MessageRequest::Critical);
@@ -329,7 +320,7 @@ TEST_F(FensterTest, AStatusOutsideTheFiveStepsNowhere)
     QWidget *grunddaten = fenster->getTabs()->widget(0);
     EXPECT_EQ(schritte(grunddaten),
               (QStringList{"Kein Text vorhanden", "Kein Text vorhanden", "(Grunddaten &Bearbeiten)"}));
-    button(grunddaten, QStringLiteral("Kein Text vorhanden"))->click();
+    findButton(grunddaten, QStringLiteral("Kein Text vorhanden"))->click();
     EXPECT_EQ(fenster->getCache()->getWettbewerb()->getStatus(), code("Jugend", "Ja"));
 }
 
@@ -341,13 +332,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        ModalScript login({[](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
-            dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
-                ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-            dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
-            dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
-        }});
+        ModalScript login({rootAnmeldung()});
         window = std::make_unique<MainWindow>();
         ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
     }
