@@ -1,5 +1,6 @@
 #include "CompositeTableModel.h"
 
+#include "AttributeRows.h"
 #include "Converters.h"
 
 #include <QTableView>
@@ -160,18 +161,9 @@ QVariant CompositeTableModel::applyConverter(int attributeIndex, const QVariant 
 
 QVariant CompositeTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
-        return QVariant();
-    switch (role) {
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return applyConverter(getAttributeIndex(index.column()),
-                              rows[size_t(index.row())]->data(getRowModelIndex(index), role));
-    default:
-        return QVariant();
-    }
+    return attributeRowData(index, role, [&](int row) {
+        return applyConverter(getAttributeIndex(index.column()), rows[size_t(row)]->data(getRowModelIndex(index), role));
+    });
 }
 
 bool CompositeTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
