@@ -2293,14 +2293,6 @@ Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und
         <translation>Der Export wurde erfolgreich beendet.</translation>
     </message>
     <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation>Fehler beim Export: 
-
-</translation>
-    </message>
-    <message>
         <source>Der Export wurde erfolgreich beendet.
 
 Dauer: %1</source>

@@ -2348,14 +2348,6 @@ Therefore the data could NOT be exported.Please correct the error and try again.
         <translation>The export finished successfully.</translation>
     </message>
     <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation>Error during the export: 
-
-</translation>
-    </message>
-    <message>
         <source>Der Export wurde erfolgreich beendet.
 
 Dauer: %1</source>
