@@ -48,6 +48,18 @@ void replay(mysqlpp::Connection &connection, const std::string &statement)
     q.store();
 }
 
+std::size_t fetchAll(mysqlpp::Connection &connection, const std::string &statement)
+{
+    mysqlpp::Query q = connection.query();
+    q.write(statement.data(), std::streamsize(statement.size()));
+    const mysqlpp::StoreQueryResult result = q.store();
+    std::size_t bytes = 0;
+    for (const mysqlpp::Row &row : result)
+        for (std::size_t f = 0; f < row.size(); ++f)
+            bytes += row[f].length();
+    return bytes ? result.num_rows() : 0;
+}
+
 namespace {
 
 // The first "INSERT INTO <table> " statement of db/seed.sql, comment lines left out.

@@ -23,6 +23,9 @@ std::unique_ptr<DatabaseContext> openContext();
 void exec(mysqlpp::Connection &connection, const std::string &statement);
 // Sends a statement as it is and fetches its rows, if any.
 void replay(mysqlpp::Connection &connection, const std::string &statement);
+// The same for a SELECT, each field of each row read once: the number of rows (0 when no field
+// held anything).
+std::size_t fetchAll(mysqlpp::Connection &connection, const std::string &statement);
 
 // Holds the named tables' rows as they were at construction and puts them back at destruction,
 // so a program leaves the settings as it found them whatever it changed.

@@ -128,19 +128,6 @@ std::size_t searchOurs(DatabaseContext *ctx, qlonglong round, bool skipPermissio
     return rows.size();
 }
 
-// The same text through the plain client library: rows stored, every field read once.
-std::size_t searchPlain(mysqlpp::Connection &c, const std::string &statement)
-{
-    mysqlpp::Query q = c.query();
-    q.write(statement.data(), std::streamsize(statement.size()));
-    const mysqlpp::StoreQueryResult result = q.store();
-    std::size_t bytes = 0;
-    for (const mysqlpp::Row &row : result)
-        for (std::size_t f = 0; f < row.size(); ++f)
-            bytes += row[f].length();
-    return bytes ? result.num_rows() : 0;
-}
-
 // The search's SELECT as the server got it (the query log's INSERT and the checker's reads left out).
 std::string searchText(DatabaseContext *ctx, qlonglong round)
 {
@@ -167,7 +154,7 @@ void compare(const char *what, DatabaseContext *ctx, qlonglong round, bool skipP
                 throw std::runtime_error(std::string(what) + ": rows missing");
         },
         [&](int) {
-            if (searchPlain(*ctx->getConnection(), statement) != all)
+            if (bench::fetchAll(*ctx->getConnection(), statement) != all)
                 throw std::runtime_error(std::string(what) + ": plain rows missing");
         });
     bench::report(kProgram, what, "same SELECT, rows fetched", timing);

@@ -224,6 +224,289 @@
         <source>Verbindungs-URL zur Datenbank</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Passwort (Wiederholung)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name der Mirol-Datenbank</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmerkungen: Die Verbindungs-URL lautet immer %1, wenn es sich um eine Verbindung auf den eigenen Rechner handelt. Den Namen der Mirol-Datenbank koennen Sie bei der Voreinstellung belassen, ausser Sie wissen einen Grund warum Sie dies nicht wollen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Benutzer anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zum Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort Aendern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für GUI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für Web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied &amp;entfernen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Benutzer &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Benutzername angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld Benutzername wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzername zu lang</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Benutzername darf hoechstens 12 Zeichen lang sein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passworteingaben stimmen nicht ueberein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die beiden Eingaben des Passworts stimmen nicht ueberein. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passworteingaben leer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer können nicht ohne Passwort angelegt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie das neue Passwort in beide Felder ein.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzername schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Benutzer mit dem angegebenen Namen.  Bitte waehlen Sie einen anderen Benutzernamen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerListe</name>
+    <message>
+        <source>Benutzername</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerSucheDialog</name>
+    <message>
+        <source>Benutzer suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Benutzer, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerSucheWidget</name>
+    <message>
+        <source>Anmeldeberechtigt für GUI-Anwendung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Egal?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für Webschnittstelle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suchfelder &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BenutzerVerwaltung</name>
+    <message>
+        <source>Benutzer suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moeglicherweise durch Neu, Bearbeiten oder Loeschen veraendertes Suchergebnis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Passwort zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loesch&amp;en</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datenberechtigungen bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzerverwaltung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root darf nicht geloescht werden</translation>
+    </message>
+    <message>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>Der root-Benutzer kann nicht geloescht werden.</translation>
+    </message>
+    <message>
+        <source>Benutzer wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Benutzer %1 wirklich loeschen?
+
+ Falls Sie mit Ja antworten, kann er nicht mehr wiederhergestellt werden. Dies gilt auch für eventuell vorhandene Berechtigungen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Root darf nicht zurueckgesetzt werden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Passwort des root-Benutzers kann hier nicht zurueckgesetzt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort wirklich zuruecksetzen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie das Passwort des Benutzers %1 wirklich zuruecksetzen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwort erfolgreich zurueckgesetzt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Passwort des Benutzers %1 wurde auf %2 gesetzt.
+
+Es sollte baldmoeglichst geaendert werden.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>BerechtigungsModusDialog</name>
@@ -548,22 +831,6 @@ Dies ist ein interner Fehler.  Bitte kontaktieren Sie den Administrator.</source
         <source>Suche &amp;zuruecksetzen</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -821,13 +1088,13 @@ Bitte kontaktieren Sie den Administrator.</translation>
     </message>
     <message>
         <source>Datenmodell-Information fehlerhaft</source>
-        <translation type="unfinished">Datenmodell-Information fehlerhaft</translation>
+        <translation>Datenmodell-Information fehlerhaft</translation>
     </message>
     <message>
         <source>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
 
 Bitte kontaktieren Sie den Administrator.</source>
-        <translation type="unfinished">Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
+        <translation>Die Datenmodell-Informationen (Version etc.) konnten nicht sauber geladen werden. 
 
 Bitte kontaktieren Sie den Administrator.</translation>
     </message>
@@ -836,7 +1103,7 @@ Bitte kontaktieren Sie den Administrator.</translation>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format &quot;DatenmodellVersion;version&quot; angegeben werden, wobei statt &quot;version&quot; die Datenmodellversion angegeben wird. </source>
+        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format "DatenmodellVersion;version" angegeben werden, wobei statt "version" die Datenmodellversion angegeben wird. </source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -859,7 +1126,7 @@ Dies ist hoechstwahrscheinlich ein Fehler im Datenmodell.  Bitte kontaktieren Si
     </message>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished">Interner Fehler</translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Suchkriterien fuer Suche auf der Datenbank enthalten Verweis auf Tupel in den Importdaten. 
@@ -963,7 +1230,7 @@ Der angegebene Text %3 kann daher nicht als Datum erkannt werden.  Bitte korrigi
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird ein Zeitstempel erwartet.  Zeitstempel werden im Format Datumswerte werden im Format dd.mm.yyyy hh:mm:ss erwartet, wobei fuehrende Nullen beim Datum weggelassen werden duerfen.
 
-Der angegebene Text &quot;%3&quot; kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -973,19 +1240,19 @@ Der angegebene Text &quot;%3&quot; kann daher nicht als Zeitstempel erkannt werd
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet. 
 
-Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet.
 
-Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Fliesskommazahl (mit oder ohne Nachkommastellen) erwartet.
 
-Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -993,9 +1260,9 @@ Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte 
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text &quot;true&quot; steht dabei fuer &quot;wahr&quot;, der Text &quot;false&quot; fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter &quot;inaktiv&quot;der Text &quot;true&quot; stehen, bei einem aktiven der Text &quot;false&quot;.
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text "true" steht dabei fuer "wahr", der Text "false" fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter "inaktiv"der Text "true" stehen, bei einem aktiven der Text "false".
 
-Der angegebene Text &quot;%3&quot; kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -1010,7 +1277,7 @@ Bitte kontaktieren Sie den Administrator.</source>
     </message>
     <message>
         <source>Kann Datei nicht oeffnen</source>
-        <translation type="unfinished">Kann Datei nicht oeffnen</translation>
+        <translation>Kann Datei nicht oeffnen</translation>
     </message>
     <message>
         <source>Die Binaerdatei %1 ist entweder nicht vorhanden, oder konnte nicht geoeffnet werden.</source>
@@ -1099,15 +1366,15 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -1127,7 +1394,7 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -1287,6 +1554,298 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
 </context>
 <context>
+    <name>EventLogCategoryChooseDialog</name>
+    <message>
+        <source>Choose a category</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kategorie &amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keine Kategorie waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EventLogCategoryList</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EventLogEditDialog</name>
+    <message>
+        <source>&amp;Kategorie waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Level-Operand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabe auf Konsole</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabe in EventLog-Tabelle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Log-Level angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falls ein Log-Level-Operand angegeben wird, muss auch ein Log-Level angegeben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Illegaler Log-Level-Operand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Als Log-Level-Operand duerfen nur &lt;,&lt;=,=,&gt;=,&gt; verwendet werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Log-Level-Operand angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Falls ein Log-Level angegeben wird, muss auch ein Log-Level-Operand angegeben werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-Level nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Log-Level ist eine ganze Zahl, ueblicherweise im Bereich 0 bis 9.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EventLogList</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EventLogSearchWidget</name>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Von-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Level ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Level ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Kategorie Waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log-Level &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EventLogSettingsList</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Level-Operand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Konsolenausgabe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenbankausgabe</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EventLogViewDialog</name>
+    <message>
+        <source>Logeintrag ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zehn Eintraeger v&amp;or</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logeintrag importiert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ExterneJurorenListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ExtractThread</name>
     <message>
         <source>Fehler beim Anmelden.</source>
@@ -1298,7 +1857,7 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished">Interner Fehler</translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
@@ -1321,6 +1880,68 @@ Bitte geben Sie das Datum im Format dd.mm.yyyy an.</source>
     </message>
     <message>
         <source>Höchster</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Funktionstraeger festlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zum Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktionstraeger bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Funktionstraeger &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie die Funktion an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mitglied nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie das betreffende Mitglied an.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerListe</name>
+    <message>
+        <source>Funktion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nachname</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1677,10 +2298,36 @@ Daher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und
     </message>
     <message>
         <source>Interner Fehler</source>
-        <translation type="unfinished">Interner Fehler</translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenWidget</name>
+    <message>
+        <source>Wertet in allen Sparten</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1716,6 +2363,124 @@ Daher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und
     </message>
 </context>
 <context>
+    <name>JuriertBeiSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zuordnung schon vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Sparte ist dem Juror bereits zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JurorBearbeitenDialog</name>
+    <message>
+        <source>Neuen externen Juror anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zum externen Juror</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Externen Juror bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neuen Juror &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Personendaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Feld Nummer muss ausgefuellt sein.  Normalerweise geschieht das automatisch beim Anlegen des Externen Jurors.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JurorHinzufuegenDialog</name>
+    <message>
+        <source>Juror hinzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche nach vorhandenen Mitgliedern und externen Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Mitglieder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene externe Juroren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JurorSuchenWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>KonfigurationWidgetFactory</name>
     <message>
         <source>Berechtigungsmodus</source>
@@ -1742,6 +2507,154 @@ Daher konnten die Daten NICHT importiert werden.Bitte beheben Sie den Fehler und
     </message>
     <message>
         <source>Status: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogBrowser</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogEintragViewer</name>
+    <message>
+        <source>&amp;Erster Eintrag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zehn Eintraege &amp;zurueck</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vorheriger Eintrag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Session Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Letzter Eintrag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Naechster Eintrag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogRegelTab</name>
+    <message>
+        <source>Neue Einstellungen anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Einstellung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Einstellungen bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neue Einstellungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogSettingsAdminDialog</name>
+    <message>
+        <source>Log-Einstellungen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogSuchFormular</name>
+    <message>
+        <source>Session &amp;Waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie wirklich gemaess der Selektion in den Suchfeldern %1 Logeintraege loeschen?  Bitte beachten Sie:
+
+Falls keine Suchkriterien angegeben sind, werden ALLE Logeintraege geloescht.
+Die Loeschung der Logeintraege kann NICHT RUECKGÄNGIG gemacht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Rechnername)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Beginn-Zeitstempel)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogTabFenster</name>
+    <message>
+        <source>&amp;Ereignisse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Datenbankzugriffe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LogViewDialog</name>
+    <message>
+        <source>Log-Meldungen</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1924,14 +2837,6 @@ Daher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den Fehler und
         <translation>Der Export wurde erfolgreich beendet.</translation>
     </message>
     <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation>Fehler beim Export: 
-
-</translation>
-    </message>
-    <message>
         <source>Der Export wurde erfolgreich beendet.
 
 Dauer: %1</source>
@@ -1990,6 +2895,14 @@ Grund:
     <message>
         <source>Import erfolgreich beendet.  Es wurden %1 Datensaetze importiert.
 Dauer: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Keine eindeutige Benutzer-Instanz gefunden</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2938,6 +3851,532 @@ Der Zweck dieses Verweises ist es, eine Verbindung zu einer Zieltabelle herzuste
 Bitte fuellen Sie die entsprechende(n) Spalte(n) aus.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Verein wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie den Verein mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+Falls Sie mit Ja antworten, wird er unwiderbringlich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch Mitglieder vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Verein sind noch Mitglieder zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Mitglieder zunaechst einem anderen Verein zu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch Wettbewerbe vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbe zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Wettbewerbe zunaechst einem anderen Verein zu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch untergeordnete Vereine vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verein ist anderen Vereinen noch als uebergeordneter Verein zugeordnet. Er kann daher nicht geloescht werden.
+
+Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als uebergeordneten Verein zu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noch Ergebnisse vorhanden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbsergebnisse zugeordnet.  Daher kann er nicht geloescht werden.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Fehler beim Export: 
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogEditDialog</name>
+    <message>
+        <source>Art der Abfrage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Betroffene Entitaet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabe auf Konsole</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ausgabe in QueryLog-Tabelle</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QueryLogList</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source># Datensaetze</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QueryLogSearchWidget</name>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Von-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Datensaetze Von ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Datensaetze Bis ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Betroffene Tabellen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Datensaetze &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standort im Code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abfrageart</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QueryLogSettingsList</name>
+    <message>
+        <source>Art der Abfrage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Betroffene Entitaet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Konsolenausgabe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenbank-Ausgabe</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QueryLogViewDialog</name>
+    <message>
+        <source>Logeintrag ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zehn Eintraege v&amp;or</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logeintrag importiert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abfrage-Art</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anzahl Datensaetze</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Extra-Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SessionAdminDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SessionChooseDialog</name>
+    <message>
+        <source>Session auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Sessions, bitte eine davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keine auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SessionList</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gestartet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzername</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rueckgabewert</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SessionSearchWidget</name>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start ab</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ende ab</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>der Version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodellversion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generatorversion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verbindung zu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rückgabecode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start-Ab-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Start-Ab-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start-Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als Start-Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End-Ab-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als End-Ab-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End-Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der als End-Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rückgabecode ist keine Zahl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SessionViewDialog</name>
+    <message>
+        <source>Session ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zehn Eintraege v&amp;or</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verbindung zu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gestartet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rückgabewert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Datenmodellversion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generatorversion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importiert</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -3127,6 +4566,14 @@ Es kann daher nicht entfernt werden.</source>
         <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Mitglied schon vorhanden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TeilnehmerWertungsListe</name>
@@ -3205,6 +4652,344 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
 </context>
 <context>
+    <name>VDBAttributeWidgetFactory</name>
+    <message>
+        <source>Ausgehend vom Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Verein auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ist dem Benutzer </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>das</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>von Objekten des Typs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mit dem Zugriffsrecht</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>erlaubt.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VDBBearbeitenDialog</name>
+    <message>
+        <source>Neue Berechtigung anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informationen zur Berechtigung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigung bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Neue Berechtigung &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Verein angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Verein aus, fuer den die Berechtigung gelten soll.  Je nach gewaehltem Zugriffsrecht kann diese Berechtigung auch den Zugriff auf Untervereine und deren Mitglieder ermoeglichen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Berechtigungsart angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie an, ob die Berechtigung fuer das Lesen oder das Lesen und Schreiben gilt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Objekttyp angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie an, fuer welche Arten von Objekten die Berechtigung gelten soll.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kein Zugriffsrecht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie das Zugriffsrecht an.  Es legt fest, auf welche Datenobjekte (ausgehend vom gewaehlten Verein)jemand zugreifen darf.  Damit kann zum Beispiel festgelegt werden dass der Dachverband nicht auf Clubmitglieder zugreifen darf.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VDBListe</name>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Berechtigungsart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Objekttyp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zugriffsrecht</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VDBVerwaltung</name>
+    <message>
+        <source>Alle Datenberechtigungen des Benutzers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verwaltung der Datenberechtigungen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenDialog</name>
+    <message>
+        <source>Verein &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein anlegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vereinsdaten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Funktionstraeger getaetigten Aenderungen  verloren gehen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Eigene Vereinsnummer aus.  Das Feld Gesamte Vereinsnummer wird dann automatisch berechnet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsnummer schon vergeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname nicht angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Verein an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenWidget</name>
+    <message>
+        <source>Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A&amp;uswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dachverband ist unbenannt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fehler beim Bestimmen - eventuell fehlende Berechtigungen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dachverband nicht erlaubt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Verein kann nicht sich selbst oder einem untergeordneten Verein zugeordnet werden.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinFunktionstraegerWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie die Funktion wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsAttributeWidgetFactory</name>
+    <message>
+        <source>Eigene Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gesamte Vereinsnummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>VereinsKombinationsWertungsListe</name>
     <message>
         <source>Rang</source>
@@ -3220,6 +5005,59 @@ Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
     </message>
     <message>
         <source>Punkte</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsSucheDialog</name>
+    <message>
+        <source>Verein suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gefundene Vereine, bitte einen davon auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Verein aus&amp;waehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keinen Verein auswaehlen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VereinsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3625,6 +5463,87 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
         <source>Kein Status vorhanden</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>B&amp;ilder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Wertung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&amp;rgebnisse</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbBilderWidget</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Details &amp;Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Vollbild Ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alle ungueltigen Loeschen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Bilder gefunden</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annahmeschluss eigentlich schon verstrichen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, ein neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses als letztes einsortiert.  
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, das Bild zu loeschen.
+
+Wollen Sie fortfahren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen? 
+
+VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren, gehen diese unwiederbringlich verloren!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bild wirklich entfernen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ungültige Bilder loeschen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle ungueltigen Bilder (d.h. die nicht vollständig über die Webschnittstelle eingegebenen) löschen?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WettbewerbErgebnisWidget</name>
@@ -3686,6 +5605,30 @@ Bitte beachten Sie, dass spaeter weder der Jurierungsmodus noch die Anzahl der D
 Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei ueberschrieben!</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>ohne Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP-Archive *.zip</translation>
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WettbewerbExportWidget</name>
@@ -3698,6 +5641,14 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
 inklusive der beteiligten
  &amp;Mitglieder und Vereine</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>Der Export wurde erfolgreich beendet.</translation>
     </message>
 </context>
 <context>
@@ -3958,6 +5909,100 @@ inklusive der beteiligten
     </message>
     <message>
         <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WettbewerbWertungsWidget</name>
+    <message>
+        <source>Einstellungen Anse&amp;hen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reihen&amp;folge Generieren</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reihe&amp;nfolge Speichern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung &amp;beginnen
+ bzw. fortsetzen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Einstellungen bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertungen &amp;ansehen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generierung nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Reihenfolge kann nur generiert werden, solange der Durchgang noch nicht gestartet ist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Reihenfolge kann erst generiert werden, wenn der Basisdurchgang abgeschlossen ist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reihenfolge war bereits generiert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Die Reihenfolge war bereits generiert.  Soll sie ueberschrieben werden?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wertung nicht moeglich</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Eine Wertung kann nur fuer "echte" Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wirklich zur Wertung zurueckkehren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dieser Durchgang wurde bereits abgeschlossen.  Wollen Sie wirklich zur Wertung zurueckkehren?  Da einmal jurierte Durchgaenge nie mehr angetastet werden, sollten Sie dies nur tun, wenn Sie wissen was Sie tun. 
+
+ In diesem Sinn ist diese Moeglichkeit nur vorhanden, um eventuelle Bedienfehler korrigieren zu koennen. 
+
+Wollen Sie wirklich zur Wertung zurueckkehren?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wollen Sie dies wirklich tun?  Bestaetigen Sie bitte nochmals.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Der zweite Durchgang kann erst gestartet werden, nachdem der erste abgeschlossen wurde.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mit der Jurierung beginnen?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sobald Sie diese Frage mit Ja beantworten, wird das erste bzw. naechste Bild dieses Jurierungsdurchgangs gezeigt.
+
+ Wollen Sie jetzt mit der Jurierung beginnen bzw. mit ihr fortfahren?</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -224,6 +224,293 @@
         <source>Verbindungs-URL zur Datenbank</source>
         <translation>Database connection URL</translation>
     </message>
+    <message>
+        <source>Passwort (Wiederholung)</source>
+        <translation>Password (repeat)</translation>
+    </message>
+    <message>
+        <source>Name der Mirol-Datenbank</source>
+        <translation>Name of the Mirol database</translation>
+    </message>
+    <message>
+        <source>Anmerkungen: Die Verbindungs-URL lautet immer %1, wenn es sich um eine Verbindung auf den eigenen Rechner handelt. Den Namen der Mirol-Datenbank koennen Sie bei der Voreinstellung belassen, ausser Sie wissen einen Grund warum Sie dies nicht wollen.</source>
+        <translation>Notes: The connection URL is always %1 for a connection to your own computer. You can keep the default name of the Mirol database unless you know a reason not to.</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Benutzer anlegen</source>
+        <translation>Create new user</translation>
+    </message>
+    <message>
+        <source>Informationen zum Benutzer</source>
+        <translation>User information</translation>
+    </message>
+    <message>
+        <source>Passwort Aendern</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Benutzer bearbeiten</source>
+        <translation>Edit user</translation>
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für GUI</source>
+        <translation>May log in to the GUI</translation>
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für Web</source>
+        <translation>May log in to the web</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation>Choose &amp;member</translation>
+    </message>
+    <message>
+        <source>Mitglied &amp;entfernen</source>
+        <translation>R&amp;emove member</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Neuen Benutzer &amp;speichern</source>
+        <translation>&amp;Save new user</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Kein Benutzername angegeben</source>
+        <translation>No user name given</translation>
+    </message>
+    <message>
+        <source>Das Feld Benutzername wurde nicht ausgefuellt.  Es wird aber benoetigt.</source>
+        <translation>The field user name was not filled in.  It is required, though.</translation>
+    </message>
+    <message>
+        <source>Benutzername zu lang</source>
+        <translation>User name too long</translation>
+    </message>
+    <message>
+        <source>Der Benutzername darf hoechstens 12 Zeichen lang sein.</source>
+        <translation>The user name may be at most 12 characters long.</translation>
+    </message>
+    <message>
+        <source>Passworteingaben stimmen nicht ueberein.</source>
+        <translation>Passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben des Passworts stimmen nicht ueberein. </source>
+        <translation>The two entries of the password do not match. </translation>
+    </message>
+    <message>
+        <source>Passworteingaben leer</source>
+        <translation>Passwords empty</translation>
+    </message>
+    <message>
+        <source>Benutzer können nicht ohne Passwort angelegt werden.</source>
+        <translation>Users cannot be created without a password.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das neue Passwort in beide Felder ein.</source>
+        <translation>Please enter the new password into both fields.</translation>
+    </message>
+    <message>
+        <source>Benutzername schon vergeben</source>
+        <translation>User name already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Benutzer mit dem angegebenen Namen.  Bitte waehlen Sie einen anderen Benutzernamen.</source>
+        <translation>There already is a user with this name.  Please choose another user name.</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerListe</name>
+    <message>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation>GUI</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerSucheDialog</name>
+    <message>
+        <source>Benutzer suchen</source>
+        <translation>Search users</translation>
+    </message>
+    <message>
+        <source>Gefundene Benutzer, bitte einen davon auswaehlen</source>
+        <translation>Users found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Benutzer auswaehlen</source>
+        <translation>Choose user</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerSucheWidget</name>
+    <message>
+        <source>Anmeldeberechtigt für GUI-Anwendung</source>
+        <translation>May log in to the GUI application</translation>
+    </message>
+    <message>
+        <source>Egal?</source>
+        <translation>Any?</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer</source>
+        <translation>Member number</translation>
+    </message>
+    <message>
+        <source>Anmeldeberechtigt für Webschnittstelle</source>
+        <translation>May log in to the web interface</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suchfelder &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search fields</translation>
+    </message>
+</context>
+<context>
+    <name>BenutzerVerwaltung</name>
+    <message>
+        <source>Benutzer suchen</source>
+        <translation>Search users</translation>
+    </message>
+    <message>
+        <source>Moeglicherweise durch Neu, Bearbeiten oder Loeschen veraendertes Suchergebnis</source>
+        <translation>Search result, possibly changed by New, Edit or Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort zuruecksetzen</source>
+        <translation>Reset &amp;password</translation>
+    </message>
+    <message>
+        <source>Loesch&amp;en</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Datenberechtigungen bearbeiten</source>
+        <translation>Edit data &amp;permissions</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Benutzerverwaltung</source>
+        <translation>User administration</translation>
+    </message>
+    <message>
+        <source>Root darf nicht geloescht werden</source>
+        <translation>Root must not be deleted</translation>
+    </message>
+    <message>
+        <source>Der root-Benutzer kann nicht geloescht werden.</source>
+        <translation>The root user cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Benutzer wirklich loeschen?</source>
+        <translation>Really delete user?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Benutzer %1 wirklich loeschen?
+
+ Falls Sie mit Ja antworten, kann er nicht mehr wiederhergestellt werden. Dies gilt auch für eventuell vorhandene Berechtigungen.</source>
+        <translation>Do you really want to delete the user %1?
+
+ If you answer Yes, the user cannot be restored. This also holds for any permissions the user has.</translation>
+    </message>
+    <message>
+        <source>Root darf nicht zurueckgesetzt werden</source>
+        <translation>Root must not be reset</translation>
+    </message>
+    <message>
+        <source>Das Passwort des root-Benutzers kann hier nicht zurueckgesetzt werden.</source>
+        <translation>The password of the root user cannot be reset here.</translation>
+    </message>
+    <message>
+        <source>Passwort wirklich zuruecksetzen?</source>
+        <translation>Really reset password?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Passwort des Benutzers %1 wirklich zuruecksetzen?</source>
+        <translation>Do you really want to reset the password of the user %1?</translation>
+    </message>
+    <message>
+        <source>Passwort erfolgreich zurueckgesetzt</source>
+        <translation>Password reset</translation>
+    </message>
+    <message>
+        <source>Das Passwort des Benutzers %1 wurde auf %2 gesetzt.
+
+Es sollte baldmoeglichst geaendert werden.</source>
+        <translation>The password of the user %1 was set to %2.
+
+It should be changed as soon as possible.</translation>
+    </message>
 </context>
 <context>
     <name>BerechtigungsModusDialog</name>
@@ -432,7 +719,7 @@ Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowi
  Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
         <translation>No picture number was given.
 
-The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
+The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
 
  Please choose a number not yet taken for this submitter.</translation>
     </message>
@@ -444,7 +731,7 @@ The picture number is made of the submitter&apos;s member number and an addition
         <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
 
  Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
-        <translation>The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
+        <translation>The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
 
  The picture number given is already taken.  Please choose another one.</translation>
     </message>
@@ -561,22 +848,6 @@ This is an internal error.  Please contact the administrator.</translation>
         <source>Suche &amp;zuruecksetzen</source>
         <translation>&amp;Reset search</translation>
     </message>
-    <message>
-        <source>Vorname</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation>Last name</translation>
-    </message>
-    <message>
-        <source>Gesamte Mitgliedsnummer</source>
-        <translation>Full member number</translation>
-    </message>
-    <message>
-        <source>Jugend</source>
-        <translation>Youth</translation>
-    </message>
 </context>
 <context>
     <name>BilderWertungsDialog</name>
@@ -688,7 +959,7 @@ This is an internal error.  Please contact the administrator.</translation>
     </message>
     <message>
         <source>Die in den zu importierenden Daten angegebene Tabelle %1 existiert nicht im Datenmodell.  Wohl aber existiert eine abstrakte Entitaet gleichen Namens.  Diese dient aber nur der programminternen Organisation und hat keine Entsprechung auf der Datenbank.</source>
-        <translation>The table %1 named in the data to import does not exist in the data model.  An abstract entity of that name does exist.  It only serves the program&apos;s internal organisation and has no counterpart in the database.</translation>
+        <translation>The table %1 named in the data to import does not exist in the data model.  An abstract entity of that name does exist.  It only serves the program's internal organisation and has no counterpart in the database.</translation>
     </message>
     <message>
         <source>Datenzeile zu kurz</source>
@@ -814,7 +1085,7 @@ Please contact the administrator.</translation>
     </message>
     <message>
         <source>Pruefung auf korrekte Syntax der Basistypen erfolgreich abgeschlossen.</source>
-        <translation>Check of the basic types&apos; syntax completed successfully.</translation>
+        <translation>Check of the basic types' syntax completed successfully.</translation>
     </message>
     <message>
         <source>Alle aus der Eingabedatei referenzierten Dateien sind vorhanden.</source>
@@ -853,8 +1124,8 @@ Please contact the administrator.</translation>
         <translation>No data-model version given</translation>
     </message>
     <message>
-        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format &quot;DatenmodellVersion;version&quot; angegeben werden, wobei statt &quot;version&quot; die Datenmodellversion angegeben wird. </source>
-        <translation>The import file gives no data-model version. It can be given in a line of the form &quot;DatenmodellVersion;version&quot;, with the data-model version in place of &quot;version&quot;. </translation>
+        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format "DatenmodellVersion;version" angegeben werden, wobei statt "version" die Datenmodellversion angegeben wird. </source>
+        <translation>The import file gives no data-model version. It can be given in a line of the form "DatenmodellVersion;version", with the data-model version in place of "version". </translation>
     </message>
     <message>
         <source>Abweichende Datenmodellversion erkannt</source>
@@ -862,7 +1133,7 @@ Please contact the administrator.</translation>
     </message>
     <message>
         <source>Die Datenmodellversion des Programms ist %1, die in der Importdatei aber %2.</source>
-        <translation>The program&apos;s data-model version is %1, the import file&apos;s is %2.</translation>
+        <translation>The program's data-model version is %1, the import file's is %2.</translation>
     </message>
     <message>
         <source>Kein Import/Export-Schluessel vorhanden</source>
@@ -1005,10 +1276,10 @@ The text %3 given can therefore not be read as a date.  Please correct it.</tran
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird ein Zeitstempel erwartet.  Zeitstempel werden im Format Datumswerte werden im Format dd.mm.yyyy hh:mm:ss erwartet, wobei fuehrende Nullen beim Datum weggelassen werden duerfen.
 
-Der angegebene Text &quot;%3&quot; kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a time stamp.  Time stamps are expected in the format dd.mm.yyyy hh:mm:ss, leading zeros of the date may be left out.
 
-The text &quot;%3&quot; given can therefore not be read as a time stamp.  Please correct it.</translation>
+The text "%3" given can therefore not be read as a time stamp.  Please correct it.</translation>
     </message>
     <message>
         <source>Zahl falsch angegeben</source>
@@ -1017,38 +1288,38 @@ The text &quot;%3&quot; given can therefore not be read as a time stamp.  Please
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet. 
 
-Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a whole number without decimals. 
 
-The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
+The text "%3" given cannot be read as one.  Please correct it.</translation>
     </message>
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet.
 
-Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a whole number without decimals.
 
-The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
+The text "%3" given cannot be read as one.  Please correct it.</translation>
     </message>
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Fliesskommazahl (mit oder ohne Nachkommastellen) erwartet.
 
-Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a floating-point number (with or without decimals).
 
-The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
+The text "%3" given cannot be read as one.  Please correct it.</translation>
     </message>
     <message>
         <source>Wahrheitswert falsch angegeben</source>
         <translation>Truth value given wrongly</translation>
     </message>
     <message>
-        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text &quot;true&quot; steht dabei fuer &quot;wahr&quot;, der Text &quot;false&quot; fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter &quot;inaktiv&quot;der Text &quot;true&quot; stehen, bei einem aktiven der Text &quot;false&quot;.
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text "true" steht dabei fuer "wahr", der Text "false" fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter "inaktiv"der Text "true" stehen, bei einem aktiven der Text "false".
 
-Der angegebene Text &quot;%3&quot; kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
-        <translation>The path %1 of table %2 takes a truth value.  The text &quot;true&quot; stands for true, the text &quot;false&quot; for false.  Example: an inactive club should have the text &quot;true&quot; under &quot;inaktiv&quot;, an active one the text &quot;false&quot;.
+Der angegebene Text "%3" kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a truth value.  The text "true" stands for true, the text "false" for false.  Example: an inactive club should have the text "true" under "inaktiv", an active one the text "false".
 
-The text &quot;%3&quot; given cannot be read as a truth value.  Please correct it.</translation>
+The text "%3" given cannot be read as a truth value.  Please correct it.</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
@@ -1157,16 +1428,16 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Value not allowed</translation>
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
-        <translation>In the first round the fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must not be filled in.</translation>
+        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields "From percent of the ranking" and "To percent of the ranking" must not be filled in.</translation>
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
-        <translation>In the row of the overall score the fields &quot;From percent of the ranking&quot;, &quot;To percent of the ranking&quot;, &quot;Minimum allowed score&quot;, &quot;Maximum allowed score&quot; must not be filled in.</translation>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields "From percent of the ranking", "To percent of the ranking", "Minimum allowed score", "Maximum allowed score" must not be filled in.</translation>
     </message>
     <message>
-        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
-        <translation>The fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must each hold a value between 0 and 100.</translation>
+        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields "From percent of the ranking" and "To percent of the ranking" must each hold a value between 0 and 100.</translation>
     </message>
     <message>
         <source>Minimal erlaubte Bewertung fehlt</source>
@@ -1185,8 +1456,8 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Please enter the maximum allowed score.</translation>
     </message>
     <message>
-        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
-        <translation>The fields &quot;Minimum allowed score&quot; and &quot;Maximum allowed score&quot; must each hold a value between 1 and 10.</translation>
+        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields "Minimum allowed score" and "Maximum allowed score" must each hold a value between 1 and 10.</translation>
     </message>
     <message>
         <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
@@ -1347,6 +1618,302 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>EventLogCategoryChooseDialog</name>
+    <message>
+        <source>Choose a category</source>
+        <translation>Choose a category</translation>
+    </message>
+    <message>
+        <source>Kategorie &amp;waehlen</source>
+        <translation>&amp;Choose category</translation>
+    </message>
+    <message>
+        <source>&amp;Keine Kategorie waehlen</source>
+        <translation>&amp;No category</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCategoryList</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogEditDialog</name>
+    <message>
+        <source>&amp;Kategorie waehlen</source>
+        <translation>Choose &amp;category</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Level-Operand</source>
+        <translation>Level operand</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Ausgabe auf Konsole</source>
+        <translation>Output to console</translation>
+    </message>
+    <message>
+        <source>Ausgabe in EventLog-Tabelle</source>
+        <translation>Output to EventLog table</translation>
+    </message>
+    <message>
+        <source>Kein Log-Level angegeben</source>
+        <translation>No log level given</translation>
+    </message>
+    <message>
+        <source>Falls ein Log-Level-Operand angegeben wird, muss auch ein Log-Level angegeben werden.</source>
+        <translation>If a log level operand is given, a log level must be given too.</translation>
+    </message>
+    <message>
+        <source>Illegaler Log-Level-Operand</source>
+        <translation>Illegal log level operand</translation>
+    </message>
+    <message>
+        <source>Als Log-Level-Operand duerfen nur &lt;,&lt;=,=,&gt;=,&gt; verwendet werden.</source>
+        <translation>Only &lt;,&lt;=,=,&gt;=,&gt; may be used as log level operand.</translation>
+    </message>
+    <message>
+        <source>Kein Log-Level-Operand angegeben</source>
+        <translation>No log level operand given</translation>
+    </message>
+    <message>
+        <source>Falls ein Log-Level angegeben wird, muss auch ein Log-Level-Operand angegeben werden.</source>
+        <translation>If a log level is given, a log level operand must be given too.</translation>
+    </message>
+    <message>
+        <source>Log-Level nicht korrekt eingegeben</source>
+        <translation>Log level entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der Log-Level ist eine ganze Zahl, ueblicherweise im Bereich 0 bis 9.</source>
+        <translation>The log level is a whole number, usually between 0 and 9.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Log-Level</source>
+        <translation>Log level</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogSearchWidget</name>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation>Please enter a valid number, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Von-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>From time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Von-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>To time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Von-Level ist keine Zahl</source>
+        <translation>From level is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Level ist keine Zahl</source>
+        <translation>To level is not a number</translation>
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation>From id is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation>To id is not a number</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Zeitstempel &gt;=</source>
+        <translation>Time stamp &gt;=</translation>
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation>and &lt;=</translation>
+    </message>
+    <message>
+        <source>&amp;Kategorie Waehlen</source>
+        <translation>Choose &amp;category</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Log-Level &gt;=</source>
+        <translation>Log level &gt;=</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation>ID &gt;=</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogSettingsList</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Level-Operand</source>
+        <translation>Level operand</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Konsolenausgabe</source>
+        <translation>Console output</translation>
+    </message>
+    <message>
+        <source>Datenbankausgabe</source>
+        <translation>Database output</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogViewDialog</name>
+    <message>
+        <source>Logeintrag ansehen</source>
+        <translation>View log entry</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraeger v&amp;or</source>
+        <translation>Ten entries f&amp;orward</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Logeintrag importiert</source>
+        <translation>Log entry imported</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ExterneJurorenListe</name>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
     <name>ExtractThread</name>
     <message>
         <source>Fehler beim Anmelden.</source>
@@ -1382,6 +1949,68 @@ Please enter the date in the format dd.mm.yyyy.</translation>
     <message>
         <source>Höchster</source>
         <translation>Highest</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerBearbeitenDialog</name>
+    <message>
+        <source>Neuen Funktionstraeger festlegen</source>
+        <translation>Define new office holder</translation>
+    </message>
+    <message>
+        <source>Informationen zum Funktionstraeger</source>
+        <translation>Office holder information</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger bearbeiten</source>
+        <translation>Edit office holder</translation>
+    </message>
+    <message>
+        <source>Neuen Funktionstraeger &amp;speichern</source>
+        <translation>&amp;Save new office holder</translation>
+    </message>
+    <message>
+        <source>&amp;Mitglied waehlen</source>
+        <translation>Choose &amp;member</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnr.</source>
+        <translation>Member no.</translation>
+    </message>
+    <message>
+        <source>Funktion nicht angegeben</source>
+        <translation>Function not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Funktion an.</source>
+        <translation>Please enter the function.</translation>
+    </message>
+    <message>
+        <source>Mitglied nicht angegeben</source>
+        <translation>Member not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das betreffende Mitglied an.</source>
+        <translation>Please choose the member concerned.</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionstraegerListe</name>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation>Function (free text)</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +2396,32 @@ Therefore the data could NOT be imported.Please correct the fault and try again.
     </message>
 </context>
 <context>
+    <name>JuriertBeiBearbeitenDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Ansehen</source>
+        <translation>View juror assignment</translation>
+    </message>
+    <message>
+        <source>Juroren-Zuordnung Bearbeiten</source>
+        <translation>Edit juror assignment</translation>
+    </message>
+</context>
+<context>
+    <name>JuriertBeiBearbeitenWidget</name>
+    <message>
+        <source>Wertet in allen Sparten</source>
+        <translation>Judges all categories</translation>
+    </message>
+</context>
+<context>
     <name>JuriertBeiListe</name>
     <message>
         <source>Art</source>
@@ -1798,6 +2453,126 @@ Therefore the data could NOT be imported.Please correct the fault and try again.
     </message>
 </context>
 <context>
+    <name>JuriertBeiSpartenWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Zuordnung schon vorhanden</source>
+        <translation>Assignment already exists</translation>
+    </message>
+    <message>
+        <source>Die Sparte ist dem Juror bereits zugeordnet.</source>
+        <translation>The category is already assigned to the juror.</translation>
+    </message>
+</context>
+<context>
+    <name>JurorBearbeitenDialog</name>
+    <message>
+        <source>Neuen externen Juror anlegen</source>
+        <translation>Create new external juror</translation>
+    </message>
+    <message>
+        <source>Informationen zum externen Juror</source>
+        <translation>External juror information</translation>
+    </message>
+    <message>
+        <source>Externen Juror bearbeiten</source>
+        <translation>Edit external juror</translation>
+    </message>
+    <message>
+        <source>Neuen Juror &amp;speichern</source>
+        <translation>&amp;Save new juror</translation>
+    </message>
+    <message>
+        <source>Personendaten</source>
+        <translation>Personal data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Geburtsdatum nicht korrekt angegeben</source>
+        <translation>Date of birth not given correctly</translation>
+    </message>
+    <message>
+        <source>Der als Geburtsdatum angegebene Text %1 ist kein korrektes Datum. 
+
+Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden.</source>
+        <translation>The text %1 given as date of birth is not a valid date. 
+
+Dates must be given in the form dd.mm.yyyy.</translation>
+    </message>
+    <message>
+        <source>Nummer nicht angegeben</source>
+        <translation>Number not given</translation>
+    </message>
+    <message>
+        <source>Das Feld Nummer muss ausgefuellt sein.  Normalerweise geschieht das automatisch beim Anlegen des Externen Jurors.</source>
+        <translation>The field Number must be filled in.  Normally this happens automatically when the external juror is created.</translation>
+    </message>
+    <message>
+        <source>Nummer schon vergeben</source>
+        <translation>Number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There is already a juror with this number.  Please choose another one.</translation>
+    </message>
+</context>
+<context>
+    <name>JurorHinzufuegenDialog</name>
+    <message>
+        <source>Juror hinzufuegen</source>
+        <translation>Add juror</translation>
+    </message>
+    <message>
+        <source>Suche nach vorhandenen Mitgliedern und externen Juroren</source>
+        <translation>Search for existing members and external jurors</translation>
+    </message>
+    <message>
+        <source>Gefundene Mitglieder</source>
+        <translation>Members found</translation>
+    </message>
+    <message>
+        <source>Gefundene externe Juroren</source>
+        <translation>External jurors found</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JurorSuchenWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Felder &amp;zuruecksetzen</source>
+        <translation>&amp;Reset fields</translation>
+    </message>
+</context>
+<context>
     <name>KonfigurationWidgetFactory</name>
     <message>
         <source>Berechtigungsmodus</source>
@@ -1825,6 +2600,157 @@ Therefore the data could NOT be imported.Please correct the fault and try again.
     <message>
         <source>Status: </source>
         <translation>Status: </translation>
+    </message>
+</context>
+<context>
+    <name>LogBrowser</name>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+</context>
+<context>
+    <name>LogEintragViewer</name>
+    <message>
+        <source>&amp;Erster Eintrag</source>
+        <translation>&amp;First entry</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraege &amp;zurueck</source>
+        <translation>Ten entries &amp;back</translation>
+    </message>
+    <message>
+        <source>&amp;Vorheriger Eintrag</source>
+        <translation>&amp;Previous entry</translation>
+    </message>
+    <message>
+        <source>&amp;Session Ansehen</source>
+        <translation>View &amp;session</translation>
+    </message>
+    <message>
+        <source>&amp;Letzter Eintrag</source>
+        <translation>&amp;Last entry</translation>
+    </message>
+    <message>
+        <source>&amp;Naechster Eintrag</source>
+        <translation>&amp;Next entry</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>LogRegelTab</name>
+    <message>
+        <source>Neue Einstellungen anlegen</source>
+        <translation>Create new settings</translation>
+    </message>
+    <message>
+        <source>Informationen zur Einstellung</source>
+        <translation>Settings information</translation>
+    </message>
+    <message>
+        <source>Einstellungen bearbeiten</source>
+        <translation>Edit settings</translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen &amp;speichern</source>
+        <translation>&amp;Save new settings</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>LogSettingsAdminDialog</name>
+    <message>
+        <source>Log-Einstellungen</source>
+        <translation>Log settings</translation>
+    </message>
+</context>
+<context>
+    <name>LogSuchFormular</name>
+    <message>
+        <source>Session &amp;Waehlen</source>
+        <translation>Choose se&amp;ssion</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Wirklich loeschen?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich gemaess der Selektion in den Suchfeldern %1 Logeintraege loeschen?  Bitte beachten Sie:
+
+Falls keine Suchkriterien angegeben sind, werden ALLE Logeintraege geloescht.
+Die Loeschung der Logeintraege kann NICHT RUECKGÄNGIG gemacht werden.</source>
+        <translation>Do you really want to delete %1 log entries as selected by the search fields?  Please note:
+
+If no search criteria are given, ALL log entries are deleted.
+The deletion of the log entries CANNOT BE UNDONE.</translation>
+    </message>
+    <message>
+        <source>Benutzer </source>
+        <translation>User </translation>
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation>(without user name)</translation>
+    </message>
+    <message>
+        <source>(ohne Rechnername)</source>
+        <translation>(without host name)</translation>
+    </message>
+    <message>
+        <source>(ohne Beginn-Zeitstempel)</source>
+        <translation>(without start time stamp)</translation>
+    </message>
+</context>
+<context>
+    <name>LogTabFenster</name>
+    <message>
+        <source>&amp;Ereignisse</source>
+        <translation>&amp;Events</translation>
+    </message>
+    <message>
+        <source>&amp;Datenbankzugriffe</source>
+        <translation>&amp;Database accesses</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewDialog</name>
+    <message>
+        <source>Log-Meldungen</source>
+        <translation>Log messages</translation>
     </message>
 </context>
 <context>
@@ -2015,14 +2941,6 @@ Therefore the data could NOT be exported.Please correct the error and try again.
         <translation>The export finished successfully.</translation>
     </message>
     <message>
-        <source>Fehler beim Export: 
-
-</source>
-        <translation>Error during the export: 
-
-</translation>
-    </message>
-    <message>
         <source>Der Export wurde erfolgreich beendet.
 
 Dauer: %1</source>
@@ -2091,6 +3009,14 @@ Reason:
 Dauer: %2</source>
         <translation>Import finished successfully.  %1 records were imported.
 Duration: %2</translation>
+    </message>
+    <message>
+        <source>Interner Fehler</source>
+        <translation>Internal error</translation>
+    </message>
+    <message>
+        <source>Keine eindeutige Benutzer-Instanz gefunden</source>
+        <translation>No unique user instance found</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3997,552 @@ A reference connects to a target table.  It names values of the target table by 
 
 Please fill in the column(s).</translation>
     </message>
+    <message>
+        <source>Verein wirklich loeschen?</source>
+        <translation>Really delete club?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Verein mit der Nummer %1 und dem Namen %2 wirklich loeschen? 
+
+Falls Sie mit Ja antworten, wird er unwiderbringlich geloescht.</source>
+        <translation>Do you really want to delete the club with the number %1 and the name %2? 
+
+If you answer Yes, it is deleted irrevocably.</translation>
+    </message>
+    <message>
+        <source>Noch Mitglieder vorhanden.</source>
+        <translation>Members still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Mitglieder zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Mitglieder zunaechst einem anderen Verein zu.</source>
+        <translation>The club still has members.  Therefore it cannot be deleted.
+
+Please assign the members to another club first.</translation>
+    </message>
+    <message>
+        <source>Noch Wettbewerbe vorhanden.</source>
+        <translation>Competitions still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbe zugeordnet.  Daher kann er nicht geloescht werden.
+
+Bitte ordnen Sie die Wettbewerbe zunaechst einem anderen Verein zu.</source>
+        <translation>The club still has competitions.  Therefore it cannot be deleted.
+
+Please assign the competitions to another club first.</translation>
+    </message>
+    <message>
+        <source>Noch untergeordnete Vereine vorhanden.</source>
+        <translation>Subordinate clubs still present.</translation>
+    </message>
+    <message>
+        <source>Der Verein ist anderen Vereinen noch als uebergeordneter Verein zugeordnet. Er kann daher nicht geloescht werden.
+
+Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als uebergeordneten Verein zu.</source>
+        <translation>The club is still the superior club of other clubs. It can therefore not be deleted.
+
+Please give those clubs another superior club first.</translation>
+    </message>
+    <message>
+        <source>Noch Ergebnisse vorhanden.</source>
+        <translation>Results still present.</translation>
+    </message>
+    <message>
+        <source>Dem Verein sind noch Wettbewerbsergebnisse zugeordnet.  Daher kann er nicht geloescht werden.</source>
+        <translation>The club still has competition results.  Therefore it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Verein erfolgreich geloescht.</source>
+        <translation>Club deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Der Verein mit der Nummer %1 und dem Namen %2 wurde erfolgreich geloescht.</source>
+        <translation>The club with the number %1 and the name %2 was deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export: 
+
+</source>
+        <translation>Error during export: 
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogEditDialog</name>
+    <message>
+        <source>Art der Abfrage</source>
+        <translation>Kind of query</translation>
+    </message>
+    <message>
+        <source>Betroffene Entitaet</source>
+        <translation>Entity concerned</translation>
+    </message>
+    <message>
+        <source>Ausgabe auf Konsole</source>
+        <translation>Output to console</translation>
+    </message>
+    <message>
+        <source>Ausgabe in QueryLog-Tabelle</source>
+        <translation>Output to QueryLog table</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source># Datensaetze</source>
+        <translation># Records</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Query</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogSearchWidget</name>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation>Please enter a valid number, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Von-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>From time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Von-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>To time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze Von ist keine Zahl</source>
+        <translation>Number of records from is not a number</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze Bis ist keine Zahl</source>
+        <translation>Number of records to is not a number</translation>
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation>From id is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation>To id is not a number</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Zeitstempel &gt;=</source>
+        <translation>Time stamp &gt;=</translation>
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation>and &lt;=</translation>
+    </message>
+    <message>
+        <source>Betroffene Tabellen</source>
+        <translation>Tables concerned</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze &gt;=</source>
+        <translation>Number of records &gt;=</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation>ID &gt;=</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Standort im Code</source>
+        <translation>Location in code</translation>
+    </message>
+    <message>
+        <source>Abfrageart</source>
+        <translation>Kind of query</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogSettingsList</name>
+    <message>
+        <source>Art der Abfrage</source>
+        <translation>Kind of query</translation>
+    </message>
+    <message>
+        <source>Betroffene Entitaet</source>
+        <translation>Entity concerned</translation>
+    </message>
+    <message>
+        <source>Konsolenausgabe</source>
+        <translation>Console output</translation>
+    </message>
+    <message>
+        <source>Datenbank-Ausgabe</source>
+        <translation>Database output</translation>
+    </message>
+</context>
+<context>
+    <name>QueryLogViewDialog</name>
+    <message>
+        <source>Logeintrag ansehen</source>
+        <translation>View log entry</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraege v&amp;or</source>
+        <translation>Ten entries f&amp;orward</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Logeintrag importiert</source>
+        <translation>Log entry imported</translation>
+    </message>
+    <message>
+        <source>Abfrage-Art</source>
+        <translation>Kind of query</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensaetze</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Code-Standort</source>
+        <translation>Code location</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Extra-Info</source>
+        <translation>Extra info</translation>
+    </message>
+    <message>
+        <source>Abfrage</source>
+        <translation>Query</translation>
+    </message>
+</context>
+<context>
+    <name>SessionAdminDialog</name>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+</context>
+<context>
+    <name>SessionChooseDialog</name>
+    <message>
+        <source>Session auswaehlen</source>
+        <translation>Choose session</translation>
+    </message>
+    <message>
+        <source>Gefundene Sessions, bitte eine davon auswaehlen</source>
+        <translation>Sessions found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Aus&amp;waehlen</source>
+        <translation>&amp;Select</translation>
+    </message>
+    <message>
+        <source>&amp;Keine auswaehlen</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SessionList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Gestartet</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Beendet</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Rueckgabewert</source>
+        <translation>Return value</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSearchWidget</name>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Start ab</source>
+        <translation>Start from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ende ab</source>
+        <translation>End from</translation>
+    </message>
+    <message>
+        <source>ID &gt;=</source>
+        <translation>ID &gt;=</translation>
+    </message>
+    <message>
+        <source>und &lt;=</source>
+        <translation>and &lt;=</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>der Version</source>
+        <translation>of version</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Datenmodellversion</source>
+        <translation>Data model version</translation>
+    </message>
+    <message>
+        <source>Generatorversion</source>
+        <translation>Generator version</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Verbindung zu</source>
+        <translation>Connection to</translation>
+    </message>
+    <message>
+        <source>Rückgabecode</source>
+        <translation>Return code</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gueltige Zahl ein, oder lassen Sie das Feld leer.</source>
+        <translation>Please enter a valid number, or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Start-Ab-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>Start-from time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Start-Ab-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as start-from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Start-Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>Start-to time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als Start-Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as start-to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>End-Ab-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>End-from time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als End-Ab-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as end-from time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>End-Bis-Zeitstempel nicht korrekt eingegeben</source>
+        <translation>End-to time stamp entered incorrectly</translation>
+    </message>
+    <message>
+        <source>Der als End-Bis-Zeitstempel angegebene Text %1 ist kein korrekter Zeitstempel. 
+
+</source>
+        <translation>The text %1 given as end-to time stamp is not a correct time stamp. 
+
+</translation>
+    </message>
+    <message>
+        <source>Von-Id ist keine Zahl</source>
+        <translation>From id is not a number</translation>
+    </message>
+    <message>
+        <source>Bis-Id ist keine Zahl</source>
+        <translation>To id is not a number</translation>
+    </message>
+    <message>
+        <source>Rückgabecode ist keine Zahl</source>
+        <translation>Return code is not a number</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
+    </message>
+</context>
+<context>
+    <name>SessionViewDialog</name>
+    <message>
+        <source>Session ansehen</source>
+        <translation>View session</translation>
+    </message>
+    <message>
+        <source>Zehn Eintraege v&amp;or</source>
+        <translation>Ten entries f&amp;orward</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Verbindung zu</source>
+        <translation>Connection to</translation>
+    </message>
+    <message>
+        <source>Gestartet</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Beendet</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Rückgabewert</source>
+        <translation>Return value</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Datenmodellversion</source>
+        <translation>Data model version</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Generatorversion</source>
+        <translation>Generator version</translation>
+    </message>
+    <message>
+        <source>Importiert</source>
+        <translation>Imported</translation>
+    </message>
 </context>
 <context>
     <name>SparteAuswahlDialog</name>
@@ -3271,6 +4743,14 @@ The member can therefore not be removed.</translation>
         <source>Wollen Sie das Mitglied %1 %2 wirklich aus dem Wettbewerb entfernen?</source>
         <translation>Do you really want to remove the member %1 %2 from the competition?</translation>
     </message>
+    <message>
+        <source>Mitglied schon vorhanden</source>
+        <translation>Member already present</translation>
+    </message>
+    <message>
+        <source>Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.</source>
+        <translation>The member %1 %2 already takes part in the competition.</translation>
+    </message>
 </context>
 <context>
     <name>TeilnehmerWertungsListe</name>
@@ -3351,6 +4831,346 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     </message>
 </context>
 <context>
+    <name>VDBAttributeWidgetFactory</name>
+    <message>
+        <source>Ausgehend vom Verein</source>
+        <translation>Starting from the club</translation>
+    </message>
+    <message>
+        <source>&amp;Verein auswaehlen</source>
+        <translation>Choose &amp;club</translation>
+    </message>
+    <message>
+        <source>ist dem Benutzer </source>
+        <translation>the user </translation>
+    </message>
+    <message>
+        <source>(ohne Benutzername)</source>
+        <translation>(without user name)</translation>
+    </message>
+    <message>
+        <source>das</source>
+        <translation>is allowed</translation>
+    </message>
+    <message>
+        <source>von Objekten des Typs</source>
+        <translation>on objects of the type</translation>
+    </message>
+    <message>
+        <source>mit dem Zugriffsrecht</source>
+        <translation>with the access right</translation>
+    </message>
+    <message>
+        <source>erlaubt.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>VDBBearbeitenDialog</name>
+    <message>
+        <source>Neue Berechtigung anlegen</source>
+        <translation>Create new permission</translation>
+    </message>
+    <message>
+        <source>Informationen zur Berechtigung</source>
+        <translation>Permission information</translation>
+    </message>
+    <message>
+        <source>Berechtigung bearbeiten</source>
+        <translation>Edit permission</translation>
+    </message>
+    <message>
+        <source>Neue Berechtigung &amp;speichern</source>
+        <translation>&amp;Save new permission</translation>
+    </message>
+    <message>
+        <source>Kein Verein angegeben</source>
+        <translation>No club given</translation>
+    </message>
+    <message>
+        <source>Bitte waehlen Sie einen Verein aus, fuer den die Berechtigung gelten soll.  Je nach gewaehltem Zugriffsrecht kann diese Berechtigung auch den Zugriff auf Untervereine und deren Mitglieder ermoeglichen.</source>
+        <translation>Please choose the club the permission applies to.  Depending on the chosen access right the permission may also give access to sub-clubs and their members.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigungsart angegeben</source>
+        <translation>No kind of permission given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, ob die Berechtigung fuer das Lesen oder das Lesen und Schreiben gilt.</source>
+        <translation>Please state whether the permission applies to reading or to reading and writing.</translation>
+    </message>
+    <message>
+        <source>Kein Objekttyp angegeben</source>
+        <translation>No object type given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, fuer welche Arten von Objekten die Berechtigung gelten soll.</source>
+        <translation>Please state the kinds of objects the permission applies to.</translation>
+    </message>
+    <message>
+        <source>Kein Zugriffsrecht angegeben</source>
+        <translation>No access right given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie das Zugriffsrecht an.  Es legt fest, auf welche Datenobjekte (ausgehend vom gewaehlten Verein)jemand zugreifen darf.  Damit kann zum Beispiel festgelegt werden dass der Dachverband nicht auf Clubmitglieder zugreifen darf.</source>
+        <translation>Please give the access right.  It determines which data objects (starting from the chosen club) someone may access.  This way it can be laid down, for example, that the umbrella association may not access club members.</translation>
+    </message>
+</context>
+<context>
+    <name>VDBListe</name>
+    <message>
+        <source>Vereinsnummer</source>
+        <translation>Club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Berechtigungsart</source>
+        <translation>Kind of permission</translation>
+    </message>
+    <message>
+        <source>Objekttyp</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Zugriffsrecht</source>
+        <translation>Access right</translation>
+    </message>
+</context>
+<context>
+    <name>VDBVerwaltung</name>
+    <message>
+        <source>Alle Datenberechtigungen des Benutzers</source>
+        <translation>All data permissions of the user</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Ansehen</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Verwaltung der Datenberechtigungen</source>
+        <translation>Data permission administration</translation>
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenDialog</name>
+    <message>
+        <source>Verein &amp;speichern</source>
+        <translation>&amp;Save club</translation>
+    </message>
+    <message>
+        <source>Aenderungen &amp;speichern</source>
+        <translation>&amp;Save changes</translation>
+    </message>
+    <message>
+        <source>S&amp;chliessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Verein anlegen</source>
+        <translation>Create club</translation>
+    </message>
+    <message>
+        <source>Verein ansehen</source>
+        <translation>View club</translation>
+    </message>
+    <message>
+        <source>Verein bearbeiten</source>
+        <translation>Edit club</translation>
+    </message>
+    <message>
+        <source>&amp;Vereinsdaten</source>
+        <translation>&amp;Club data</translation>
+    </message>
+    <message>
+        <source>&amp;Funktionstraeger</source>
+        <translation>&amp;Office holders</translation>
+    </message>
+    <message>
+        <source>Wirklich abbrechen?</source>
+        <translation>Really cancel?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich abbrechen?
+
+Bitte beachten Sie, dass dadurch insbesondere alle im Reiter Funktionstraeger getaetigten Aenderungen  verloren gehen.</source>
+        <translation>Do you really want to cancel?
+
+Please note that this loses in particular all changes made on the tab Office holders.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer nicht angegeben</source>
+        <translation>Club number not given</translation>
+    </message>
+    <message>
+        <source>Bitte fuellen Sie das Feld Eigene Vereinsnummer aus.  Das Feld Gesamte Vereinsnummer wird dann automatisch berechnet.</source>
+        <translation>Please fill in the field Own club number.  The field Full club number is then computed automatically.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer schon vergeben</source>
+        <translation>Club number already taken</translation>
+    </message>
+    <message>
+        <source>Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.</source>
+        <translation>There is already a club with this club number.  Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Vereinsname nicht angegeben</source>
+        <translation>Club name not given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen fuer den Verein an.</source>
+        <translation>Please enter a name for the club.</translation>
+    </message>
+    <message>
+        <source>Mailadresse nicht korrekt angegeben.</source>
+        <translation>E-mail address not given correctly.</translation>
+    </message>
+    <message>
+        <source>Die Mailadresse muss ein @-Zeichen enthalten.</source>
+        <translation>The e-mail address must contain an @ sign.</translation>
+    </message>
+</context>
+<context>
+    <name>VereinBearbeitenWidget</name>
+    <message>
+        <source>Verein</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation>Superior club</translation>
+    </message>
+    <message>
+        <source>A&amp;uswaehlen</source>
+        <translation>C&amp;hoose</translation>
+    </message>
+    <message>
+        <source>Adresse und Erreichbarkeit</source>
+        <translation>Address and contact</translation>
+    </message>
+    <message>
+        <source>Dachverband ist unbenannt</source>
+        <translation>Superior club has no name</translation>
+    </message>
+    <message>
+        <source>Fehler beim Bestimmen - eventuell fehlende Berechtigungen?</source>
+        <translation>Error while determining - missing permissions perhaps?</translation>
+    </message>
+    <message>
+        <source>Dachverband nicht erlaubt</source>
+        <translation>Superior club not allowed</translation>
+    </message>
+    <message>
+        <source>Der Verein kann nicht sich selbst oder einem untergeordneten Verein zugeordnet werden.</source>
+        <translation>The club cannot be assigned to itself or to a club below it.</translation>
+    </message>
+</context>
+<context>
+    <name>VereinFunktionstraegerWidget</name>
+    <message>
+        <source>Hi&amp;nzufuegen</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Funktion wirklich loeschen?</source>
+        <translation>Really delete function?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Funktion wirklich loeschen?</source>
+        <translation>Do you really want to delete the function?</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsAttributeWidgetFactory</name>
+    <message>
+        <source>Eigene Vereinsnummer</source>
+        <translation>Own club number</translation>
+    </message>
+    <message>
+        <source>Gesamte Vereinsnummer</source>
+        <translation>Full club number</translation>
+    </message>
+    <message>
+        <source>Vereinsname</source>
+        <translation>Club name</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Uebergeordneter Verein</source>
+        <translation>Superior club</translation>
+    </message>
+    <message>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Funktion (Freitext)</source>
+        <translation>Function (free text)</translation>
+    </message>
+    <message>
+        <source>Funktionstraeger</source>
+        <translation>Office holder</translation>
+    </message>
+</context>
+<context>
     <name>VereinsKombinationsWertungsListe</name>
     <message>
         <source>Rang</source>
@@ -3367,6 +5187,59 @@ Dates must be given in the form dd.mm.yyyy.</translation>
     <message>
         <source>Punkte</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsListe</name>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Town</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheDialog</name>
+    <message>
+        <source>Verein suchen</source>
+        <translation>Search club</translation>
+    </message>
+    <message>
+        <source>Gefundene Vereine, bitte einen davon auswaehlen</source>
+        <translation>Clubs found, please choose one of them</translation>
+    </message>
+    <message>
+        <source>Verein auswaehlen</source>
+        <translation>Choose club</translation>
+    </message>
+    <message>
+        <source>Verein aus&amp;waehlen</source>
+        <translation>C&amp;hoose club</translation>
+    </message>
+    <message>
+        <source>&amp;Keinen Verein auswaehlen</source>
+        <translation>&amp;No club</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VereinsSucheWidget</name>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche &amp;zuruecksetzen</source>
+        <translation>&amp;Reset search</translation>
     </message>
 </context>
 <context>
@@ -3782,6 +5655,93 @@ Please note that neither the judging mode nor the number of rounds can be change
         <source>Kein Status vorhanden</source>
         <translation>No status available</translation>
     </message>
+    <message>
+        <source>B&amp;ilder</source>
+        <translation>P&amp;ictures</translation>
+    </message>
+    <message>
+        <source>&amp;Wertung</source>
+        <translation>&amp;Judging</translation>
+    </message>
+    <message>
+        <source>E&amp;rgebnisse</source>
+        <translation>&amp;Results</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbBilderWidget</name>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Details &amp;Ansehen</source>
+        <translation>&amp;View details</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild Ansehen</source>
+        <translation>View full &amp;screen</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Loeschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Alle ungueltigen Loeschen</source>
+        <translation>Delete all invalid</translation>
+    </message>
+    <message>
+        <source>%1 Bilder gefunden</source>
+        <translation>%1 pictures found</translation>
+    </message>
+    <message>
+        <source>Annahmeschluss eigentlich schon verstrichen</source>
+        <translation>Entry deadline has actually passed</translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, ein neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses als letztes einsortiert.  
+
+Wollen Sie fortfahren?</source>
+        <translation>The entry deadline for pictures has actually passed.  As long as judging has not progressed too far, Mirol can still try to create a new picture.  If an order has been generated already, it would be placed last.  
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Der Annahmeschluss fuer Bilder ist eigentlich schon verstrichen.  Sofern die Wertung noch nicht zu weit vorangeschritten ist, kann Mirol trotzdem versuchen, das Bild zu loeschen.
+
+Wollen Sie fortfahren?</source>
+        <translation>The entry deadline for pictures has actually passed.  As long as judging has not progressed too far, Mirol can still try to delete the picture.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen? 
+
+VORSICHT: Zu diesem Bild liegen Wertungs-Informationen vor. Falls Sie fortfahren, gehen diese unwiederbringlich verloren!</source>
+        <translation>Do you really want to delete the picture %1? 
+
+CAUTION: There are scores for this picture. If you continue, they are lost irretrievably!</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Bild %1 wirklich loeschen?</source>
+        <translation>Do you really want to delete the picture %1?</translation>
+    </message>
+    <message>
+        <source>Bild wirklich entfernen?</source>
+        <translation>Really remove the picture?</translation>
+    </message>
+    <message>
+        <source>Ungültige Bilder loeschen?</source>
+        <translation>Delete invalid pictures?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle ungueltigen Bilder (d.h. die nicht vollständig über die Webschnittstelle eingegebenen) löschen?</source>
+        <translation>Do you really want to delete all invalid pictures (those not entered completely through the web interface)?</translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbErgebnisWidget</name>
@@ -3845,6 +5805,30 @@ Bitte beachten Sie: Eventuell bereits berechnete Ergebnisse werden dabei uebersc
 
 Please note: results computed before will be overwritten!</translation>
     </message>
+    <message>
+        <source>ohne Name</source>
+        <translation>without name</translation>
+    </message>
+    <message>
+        <source>ZIP-Archive *.zip</source>
+        <translation>ZIP archives *.zip</translation>
+    </message>
+    <message>
+        <source>Daten nicht gespeichert</source>
+        <translation>Data not saved</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.</source>
+        <translation>The data were not saved.</translation>
+    </message>
+    <message>
+        <source>Speicherung erfolgreich beendet</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gespeichert.  Dauer: %1</source>
+        <translation>The data were saved successfully.  Duration: %1</translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbExportWidget</name>
@@ -3859,6 +5843,14 @@ inklusive der beteiligten
         <translation>Export competition data
 including the
  &amp;members and clubs involved</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich beendet</source>
+        <translation>Export finished successfully</translation>
+    </message>
+    <message>
+        <source>Der Export wurde erfolgreich beendet.</source>
+        <translation>The export finished successfully.</translation>
     </message>
 </context>
 <context>
@@ -4130,6 +6122,107 @@ including the
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WettbewerbWertungsWidget</name>
+    <message>
+        <source>Einstellungen Anse&amp;hen</source>
+        <translation>View setti&amp;ngs</translation>
+    </message>
+    <message>
+        <source>Reihen&amp;folge Generieren</source>
+        <translation>Generate &amp;order</translation>
+    </message>
+    <message>
+        <source>Reihe&amp;nfolge Speichern</source>
+        <translation>Save order to &amp;file</translation>
+    </message>
+    <message>
+        <source>Wertung &amp;beginnen
+ bzw. fortsetzen</source>
+        <translation>&amp;Begin or continue
+ judging</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen bearbeiten</source>
+        <translation>&amp;Edit settings</translation>
+    </message>
+    <message>
+        <source>Wertungen &amp;ansehen</source>
+        <translation>View &amp;scores</translation>
+    </message>
+    <message>
+        <source>Generierung nicht moeglich</source>
+        <translation>Generation not possible</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann nur generiert werden, solange der Durchgang noch nicht gestartet ist.</source>
+        <translation>The order can only be generated as long as the round has not started.</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge kann erst generiert werden, wenn der Basisdurchgang abgeschlossen ist.</source>
+        <translation>The order can only be generated once the base round is finished.</translation>
+    </message>
+    <message>
+        <source>Keine Sortierung angegeben</source>
+        <translation>No sort order given</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Sortierung an.</source>
+        <translation>Please give a sort order.</translation>
+    </message>
+    <message>
+        <source>Reihenfolge war bereits generiert</source>
+        <translation>Order was generated already</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge war bereits generiert.  Soll sie ueberschrieben werden?</source>
+        <translation>The order was generated already.  Should it be overwritten?</translation>
+    </message>
+    <message>
+        <source>Wertung nicht moeglich</source>
+        <translation>Judging not possible</translation>
+    </message>
+    <message>
+        <source>Eine Wertung kann nur fuer "echte" Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation>Judging is only possible for "real" rounds, not for a total ranking row.</translation>
+    </message>
+    <message>
+        <source>Wirklich zur Wertung zurueckkehren?</source>
+        <translation>Really return to judging?</translation>
+    </message>
+    <message>
+        <source>Dieser Durchgang wurde bereits abgeschlossen.  Wollen Sie wirklich zur Wertung zurueckkehren?  Da einmal jurierte Durchgaenge nie mehr angetastet werden, sollten Sie dies nur tun, wenn Sie wissen was Sie tun. 
+
+ In diesem Sinn ist diese Moeglichkeit nur vorhanden, um eventuelle Bedienfehler korrigieren zu koennen. 
+
+Wollen Sie wirklich zur Wertung zurueckkehren?</source>
+        <translation>This round has been finished already.  Do you really want to return to judging?  Since rounds once judged are never touched again, you should do this only if you know what you are doing. 
+
+ This possibility exists only to correct operating errors. 
+
+Do you really want to return to judging?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie dies wirklich tun?  Bestaetigen Sie bitte nochmals.</source>
+        <translation>Do you really want to do this?  Please confirm once more.</translation>
+    </message>
+    <message>
+        <source>Der zweite Durchgang kann erst gestartet werden, nachdem der erste abgeschlossen wurde.</source>
+        <translation>The second round can only be started after the first one has been finished.</translation>
+    </message>
+    <message>
+        <source>Mit der Jurierung beginnen?</source>
+        <translation>Begin judging?</translation>
+    </message>
+    <message>
+        <source>Sobald Sie diese Frage mit Ja beantworten, wird das erste bzw. naechste Bild dieses Jurierungsdurchgangs gezeigt.
+
+ Wollen Sie jetzt mit der Jurierung beginnen bzw. mit ihr fortfahren?</source>
+        <translation>As soon as you answer Yes, the first or next picture of this judging round is shown.
+
+ Do you want to begin or continue judging now?</translation>
     </message>
 </context>
 <context>

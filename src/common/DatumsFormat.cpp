@@ -1,5 +1,6 @@
 #include "DatumsFormat.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 QString datumsFormat()
@@ -50,4 +51,21 @@ QString zeitstempelFormatHinweis()
                        "hh.mm, oder mit sekundengenauer Zeit dd.MM.yyyy hh.mm.ss eingegeben werden.  Fuehrende "
                        "Nullen beim Datum duerfen weggelassen werden, statt dem Punkt bei der Zeit darf auch ein "
                        "Doppelpunkt geschrieben werden.");
+}
+
+QString zeitspanneZuText(int sekunden)
+{
+    const int stunden = sekunden / 3600;
+    const int rest = sekunden % 3600;
+    const int minuten = rest / 60;
+    const int s = rest % 60;
+    // The main window's texts, where they were first written.
+    if (stunden > 0)
+        return QCoreApplication::translate("MainWindow", "%1 Stunden, %2 Minuten, %3 Sekunden")
+            .arg(stunden)
+            .arg(minuten)
+            .arg(s);
+    if (minuten > 0)
+        return QCoreApplication::translate("MainWindow", "%1 Minuten, %2 Sekunden").arg(minuten).arg(s);
+    return QCoreApplication::translate("MainWindow", "%1 Sekunden").arg(s);
 }

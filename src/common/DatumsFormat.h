@@ -22,3 +22,6 @@ QString zeitstempelZuText(const QDateTime &zeitstempel);
 QDateTime wandleInZeitstempel(const QString &text);
 // The hint the search forms show beside a time-stamp field (translated).
 QString zeitstempelFormatHinweis();
+// A duration as "%1 Stunden, %2 Minuten, %3 Sekunden", "%1 Minuten, %2 Sekunden" or "%1 Sekunden"
+// (translated): how long an export took.
+QString zeitspanneZuText(int sekunden);

@@ -56,14 +56,38 @@ int asteriskKey(const SortItem &item)
     return cleanedIntKey(item, QLatin1Char('*'), QStringLiteral("*"));
 }
 
+bool isNullValue(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+int compareRaw(const SortItem &a, const SortItem &b)
+{
+    const QVariant x = a.getValue();
+    const QVariant y = b.getValue();
+    if (isNullValue(x) || isNullValue(y))
+        return int(!isNullValue(x)) - int(!isNullValue(y));
+    if (x.typeId() != QMetaType::QString || y.typeId() != QMetaType::QString) {
+        const QPartialOrdering order = QVariant::compare(x, y);
+        if (order == QPartialOrdering::Less)
+            return -1;
+        if (order == QPartialOrdering::Greater)
+            return 1;
+        if (order == QPartialOrdering::Equivalent)
+            return 0;
+    }
+    return QString::localeAwareCompare(x.toString(), y.toString());
+}
+
 using Comparator = bool (*)(const SortItem &, const SortItem &);
 
-const Comparator kComparators[5][2] = {
+const Comparator kComparators[6][2] = {
     {lessThanText, greaterThanText},
     {lessThanInt, greaterThanInt},
     {lessThanLongLong, greaterThanLongLong},
     {lessThanIntInParentheses, greaterThanIntInParentheses},
     {lessThanIntWithAsterisk, greaterThanIntWithAsterisk},
+    {lessThanRawValue, greaterThanRawValue},
 };
 
 void sortBy(QList<SortItem> &items, int sortStrategy, int sortOrder, int strategies)
@@ -98,6 +122,8 @@ bool greaterThanIntInParentheses(const SortItem &a, const SortItem &b)
 }
 bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b) { return asteriskKey(a) < asteriskKey(b); }
 bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b) { return asteriskKey(a) > asteriskKey(b); }
+bool lessThanRawValue(const SortItem &a, const SortItem &b) { return compareRaw(a, b) < 0; }
+bool greaterThanRawValue(const SortItem &a, const SortItem &b) { return compareRaw(a, b) > 0; }
 
 void callStableSort(QList<SortItem> &items, int, int sortStrategy, int sortOrder)
 {
@@ -106,7 +132,7 @@ void callStableSort(QList<SortItem> &items, int, int sortStrategy, int sortOrder
 
 void stableSortAnyStrategy(QList<SortItem> &items, int sortStrategy, int sortOrder)
 {
-    sortBy(items, sortStrategy, sortOrder, 5);
+    sortBy(items, sortStrategy, sortOrder, 6);
 }
 
 void sortiereListe(std::vector<QAbstractListModel *> &rows, int attributeIndex, int sortStrategy, int sortOrder)

@@ -5,12 +5,16 @@
 // follow the items.
 //
 // Strategies: 0 text (locale-aware), 1 int, 2 64-bit int, 3 int after removing "(" and ")",
-// 4 int after removing "*". Orders: 0 ascending, 1 descending.
+// 4 int after removing "*", 5 the raw value (kRawValueSort). Orders: 0 ascending, 1 descending.
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QVariant>
 #include <vector>
+
+// The table model reads the key of this strategy before the column's converter: time stamps by
+// time, numbers by value, texts locale-aware, null first.
+constexpr int kRawValueSort = 5;
 
 class SortItem
 {
@@ -34,11 +38,13 @@ bool lessThanIntInParentheses(const SortItem &a, const SortItem &b);
 bool greaterThanIntInParentheses(const SortItem &a, const SortItem &b);
 bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b);
 bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b);
+bool lessThanRawValue(const SortItem &a, const SortItem &b);
+bool greaterThanRawValue(const SortItem &a, const SortItem &b);
 
 // Sorts in place with strategy 0 or 1; another order or strategy writes two lines to standard
 // error and leaves the items as they are. attributeIndex is not used.
 void callStableSort(QList<SortItem> &items, int attributeIndex, int sortStrategy, int sortOrder);
-// The table model's dispatch: the same with every strategy 0 to 4.
+// The table model's dispatch: the same with every strategy 0 to 5.
 void stableSortAnyStrategy(QList<SortItem> &items, int sortStrategy, int sortOrder);
 
 // Reorders the rows by the display value of one attribute; no row is made, copied or deleted.

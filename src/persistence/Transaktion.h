@@ -5,6 +5,7 @@
 // meanwhile (the event and query logs write on the same connection), so the failure is logged
 // again after the rollback (level 9) before it is passed on to the caller.
 
+#include "AttributeSnapshot.h"
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "NoSuchPrivilegeException.h"
@@ -38,21 +39,20 @@ void inEinerTransaktion(DatabaseContext *context, const QString &category, const
 }
 
 // The same for an action that inserts objects: those that have no id when it begins lose the ids
-// their inserts gave them when it fails, so that a second attempt inserts them again instead of
-// updating rows that the rollback took away.
-class Persistent;
-void vergissNeueIds(const std::vector<Persistent *> &neueObjekte);
-std::vector<Persistent *> ohneId(const std::vector<Persistent *> &objekte);
-
+// and time stamps their inserts gave them when it fails, so that a second attempt inserts them
+// again instead of updating rows that the rollback took away.
 template <class Work>
 void inEinerTransaktion(DatabaseContext *context, const QString &category, const QString &location,
                         const std::vector<Persistent *> &objekte, Work &&work)
 {
-    const std::vector<Persistent *> neue = ohneId(objekte);
+    AttributeSnapshot neue;
+    for (Persistent *objekt : objekte)
+        if (objekt && !objekt->hasId())
+            neue.keep(objekt, {Persistent::Row::id, Persistent::Row::create_tist, Persistent::Row::mut_tist});
     try {
         inEinerTransaktion(context, category, location, std::forward<Work>(work));
     } catch (...) {
-        vergissNeueIds(neue);
+        neue.restore();
         throw;
     }
 }

@@ -1,5 +1,6 @@
 // The server accounts of application users against the real server: accounts are created,
 // changed and dropped for real and removed again after each test.
+#include "AccountDbTest.h"
 #include "AccountPassword.h"
 #include "Benutzer.h"
 #include "BenutzerHelper.h"
@@ -25,19 +26,12 @@ namespace {
 const QString kLookupHans = QStringLiteral("SELECT user from mysql.user WHERE user = 'mdb_hans'");
 const QString kFlush = QStringLiteral("FLUSH PRIVILEGES");
 
-// SHOW GRANTS per privilege list: how many tables of mdb have it.
-using GrantCounts = std::map<std::string, int>;
-const GrantCounts kStandard{
-    {"SELECT, INSERT, UPDATE, DELETE", 21}, {"SELECT", 9}, {"INSERT", 2}, {"INSERT, UPDATE", 1}};
-const GrantCounts kWeb{{"SELECT, INSERT, UPDATE, DELETE", 4}, {"SELECT", 15}, {"INSERT", 2}, {"INSERT, UPDATE", 1}};
-const GrantCounts kMinimal{{"SELECT", 9}, {"INSERT", 2}, {"INSERT, UPDATE", 1}};
-
-class BenutzerHelperTest : public CoreDbTest
+class BenutzerHelperTest : public AccountDbTest
 {
 protected:
     void SetUp() override
     {
-        CoreDbTest::SetUp();
+        AccountDbTest::SetUp();
         keep("Benutzer");
         keep("VereinsDatenBerechtigung");
         eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, TRUE)");
@@ -48,14 +42,8 @@ protected:
     void TearDown() override
     {
         ctx.reset();
-        sql("SET GLOBAL general_log = 'OFF'");
-        sql("TRUNCATE TABLE mysql.general_log");
-        for (const QString &name : names)
-            sql("DROP USER IF EXISTS '" + account(name) + "'");
-        CoreDbTest::TearDown();
+        AccountDbTest::TearDown();
     }
-
-    static std::string account(const QString &name) { return "mdb_" + name.toStdString(); }
 
     // The object the helper gets; with a row of its own (password NULL) when stored.
     std::unique_ptr<Benutzer> user(const QString &name, const QVariant &password, const QVariant &gui,
@@ -80,84 +68,12 @@ protected:
         return benutzer;
     }
 
-    std::string session() { return std::to_string(ctx->getSession()->getId()); }
-
     // What the helper left in the query log and the event log of this session, after the mark.
-    std::vector<QString> queries(qlonglong after = 0)
-    {
-        return column("SELECT query FROM QueryLog WHERE location = 'BenutzerHelper' AND queryType = 1908 AND session = "
-                      + session() + " AND id > " + std::to_string(after) + " ORDER BY id");
-    }
-    std::vector<QString> events(qlonglong after = 0)
-    {
-        return column("SELECT text FROM EventLog WHERE location = 'BenutzerHelper' AND category = 9 AND session = "
-                      + session() + " AND id > " + std::to_string(after) + " ORDER BY id");
-    }
-    qlonglong lastQuery() { return count("SELECT IFNULL(MAX(id), 0) FROM QueryLog"); }
-    qlonglong lastEvent() { return count("SELECT IFNULL(MAX(id), 0) FROM EventLog"); }
-
-    GrantCounts grants(const QString &name)
-    {
-        GrantCounts counts;
-        const std::string on = " ON `mdb`.";
-        for (const QString &line : column("SHOW GRANTS FOR '" + account(name) + "'@'%'")) {
-            const std::string grant = line.toStdString();
-            const std::size_t at = grant.find(on);
-            if (at != std::string::npos)
-                ++counts[grant.substr(6, at - 6)]; // after "GRANT "
-        }
-        return counts;
-    }
-
-    std::vector<QString> hosts(const QString &name)
-    {
-        mysqlpp::Query q = root().query();
-        q << "SELECT host FROM mysql.user WHERE user = " << mysqlpp::quote << account(name);
-        return column(q.str());
-    }
-
-    static bool canLogin(const QString &name, const QString &password)
-    {
-        mysqlpp::Connection c(false);
-        c.set_option(new mysqlpp::SetCharsetNameOption("utf8mb4"));
-        return connectReleasingOnFailure(c, "mdb", "127.0.0.1", account(name).c_str(), password.toUtf8().constData(),
-                                         TestDatabase::port());
-    }
-
-    // The tables and columns of mdb whose text holds the given text (compared byte for byte).
-    std::vector<std::string> holding(const QString &text)
-    {
-        std::vector<std::string> found;
-        for (const QString &where :
-             column("SELECT CONCAT(table_name, '.', column_name) FROM information_schema.columns WHERE table_schema "
-                    "= 'mdb' AND data_type IN ('char', 'varchar', 'text', 'mediumtext', 'longtext')")) {
-            const std::string table = where.section(QLatin1Char('.'), 0, 0).toStdString();
-            const std::string col = where.section(QLatin1Char('.'), 1).toStdString();
-            mysqlpp::Query q = root().query();
-            q << "SELECT COUNT(*) FROM " << table << " WHERE LOCATE(BINARY " << mysqlpp::quote << text.toStdString()
-              << ", " << col << ") > 0";
-            if (count(q.str()) > 0)
-                found.push_back(where.toStdString());
-        }
-        return found;
-    }
-
-    // What the server received on the context's connection, from its general log.
-    void startGeneralLog()
-    {
-        sql("TRUNCATE TABLE mysql.general_log");
-        sql("SET GLOBAL log_output = 'TABLE'");
-        sql("SET GLOBAL general_log = 'ON'");
-    }
-    std::vector<QString> received()
-    {
-        return column("SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE command_type = 'Query' "
-                      "AND thread_id = "
-                      + std::to_string(ctx->getConnection()->thread_id()) + " ORDER BY event_time");
-    }
+    std::vector<QString> queries(qlonglong after = 0) { return AccountDbTest::queries(ctx.get(), after); }
+    std::vector<QString> events(qlonglong after = 0) { return AccountDbTest::events(ctx.get(), after); }
+    std::vector<QString> received() { return AccountDbTest::received(ctx.get()); }
 
     std::unique_ptr<DatabaseContext> ctx;
-    std::vector<QString> names;
 };
 
 } // namespace

@@ -409,6 +409,28 @@ TEST_F(MitgliedDialogTest, EditingMovesTheHighestTitleAndDeletesRemovedTitles)
     EXPECT_EQ(m->getHoechsterTitel(), alt);
 }
 
+// Viewing shows the numbers as stored, even ones the rules would give otherwise, and the form's
+// read-only fields handing their texts back recompute nothing; editing the same member recomputes.
+TEST_F(MitgliedDialogTest, ViewingShowsTheStoredNumbers)
+{
+    const qlonglong id = mitglied(v31, ART_CLUB, "7", "99-ctZ", "99");
+    std::unique_ptr<Mitglied> m = lade(id);
+    {
+        MitgliedBearbeitenDialog d(nullptr, ANSEHEN, ctx.get(), m.get(), 0, nullptr);
+        EXPECT_EQ(feld(&d, "mitgliedsNummerKomplett")->text(), "99-ctZ");
+        EXPECT_EQ(feld(&d, "mitgliedsNummerImVerein")->text(), "7");
+        d.getForm()->uebernehmeEingaben();
+        EXPECT_EQ(d.getMitglied()->getMitgliedsNummerKomplett(), "99-ctZ");
+        EXPECT_EQ(d.getMitglied()->getMitgliedsNummerSchluessel(), "99");
+        EXPECT_EQ(d.getMitglied()->getMitgliedsNummerImVerein(), "7");
+        EXPECT_EQ(feld(&d, "mitgliedsNummerKomplett")->text(), "99-ctZ");
+    }
+    MitgliedBearbeitenDialog d(nullptr, BEARBEITEN, ctx.get(), m.get(), 0, nullptr);
+    EXPECT_EQ(feld(&d, "mitgliedsNummerImVerein")->text(), "007");
+    EXPECT_EQ(feld(&d, "mitgliedsNummerKomplett")->text(), "31007C");
+    EXPECT_EQ(column("SELECT mitgliedsNummerKomplett FROM Mitglied WHERE id = " + n(id)), std::vector<QString>({"99-ctZ"}));
+}
+
 TEST_F(MitgliedDialogTest, ReadOnlyModesAndARefusedWrite)
 {
     const qlonglong id = mitglied(v31, ART_CLUB, "007", "31007C", "31007");

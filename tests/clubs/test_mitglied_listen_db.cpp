@@ -195,3 +195,21 @@ TEST_F(ListenTest, SearchFormAnnouncesEditsAndResetsItsFields)
     EXPECT_EQ(feld(&suche, "mitgliedsNummerKomplett")->text(), "");
     EXPECT_FALSE(feld<QCheckBox>(&suche, "ausgetreteneAusblenden")->isChecked());
 }
+
+// The form goes quietly: its mapper lets go of the criteria without a warning.
+TEST_F(ListenTest, SearchFormGoesWithoutWarnings)
+{
+    static QStringList warnungen;
+    warnungen.clear();
+    auto suche = std::make_unique<Mitgliedersuche>(ctx.get(), nullptr);
+    suche->show();
+    QTest::keyClicks(feld(suche.get(), "nachname"), QStringLiteral("Mai"));
+    const QtMessageHandler vorher =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnungen << text;
+        });
+    suche.reset();
+    qInstallMessageHandler(vorher);
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join(QLatin1Char('\n')).toStdString();
+}

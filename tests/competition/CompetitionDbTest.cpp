@@ -1,5 +1,8 @@
 #include "CompetitionDbTest.h"
 
+#include "JurierungController.h"
+#include "WettbewerbController.h"
+
 namespace {
 
 const char *const kWettbewerbe = "(SELECT id FROM Wettbewerb WHERE nummer LIKE 'ct%')";
@@ -15,6 +18,8 @@ void CompetitionDbTest::SetUp()
 
 void CompetitionDbTest::TearDown()
 {
+    w.reset();
+    j.reset();
     context.reset();
     aufraeumen();
     CoreDbTest::TearDown();
@@ -52,9 +57,23 @@ qlonglong CompetitionDbTest::wettbewerb(qlonglong verein, const std::string &num
     return id;
 }
 
+void CompetitionDbTest::legeWettbewerbAn(const std::string &vereinName, const std::string &nummer,
+                                         const std::string &status)
+{
+    klub = verein(vereinName);
+    wettbewerbId = wettbewerb(klub, nummer, status);
+    w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
+    j.reset(JurierungController().findById(context.get(), jurierungVon(wettbewerbId)));
+}
+
 qlonglong CompetitionDbTest::jurierungVon(qlonglong wettbewerb)
 {
     return count("SELECT id FROM Jurierung WHERE wettbewerb = " + n(wettbewerb));
+}
+
+qlonglong CompetitionDbTest::wettbewerbeMitNummer(const std::string &nummer)
+{
+    return count("SELECT COUNT(*) FROM Wettbewerb WHERE nummer = " + q(nummer));
 }
 
 qlonglong CompetitionDbTest::mitglied(qlonglong verein, const std::string &vorname, const std::string &nachname,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreDbTest.h"
+#include "Jurierung.h"
+#include "Wettbewerb.h"
 
 #include <QString>
 #include <memory>
@@ -25,6 +27,8 @@ protected:
     // A competition of the club in the given status, with one judging session (jurierung).
     qlonglong wettbewerb(qlonglong verein, const std::string &nummer, const std::string &status = "ANGELEGT");
     qlonglong jurierungVon(qlonglong wettbewerb);
+    // How many competitions carry the number.
+    qlonglong wettbewerbeMitNummer(const std::string &nummer);
     // jugend: "Ja", "Nein" or "" (null); geburt: "YYYY-MM-DD" or "" (null).
     qlonglong mitglied(qlonglong verein, const std::string &vorname, const std::string &nachname,
                        const std::string &jugend = "Nein", const std::string &geburt = "1970-01-01");
@@ -46,7 +50,17 @@ protected:
     std::unique_ptr<DatabaseContext> eingeschraenkt(const std::string &name, qlonglong verein, const std::string &art,
                                                     const std::vector<std::string> &objektTypen);
 
+    // The competition most tests work on: a club "ct <vereinName>" (klub) and its competition in
+    // the status (wettbewerbId), with the competition (w) and its judging session (j) as "root"
+    // reads them.
+    void legeWettbewerbAn(const std::string &vereinName, const std::string &nummer,
+                          const std::string &status = "ANGELEGT");
+
     void aufraeumen();
 
     std::unique_ptr<DatabaseContext> context;
+    qlonglong klub = 0;
+    qlonglong wettbewerbId = 0;
+    std::unique_ptr<Wettbewerb> w;
+    std::unique_ptr<Jurierung> j;
 };

@@ -1,6 +1,7 @@
 // The competition creation dialog, the competition search and the attribute widgets they are built of.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "GuiTestSupport.h"
 #include "InputFields.h"
 #include "Jurierung.h"
@@ -26,15 +27,6 @@ namespace {
 const QString kGelb = QStringLiteral("background-color: rgb(240, 240, 120)");
 const QString kGrau = QStringLiteral("background-color: rgb(225, 225, 225)");
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
 class AnlegenTest : public CompetitionDbTest
 {
 protected:
@@ -59,11 +51,6 @@ protected:
         dialog.findChild<CodeValueComboBox *>(QStringLiteral("anzahlDurchgaenge"))
             ->setCodeValueId(anzahl ? QVariant(code("DurchgangsAnzahl", "ZWEI")) : QVariant());
     }
-    qlonglong gespeichert(const std::string &nummer)
-    {
-        return count("SELECT COUNT(*) FROM Wettbewerb WHERE nummer = " + q(nummer));
-    }
-
     qlonglong clubId = 0;
     std::unique_ptr<Verein> club;
 };
@@ -87,12 +74,12 @@ TEST_F(AnlegenTest, MissingEntriesAreRefusedInTheirOrderAndNothingIsStored)
         WettbewerbAnlegenDialog dialog(nullptr, context.get(), club.get());
         dialog.show();
         fuelle(dialog, fall.name, fall.nummer, fall.modus, fall.anzahl);
-        button(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
+        findButton(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u) << fall.titel;
         EXPECT_EQ(dialogs.messages[0].title, QString::fromUtf8(fall.titel));
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(gespeichert("ct1"), 0);
+    EXPECT_EQ(wettbewerbeMitNummer("ct1"), 0);
 }
 
 TEST_F(AnlegenTest, ConfirmedCreationStoresCompetitionAndJudgingSessionTogether)
@@ -110,16 +97,16 @@ TEST_F(AnlegenTest, ConfirmedCreationStoresCompetitionAndJudgingSessionTogether)
     saveScreenshot(&dialog, QStringLiteral("wettbewerb_anlegen_dialog"));
 
     // No keeps the dialog open with its entries.
-    button(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
+    findButton(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Wettbewerb so anlegen?"));
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Jurierungsmodus: Normal \nAnzahl Durchgaenge: 2 ")));
     EXPECT_EQ(dialogs.messages[0].defaultButton, QMessageBox::No);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(gespeichert("ct2"), 0);
+    EXPECT_EQ(wettbewerbeMitNummer("ct2"), 0);
 
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
+    findButton(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_NE(angekuendigt, nullptr);
@@ -144,13 +131,13 @@ TEST_F(AnlegenTest, FailedJudgingSessionLeavesNoCompetitionAndTheDialogOpen)
     fuelle(dialog, QStringLiteral("Salon"), QStringLiteral("ct3"), true, true);
     dialogs.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes};
     const qlonglong marke = logMarke();
-    button(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
+    findButton(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Interner Datenbankfehler"));
     EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("Jurierung verweigert")));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(angekuendigt);
-    EXPECT_EQ(gespeichert("ct3"), 0);
+    EXPECT_EQ(wettbewerbeMitNummer("ct3"), 0);
     EXPECT_FALSE(dialog.getWettbewerb()->hasId());
     // The rollback took the statements' log rows with it; the failure is logged again after it.
     const std::vector<QString> log = logTexte(marke, "WettbewerbAnlegenDialog");
@@ -159,9 +146,9 @@ TEST_F(AnlegenTest, FailedJudgingSessionLeavesNoCompetitionAndTheDialogOpen)
 
     // The same entries go in once the server takes them.
     sql("DROP TRIGGER ct_jurierung_scheitert");
-    button(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
+    findButton(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
     EXPECT_TRUE(angekuendigt);
-    EXPECT_EQ(gespeichert("ct3"), 1);
+    EXPECT_EQ(wettbewerbeMitNummer("ct3"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Jurierung j JOIN Wettbewerb w ON w.id = j.wettbewerb WHERE w.nummer = 'ct3'"), 1);
 }
 
@@ -173,10 +160,10 @@ TEST_F(AnlegenTest, UserWhoMayNotWriteTheClubsCompetitionsGetsThePermissionBox)
     dialog.show();
     fuelle(dialog, QStringLiteral("Salon"), QStringLiteral("ct4"), true, true);
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
+    findButton(&dialog, QStringLiteral("Wettbewerb anlegen"))->click();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Keine Berechtigung."));
-    EXPECT_EQ(gespeichert("ct4"), 0);
+    EXPECT_EQ(wettbewerbeMitNummer("ct4"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Jurierung WHERE wettbewerb IS NULL"), 0);
 }
 
@@ -284,7 +271,7 @@ TEST_F(SucheTest, ReturnSearchesAfterAnEditAndChoosesAfterASearch)
                      [&](Wettbewerb *w) { gewaehlt = w->getNummer(); });
     dialog->show();
     setze(*dialog, "nummer", QStringLiteral("ct-"));
-    auto *auswaehlen = button(dialog, QStringLiteral("Aus&waehlen"));
+    auto *auswaehlen = findButton(dialog, QStringLiteral("Aus&waehlen"));
     EXPECT_FALSE(auswaehlen->isEnabled());
     QTest::keyClick(dialog, Qt::Key_Return);
     EXPECT_EQ(dialog->getListe()->getRowCount(), 5);

@@ -35,10 +35,14 @@ TEST(WettbewerbsCache, RoundsByIdAndTheLastOfAKind)
     auto cache = std::make_unique<WettbewerbsCache>();
     QPointer<Durchgang> erste = runde(1, 301);
     QPointer<Durchgang> zweite = runde(2, 301);
-    cache->fuegeDurchgaengeHinzu({erste, zweite});
+    // An imported round without kind is held by its id alone.
+    QPointer<Durchgang> ohneArt = new Durchgang();
+    ohneArt->setId(3);
+    cache->fuegeDurchgaengeHinzu({erste, zweite, ohneArt});
+    EXPECT_EQ(cache->getDurchgang(3), ohneArt);
     EXPECT_EQ(cache->getDurchgang(1), erste);
     EXPECT_EQ(cache->getDurchgang(2), zweite);
-    EXPECT_EQ(cache->getDurchgang(3), nullptr);
+    EXPECT_EQ(cache->getDurchgang(4), nullptr);
     CodeValue art;
     art.setId(301);
     EXPECT_EQ(cache->getDurchgangZuArt(&art), zweite);
@@ -48,6 +52,7 @@ TEST(WettbewerbsCache, RoundsByIdAndTheLastOfAKind)
     cache.reset();
     EXPECT_TRUE(erste.isNull());
     EXPECT_TRUE(zweite.isNull());
+    EXPECT_TRUE(ohneArt.isNull());
 }
 
 TEST(WettbewerbsCache, FirstScoreOfARoundFromAPosition)

@@ -1,7 +1,7 @@
 // Categories: the list, the choice, the dialog and the rounds a new category gets with it.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
-#include "FindButton.h"
+#include "CompetitionGui.h"
 #include "FehlerTrigger.h"
 #include "GuiTestSupport.h"
 #include "Jurierung.h"
@@ -30,11 +30,8 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Kategorieklub");
-        wettbewerbId = wettbewerb(klub, "ctSP1");
+        legeWettbewerbAn("Kategorieklub", "ctSP1");
         jurierungId = jurierungVon(wettbewerbId);
-        w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
-        j.reset(JurierungController().findById(context.get(), jurierungId));
         ASSERT_TRUE(w && j);
     }
 
@@ -50,9 +47,7 @@ protected:
                       "WHERE d.sparte = " + n(sparteId) + " ORDER BY d.id");
     }
 
-    qlonglong klub = 0, wettbewerbId = 0, jurierungId = 0;
-    std::unique_ptr<Wettbewerb> w;
-    std::unique_ptr<Jurierung> j;
+    qlonglong jurierungId = 0;
 };
 
 } // namespace

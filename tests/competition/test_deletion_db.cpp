@@ -117,7 +117,7 @@ protected:
         return count("SELECT COUNT(*) FROM QueryLog WHERE query LIKE 'DELETE%'");
     }
 
-    qlonglong klub = 0, a = 0, b = 0, marke = 0;
+    qlonglong a = 0, b = 0, marke = 0;
 };
 
 } // namespace

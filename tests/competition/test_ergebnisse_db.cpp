@@ -23,9 +23,8 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klubA = verein("ErgA");
+        legeWettbewerbAn("ErgA", "ctERG", "WERTUNG_LAEUFT");
         klubB = verein("ErgB");
-        wettbewerbId = wettbewerb(klubA, "ctERG", "WERTUNG_LAEUFT");
         sql("UPDATE Wettbewerb SET anzahlBilderFuerWertung = 3, anzahlTeilnehmerFuerVereinsW = 3, "
             "anzahlSpartenFuerKombination = 2, jugendAb = '2000-01-01' WHERE id = " + n(wettbewerbId));
         jaId = code("Jugend", "Ja");
@@ -72,7 +71,7 @@ protected:
         return count("SELECT COUNT(*) FROM " + table + " WHERE wettbewerb = " + n(wettbewerbId));
     }
 
-    qlonglong klubA = 0, klubB = 0, wettbewerbId = 0, jaId = 0, neinId = 0;
+    qlonglong klubB = 0, jaId = 0, neinId = 0;
 };
 
 } // namespace
@@ -84,10 +83,10 @@ TEST_F(ErgebnisTest, AgeClassesFollowTheCategoryModeAndTheYouthRule)
     const qlonglong natur = sparte(wettbewerbId, "Natur", "NUR_JUGEND");
     const qlonglong schwarz = sparte(wettbewerbId, "Schwarz", "NUR_ERWACHSENE");
     const qlonglong ohne = sparte(wettbewerbId, "Ohne", "");
-    const qlonglong erwachsen = teilnehmer(klubA, "Erwachsen", "Nein", "1970-01-01");
-    const qlonglong jung = teilnehmer(klubA, "Jung", "Ja", "2005-06-01");
+    const qlonglong erwachsen = teilnehmer(klub, "Erwachsen", "Nein", "1970-01-01");
+    const qlonglong jung = teilnehmer(klub, "Jung", "Ja", "2005-06-01");
     // Flagged youth but born before the cut-off: an adult.
-    const qlonglong zuAlt = teilnehmer(klubA, "ZuAlt", "Ja", "1990-01-01");
+    const qlonglong zuAlt = teilnehmer(klub, "ZuAlt", "Ja", "1990-01-01");
     bilder(erwachsen, farbe, {7, 9, 9, 4, 8});
     bilder(erwachsen, natur, {4});
     bilder(erwachsen, ohne, {9});
@@ -227,10 +226,10 @@ TEST_F(ErgebnisTest, AcceptancesMarkThePicturesOfEachCategoryAndClass)
     sql("UPDATE Sparte SET annahmeGrenzeErwachsene = 77 WHERE id = " + n(ohne));
     std::map<int, qlonglong> bildNach;
     for (int b = 12; b <= 27; ++b) {
-        const qlonglong t = teilnehmer(klubA, "Punkte" + std::to_string(b), "Nein", "1970-01-01");
+        const qlonglong t = teilnehmer(klub, "Punkte" + std::to_string(b), "Nein", "1970-01-01");
         bildNach[b] = bild(t, farbe, b);
     }
-    bild(teilnehmer(klubA, "Ohnesparte", "Nein", "1970-01-01"), ohne, 20);
+    bild(teilnehmer(klub, "Ohnesparte", "Nein", "1970-01-01"), ohne, 20);
     auto bildZeile = [&](int b) {
         return column("SELECT CONCAT_WS('|', angenommen, bewertungString) FROM Bild WHERE id = " + n(bildNach[b])).at(0);
     };
@@ -265,8 +264,8 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
     context->reloadEventLogSettings();
     const qlonglong farbe = sparte(wettbewerbId, "Farbe", "ERWACHSENE_UND_JUGEND", true);
     const qlonglong mono = sparte(wettbewerbId, "Mono", "JUGEND_ALS_ERWACHSENE", true);
-    const qlonglong a1 = teilnehmer(klubA, "A1", "Nein", "1970-01-01");
-    const qlonglong a2 = teilnehmer(klubA, "A2", "Ja", "2006-01-01");
+    const qlonglong a1 = teilnehmer(klub, "A1", "Nein", "1970-01-01");
+    const qlonglong a2 = teilnehmer(klub, "A2", "Ja", "2006-01-01");
     const qlonglong b1 = teilnehmer(klubB, "B1", "Nein", "1970-01-01");
     const qlonglong b2 = teilnehmer(klubB, "B2", "Nein", "1980-01-01");
     bilder(a1, farbe, {7, 9, 9, 4, 8});
@@ -300,7 +299,7 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
                   1) << art;
 
     // A user who may read only club A's data computes the same results over every club's pictures.
-    std::unique_ptr<DatabaseContext> leser = eingeschraenkt("ergleser", klubA, "LESEN", {"Wettbewerb", "Mitglied", "Verein"});
+    std::unique_ptr<DatabaseContext> leser = eingeschraenkt("ergleser", klub, "LESEN", {"Wettbewerb", "Mitglied", "Verein"});
     std::unique_ptr<Wettbewerb> seiner(WettbewerbController().findById(leser.get(), wettbewerbId, true));
     ErgebnisHelper::berechneUndSchreibeErgebnisse(leser.get(), seiner.get());
     EXPECT_EQ(ergebnisZeilen(), stand);
@@ -309,7 +308,7 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
 TEST_F(ErgebnisTest, AFailureHalfWayKeepsTheOldResults)
 {
     const qlonglong farbe = sparte(wettbewerbId, "Farbe", "ERWACHSENE_UND_JUGEND", true);
-    bilder(teilnehmer(klubA, "A1", "Nein", "1970-01-01"), farbe, {7, 9});
+    bilder(teilnehmer(klub, "A1", "Nein", "1970-01-01"), farbe, {7, 9});
     bilder(teilnehmer(klubB, "B1", "Nein", "1970-01-01"), farbe, {5});
     std::unique_ptr<Wettbewerb> w = laden(context.get());
     ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get());

@@ -1,6 +1,7 @@
 // The jurors tab (buttons, categories text, adding, keypads, removal with the juror's categories
 // in one transaction) and the participants tab with its picture counts.
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "FakeKeyboardManager.h"
 #include "FehlerTrigger.h"
@@ -27,14 +28,6 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
 // The cells of a list as "a|b|c" per row.
 std::vector<QString> zellen(ListWidget *liste)
 {
@@ -55,10 +48,9 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Jurorenklub");
-        wettbewerbId = wettbewerb(klub, "ctJU1", "BILDERANNAHME");
-        cache.setzeWettbewerb(WettbewerbController().findById(context.get(), wettbewerbId));
-        cache.setzeJurierung(JurierungController().findById(context.get(), jurierungVon(wettbewerbId)));
+        legeWettbewerbAn("Jurorenklub", "ctJU1", "BILDERANNAHME");
+        cache.setzeWettbewerb(w.release());
+        cache.setzeJurierung(j.release());
     }
     qlonglong juror(qlonglong mitgliedId, bool alle, const std::string &sparten)
     {
@@ -78,14 +70,13 @@ protected:
         return result;
     }
 
-    qlonglong klub = 0, wettbewerbId = 0;
     WettbewerbsCache cache;
     FakeKeyboardManager tastaturen;
 };
 
 } // namespace
 
-TEST_F(JurorenTest, ButtonsFollowStatusAndTheWindowsOfTheClubsPartStayDisabled)
+TEST_F(JurorenTest, ButtonsFollowStatusAndSelection)
 {
     juror(mitglied(klub, "Anna", "ctJuror"), true, "Alle");
     const struct {
@@ -95,11 +86,12 @@ TEST_F(JurorenTest, ButtonsFollowStatusAndTheWindowsOfTheClubsPartStayDisabled)
         // Bearbeiten, Entfernen, Ansehen
         const char *knoepfe;
     } faelle[] = {
-        {"BILDERANNAHME", true, "00101010"},
-        {"ANNAHMESCHLUSS_VERSTRICHEN", true, "00101010"},
-        {"ANGELEGT", true, "00001000"},
-        {"WERTUNG_LAEUFT", true, "00001000"},
-        {"BILDERANNAHME", false, "0"},
+        // The juror judges all categories: no category assignment of their own.
+        {"BILDERANNAHME", true, "11101111"},
+        {"ANNAHMESCHLUSS_VERSTRICHEN", true, "11101111"},
+        {"ANGELEGT", true, "00001001"},
+        {"WERTUNG_LAEUFT", true, "00001001"},
+        {"BILDERANNAHME", false, "1"},
     };
     for (const auto &fall : faelle) {
         status(fall.status);
@@ -136,7 +128,7 @@ TEST_F(JurorenTest, CategoriesTextFollowsTheToggleAndAddingChecksForDuplicates)
     for (qlonglong s : {farbe, natur})
         sql("INSERT INTO SpartenJurierung (juriertBei, sparte) VALUES (" + n(jurorId) + ", " + n(s) + ")");
     WettbewerbJurorenWidget neu(context.get(), &cache, &tastaturen, true);
-    QPushButton *toggle = button(&neu, QStringLiteral("Spartenzuordnung \n ermoeg&lichen"));
+    QPushButton *toggle = findButton(&neu, QStringLiteral("Spartenzuordnung \n ermoeg&lichen"));
     ASSERT_NE(toggle, nullptr);
     toggle->click();
     EXPECT_EQ(column(spartenText), std::vector<QString>{QStringLiteral("0|F, Natur")});
@@ -163,9 +155,9 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
     liste->selectRow(0);
     ModalScript script({[&](QDialog *dialog) {
         tastaturen.press(77, 4);
-        button(dialog, QStringLiteral("Tastaturzuordnung \nbestaetigen"))->click();
+        findButton(dialog, QStringLiteral("Tastaturzuordnung \nbestaetigen"))->click();
     }});
-    button(&tab, QStringLiteral("Tastatur z&uordnen"))->click();
+    findButton(&tab, QStringLiteral("Tastatur z&uordnen"))->click();
     EXPECT_TRUE(context->hasKeyboard(anna));
     EXPECT_TRUE(zellen(liste)[0].endsWith(QStringLiteral("|Ja")));
     tab.resize(900, 400);
@@ -174,7 +166,7 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
     {
         RecordingDialogs dialogs;
         liste->selectRow(1);
-        button(&tab, QStringLiteral("&Entfernen"))->click();
+        findButton(&tab, QStringLiteral("&Entfernen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Entfernen nicht moeglich"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM JuriertBei WHERE id = " + n(berta)), 1);
@@ -184,7 +176,7 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
         FehlerTrigger fehler("JuriertBei", "DELETE");
         RecordingDialogs dialogs;
         dialogs.answers.push_back(QMessageBox::Yes);
-        button(&tab, QStringLiteral("&Entfernen"))->click();
+        findButton(&tab, QStringLiteral("&Entfernen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(dialogs.messages[0].text,
                   QStringLiteral("Wollen Sie den Juror Anna ctAnna wirklich aus dem Wettbewerb entfernen?"));
@@ -194,7 +186,7 @@ TEST_F(JurorenTest, BoundKeypadShowsAndRemovalTakesCategoriesAndPadAlong)
     }
     RecordingDialogs dialogs;
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&tab, QStringLiteral("&Entfernen"))->click();
+    findButton(&tab, QStringLiteral("&Entfernen"))->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM JuriertBei WHERE id = " + n(anna)), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SpartenJurierung WHERE juriertBei = " + n(anna)), 0);
     EXPECT_FALSE(context->hasKeyboard(anna));
@@ -211,18 +203,15 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Teilnehmerklub");
+        legeWettbewerbAn("Teilnehmerklub", "ctTN1", "BILDERANNAHME");
         fremd = verein("Fremdklub");
-        wettbewerbId = wettbewerb(klub, "ctTN1", "BILDERANNAHME");
-        w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
     }
-    qlonglong klub = 0, fremd = 0, wettbewerbId = 0;
-    std::unique_ptr<Wettbewerb> w;
+    qlonglong fremd = 0;
 };
 
 } // namespace
 
-TEST_F(TeilnehmerTest, ListIsSortedAndOnlyRemovalWorksUntilTheMemberWindowsExist)
+TEST_F(TeilnehmerTest, ListIsSortedAndButtonsFollowStatusAndSelection)
 {
     teilnahme(mitglied(klub, "Zora", "ctHuber"), wettbewerbId);
     teilnahme(mitglied(klub, "Anton", "ctHuber"), wettbewerbId);
@@ -235,17 +224,38 @@ TEST_F(TeilnehmerTest, ListIsSortedAndOnlyRemovalWorksUntilTheMemberWindowsExist
     EXPECT_EQ(liste->getSelectedRow(), 0);
     const char *texte[] = {"Mitglied Suchen \n und Hi&nzufuegen", "&Mitglied Anlegen \n und Hinzufuegen",
                            "Mitglied\n &Ansehen", "Mitg&lied\n Entfernen"};
-    std::string zustand;
-    for (const char *t : texte)
-        zustand += button(&tab, QString::fromLatin1(t))->isEnabled() ? '1' : '0';
-    EXPECT_EQ(zustand, "0001");
-    // Past the entry deadline nobody is removed; the window passes status steps on.
-    w->setStatus(code("WettbewerbsStatus", "ANNAHMESCHLUSS_VERSTRICHEN"));
+    // The buttons there are, in this order (a read-only tab has only one).
+    const auto zustand = [&](QWidget *seite) {
+        std::string z;
+        for (const char *t : texte)
+            for (QPushButton *b : seite->findChildren<QPushButton *>())
+                if (b->text() == QString::fromLatin1(t))
+                    z += b->isEnabled() ? '1' : '0';
+        return z;
+    };
+    EXPECT_EQ(zustand(&tab), "1111");
+    liste->clearSelection();
+    EXPECT_EQ(zustand(&tab), "1100");
+    liste->selectRow(2);
+    // Past the entry deadline nobody is added or removed; the window passes status steps on.
+    const struct {
+        const char *status;
+        const char *knoepfe;
+    } faelle[] = {{"ANGELEGT", "1111"},
+                  {"ANNAHMESCHLUSS_VERSTRICHEN", "0010"},
+                  {"WERTUNG_LAEUFT", "0010"},
+                  {"WERTUNG_ABGESCHLOSSEN", "0010"}};
+    for (const auto &fall : faelle) {
+        w->setStatus(code("WettbewerbsStatus", fall.status));
+        tab.aktualisiereButtons();
+        EXPECT_EQ(zustand(&tab), fall.knoepfe) << fall.status;
+    }
+    w->setStatus(code("WettbewerbsStatus", "BILDERANNAHME"));
     tab.aktualisiereButtons();
-    EXPECT_FALSE(button(&tab, QString::fromLatin1(texte[3]))->isEnabled());
 
     WettbewerbTeilnehmerWidget nurLesen(context.get(), w.get(), nullptr, false);
     EXPECT_EQ(nurLesen.findChildren<QPushButton *>().size(), 1);
+    EXPECT_EQ(zustand(&nurLesen), "1");
     tab.resize(900, 300);
     saveScreenshot(&tab, QStringLiteral("wettbewerb_tab_teilnehmer"));
 }
@@ -261,7 +271,7 @@ TEST_F(TeilnehmerTest, RemovalRefusesEntrantsWithPicturesAndTakesResultsAlong)
         n(wettbewerbId) + ", " + n(ohneBild) + ", 3)");
     WettbewerbTeilnehmerWidget tab(context.get(), w.get(), nullptr, true);
     auto *liste = tab.getListenSeite()->getListe();
-    QPushButton *entfernen = button(&tab, QStringLiteral("Mitg&lied\n Entfernen"));
+    QPushButton *entfernen = findButton(&tab, QStringLiteral("Mitg&lied\n Entfernen"));
     {
         RecordingDialogs dialogs;
         liste->selectRow(0);

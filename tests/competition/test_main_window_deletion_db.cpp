@@ -1,5 +1,6 @@
 // The main window's deletion of a competition: two questions around the safety copy.
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "GuiTestSupport.h"
 #include "MainWindow.h"
 #include "Wettbewerb.h"
@@ -21,18 +22,12 @@ protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        w = wettbewerb(verein("Hauptfensterklub"), "ctHF1");
-        sparte(w, "Farbe");
-        ModalScript login({[](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
-            dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
-                ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-            dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
-            dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
-        }});
+        legeWettbewerbAn("Hauptfensterklub", "ctHF1");
+        sparte(wettbewerbId, "Farbe");
+        ModalScript login({rootAnmeldung()});
         window = std::make_unique<MainWindow>();
         ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
-        gelesen.reset(WettbewerbController().findById(window->getContext(), w));
+        gelesen.reset(WettbewerbController().findById(window->getContext(), wettbewerbId));
         ASSERT_TRUE(gelesen);
     }
     void TearDown() override
@@ -44,9 +39,9 @@ protected:
 
     qlonglong vorhanden()
     {
-        return count("SELECT COUNT(*) FROM Wettbewerb WHERE id = " + n(w)) +
-               count("SELECT COUNT(*) FROM Sparte WHERE wettbewerb = " + n(w)) +
-               count("SELECT COUNT(*) FROM Jurierung WHERE wettbewerb = " + n(w));
+        return count("SELECT COUNT(*) FROM Wettbewerb WHERE id = " + n(wettbewerbId)) +
+               count("SELECT COUNT(*) FROM Sparte WHERE wettbewerb = " + n(wettbewerbId)) +
+               count("SELECT COUNT(*) FROM Jurierung WHERE wettbewerb = " + n(wettbewerbId));
     }
     static std::vector<QString> titel(const RecordingDialogs &dialogs)
     {
@@ -56,7 +51,6 @@ protected:
         return result;
     }
 
-    qlonglong w = 0;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<Wettbewerb> gelesen;
 };
@@ -114,5 +108,5 @@ TEST_F(MainWindowDeletionTest, YesTwiceAroundTheWrittenCopyDeletesAndKeepsTheCal
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("Sicherung.zip"))));
     EXPECT_EQ(vorhanden(), 0);
-    EXPECT_EQ(gelesen->getId(), w);
+    EXPECT_EQ(gelesen->getId(), wettbewerbId);
 }

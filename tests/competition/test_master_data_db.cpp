@@ -1,7 +1,7 @@
 // A competition's master data: creating it with its judging session, the checks, editing.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
-#include "FindButton.h"
+#include "CompetitionGui.h"
 #include "Exception.h"
 #include "FehlerTrigger.h"
 #include "GrunddatenBearbeitenDialog.h"
@@ -48,12 +48,6 @@ protected:
         feld<QLineEdit>(dialog, "maxBildGroesse")->setText(QStringLiteral(" 1024x768 "));
         feld<QLineEdit>(dialog, "maxDateigroesseString")->setText(QStringLiteral("800KB"));
     }
-    qlonglong wettbewerbe(const std::string &nummer)
-    {
-        return count("SELECT COUNT(*) FROM Wettbewerb WHERE nummer = " + q(nummer));
-    }
-
-    qlonglong klub = 0;
     std::unique_ptr<Verein> c;
 };
 
@@ -98,7 +92,7 @@ TEST_F(MasterDataTest, NewCompetitionIsStoredWithItsOneJudgingSession)
         EXPECT_EQ(dialogs.messages[0].title, QString::fromLatin1(a.titel));
         EXPECT_EQ(f->text(), QString::fromLatin1(a.text));
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(wettbewerbe("ctGD1"), 0);
+        EXPECT_EQ(wettbewerbeMitNummer("ctGD1"), 0);
         f->setText(vorher);
     }
     saveScreenshot(&dialog, QStringLiteral("grunddaten_bearbeiten_dialog_neu"));
@@ -110,7 +104,7 @@ TEST_F(MasterDataTest, NewCompetitionIsStoredWithItsOneJudgingSession)
         findButton(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
-        EXPECT_EQ(wettbewerbe("ctGD1"), 0);
+        EXPECT_EQ(wettbewerbeMitNummer("ctGD1"), 0);
         EXPECT_EQ(gemeldet, 0);
     }
     dialogs.messages.clear();
@@ -147,7 +141,7 @@ TEST_F(MasterDataTest, NumberHeldWhereTheUserCannotReadIsTaken)
     findButton(&dialog, QStringLiteral("Neuen Wettbewerb &speichern"))->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Wettbewerbsnummer schon vergeben"));
-    EXPECT_EQ(wettbewerbe("ctGD2"), 1);
+    EXPECT_EQ(wettbewerbeMitNummer("ctGD2"), 1);
     EXPECT_EQ(column("SELECT text FROM EventLog WHERE location = 'GrunddatenBearbeitenDialog' ORDER BY id DESC LIMIT 1"),
               std::vector<QString>({"Wettbewerbsnummer schon vergeben"}));
 }

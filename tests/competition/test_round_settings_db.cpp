@@ -1,7 +1,7 @@
 // The settings of one round: the checks, what is stored, the two modes.
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
-#include "FindButton.h"
+#include "CompetitionGui.h"
 #include "Durchgang.h"
 #include "DurchgangBearbeitenDialog.h"
 #include "DurchgangController.h"

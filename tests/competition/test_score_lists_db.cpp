@@ -6,7 +6,7 @@
 #include "BilderSucheJoinSearchModel.h"
 #include "CodeValueComboBox.h"
 #include "CompetitionDbTest.h"
-#include "FindButton.h"
+#include "CompetitionGui.h"
 #include "DurchgangsListe.h"
 #include "DurchgangsListeJoinModel.h"
 #include "DurchgangsSucheWidget.h"

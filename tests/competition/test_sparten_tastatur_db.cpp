@@ -1,6 +1,7 @@
 // The categories tab (buttons by status and permission, double click, deletion with its
 // refusals and its transaction) and the keypad binding dialog with the "Hat Tastatur" converter.
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "FakeKeyboardManager.h"
 #include "FehlerTrigger.h"
@@ -22,32 +23,20 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
 class SpartenTabTest : public CompetitionDbTest
 {
 protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Spartenklub");
-        wettbewerbId = wettbewerb(klub, "ctST1");
-        w.reset(WettbewerbController().findById(context.get(), wettbewerbId));
-        j.reset(JurierungController().findById(context.get(), jurierungVon(wettbewerbId)));
+        legeWettbewerbAn("Spartenklub", "ctST1");
     }
     // Enabled state of Hinzufuegen, Ansehen, Bearbeiten, Loeschen.
     static std::string knoepfe(WettbewerbSpartenWidget &tab)
     {
         std::string result;
         for (const char *text : {"Hi&nzufuegen", "&Ansehen", "&Bearbeiten", "&Loeschen"})
-            result += button(&tab, QString::fromLatin1(text))->isEnabled() ? '1' : '0';
+            result += findButton(&tab, QString::fromLatin1(text))->isEnabled() ? '1' : '0';
         return result;
     }
     qlonglong runde(qlonglong sparteId)
@@ -60,9 +49,6 @@ protected:
         return count("SELECT COUNT(*) FROM " + table + " WHERE " + where);
     }
 
-    qlonglong klub = 0, wettbewerbId = 0;
-    std::unique_ptr<Wettbewerb> w;
-    std::unique_ptr<Jurierung> j;
 };
 
 } // namespace
@@ -131,7 +117,7 @@ TEST_F(SpartenTabTest, CategoryStillInUseIsNotDeleted)
     for (int zeile = 0; zeile < 3; ++zeile) {
         RecordingDialogs dialogs;
         tab.getListe()->selectRow(zeile);
-        button(&tab, QStringLiteral("&Loeschen"))->click();
+        findButton(&tab, QStringLiteral("&Loeschen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Loeschen nicht moeglich"));
         EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(erwartet[zeile]));
@@ -154,7 +140,7 @@ TEST_F(SpartenTabTest, DeletionTakesRoundsAndResultsTogetherOrNothing)
     {
         // No, the default, keeps everything.
         RecordingDialogs dialogs;
-        button(&tab, QStringLiteral("&Loeschen"))->click();
+        findButton(&tab, QStringLiteral("&Loeschen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Wollen Sie die Sparte Zuletzt wirklich loeschen? \n\n"));
         EXPECT_EQ(zahl("Durchgang", hangtDran), 2);
@@ -163,7 +149,7 @@ TEST_F(SpartenTabTest, DeletionTakesRoundsAndResultsTogetherOrNothing)
         FehlerTrigger fehler("Sparte", "DELETE");
         RecordingDialogs dialogs;
         dialogs.answers.push_back(QMessageBox::Yes);
-        button(&tab, QStringLiteral("&Loeschen"))->click();
+        findButton(&tab, QStringLiteral("&Loeschen"))->click();
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Interner Datenbankfehler"));
         EXPECT_EQ(zahl("Durchgang", hangtDran), 2);
@@ -173,7 +159,7 @@ TEST_F(SpartenTabTest, DeletionTakesRoundsAndResultsTogetherOrNothing)
     }
     RecordingDialogs dialogs;
     dialogs.answers.push_back(QMessageBox::Yes);
-    button(&tab, QStringLiteral("&Loeschen"))->click();
+    findButton(&tab, QStringLiteral("&Loeschen"))->click();
     for (const char *table : {"Sparte", "Durchgang", "TeilnehmerWertung", "VereinsWertung"})
         EXPECT_EQ(zahl(table, table == std::string("Sparte") ? "id = " + n(ende) : hangtDran), 0) << table;
     EXPECT_EQ(tab.getListe()->getRowCount(), 1);
@@ -207,7 +193,7 @@ TEST_F(TastaturTest, TheLastPadPressedIsBoundAndCancellingBindsNothing)
     QString text;
     bool bestaetigenAnfangs = true;
     ModalScript script({[&](QDialog *dialog) {
-                            auto *bestaetigen = button(dialog, QStringLiteral("Tastaturzuordnung \nbestaetigen"));
+                            auto *bestaetigen = findButton(dialog, QStringLiteral("Tastaturzuordnung \nbestaetigen"));
                             bestaetigenAnfangs = bestaetigen->isEnabled();
                             tastaturen.press(41, 3);
                             tastaturen.press(42, 10);
@@ -217,7 +203,7 @@ TEST_F(TastaturTest, TheLastPadPressedIsBoundAndCancellingBindsNothing)
                         },
                         [&](QDialog *dialog) {
                             tastaturen.press(43, 5);
-                            button(dialog, QStringLiteral("Abbrechen"))->click();
+                            findButton(dialog, QStringLiteral("Abbrechen"))->click();
                         }});
     ergebnis = TastaturZuordnungsDialog::ordneTastaturZu(context.get(), nullptr, &tastaturen, person("Eva", nullptr));
     EXPECT_FALSE(bestaetigenAnfangs);

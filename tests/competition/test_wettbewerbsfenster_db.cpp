@@ -1,6 +1,8 @@
 // The competition window: its tabs, the status steps of the master data tab reaching the other
 // tabs, a failed step, the read-only window, and the main window's way into it.
+#include "ArchiveHelper.h"
 #include "CompetitionDbTest.h"
+#include "CompetitionGui.h"
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "FakeKeyboardManager.h"
@@ -8,6 +10,7 @@
 #include "GuiTestSupport.h"
 #include "Kontextzeile.h"
 #include "MainWindow.h"
+#include "Verein.h"
 #include "Wettbewerb.h"
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbController.h"
@@ -16,23 +19,20 @@
 #include "WettbewerbsSucheDialog.h"
 #include "WettbewerbsSucheWidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 namespace {
-
-QPushButton *button(QWidget *parent, const QString &text)
-{
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
 
 // The two step buttons and the edit button (the tab's last three, after the form's): text and state.
 QStringList schritte(QWidget *tab)
@@ -46,14 +46,37 @@ QStringList schritte(QWidget *tab)
     return result;
 }
 
+const QString kExportAlleine = QStringLiteral("Exportiere Wett&bewerbsdaten");
+const QString kExportMitMitgliedern =
+    QStringLiteral("Exportiere Wettbewerbsdaten\ninklusive der beteiligten\n &Mitglieder und Vereine");
+
+// The lines of an exported CSV file after its byte-order mark.
+QStringList zeilenOhneBom(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = datei.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << pfad.toStdString();
+    return QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList mitVorsilbe(const QStringList &zeilen, const QString &vorsilbe)
+{
+    QStringList result;
+    for (const QString &z : zeilen)
+        if (z.startsWith(vorsilbe))
+            result << z;
+    return result;
+}
+
 class FensterTest : public CompetitionDbTest
 {
 protected:
     void SetUp() override
     {
         CompetitionDbTest::SetUp();
-        klub = verein("Fensterklub");
-        wettbewerbId = wettbewerb(klub, "ctWF1");
+        legeWettbewerbAn("Fensterklub", "ctWF1");
         sparte(wettbewerbId, "Farbe");
         teilnahme(mitglied(klub, "Anna", "ctAnna"), wettbewerbId);
     }
@@ -70,7 +93,6 @@ protected:
             .toStdString();
     }
 
-    qlonglong klub = 0, wettbewerbId = 0;
     FakeKeyboardManager tastaturen;
 };
 
@@ -91,10 +113,12 @@ TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
     QStringList titel;
     for (int i = 0; i < tabs->count(); ++i)
         titel << tabs->tabText(i);
-    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "&Juroren", "Statistik", "E&xport"}));
+    EXPECT_EQ(titel, (QStringList{"&Grunddaten", "S&parten", "&Teilnehmer", "B&ilder", "&Juroren", "&Wertung",
+                                  "E&rgebnisse", "Statistik", "E&xport"}));
     auto *statusFeld = fenster->findChildren<QLineEdit *>().last();
     EXPECT_EQ(statusFeld->text(), QStringLiteral("Angelegt"));
-    const char *namen[] = {"grunddaten", "sparten", "teilnehmer", "juroren", "statistik", "export"};
+    const char *namen[] = {"grunddaten", "sparten",   "teilnehmer", "bilder", "juroren",
+                           "wertung",    "ergebnisse", "statistik", "export"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         saveScreenshot(fenster.get(), QStringLiteral("wettbewerb_fenster_%1").arg(QString::fromLatin1(namen[i])));
@@ -108,29 +132,29 @@ TEST_F(FensterTest, EveryTabIsShownAndTheStatusStepsReachTheOtherTabs)
     QWidget *sparten = tabs->widget(1);
     EXPECT_EQ(schritte(grunddaten),
               (QStringList{"(Kein vorheriger Status)", "Bildera&nnahme starten", "Grunddaten &Bearbeiten"}));
-    EXPECT_TRUE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    EXPECT_TRUE(findButton(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
     const qlonglong marke = logMarke();
-    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    findButton(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
     EXPECT_EQ(status(), "BILDERANNAHME|BILDERANNAHME");
     EXPECT_EQ(statusFeld->text(), QStringLiteral("Bilderannahme"));
     EXPECT_EQ(logTexte(marke, "WettbewerbBearbeitenDialog"),
               std::vector<QString>{QStringLiteral("Aufruf von reagiereAufStatusAenderung: Bilderannahme")});
-    EXPECT_FALSE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    EXPECT_FALSE(findButton(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
     EXPECT_EQ(schritte(grunddaten), (QStringList{"&Zurueck zum Status Angelegt", "Bildera&nnahme beenden",
                                                  "(Grunddaten &Bearbeiten)"}));
-    button(grunddaten, QStringLiteral("&Zurueck zum Status Angelegt"))->click();
+    findButton(grunddaten, QStringLiteral("&Zurueck zum Status Angelegt"))->click();
     EXPECT_EQ(status(), "ANGELEGT|BILDERANNAHME");
-    EXPECT_TRUE(button(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
-    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    EXPECT_TRUE(findButton(sparten, QStringLiteral("Hi&nzufuegen"))->isEnabled());
+    findButton(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
     EXPECT_EQ(status(), "BILDERANNAHME|BILDERANNAHME");
     for (const char *weiter : {"Bildera&nnahme beenden", "Mit der Wertung begi&nnen", "Die Wertung bee&nden"})
-        button(grunddaten, QString::fromLatin1(weiter))->click();
+        findButton(grunddaten, QString::fromLatin1(weiter))->click();
     EXPECT_EQ(status(), "WERTUNG_ABGESCHLOSSEN|WERTUNG_ABGESCHLOSSEN");
     EXPECT_EQ(schritte(grunddaten),
               (QStringList{"&Zurueck zur Wertung", "(Kein nachfolgender Status)", "(Grunddaten &Bearbeiten)"}));
     EXPECT_TRUE(dialogs.messages.empty());
 
-    button(fenster.get(), QStringLiteral("S&chliessen"))->click();
+    findButton(fenster.get(), QStringLiteral("S&chliessen"))->click();
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_TRUE(meldungen.last().isEmpty());
 }
@@ -142,7 +166,7 @@ TEST_F(FensterTest, AFailedStepPutsStatusAndMaximumBack)
     Wettbewerb *wettbewerb = fenster->getCache()->getWettbewerb();
     FehlerTrigger fehler("Wettbewerb", "UPDATE");
     RecordingDialogs dialogs;
-    button(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
+    findButton(grunddaten, QStringLiteral("Bildera&nnahme starten"))->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
     EXPECT_EQ(wettbewerb->getStatus(), code("WettbewerbsStatus", "ANGELEGT"));
@@ -162,9 +186,9 @@ TEST_F(FensterTest, EditingMasterDataCopiesTheStoredCompetitionIntoTheWindow)
     {
         ModalScript abbrechen({[](QDialog *dialog) {
             dialog->findChild<QLineEdit *>(QStringLiteral("ort"))->setText(QStringLiteral("Verworfen"));
-            button(dialog, QStringLiteral("Abbre&chen"))->click();
+            findButton(dialog, QStringLiteral("Abbre&chen"))->click();
         }});
-        button(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
+        findButton(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
     }
     EXPECT_FALSE(wettbewerb->hasOrt());
     QString titel;
@@ -172,14 +196,14 @@ TEST_F(FensterTest, EditingMasterDataCopiesTheStoredCompetitionIntoTheWindow)
     ModalScript speichern({[&](QDialog *dialog) {
         titel = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("ort"))->setText(QStringLiteral("Linz"));
-        button(dialog, QStringLiteral("Aenderungen &speichern"))->click();
+        findButton(dialog, QStringLiteral("Aenderungen &speichern"))->click();
         if (dialog->isVisible()) {
             for (const MessageRequest &m : dialogs.messages)
                 ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
             dialog->reject();
         }
     }});
-    button(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
+    findButton(grunddaten, QStringLiteral("Grunddaten &Bearbeiten"))->click();
     EXPECT_EQ(titel, QStringLiteral("Grunddaten bearbeiten"));
     EXPECT_EQ(wettbewerb->getOrt(), QStringLiteral("Linz"));
     EXPECT_EQ(column("SELECT ort FROM Wettbewerb WHERE id = " + n(wettbewerbId)), std::vector<QString>{"Linz"});
@@ -194,10 +218,99 @@ TEST_F(FensterTest, AUserWhoMayOnlyReadGetsEveryTabReadOnly)
     EXPECT_FALSE(fenster->istEditierbar());
     EXPECT_EQ(schritte(fenster->getTabs()->widget(0)), (QStringList{"(&Zurueck zum Status Angelegt)",
                                                                     "(Bildera&nnahme beenden)", "(Grunddaten &Bearbeiten)"}));
+    // What only reads stays usable for every user: viewing the participant, the exports.
+    const QStringList lesend = {QStringLiteral("Ergebni&sse Speichern"), QStringLiteral("Mitglied\n &Ansehen"),
+                                kExportAlleine, kExportMitMitgliedern};
     for (int i = 1; i < fenster->getTabs()->count(); ++i)
-        for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>())
-            if (b->text() != QStringLiteral("&Ansehen"))
+        for (QPushButton *b : fenster->getTabs()->widget(i)->findChildren<QPushButton *>()) {
+            if (lesend.contains(b->text())) {
+                EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+            } else if (b->text() != QStringLiteral("&Ansehen") && b->text() != QStringLiteral("&Suchen") &&
+                       b->text() != QStringLiteral("Suche &zuruecksetzen")) {
                 EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+            }
+        }
+}
+
+TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForAReader)
+{
+    std::unique_ptr<DatabaseContext> leser = eingeschraenkt("xleser", klub, "LESEN", {"Wettbewerb", "Mitglied", "Verein"});
+    sql("UPDATE Wettbewerb SET status = " + n(code("WettbewerbsStatus", "WERTUNG_ABGESCHLOSSEN")) + " WHERE id = " +
+        n(wettbewerbId));
+    auto fenster = oeffne(leser.get());
+    QWidget *tab = fenster->getTabs()->widget(8);
+    QTemporaryDir ordner;
+    RecordingDialogs dialogs;
+    const QString erfolg = QStringLiteral("Der Export wurde erfolgreich beendet.");
+
+    // A cancelled file choice writes nothing and reports no success.
+    findButton(tab, kExportAlleine)->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].caption, QStringLiteral("Dateiname fuer Export waehlen"));
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("ZIP-Archive *.zip;;CSV-Dateien *.csv"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+
+    // The competition alone as a CSV file: the importable format, no member data.
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("alleine.csv")));
+    findButton(tab, kExportAlleine)->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Information);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Export erfolgreich beendet"));
+    EXPECT_EQ(dialogs.messages[0].text, erfolg);
+    QStringList zeilen = zeilenOhneBom(ordner.filePath(QStringLiteral("alleine.csv")));
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_EQ(zeilen.mid(0, 2), (QStringList{"DatenmodellVersion;1.37", "GeneratorVersion;0.8"}));
+    EXPECT_TRUE(zeilen[2].startsWith(QStringLiteral("GeschriebenAm;")));
+    ASSERT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;Wettbewerb;")).size(), 1);
+    EXPECT_TRUE(mitVorsilbe(zeilen, QStringLiteral("Daten;Wettbewerb;"))[0].contains(QStringLiteral(";ctWF1;")));
+    EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;WettbewerbsTeilnahme;")).size(), 1);
+    EXPECT_TRUE(mitVorsilbe(zeilen, QStringLiteral("Schema;Mitglied;")).isEmpty());
+
+    // With the members, as an archive holding the file.
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("mit.zip")));
+    findButton(tab, kExportMitMitgliedern)->click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, erfolg);
+    QDir entpackt(ordner.filePath(QStringLiteral("entpackt")));
+    ASSERT_TRUE(QDir().mkpath(entpackt.path()));
+    const QString csv =
+        ArchiveHelper::extractAndFindCsv(nullptr, entpackt, ordner.filePath(QStringLiteral("mit.zip")));
+    EXPECT_EQ(QFileInfo(csv).fileName(), QStringLiteral("mit.csv"));
+    zeilen = zeilenOhneBom(csv);
+    EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Schema;Mitglied;")).size(), 1);
+    ASSERT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;Mitglied;")).size(), 1);
+    EXPECT_TRUE(mitVorsilbe(zeilen, QStringLiteral("Daten;Mitglied;"))[0].contains(QStringLiteral(";ctAnna;")));
+    EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Daten;Verein;")).size(), 1);
+
+    // Refusals come framed by the tab's sentences, with no success box after them: a name of
+    // another ending, and an error while the archive's file is written (framed by the export's own
+    // words too).
+    const QString schluss = QStringLiteral("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie den "
+                                           "Fehler und versuchen Sie es nochmals.");
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.zip"));
+    dialogs.files.push_back(ordner.filePath(QStringLiteral("w.txt")));
+    findButton(tab, kExportAlleine)->click();
+    keep("DataModelInfo");
+    sql("UPDATE DataModelInfo SET version = NULL");
+    dialogs.files.push_back(kaputt);
+    findButton(tab, kExportMitMitgliedern)->click();
+    ASSERT_EQ(dialogs.messages.size(), 4u);
+    for (std::size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(dialogs.messages[i].kind, MessageRequest::Critical);
+        EXPECT_TRUE(dialogs.messages[i].text.startsWith(QStringLiteral("Fehler beim Export: \n\n")))
+            << dialogs.messages[i].text.toStdString();
+        EXPECT_TRUE(dialogs.messages[i].text.endsWith(schluss)) << dialogs.messages[i].text.toStdString();
+    }
+    EXPECT_EQ(dialogs.messages[2].title, QStringLiteral("Dateiformat nicht unterstuetzt"));
+    EXPECT_EQ(dialogs.messages[3].title, QStringLiteral("Datenmodell-Information fehlerhaft"));
+    EXPECT_EQ(dialogs.messages[3].text,
+              QStringLiteral("Fehler beim Export: \n\nFehler beim Exportieren in die Datei %1: \n\nDie "
+                             "Datenmodellversion fehlt auf der Datenbank. Bitte kontaktieren Sie den Administrator.")
+                      .arg(kaputt) +
+                  schluss + schluss);
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("w.txt"))));
+    EXPECT_FALSE(QFile::exists(kaputt));
 }
 
 TEST_F(FensterTest, AStatusOutsideTheFiveStepsNowhere)
@@ -207,7 +320,7 @@ TEST_F(FensterTest, AStatusOutsideTheFiveStepsNowhere)
     QWidget *grunddaten = fenster->getTabs()->widget(0);
     EXPECT_EQ(schritte(grunddaten),
               (QStringList{"Kein Text vorhanden", "Kein Text vorhanden", "(Grunddaten &Bearbeiten)"}));
-    button(grunddaten, QStringLiteral("Kein Text vorhanden"))->click();
+    findButton(grunddaten, QStringLiteral("Kein Text vorhanden"))->click();
     EXPECT_EQ(fenster->getCache()->getWettbewerb()->getStatus(), code("Jugend", "Ja"));
 }
 
@@ -219,13 +332,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        ModalScript login({[](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
-            dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
-                ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-            dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
-            dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
-        }});
+        ModalScript login({rootAnmeldung()});
         window = std::make_unique<MainWindow>();
         ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
     }
@@ -272,4 +379,28 @@ TEST_F(HauptfensterTest, ACompetitionWithoutExactlyOneJudgingSessionIsNotOpened)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Fehler"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Zum Wettbewerb muss es genau eine Jurierung geben."));
     EXPECT_EQ(window->findChildren<WettbewerbBearbeitenDialog *>().size(), 0);
+}
+
+TEST_F(HauptfensterTest, ANewCompetitionNeedsACurrentClub)
+{
+    QAction *anlegen = nullptr;
+    for (QAction *action : window->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("A&nlegen") && action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N")))
+            anlegen = action;
+    ASSERT_NE(anlegen, nullptr);
+    EXPECT_FALSE(anlegen->isEnabled());
+    auto *club = new Verein();
+    club->setId(klub);
+    club->setName(QStringLiteral("ct Fensterklub"));
+    window->setzeAusgewaehlterVerein(club);
+    EXPECT_TRUE(anlegen->isEnabled());
+    QString titel;
+    ModalScript dialog({[&](QDialog *d) {
+        titel = d->windowTitle();
+        d->reject();
+    }});
+    anlegen->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Neuen Wettbewerb anlegen"));
+    window->setzeAusgewaehlterVerein(nullptr);
+    EXPECT_FALSE(anlegen->isEnabled());
 }

@@ -11,6 +11,9 @@
 #include "GuiTestSupport.h"
 #include "Mitglied.h"
 #include "MitgliedController.h"
+#include "MitgliederSucheDialog.h"
+#include "Mitgliederliste.h"
+#include "Mitgliedersuche.h"
 #include "Wettbewerb.h"
 
 #include <QApplication>
@@ -79,9 +82,22 @@ protected:
         QMetaObject::invokeMethod(&dialog, "waehleSparte");
     }
 
+    // The submitter chosen in the real member picker, which offers the participants only.
     void einreicher(BildBearbeitenDialog &dialog)
     {
-        dialog.uebernehmeEinreicher(MitgliedController().findById(ctx.get(), mitglied));
+        const qlonglong gesucht = mitglied;
+        const qlonglong teilnehmer = count("SELECT COUNT(*) FROM WettbewerbsTeilnahme WHERE wettbewerb = " + n(wettbewerbId));
+        ModalScript picker({[gesucht, teilnehmer](QDialog *d) {
+            auto *auswahl = static_cast<MitgliederSucheDialog *>(d);
+            auswahl->getMitgliedersuche()->suche();
+            Mitgliederliste *liste = auswahl->getMitgliederliste();
+            EXPECT_EQ(liste->getRowCount(), teilnehmer);
+            for (int i = 0; i < liste->getRowCount(); ++i)
+                if (liste->getListenzeile(i)->getId() == gesucht)
+                    liste->selectRow(i);
+            QMetaObject::invokeMethod(auswahl, "schliesseUndWaehleMitglied");
+        }});
+        knopf(dialog, "&Einreicher auswaehlen")->click();
     }
 
     QString feld(BildBearbeitenDialog &dialog, int index)
@@ -123,7 +139,7 @@ TEST_F(BildDialogTest, ANewPictureGetsTheNextFreeNumber)
     EXPECT_TRUE(knopf(*dialog, "&Bild\n waehlen")->isDefault());
     EXPECT_FALSE(knopf(*dialog, "Bild Speichern")->isEnabled());
     EXPECT_FALSE(knopf(*dialog, "Rotieren i&m\n Uhrzeigersinn")->isEnabled());
-    EXPECT_FALSE(knopf(*dialog, "&Einreicher auswaehlen")->isEnabled());
+    EXPECT_TRUE(knopf(*dialog, "&Einreicher auswaehlen")->isEnabled());
     saveScreenshot(dialog.get(), QStringLiteral("bild_hinzufuegen"));
 }
 
@@ -193,6 +209,13 @@ TEST_F(BildDialogTest, ALatePictureJoinsTheExistingOrderOnlyWhenItIsSaved)
     einreicher(*dialog);
     sparteWaehlen(*dialog);
     EXPECT_TRUE(knopf(*dialog, "Speichern\n &ohne Schliessen")->isDefault());
+    EXPECT_EQ(dialog->findChildren<QLineEdit *>().at(1)->text(),
+              QStringLiteral("Berta Bild (Mitgliedsnr. ") + QString::fromStdString(marke()) + "-b)");
+    // A member who takes no part is refused; the submitter stays.
+    const qlonglong fremd = neuesMitglied(verein, QStringLiteral("Fritz"), QStringLiteral("Fremd"), marke() + "-x");
+    dialog->uebernehmeEinreicher(MitgliedController().findById(ctx.get(), fremd));
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Keinen Teilnehmer ausgewaehlt"));
+    EXPECT_TRUE(dialog->findChildren<QLineEdit *>().at(1)->text().startsWith(QStringLiteral("Berta Bild")));
     dialog->schliessenMitSpeichern();
     EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Bildnummer doppelt vergeben"));
     const std::string spaete = "SELECT COUNT(*) FROM Wertung WHERE durchgang = " + n(runde);
@@ -273,15 +296,15 @@ TEST_F(BildDialogTest, TheEntryPointReturnsPicturesSavedBeforeAClose)
                             auto *dialog = static_cast<BildBearbeitenDialog *>(d);
                             waehle(*dialog, datei(QStringLiteral("Erstes.jpg"), jpeg(300, 200)));
                             einreicher(*dialog);
-                            QMetaObject::invokeMethod(dialog, "waehleSparte");
+                            // A nested choice needs a script of its own: a timer never fires inside itself.
+                            sparteWaehlen(*dialog);
                             dialog->speichernOhneSchliessen();
                             // Emptied for the next one: submitter and category stay.
                             EXPECT_FALSE(dialog->gibBildDaten()->hasDaten());
                             EXPECT_TRUE(dialog->gibBild()->hasSparte());
                             EXPECT_EQ(dialog->gibBildDaten()->getNummerProWettbewerb(), QStringLiteral("2"));
                             dialog->schliessenOhneSpeichern();
-                        },
-                        [](QDialog *auswahl) { QMetaObject::invokeMethod(auswahl, "schliessenUndSparteAuswaehlen"); }});
+                        }});
     std::vector<Bild *> bilder = BildBearbeitenDialog::legeBildAn(nullptr, ctx.get(), wettbewerb.get(), cache.get());
     ASSERT_EQ(bilder.size(), 1u);
     EXPECT_TRUE(bilder.front()->hasId());

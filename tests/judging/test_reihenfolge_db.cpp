@@ -368,3 +368,18 @@ TEST_F(ReihenfolgeTest, TotalsOfAPicture)
         delete z;
     EXPECT_TRUE(WertungsHelper::sindAlleBewertet({}));
 }
+
+TEST_F(ReihenfolgeTest, AMissingCodeStopsAStartBeforeAnyWrite)
+{
+    neuerJuror(wettbewerbId, neuesMitglied(verein, "J1", "J1", marke() + "-j1"));
+    const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::angelegt);
+    neueWertung(runde, bilder(1).front(), "1");
+    keep("CodeValue");
+    sql("UPDATE CodeValue SET name = 'UMBENANNT' WHERE id = " + n(code::wirdJuriert));
+    ctx->reloadCodes();
+    auto d = durchgangObjekt(ctx.get(), runde);
+    EXPECT_THROW(WertungsHelper::starteDurchgang(ctx.get(), wettbewerb.get(), d.get()), PersistenceException);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EinzelWertung e JOIN Wertung w ON w.id = e.wertung WHERE w.durchgang = "
+                    + n(runde)), 0);
+    EXPECT_EQ(count("SELECT status FROM Durchgang WHERE id = " + n(runde)), code::angelegt);
+}

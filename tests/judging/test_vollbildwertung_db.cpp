@@ -50,6 +50,7 @@ protected:
     }
     void TearDown() override
     {
+        sql("DROP TRIGGER IF EXISTS mirol_test_bild_fehler");
         if (dialog)
             delete dialog.data();
         cache.reset();
@@ -344,4 +345,31 @@ TEST_F(VollbildWertungTest, ARoundWhoseCategoryHasNoJurorIsRefused)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(tastaturen.grabCalls.isEmpty());
+}
+
+TEST_F(VollbildWertungTest, ADatabaseErrorWhileScoringWritesNothingAndTheDialogGoesOn)
+{
+    const qlonglong d = runde(1);
+    oeffne(d);
+    const qlonglong w = dialog->gibGezeigteWertung()->getId();
+    druecke(dA, 5);
+    druecke(dB, 6);
+    // The picture's total cannot be written: the third juror's score goes with it.
+    sql("CREATE TRIGGER mirol_test_bild_fehler BEFORE UPDATE ON Bild FOR EACH ROW BEGIN IF NEW.id = " +
+        n(bilder.front()) + " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'erzwungen'; END IF; END");
+    druecke(dC, 7);
+    sql("DROP TRIGGER mirol_test_bild_fehler");
+    ASSERT_FALSE(boxen.messages.empty());
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Interner Datenbankfehler"));
+    EXPECT_EQ(einzelwertungen(), "5 6 - ");
+    EXPECT_EQ(summen(w), "-/-");
+    EXPECT_TRUE(dialog->gibGesamtwertungFeld()->text().isEmpty());
+    // The list shows what is stored: confirming now finds the picture incomplete.
+    taste(Qt::Key_N);
+    EXPECT_EQ(boxen.messages.back().title, QStringLiteral("Wertung nicht vollstaendig"));
+    EXPECT_EQ(summen(w), "-/-");
+    ASSERT_TRUE(dialog);
+    druecke(dC, 7);
+    EXPECT_EQ(einzelwertungen(), "5 6 7 ");
+    EXPECT_EQ(summen(w), "18/18");
 }

@@ -4,9 +4,34 @@
 
 #include <algorithm>
 
+namespace {
+
+// Held by the root connection of a test while it keeps tables; the server lets go of it when
+// that connection ends, also when the test's process dies.
+const char *const kSavedLock = "'mirol_test_saved'";
+
+} // namespace
+
 void CoreDbTest::SetUp()
 {
     rootConnection = TestDatabase::connectRoot();
+    restoreLeftovers();
+}
+
+// A test that ended without its TearDown (a crash, a kill) left its saved copies behind: the
+// tables come back as they were before that test, so that every later one starts as usual. The
+// copies of a test that still runs are left alone.
+void CoreDbTest::restoreLeftovers()
+{
+    if (count(std::string("SELECT IS_FREE_LOCK(") + kSavedLock + ")") != 1)
+        return;
+    for (const QString &name : column("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                                      "'mirol_test_saved'")) {
+        const std::string table = name.toStdString();
+        sql("DELETE FROM " + table);
+        sql("INSERT INTO " + table + " SELECT * FROM mirol_test_saved." + table);
+        sql("DROP TABLE mirol_test_saved." + table);
+    }
 }
 
 void CoreDbTest::TearDown()
@@ -69,6 +94,8 @@ void CoreDbTest::createAccount(const QString &name, const QString &password, boo
     accounts.push_back(account);
     for (const char *host : {"localhost", "127.0.0.1"}) {
         const std::string user = "'" + account + "'@'" + host + "'";
+        // One left by a test that ended without its TearDown.
+        sql("DROP USER IF EXISTS " + user);
         sql("CREATE USER " + user + " IDENTIFIED BY " + pw);
         if (!tableInserts) {
             sql("GRANT SELECT, INSERT, UPDATE, DELETE ON mdb.* TO " + user);
@@ -84,6 +111,8 @@ void CoreDbTest::keep(const std::string &table)
 {
     if (std::find(saved.begin(), saved.end(), table) != saved.end())
         return;
+    if (saved.empty())
+        count(std::string("SELECT GET_LOCK(") + kSavedLock + ", 0)");
     // Kept outside mdb, whose table list the schema test compares with the model.
     sql("CREATE DATABASE IF NOT EXISTS mirol_test_saved");
     const std::string copy = "mirol_test_saved." + table;

@@ -42,8 +42,11 @@ protected:
     // (queryType, entity, toStdOut, toDB).
     void eventLogSettings(const std::string &values);
     void queryLogSettings(const std::string &values);
-    // The table's rows as they are now come back in TearDown.
+    // The table's rows as they are now come back in TearDown (or, should the test end without
+    // it, in the SetUp of the next one).
     void keep(const std::string &table);
+    // Puts back what a test that ended without its TearDown kept; SetUp calls it.
+    void restoreLeftovers();
 
 private:
     void replaceRows(const std::string &table, const std::string &columns, const std::string &values);

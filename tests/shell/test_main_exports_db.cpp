@@ -72,8 +72,15 @@ TEST_F(MainExportsTest, ClubExportsAskForTheirFileAndReport)
     std::unique_ptr<MainWindow> window = openWindow();
     ASSERT_NE(window->getContext(), nullptr);
 
-    // No club chosen (and none to choose yet): no dialog, no file.
-    window->exportiereVereinsMitglieder();
+    // No club chosen: the club choice opens; cancelled, no file is asked for.
+    {
+        ModalScript wahl({[](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Verein auswaehlen"));
+            d->reject();
+        }});
+        window->exportiereVereinsMitglieder();
+        EXPECT_EQ(wahl.stepsRun(), 1);
+    }
     EXPECT_TRUE(dialogs.fileRequests.empty());
     EXPECT_TRUE(dialogs.messages.empty());
 

@@ -10,12 +10,14 @@
 #include "Kontextzeile.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
+#include "Verein.h"
 #include "Mitgliederverwaltung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,11 +157,11 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "&Datei", "  Daten &importieren", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger", "    -",
         "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
-        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  (Aus&waehlen)",
-        "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "  (&Loeschen)", "&Wettbewerb", "  (A&nlegen)",
-        "  &Oeffnen", "  -", "  &Loeschen", "&Administration", "  (&Benutzerverwaltung)",
-        "  &Datenberechtigungen ein/ausschalten", "  (Log-&Einstellungen verwalten)", "  (&Log-Meldungen ansehen)",
-        "  (&Sessions ansehen)", "&Hilfe", "  &Ueber"};
+        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  Aus&waehlen",
+        "  -", "  &Ansehen", "  A&nlegen", "  &Bearbeiten", "  &Loeschen", "&Wettbewerb", "  (A&nlegen)",
+        "  &Oeffnen", "  -", "  &Loeschen", "&Administration", "  &Benutzerverwaltung",
+        "  &Datenberechtigungen ein/ausschalten", "  Log-&Einstellungen verwalten", "  &Log-Meldungen ansehen",
+        "  &Sessions ansehen", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(rootMenus, expectedRoot) << rootMenus.join('\n').toStdString();
     window.resize(900, 600);
     saveScreenshot(&window, QStringLiteral("main_window_root"));
@@ -173,9 +175,9 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
     const QStringList expectedUser = {
         "&Datei", "  Daten &importieren", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger",
-        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  (Aus&waehlen)",
-        "  -", "  (&Ansehen)", "  (A&nlegen)", "  (&Bearbeiten)", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
-        "&Benutzer", "  (Eigene &Datenberechtigungen Ansehen)", "  (&Passwort Aendern)", "&Hilfe", "  &Ueber"};
+        "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  Aus&waehlen",
+        "  -", "  &Ansehen", "  A&nlegen", "  &Bearbeiten", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
+        "&Benutzer", "  Eigene &Datenberechtigungen Ansehen", "  &Passwort Aendern", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(userMenus, expectedUser) << userMenus.join('\n').toStdString();
     EXPECT_EQ(window.getKontextzeile()->kennungText(),
               QStringLiteral("Verbindung mit Benutzer sh_gast zu %1").arg(server()));
@@ -347,4 +349,93 @@ TEST_F(ShellTest, MemberAdministrationOpensFromTheMenuAndReportsToTheContextLine
     EXPECT_EQ(window.getKontextzeile()->statusText(), "Status: 0 Mitglieder gefunden");
     clickButton(verwaltung, QStringLiteral("S&chliessen"));
     EXPECT_EQ(window.getKontextzeile()->statusText(), "");
+}
+
+TEST_F(ShellTest, ClubMenuChoosesCreatesEditsShowsAndDeletesTheContextClub)
+{
+    keep("Verein");
+    keep("Mitglied");
+    keep("Funktionstraeger");
+    keep("VereinsDatenBerechtigung");
+    RecordingDialogs dialogs;
+    ModalScript script({login(QStringLiteral("root"), TestDatabase::rootPassword())});
+    MainWindow window;
+    ASSERT_FALSE(window.ersteAnmeldungAbgebrochen());
+    const auto entry = [&](const QString &menu, const QString &text) {
+        for (QAction *top : window.menuBar()->actions())
+            if (top->text() == menu)
+                for (QAction *action : top->menu()->actions())
+                    if (action->text() == text)
+                        return action;
+        ADD_FAILURE() << text.toStdString();
+        return static_cast<QAction *>(nullptr);
+    };
+    const auto type = [](QDialog *d, const char *field, const QString &text) {
+        auto *edit = d->findChild<QLineEdit *>(QString::fromLatin1(field));
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    };
+    // Created: the new club becomes the context club.
+    {
+        ModalScript neu({[&](QDialog *d) {
+            type(d, "vereinsNummerLokal", QStringLiteral("97"));
+            type(d, "name", QStringLiteral("Menueklub"));
+            clickButton(d, QStringLiteral("Verein &speichern"));
+        }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("A&nlegen"))->trigger();
+    }
+    ASSERT_NE(window.getAusgewaehlterVerein(), nullptr);
+    const qlonglong id = window.getAusgewaehlterVerein()->getId();
+    // Edited directly (a club is chosen): the saved copy replaces it.
+    {
+        ModalScript bearbeiten({[&](QDialog *d) {
+            type(d, "name", QStringLiteral("Menueklub neu"));
+            clickButton(d, QStringLiteral("Aenderungen &speichern"));
+        }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("&Bearbeiten"))->trigger();
+        EXPECT_EQ(bearbeiten.stepsRun(), 1);
+    }
+    EXPECT_EQ(window.getAusgewaehlterVerein()->getName(), QStringLiteral("Menueklub neu"));
+    {
+        ModalScript ansehen({[](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Verein ansehen"));
+            clickButton(d, QStringLiteral("S&chliessen"));
+        }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("&Ansehen"))->trigger();
+    }
+    // A refused deletion keeps the context club.
+    const std::string mitglied =
+        std::to_string(insert("INSERT INTO Mitglied (verein, nachname) VALUES (" + std::to_string(id) + ", 'sh')"));
+    dialogs.answers = {QMessageBox::Yes};
+    {
+        ModalScript loeschen({[](QDialog *d) { clickButton(d, QStringLiteral("Abbre&chen")); }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("&Loeschen"))->trigger();
+    }
+    EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Noch Mitglieder vorhanden."));
+    ASSERT_NE(window.getAusgewaehlterVerein(), nullptr);
+    EXPECT_EQ(window.getAusgewaehlterVerein()->getId(), id);
+    sql("DELETE FROM Mitglied WHERE id = " + mitglied);
+    // Deleting always asks for the club first; cancelling that keeps the context club.
+    dialogs.answers = {QMessageBox::Yes};
+    {
+        ModalScript loeschen({[](QDialog *d) { clickButton(d, QStringLiteral("Abbre&chen")); }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("&Loeschen"))->trigger();
+        EXPECT_EQ(loeschen.stepsRun(), 1);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE id = " + std::to_string(id)), 0);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Verein erfolgreich geloescht."));
+    // The deleted club is no context club any more, and the context line says so.
+    EXPECT_EQ(window.getAusgewaehlterVerein(), nullptr);
+    QStringList zeile;
+    for (QLabel *label : window.getKontextzeile()->findChildren<QLabel *>())
+        zeile << label->text();
+    EXPECT_TRUE(zeile.contains(QStringLiteral("Kein Verein ausgewaehlt"))) << zeile.join(" | ").toStdString();
+    saveScreenshot(&window, QStringLiteral("hauptfenster_verein_geloescht"));
+    // "&Keinen Verein auswaehlen" leaves no context club.
+    {
+        ModalScript keiner({[](QDialog *d) { clickButton(d, QStringLiteral("&Keinen Verein auswaehlen")); }});
+        entry(QStringLiteral("&Verein"), QStringLiteral("Aus&waehlen"))->trigger();
+    }
+    EXPECT_EQ(window.getAusgewaehlterVerein(), nullptr);
 }

@@ -82,8 +82,11 @@ MitgliedBearbeitenDialog::MitgliedBearbeitenDialog(QWidget *parent, DialogModus 
     , zeile(zeile)
 {
     baue();
-    form->aktualisiereMitgliedsnummerKomplett(getMitglied());
-    form->aktualisiereMitgliedsnummerImVerein(getMitglied());
+    // Viewing shows the numbers as stored: nothing is recomputed or padded.
+    if (modus != ANSEHEN) {
+        form->aktualisiereMitgliedsnummerKomplett(getMitglied());
+        form->aktualisiereMitgliedsnummerImVerein(getMitglied());
+    }
     resize(900, 600);
 }
 
@@ -124,12 +127,17 @@ QTabWidget *MitgliedBearbeitenDialog::erzeugeReiterWidget(bool editierbar)
 
     auto *reiter = new QTabWidget(this);
     form = new MitgliedBearbeitenWidget(mitglied, context, bearbeitbar);
-    connect(mitglied, &Mitglied::mitgliedsNummerImVereinChanged, form,
-            &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett);
-    connect(mitglied, &Mitglied::mitgliedsNummerImVereinChanged, form,
-            &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerImVerein);
-    connect(mitglied, &Mitglied::mitgliedsArtChanged, form, &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett);
-    connect(mitglied, &Mitglied::vereinChanged, form, &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett);
+    // The derived numbers follow the entries; a viewed member keeps its stored ones, also when the
+    // form's read-only fields hand their texts back.
+    if (editierbar) {
+        connect(mitglied, &Mitglied::mitgliedsNummerImVereinChanged, form,
+                &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett);
+        connect(mitglied, &Mitglied::mitgliedsNummerImVereinChanged, form,
+                &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerImVerein);
+        connect(mitglied, &Mitglied::mitgliedsArtChanged, form,
+                &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett);
+        connect(mitglied, &Mitglied::vereinChanged, form, &MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett);
+    }
     reiter->addTab(form, tr("&Mitgliedsdaten"));
     titelWidget = new MitgliedTitelWidget(context, mitglied, bearbeitbar);
     reiter->addTab(titelWidget, tr("&Titel"));

@@ -1,5 +1,6 @@
 #include "Mitgliederverwaltung.h"
 
+#include "ArchiveExportDialog.h"
 #include "ArchiveHelper.h"
 #include "Benutzer.h"
 #include "BenutzerController.h"
@@ -143,6 +144,17 @@ void Mitgliederverwaltung::beginneAktion(const QString &aufruf)
     emit statusMessage(QString());
 }
 
+Mitglied *Mitgliederverwaltung::markiertesMitglied(bool suchfelderZuruecksetzen, int &zeile)
+{
+    if (!liste->isOneRowSelected())
+        return nullptr;
+    log(QStringLiteral("==> Ein Mitglied markiert"));
+    if (suchfelderZuruecksetzen)
+        suche->setzeSuchfelderZurueck(true);
+    zeile = liste->getSelectedRow();
+    return liste->getListenzeile(zeile);
+}
+
 void Mitgliederverwaltung::oeffneNeuesMitgliedDialog()
 {
     beginneAktion(QStringLiteral("Aufruf von Oeffne Neues Mitglied"));
@@ -158,11 +170,8 @@ void Mitgliederverwaltung::oeffneNeuesMitgliedDialog()
 void Mitgliederverwaltung::oeffneMitgliedAnsehenDialog()
 {
     beginneAktion(QStringLiteral("Aufruf von Mitglied Ansehen"));
-    if (!liste->isOneRowSelected())
-        return;
-    log(QStringLiteral("==> Ein Mitglied markiert"));
-    const int zeile = liste->getSelectedRow();
-    Mitglied *mitglied = liste->getListenzeile(zeile);
+    int zeile = 0;
+    Mitglied *mitglied = markiertesMitglied(false, zeile);
     if (!mitglied)
         return;
     runGuarded(this, [&] {
@@ -174,12 +183,8 @@ void Mitgliederverwaltung::oeffneMitgliedAnsehenDialog()
 void Mitgliederverwaltung::oeffneMitgliedBearbeitenDialog()
 {
     beginneAktion(QStringLiteral("Aufruf von Mitglied Bearbeiten"));
-    if (!liste->isOneRowSelected())
-        return;
-    log(QStringLiteral("==> Ein Mitglied markiert"));
-    suche->setzeSuchfelderZurueck(true);
-    const int zeile = liste->getSelectedRow();
-    Mitglied *mitglied = liste->getListenzeile(zeile);
+    int zeile = 0;
+    Mitglied *mitglied = markiertesMitglied(true, zeile);
     if (!mitglied)
         return;
     runGuarded(this, [&] {
@@ -193,12 +198,8 @@ void Mitgliederverwaltung::oeffneMitgliedBearbeitenDialog()
 void Mitgliederverwaltung::loescheMitglied()
 {
     beginneAktion(QStringLiteral("Aufruf von Mitglied Loeschen"));
-    if (!liste->isOneRowSelected())
-        return;
-    log(QStringLiteral("==> Ein Mitglied markiert"));
-    suche->setzeSuchfelderZurueck(true);
-    const int zeile = liste->getSelectedRow();
-    Mitglied *mitglied = liste->getListenzeile(zeile);
+    int zeile = 0;
+    Mitglied *mitglied = markiertesMitglied(true, zeile);
     if (!mitglied)
         return;
     const QString vorname = text(mitglied, Mitglied::Row::vorname);
@@ -268,14 +269,10 @@ void Mitgliederverwaltung::speichereAdressdaten()
     const QStringList filter = {QObject::tr("CSV-Dateien *.csv"), QObject::tr("ZIP-Archive *.zip")};
     runGuarded(this, [&] {
         QVariant dauer;
-        try {
-            dauer = ArchiveHelper::exportToFile(this, ctx, &strategie, filter);
-        } catch (const Exception &e) {
-            // The export's own error, framed as this window words it.
-            throw Exception(e.getTitle(), tr("Fehler beim Export: \n\n") + e.getText()
-                                              + tr("\n\nDaher konnten die Daten NICHT gespeichert werden.Bitte "
-                                                   "beheben Sie den Fehler und versuchen Sie es nochmals."));
-        }
+        mitExportRahmen(tr("Fehler beim Export: \n\n"),
+                        tr("\n\nDaher konnten die Daten NICHT gespeichert werden.Bitte beheben Sie den Fehler und "
+                           "versuchen Sie es nochmals."),
+                        [&] { dauer = ArchiveHelper::exportToFile(this, ctx, &strategie, filter); });
         if (dauer.isValid())
             DialogSeam::information(this, tr("Daten erfolgreich gespeichert"),
                                     tr("Die Adressdaten wurden erfolgreich gespeichert."));

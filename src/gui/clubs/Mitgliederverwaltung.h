@@ -55,6 +55,9 @@ private:
     void log(const QString &text);
     // The common start of a button action: its log line and an empty status.
     void beginneAktion(const QString &aufruf);
+    // The one marked member and its row (null unless exactly one row is marked); an action that
+    // changes the list first keeps only the club and number of the search fields.
+    Mitglied *markiertesMitglied(bool suchfelderZuruecksetzen, int &zeile);
 
     Verein *verein;
     Mitgliederliste *liste;

@@ -1,5 +1,6 @@
 #include "TeilnehmerListenWidget.h"
 
+#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "CodeManager.h"
@@ -7,6 +8,8 @@
 #include "DialogSeam.h"
 #include "GuardedCall.h"
 #include "Mitglied.h"
+#include "MitgliedBearbeitenDialog.h"
+#include "MitgliederSucheDialog.h"
 #include "TeilnehmerKombinationsWertung.h"
 #include "TeilnehmerKombinationsWertungController.h"
 #include "TeilnehmerStatusWidget.h"
@@ -28,18 +31,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace {
-
-template <class T>
-struct Geladen
-{
-    explicit Geladen(std::vector<T *> objekte) : objekte(std::move(objekte)) {}
-    ~Geladen() { qDeleteAll(objekte); }
-    std::vector<T *> objekte;
-};
-
-} // namespace
-
 TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbewerb *wettbewerb,
                                                Verein *kontextVerein, bool editierbar,
                                                TeilnehmerStatusWidget *statusSeite)
@@ -57,9 +48,12 @@ TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbew
         anlegenButton = new QPushButton(tr("&Mitglied Anlegen \n und Hinzufuegen"));
         buttonLayout->addWidget(hinzufuegenButton);
         buttonLayout->addWidget(anlegenButton);
+        connect(hinzufuegenButton, &QPushButton::clicked, this, &TeilnehmerListenWidget::fuegeTeilnehmerHinzu);
+        connect(anlegenButton, &QPushButton::clicked, this, &TeilnehmerListenWidget::legeMitgliedAn);
     }
     ansehenButton = new QPushButton(tr("Mitglied\n &Ansehen"));
     buttonLayout->addWidget(ansehenButton);
+    connect(ansehenButton, &QPushButton::clicked, this, &TeilnehmerListenWidget::seheTeilnehmerAn);
     if (editierbar) {
         entfernenButton = new QPushButton(tr("Mitg&lied\n Entfernen"));
         buttonLayout->addWidget(entfernenButton);
@@ -76,6 +70,7 @@ TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbew
     aktualisiereButtons();
     connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TeilnehmerListenWidget::teilnehmerSelectionChanged);
+    connect(liste, &WettbewerbsTeilnehmerListe::doubleClicked, this, &TeilnehmerListenWidget::doubleClick);
 }
 
 WettbewerbsTeilnehmerListe *TeilnehmerListenWidget::getListe() const
@@ -96,10 +91,10 @@ void TeilnehmerListenWidget::aktualisiereButtons()
                        (codes->isCodeValue(wettbewerb->getStatus(), typ, QStringLiteral("ANGELEGT")) ||
                         codes->isCodeValue(wettbewerb->getStatus(), typ, QStringLiteral("BILDERANNAHME")));
     const bool eine = liste->isOneRowSelected();
-    // The member windows belong to the clubs part, which is not part of the program yet.
-    for (QPushButton *spaeter : {hinzufuegenButton, anlegenButton, ansehenButton})
-        if (spaeter)
-            spaeter->setEnabled(false);
+    for (QPushButton *neu : {hinzufuegenButton, anlegenButton})
+        if (neu)
+            neu->setEnabled(offen);
+    ansehenButton->setEnabled(eine);
     if (entfernenButton)
         entfernenButton->setEnabled(offen && eine);
 }
@@ -116,6 +111,71 @@ void TeilnehmerListenWidget::ladeTeilnehmer()
     });
 }
 
+void TeilnehmerListenWidget::nimmAuf(qlonglong mitgliedId)
+{
+    WettbewerbsTeilnahme teilnahme;
+    teilnahme.setMitglied(mitgliedId);
+    teilnahme.setWettbewerb(wettbewerb->getId());
+    WettbewerbsTeilnahmeController().save(context, &teilnahme);
+    ladeTeilnehmer();
+    // The list is sorted by name: its last row, not necessarily the new participant.
+    liste->selectRow(liste->getRowCount() - 1);
+}
+
+void TeilnehmerListenWidget::fuegeTeilnehmerHinzu()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Fuege Teilnehmer Hinzu"));
+        std::unique_ptr<Mitglied> mitglied(MitgliederSucheDialog::waehleMitglied(this, context, nullptr));
+        if (!mitglied)
+            return;
+        log(QStringLiteral("==> Ein Mitglied ausgewaehlt"));
+        // An identity lookup: exact and unfiltered, so an entry hidden from this user is found too.
+        const auto vorhanden = besitze(WettbewerbsTeilnahmeController().findExact(
+            context, {{QStringLiteral("mitglied"), mitglied->getId()}, {QStringLiteral("wettbewerb"), wettbewerb->getId()}}));
+        if (!vorhanden.empty()) {
+            DialogSeam::critical(this, tr("Mitglied schon vorhanden"),
+                                 tr("Das Mitglied %1 %2 ist bereits dem Wettbewerb zugeordnet.")
+                                     .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
+                                          mitglied->hasNachname() ? mitglied->getNachname() : QString()));
+            return;
+        }
+        nimmAuf(mitglied->getId());
+    });
+}
+
+void TeilnehmerListenWidget::legeMitgliedAn()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Lege Mitglied An"));
+        MitgliedBearbeitenDialog dialog(this, NEU, context, nullptr, 0, kontextVerein);
+        // Accepted: the dialog has stored the new member, which now has its id.
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        nimmAuf(dialog.getMitglied()->getId());
+    });
+}
+
+void TeilnehmerListenWidget::seheTeilnehmerAn()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Sehe Teilnehmer An"));
+        std::unique_ptr<Mitglied> mitglied(liste->getMarkiertesMitglied());
+        if (!mitglied)
+            return;
+        log(QStringLiteral("==> Eine Zeile markiert"));
+        // Modal, but not waited for; the dialog works on its own copy and goes when closed.
+        auto *dialog = new MitgliedBearbeitenDialog(this, ANSEHEN, context, mitglied.get(), 0, nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
+}
+
+void TeilnehmerListenWidget::doubleClick(WettbewerbsTeilnahmeJoinModel *, int)
+{
+    seheTeilnehmerAn();
+}
+
 void TeilnehmerListenWidget::entferneTeilnehmer()
 {
     runGuarded(this, [this] {
@@ -128,7 +188,7 @@ void TeilnehmerListenWidget::entferneTeilnehmer()
         const int zeile = liste->getSelectedRow();
         const QString vorname = mitglied->hasVorname() ? mitglied->getVorname() : QString();
         const QString nachname = mitglied->hasNachname() ? mitglied->getNachname() : QString();
-        if (!Geladen<Bild>(BildController().findByWettbewerbsTeilnahme(context, teilnahme.get())).objekte.empty()) {
+        if (!besitze(BildController().findByWettbewerbsTeilnahme(context, teilnahme.get())).empty()) {
             DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
                                  tr("Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. \n\nEs "
                                     "kann daher nicht entfernt werden.")
@@ -141,12 +201,12 @@ void TeilnehmerListenWidget::entferneTeilnehmer()
             return;
         // The participation goes with its results, or nothing goes.
         inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("TeilnehmerListenWidget"), [&] {
-            Geladen<TeilnehmerWertung> wertungen(
-                TeilnehmerWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
-            Geladen<TeilnehmerKombinationsWertung> kombinationen(
-                TeilnehmerKombinationsWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
-            TeilnehmerWertungController().removeAll(context, wertungen.objekte);
-            TeilnehmerKombinationsWertungController().removeAll(context, kombinationen.objekte);
+            const auto wertungen =
+                besitze(TeilnehmerWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
+            const auto kombinationen =
+                besitze(TeilnehmerKombinationsWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
+            TeilnehmerWertungController().removeAll(context, roh(wertungen));
+            TeilnehmerKombinationsWertungController().removeAll(context, roh(kombinationen));
             WettbewerbsTeilnahmeController().remove(context, teilnahme.get());
         });
         liste->removeRow(zeile);

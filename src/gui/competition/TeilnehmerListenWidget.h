@@ -1,8 +1,7 @@
 #pragma once
 
-// The page "Liste" of the participants tab: the participants and removing one. Adding a member,
-// creating one and viewing one use the member windows of the clubs part; until that is part of
-// the program their buttons are shown disabled.
+// The page "Liste" of the participants tab: the participants; adding a member chosen in the member
+// picker or created in the member dialog, viewing one, removing one.
 
 #include <QItemSelection>
 #include <QWidget>
@@ -12,6 +11,7 @@ class QPushButton;
 class TeilnehmerStatusWidget;
 class Verein;
 class Wettbewerb;
+class WettbewerbsTeilnahmeJoinModel;
 class WettbewerbsTeilnehmerListe;
 
 class TeilnehmerListenWidget : public QWidget
@@ -33,11 +33,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
+    void fuegeTeilnehmerHinzu();
+    void legeMitgliedAn();
+    void seheTeilnehmerAn();
     void entferneTeilnehmer();
     void teilnehmerSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void doubleClick(WettbewerbsTeilnahmeJoinModel *zeile, int attributeIndex);
 
 private:
     void log(const QString &text);
+    // Stores the member's participation, reloads the list and selects its last row.
+    void nimmAuf(qlonglong mitgliedId);
 
     TeilnehmerStatusWidget *statusSeite;
     DatabaseContext *context;

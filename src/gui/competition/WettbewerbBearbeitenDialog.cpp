@@ -13,12 +13,15 @@
 #include "JurierungController.h"
 #include "Wettbewerb.h"
 #include "WettbewerbAttributeWidgetFactory.h"
+#include "WettbewerbBilderWidget.h"
+#include "WettbewerbErgebnisWidget.h"
 #include "WettbewerbExportWidget.h"
 #include "WettbewerbGrunddatenWidget.h"
 #include "WettbewerbJurorenWidget.h"
 #include "WettbewerbSpartenWidget.h"
 #include "WettbewerbStatistikWidget.h"
 #include "WettbewerbTeilnehmerWidget.h"
+#include "WettbewerbWertungsWidget.h"
 #include "WettbewerbsCache.h"
 
 #include <QHBoxLayout>
@@ -121,11 +124,22 @@ void WettbewerbBearbeitenDialog::baueTabs(Wettbewerb *wettbewerb)
     auto *teilnehmer = new WettbewerbTeilnehmerWidget(context, wettbewerb, kontextVerein, editierbar);
     tabs->addTab(teilnehmer, tr("&Teilnehmer"));
     folgt(teilnehmer, &WettbewerbTeilnehmerWidget::aktualisiereButtons);
-    // The pictures tab comes once the picture dialogs are part of the program.
+    bilderTab = new WettbewerbBilderWidget(context, wettbewerb, bilderCache.get(), editierbar);
+    tabs->addTab(bilderTab, tr("B&ilder"));
+    folgt(bilderTab, &WettbewerbBilderWidget::aktualisiereButtons);
+    connect(bilderTab, &WettbewerbBilderWidget::statusMessage, this, &WettbewerbBearbeitenDialog::setzeStatus);
     auto *juroren = new WettbewerbJurorenWidget(context, cache.get(), keyboardManager, editierbar);
     tabs->addTab(juroren, tr("&Juroren"));
     folgt(juroren, &WettbewerbJurorenWidget::aktualisiereButtons);
-    // The rounds and results tabs come once the live judging and result dialogs are part of the program.
+    wertungsTab = new WettbewerbWertungsWidget(context, cache.get(), bilderCache.get(), keyboardManager, editierbar);
+    tabs->addTab(wertungsTab, tr("&Wertung"));
+    folgt(wertungsTab, &WettbewerbWertungsWidget::updateWidgets);
+    auto *ergebnisse = new WettbewerbErgebnisWidget(context, wettbewerb, bilderCache.get(), editierbar);
+    tabs->addTab(ergebnisse, tr("E&rgebnisse"));
+    connect(grunddaten, &WettbewerbGrunddatenWidget::statusWechselWeiter, ergebnisse,
+            &WettbewerbErgebnisWidget::statusWechselWeiter);
+    connect(grunddaten, &WettbewerbGrunddatenWidget::statusWechselZurueck, ergebnisse,
+            &WettbewerbErgebnisWidget::statusWechselZurueck);
     statistikTab = new WettbewerbStatistikWidget(context, wettbewerb);
     tabs->addTab(statistikTab, tr("Statistik"));
     tabs->addTab(new WettbewerbExportWidget(context, wettbewerb, editierbar), tr("E&xport"));
@@ -171,6 +185,14 @@ void WettbewerbBearbeitenDialog::tabChanged(int index)
         return;
     runGuarded(this, [this] {
         QWidget *aktuell = tabs->currentWidget();
+        if (aktuell == wertungsTab && !wertungsTabBesucht) {
+            wertungsTabBesucht = true;
+            wertungsTab->setzeFokus();
+        }
+        if (aktuell == bilderTab && !bilderTabBesucht) {
+            bilderTabBesucht = true;
+            bilderTab->setzeFokus();
+        }
         if (aktuell == statistikTab) {
             WettbewerbStatistikWidget::berechneStatistik(context, cache->getWettbewerb());
             statistikTab->setup();

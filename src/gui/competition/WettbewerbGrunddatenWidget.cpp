@@ -96,74 +96,59 @@ void WettbewerbGrunddatenWidget::aktualisiereButtons()
     bearbeitenButton->setEnabled(editierbar && stand == 0);
 }
 
-void WettbewerbGrunddatenWidget::speichereStatus(qlonglong alterStatus, bool hatteMaximalStatus,
-                                                qlonglong alterMaximalStatus)
+void WettbewerbGrunddatenWidget::gehe(int richtung)
 {
-    try {
-        WettbewerbController().save(context, wettbewerb);
-    } catch (...) {
-        wettbewerb->setStatus(alterStatus);
-        if (hatteMaximalStatus)
-            wettbewerb->setMaximalStatus(alterMaximalStatus);
+    runGuarded(this, [&] {
+        if (!wettbewerb->hasStatus()) {
+            aktualisiereButtons();
+            return;
+        }
+        CodeManager *codes = context->getCodeManager();
+        qlonglong ids[5];
+        for (int i = 0; i < 5; ++i)
+            ids[i] = statusId(codes, i);
+        const qlonglong alt = wettbewerb->getStatus();
+        const bool hatteMaximal = wettbewerb->hasMaximalStatus();
+        const qlonglong altMaximal = hatteMaximal ? wettbewerb->getMaximalStatus() : 0;
+        // A code outside the five stays as it is.
+        const int stand = position(codes, alt);
+        const int ziel = stand + richtung;
+        if (stand >= 0 && ziel >= 0 && ziel <= 4) {
+            wettbewerb->setStatus(ids[ziel]);
+            // maximalStatus only grows, and a code outside the five is left alone.
+            const int maximal = hatteMaximal ? position(codes, altMaximal) : -2;
+            if (richtung > 0 && (maximal == -2 || (maximal >= 0 && maximal <= stand)))
+                wettbewerb->setMaximalStatus(ids[ziel]);
+            if (richtung > 0 && stand == 3)
+                std::cout << "emitting statusWechselWeiter" << std::endl;
+        }
+        try {
+            WettbewerbController().save(context, wettbewerb);
+        } catch (...) {
+            wettbewerb->setStatus(alt);
+            if (hatteMaximal)
+                wettbewerb->setMaximalStatus(altMaximal);
+            else
+                wettbewerb->setMaximalStatusNull();
+            aktualisiereButtons();
+            throw;
+        }
+        if (richtung > 0)
+            emit statusWechselWeiter();
         else
-            wettbewerb->setMaximalStatusNull();
+            emit statusWechselZurueck();
         aktualisiereButtons();
-        throw;
-    }
+    });
 }
 
 void WettbewerbGrunddatenWidget::geheZumNaechstenStatus()
 {
-    runGuarded(this, [this] {
-        if (!wettbewerb->hasStatus()) {
-            aktualisiereButtons();
-            return;
-        }
-        CodeManager *codes = context->getCodeManager();
-        const qlonglong alt = wettbewerb->getStatus();
-        const bool hatteMaximal = wettbewerb->hasMaximalStatus();
-        const qlonglong altMaximal = hatteMaximal ? wettbewerb->getMaximalStatus() : 0;
-        qlonglong ids[5];
-        for (int i = 0; i < 5; ++i)
-            ids[i] = statusId(codes, i);
-        const int stand = position(codes, alt);
-        if (stand >= 0 && stand < 4) {
-            const qlonglong neu = ids[stand + 1];
-            wettbewerb->setStatus(neu);
-            // maximalStatus only grows; a code outside the five is left alone.
-            const int maximal = hatteMaximal ? position(codes, altMaximal) : -2;
-            if (maximal == -2 || (maximal >= 0 && maximal <= stand))
-                wettbewerb->setMaximalStatus(neu);
-            if (stand == 3)
-                std::cout << "emitting statusWechselWeiter" << std::endl;
-        }
-        speichereStatus(alt, hatteMaximal, altMaximal);
-        emit statusWechselWeiter();
-        aktualisiereButtons();
-    });
+    gehe(+1);
 }
 
 void WettbewerbGrunddatenWidget::geheZumVorherigenStatus()
 {
-    runGuarded(this, [this] {
-        if (!wettbewerb->hasStatus()) {
-            aktualisiereButtons();
-            return;
-        }
-        CodeManager *codes = context->getCodeManager();
-        const qlonglong alt = wettbewerb->getStatus();
-        const bool hatteMaximal = wettbewerb->hasMaximalStatus();
-        const qlonglong altMaximal = hatteMaximal ? wettbewerb->getMaximalStatus() : 0;
-        qlonglong ids[4];
-        for (int i = 0; i < 4; ++i)
-            ids[i] = statusId(codes, i);
-        const int stand = position(codes, alt);
-        if (stand >= 1)
-            wettbewerb->setStatus(ids[stand - 1]);
-        speichereStatus(alt, hatteMaximal, altMaximal);
-        emit statusWechselZurueck();
-        aktualisiereButtons();
-    });
+    gehe(-1);
 }
 
 void WettbewerbGrunddatenWidget::oeffneGrunddatenBearbeitenDialog()

@@ -30,8 +30,9 @@ private slots:
 
 private:
     void aktualisiereButtons();
-    // Stores the changed status; a failed store puts status and maximalStatus back.
-    void speichereStatus(qlonglong alterStatus, bool hatteMaximalStatus, qlonglong alterMaximalStatus);
+    // One status step, +1 forward or -1 back, stored at once; a failed store puts status and
+    // maximalStatus back.
+    void gehe(int richtung);
 
     QPushButton *zurueckButton;
     QPushButton *weiterButton;

@@ -1,5 +1,6 @@
 #include "WettbewerbJurorenWidget.h"
 
+#include "Besitz.h"
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "DatabaseContext.h"
@@ -9,6 +10,12 @@
 #include "ExternerJuror.h"
 #include "GuardedCall.h"
 #include "JuriertBei.h"
+#include "ExternerJurorController.h"
+#include "JuriertBeiBearbeitenDialog.h"
+#include "JurorBearbeitenDialog.h"
+#include "JurorHinzufuegenDialog.h"
+#include "MitgliedBearbeitenDialog.h"
+#include "MitgliedController.h"
 #include "JuriertBeiController.h"
 #include "JuriertBeiExternJoinController.h"
 #include "JuriertBeiListe.h"
@@ -33,6 +40,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -57,6 +65,7 @@ WettbewerbJurorenWidget::WettbewerbJurorenWidget(DatabaseContext *context, Wettb
         liste->selectRow(0);
     connect(liste->getSelectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WettbewerbJurorenWidget::selectionChanged);
+    connect(liste, &JuriertBeiListe::doubleClicked, this, &WettbewerbJurorenWidget::doubleClick);
     aktualisiereButtons();
     context->log(QStringLiteral("Wettbewerb"), kOrt, 3, QStringLiteral("Finished creating WettbewerbJurorenWidget"));
 }
@@ -92,11 +101,17 @@ QWidget *WettbewerbJurorenWidget::erzeugeButtonLeiste(bool editierbar)
         layout->addStretch(1);
         layout->addWidget(bearbeitenButton);
         layout->addWidget(entfernenButton);
+        connect(externenAnlegenButton, &QPushButton::clicked, this,
+                &WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog);
+        connect(hinzufuegenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneJurorHinzufuegenDialog);
+        connect(bearbeitenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneBearbeitenDialog);
         connect(alleSpartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::toggleAlleSparten);
+        connect(spartenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog);
         connect(tastaturButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::ordneTastaturZu);
         connect(entfernenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::entferneJuror);
     }
     ansehenButton = new QPushButton(tr("&Ansehen"));
+    connect(ansehenButton, &QPushButton::clicked, this, &WettbewerbJurorenWidget::oeffneAnsehenDialog);
     layout->addWidget(ansehenButton);
     layout->addStretch(0);
     return leiste;
@@ -118,11 +133,14 @@ void WettbewerbJurorenWidget::aktualisiereButtons()
     const bool offen = jurorenAenderbar();
     JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
     const bool alle = zeile && zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
-    // The person and category windows belong to the clubs and jurors part, which is not part of
-    // the program yet: their buttons stay disabled.
-    for (QPushButton *spaeter : {externenAnlegenButton, hinzufuegenButton, spartenButton, bearbeitenButton, ansehenButton})
-        if (spaeter)
-            spaeter->setEnabled(false);
+    for (QPushButton *hinzu : {externenAnlegenButton, hinzufuegenButton})
+        if (hinzu)
+            hinzu->setEnabled(offen);
+    if (bearbeitenButton)
+        bearbeitenButton->setEnabled(eine && offen);
+    ansehenButton->setEnabled(eine);
+    if (spartenButton)
+        spartenButton->setEnabled(eine && !alle);
     if (alleSpartenButton)
         alleSpartenButton->setEnabled(eine && offen);
     if (tastaturButton)
@@ -153,9 +171,7 @@ void WettbewerbJurorenWidget::aktualisiereSpartenString(JuriertBei *juriertBei, 
         juriertBei->setSpartenString(tr("Alle"));
     } else {
         QStringList teile;
-        std::vector<std::unique_ptr<SpartenJurierung>> zuordnungen;
-        for (SpartenJurierung *z : SpartenJurierungController().findByJuriertBei(context, juriertBei))
-            zuordnungen.emplace_back(z);
+        const auto zuordnungen = besitze(SpartenJurierungController().findByJuriertBei(context, juriertBei));
         for (const auto &zuordnung : zuordnungen) {
             if (!zuordnung->hasSparte())
                 continue;
@@ -174,79 +190,176 @@ void WettbewerbJurorenWidget::aktualisiereSpartenString(JuriertBei *juriertBei, 
         JuriertBeiController().save(context, juriertBei);
 }
 
-void WettbewerbJurorenWidget::legeJuriertBeiAn(Mitglied *mitglied)
+template <class JoinController>
+void WettbewerbJurorenWidget::legeJuriertBeiFuerPersonAn(const QString &art, void (JuriertBei::*setzePerson)(qlonglong),
+                                                         void (JuriertBeiPersonJoinSearchModel::*suchePerson)(qlonglong),
+                                                         qlonglong person, const QString &titel, const QString &text)
 {
     runGuarded(this, [&] {
         auto juriertBei = std::make_unique<JuriertBei>();
         juriertBei->setWettbewerb(wettbewerb->getId());
         juriertBei->setAlleSparten(true);
-        std::unique_ptr<CodeValue> art(
-            context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"), QStringLiteral("MITGLIED")));
-        if (art)
-            juriertBei->setArt(art->getId());
-        juriertBei->setMitglied(mitglied->getId());
+        std::unique_ptr<CodeValue> code(context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"), art));
+        if (code)
+            juriertBei->setArt(code->getId());
+        (juriertBei.get()->*setzePerson)(person);
         aktualisiereSpartenString(juriertBei.get(), false);
         JuriertBeiPersonJoinSearchModel suche;
         suche.setJuriertBeiWettbewerb(wettbewerb->getId());
-        suche.setJuriertBeiMitglied(mitglied->getId());
-        std::vector<JuriertBeiPersonJoinModel *> treffer = JuriertBeiMitgliedJoinController().search(context, &suche);
-        const bool vorhanden = !treffer.empty();
-        qDeleteAll(treffer);
-        if (!vorhanden) {
+        (suche.*suchePerson)(person);
+        if (besitze(JoinController().search(context, &suche)).empty()) {
             JuriertBeiController().save(context, juriertBei.get());
             return;
         }
-        DialogSeam::critical(this, tr("Mitglied schon zugeordnet"),
-                             tr("Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen "
-                                "Sie eine andere Person aus.")
-                                 .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
-                                      mitglied->hasNachname() ? mitglied->getNachname() : QString()));
+        DialogSeam::critical(this, titel, text);
     });
+}
+
+void WettbewerbJurorenWidget::legeJuriertBeiAn(Mitglied *mitglied)
+{
+    legeJuriertBeiFuerPersonAn<JuriertBeiMitgliedJoinController>(
+        QStringLiteral("MITGLIED"), &JuriertBei::setMitglied, &JuriertBeiPersonJoinSearchModel::setJuriertBeiMitglied,
+        mitglied->getId(), tr("Mitglied schon zugeordnet"),
+        tr("Das Mitglied %1 %2 ist dem Wettbewerb bereits als Juror zugeordnet.  Bitte waehlen "
+           "Sie eine andere Person aus.")
+            .arg(mitglied->hasVorname() ? mitglied->getVorname() : QString(),
+                 mitglied->hasNachname() ? mitglied->getNachname() : QString()));
 }
 
 void WettbewerbJurorenWidget::legeJuriertBeiAn(ExternerJuror *juror)
 {
-    runGuarded(this, [&] {
-        auto juriertBei = std::make_unique<JuriertBei>();
-        juriertBei->setWettbewerb(wettbewerb->getId());
-        juriertBei->setAlleSparten(true);
-        std::unique_ptr<CodeValue> art(context->getCodeManager()->getCodeValue(QStringLiteral("JuriertBeiArt"),
-                                                                               QStringLiteral("EXTERNER_JUROR")));
-        if (art)
-            juriertBei->setArt(art->getId());
-        juriertBei->setExternerJuror(juror->getId());
-        aktualisiereSpartenString(juriertBei.get(), false);
-        JuriertBeiPersonJoinSearchModel suche;
-        suche.setJuriertBeiWettbewerb(wettbewerb->getId());
-        suche.setJuriertBeiExternerJuror(juror->getId());
-        std::vector<JuriertBeiPersonJoinModel *> treffer = JuriertBeiExternJoinController().search(context, &suche);
-        const bool vorhanden = !treffer.empty();
-        qDeleteAll(treffer);
-        if (!vorhanden) {
-            JuriertBeiController().save(context, juriertBei.get());
+    legeJuriertBeiFuerPersonAn<JuriertBeiExternJoinController>(
+        QStringLiteral("EXTERNER_JUROR"), &JuriertBei::setExternerJuror,
+        &JuriertBeiPersonJoinSearchModel::setJuriertBeiExternerJuror, juror->getId(),
+        tr("Externer Juror schon zugeordnet"),
+        tr("Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie "
+           "eine andere Person aus.")
+            .arg(juror->hasVorname() ? juror->getVorname() : QString(),
+                 juror->hasNachname() ? juror->getNachname() : QString()));
+}
+
+void WettbewerbJurorenWidget::oeffneNeuenExternenJurorDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Neuen Externen Juror"));
+        JurorBearbeitenDialog dialog(this, NEU, context, nullptr, 0);
+        // The dialog stores the juror first; the jury row follows before it closes.
+        connect(&dialog, &JurorBearbeitenDialog::jurorAngelegt, this,
+                qOverload<ExternerJuror *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        if (dialog.exec() != QDialog::Accepted)
             return;
-        }
-        DialogSeam::critical(this, tr("Externer Juror schon zugeordnet"),
-                             tr("Der externe Juror %1 %2 ist dem Wettbewerb bereits zugeordnet.  Bitte waehlen Sie "
-                                "eine andere Person aus.")
-                                 .arg(juror->hasVorname() ? juror->getVorname() : QString(),
-                                      juror->hasNachname() ? juror->getNachname() : QString()));
+        aktualisiereJurorenListe();
+        liste->selectRowOrLast(liste->getRowCount());
     });
+}
+
+void WettbewerbJurorenWidget::oeffneJurorHinzufuegenDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von Juror Hinzufuegen"));
+        // The dialog deletes itself when it closes.
+        auto *dialog = new JurorHinzufuegenDialog(this, context, wettbewerb);
+        connect(dialog, &JurorHinzufuegenDialog::externerJurorAusgewaehlt, this,
+                qOverload<ExternerJuror *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        connect(dialog, &JurorHinzufuegenDialog::mitgliedAusgewaehlt, this,
+                qOverload<Mitglied *>(&WettbewerbJurorenWidget::legeJuriertBeiAn));
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+        aktualisiereJurorenListe();
+        liste->selectRowOrLast(liste->getRowCount());
+    });
+}
+
+bool WettbewerbJurorenWidget::oeffnePerson(DialogModus modus)
+{
+    JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+    if (!zeile)
+        return false;
+    log(QStringLiteral("==> Eine Zeile markiert"));
+    if (zeile->hasJuriertBeiMitglied()) {
+        std::unique_ptr<Mitglied> mitglied(MitgliedController().findById(context, zeile->getJuriertBeiMitglied()));
+        if (!mitglied)
+            return false;
+        MitgliedBearbeitenDialog dialog(this, modus, context, mitglied.get(), 0, nullptr);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    if (zeile->hasJuriertBeiExternerJuror()) {
+        std::unique_ptr<ExternerJuror> juror(
+            ExternerJurorController().findById(context, zeile->getJuriertBeiExternerJuror()));
+        if (!juror)
+            return false;
+        JurorBearbeitenDialog dialog(this, modus, context, juror.get(), 0);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    std::cout << "Fehler: JuriertBei-Beziehung zeigt weder auf Mitglied noch auf externen Juror." << std::endl;
+    return false;
+}
+
+void WettbewerbJurorenWidget::oeffneAnsehenDialog()
+{
+    log(QStringLiteral("Aufruf von Juror Ansehen"));
+    runGuarded(this, [this] { oeffnePerson(ANSEHEN); });
+}
+
+void WettbewerbJurorenWidget::oeffneBearbeitenDialog()
+{
+    log(QStringLiteral("Aufruf von Juror Bearbeiten"));
+    runGuarded(this, [this] {
+        const int index = liste->isOneRowSelected() ? liste->getSelectedRow() : -1;
+        if (!oeffnePerson(BEARBEITEN))
+            return;
+        aktualisiereJurorenListe();
+        if (index >= 0)
+            liste->selectRowOrLast(index);
+    });
+}
+
+void WettbewerbJurorenWidget::doubleClick(JuriertBeiPersonJoinModel *, int)
+{
+    oeffneAnsehenDialog();
+}
+
+std::unique_ptr<JuriertBei> WettbewerbJurorenWidget::markierterJuriertBei(int &index)
+{
+    JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
+    if (!zeile)
+        return nullptr;
+    log(QStringLiteral("==> Eine Zeile markiert"));
+    index = liste->getSelectedRow();
+    return std::unique_ptr<JuriertBei>(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
 }
 
 void WettbewerbJurorenWidget::toggleAlleSparten()
 {
     runGuarded(this, [this] {
         log(QStringLiteral("Aufruf von Toggle Alle Sparten"));
-        JuriertBeiPersonJoinModel *zeile = liste->getMarkierteListenzeile();
-        if (!zeile)
+        int index = 0;
+        std::unique_ptr<JuriertBei> juriertBei = markierterJuriertBei(index);
+        if (!juriertBei)
             return;
-        log(QStringLiteral("==> Eine Zeile markiert"));
-        const int index = liste->getSelectedRow();
-        std::unique_ptr<JuriertBei> juriertBei(JuriertBeiMitgliedJoinController::extractJuriertBei(zeile));
         juriertBei->setAlleSparten(!(juriertBei->hasAlleSparten() && juriertBei->getAlleSparten()));
         aktualisiereSpartenString(juriertBei.get(), false);
         JuriertBeiController().save(context, juriertBei.get());
+        aktualisiereJurorenListe();
+        liste->selectRow(index);
+    });
+}
+
+void WettbewerbJurorenWidget::oeffneSpartenZuordnenDialog()
+{
+    runGuarded(this, [this] {
+        log(QStringLiteral("Aufruf von JuriertBei Bearbeiten"));
+        int index = 0;
+        std::unique_ptr<JuriertBei> juriertBei = markierterJuriertBei(index);
+        if (!juriertBei)
+            return;
+        {
+            JuriertBeiBearbeitenDialog dialog(this, jurorenAenderbar() ? BEARBEITEN : ANSEHEN, context, wettbewerb,
+                                              cache->getJurierung(), juriertBei.get(), index);
+            dialog.exec();
+        }
+        // Recomputed from the rows the dialog wrote, also after viewing.
+        aktualisiereSpartenString(juriertBei.get(), true);
         aktualisiereJurorenListe();
         liste->selectRow(index);
     });
@@ -281,10 +394,7 @@ void WettbewerbJurorenWidget::entferneJuror()
         const qlonglong juriertBeiId = zeile->getJuriertBeiId();
         std::unique_ptr<JuriertBei> juriertBei(JuriertBeiController().findById(context, juriertBeiId));
         if (juriertBei) {
-            std::vector<EinzelWertung *> einzelWertungen = EinzelWertungController().findByJuror(context, juriertBei.get());
-            const bool beteiligt = !einzelWertungen.empty();
-            qDeleteAll(einzelWertungen);
-            if (beteiligt) {
+            if (!besitze(EinzelWertungController().findByJuror(context, juriertBei.get())).empty()) {
                 DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
                                      tr("Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt "
                                         "werden."));
@@ -299,14 +409,8 @@ void WettbewerbJurorenWidget::entferneJuror()
             inEinerTransaktion(context, QStringLiteral("Wettbewerb"), kOrt, [&] {
                 if (!juriertBei)
                     return;
-                std::vector<SpartenJurierung *> sparten = SpartenJurierungController().findByJuriertBei(context, juriertBei.get());
-                try {
-                    SpartenJurierungController().removeAll(context, sparten);
-                } catch (...) {
-                    qDeleteAll(sparten);
-                    throw;
-                }
-                qDeleteAll(sparten);
+                const auto sparten = besitze(SpartenJurierungController().findByJuriertBei(context, juriertBei.get()));
+                SpartenJurierungController().removeAll(context, roh(sparten));
                 JuriertBeiController().remove(context, juriertBei.get());
             });
             context->releaseKeyboard(juriertBeiId);

@@ -1,5 +1,6 @@
 #include "WettbewerbSpartenWidget.h"
 
+#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "CodeManager.h"
@@ -30,18 +31,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
-
-namespace {
-
-template <class T>
-struct Geladen
-{
-    explicit Geladen(std::vector<T *> objekte) : objekte(std::move(objekte)) {}
-    ~Geladen() { qDeleteAll(objekte); }
-    std::vector<T *> objekte;
-};
-
-} // namespace
 
 WettbewerbSpartenWidget::WettbewerbSpartenWidget(DatabaseContext *context, Wettbewerb *wettbewerb,
                                                  Jurierung *jurierung, bool editierbar)
@@ -175,23 +164,23 @@ void WettbewerbSpartenWidget::loescheSparte()
         const int zeile = liste->getSelectedRow();
         const QString name = sparte->hasName() ? sparte->getName() : QString();
         const QString titel = tr("Loeschen nicht moeglich");
-        if (!Geladen<Bild>(BildController().findBySparte(context, sparte)).objekte.empty()) {
+        if (!besitze(BildController().findBySparte(context, sparte)).empty()) {
             DialogSeam::critical(this, titel,
                                  tr("Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht "
                                     "geloescht werden.")
                                      .arg(name));
             return;
         }
-        if (!Geladen<SpartenJurierung>(SpartenJurierungController().findBySparte(context, sparte)).objekte.empty()) {
+        if (!besitze(SpartenJurierungController().findBySparte(context, sparte)).empty()) {
             DialogSeam::critical(this, titel,
                                  tr("Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht "
                                     "geloescht werden.")
                                      .arg(name));
             return;
         }
-        Geladen<Durchgang> durchgaenge(DurchgangController().findBySparte(context, sparte));
-        for (Durchgang *durchgang : durchgaenge.objekte) {
-            if (!Geladen<Wertung>(WertungController().findByDurchgang(context, durchgang)).objekte.empty()) {
+        const auto durchgaenge = besitze(DurchgangController().findBySparte(context, sparte));
+        for (Durchgang *durchgang : roh(durchgaenge)) {
+            if (!besitze(WertungController().findByDurchgang(context, durchgang)).empty()) {
                 DialogSeam::critical(this, titel,
                                      tr("Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein "
                                         "Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte "
@@ -205,11 +194,11 @@ void WettbewerbSpartenWidget::loescheSparte()
             return;
         // The category, its rounds and its results go together or not at all.
         inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("WettbewerbSpartenWidget"), [&] {
-            Geladen<TeilnehmerWertung> teilnehmer(TeilnehmerWertungController().findBySparte(context, sparte));
-            Geladen<VereinsWertung> vereine(VereinsWertungController().findBySparte(context, sparte));
-            DurchgangController().removeAll(context, durchgaenge.objekte);
-            TeilnehmerWertungController().removeAll(context, teilnehmer.objekte);
-            VereinsWertungController().removeAll(context, vereine.objekte);
+            const auto teilnehmer = besitze(TeilnehmerWertungController().findBySparte(context, sparte));
+            const auto vereine = besitze(VereinsWertungController().findBySparte(context, sparte));
+            DurchgangController().removeAll(context, roh(durchgaenge));
+            TeilnehmerWertungController().removeAll(context, roh(teilnehmer));
+            VereinsWertungController().removeAll(context, roh(vereine));
             SparteController().remove(context, sparte);
         });
         liste->removeRow(zeile);

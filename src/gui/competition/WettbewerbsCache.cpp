@@ -50,8 +50,11 @@ Jurierung *WettbewerbsCache::getJurierung() const
 
 void WettbewerbsCache::fuegeDurchgangHinzu(Durchgang *durchgang)
 {
-    durchgaengeNachArt[durchgang->getArt()] = durchgang;
-    durchgaengeNachId[durchgang->getId()] = durchgang;
+    // An imported round may lack its kind or id: it is then found by what it has.
+    if (durchgang->hasArt())
+        durchgaengeNachArt[durchgang->getArt()] = durchgang;
+    if (durchgang->hasId())
+        durchgaengeNachId[durchgang->getId()] = durchgang;
     alleDurchgaenge.push_back(durchgang);
 }
 

@@ -30,7 +30,8 @@ public:
     void setzeJurierung(Jurierung *jurierung);
     Jurierung *getJurierung() const;
 
-    // Indexes the round by its kind (replacing an earlier round of that kind there) and by its id.
+    // Indexes the round by its kind (replacing an earlier round of that kind there) and by its id;
+    // a round without kind is found by its id only.
     void fuegeDurchgangHinzu(Durchgang *durchgang);
     void fuegeDurchgaengeHinzu(std::vector<Durchgang *> durchgaenge);
     Durchgang *getDurchgang(qlonglong id) const;

@@ -89,8 +89,9 @@ void BildAnzeigeWidget::aktualisiereBild()
         const int schritte = bild && bild->hasAnzahlRotierSchritte() ? bild->getAnzahlRotierSchritte() : 0;
         // Always from the stored bytes: four turns give back the unturned picture exactly.
         const QImage gelesen = QImage::fromData(bildDaten->getDaten());
+        // Whole quarter turns only, so that width and height swap exactly.
         QTransform drehung;
-        drehung.rotate(qreal(schritte) * 90.0);
+        drehung.rotate(qreal(((schritte % 4) + 4) % 4) * 90.0);
         image = gelesen.isNull() ? QImage() : gelesen.transformed(drehung, Qt::SmoothTransformation);
     }
     repaint();

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -145,9 +146,10 @@ QWidget *BildBearbeitenDialog::erzeugeFormularPanel(bool editierbar)
     grid->addWidget(wettbewerbEdit, 0, 1, 1, 2);
 
     einreicherEdit = BildWidgetFactory::createWettbewerbsTeilnahmeEditor(false);
-    // Choosing the submitter needs the member picker of the club windows, which come later.
     einreicherButton = new QPushButton(tr("&Einreicher auswaehlen"));
-    einreicherButton->setEnabled(false);
+    einreicherButton->setEnabled(editierbar);
+    if (editierbar)
+        connect(einreicherButton, &QPushButton::clicked, this, &BildBearbeitenDialog::waehleEinreicher);
     grid->addWidget(BildWidgetFactory::createWettbewerbsTeilnahmeLabel(), 1, 0);
     grid->addWidget(einreicherEdit, 1, 1, 1, 2);
     grid->addWidget(einreicherButton, 1, 3);

@@ -78,6 +78,7 @@ private slots:
     void rotiereBildGegenUhrzeigersinn();
     void rotiereBildImUhrzeigersinn();
     void waehleBild();
+    void waehleEinreicher();
     void waehleSparte();
     void aktualisiereBildNummer();
 

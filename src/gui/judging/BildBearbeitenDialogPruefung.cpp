@@ -9,7 +9,7 @@
 #include "DialogSeam.h"
 #include "GuardedCall.h"
 #include "JudgingSupport.h"
-#include "Umlaute.h"
+#include "ArchiveHelper.h"
 #include "Wettbewerb.h"
 
 #include <QDir>
@@ -88,7 +88,7 @@ void BildBearbeitenDialog::waehleBild()
                 bindeBildDaten();
             }
             bildDaten->setDaten(bytes);
-            bildDaten->setDateiname(ersetzeUmlaute(name));
+            bildDaten->setDateiname(ArchiveHelper::replaceUmlauts(name));
             zeigeAnzeige();
             bildMapper->load();
         }

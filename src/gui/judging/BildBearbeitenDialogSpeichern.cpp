@@ -14,9 +14,10 @@
 #include "GuardedCall.h"
 #include "JudgingSupport.h"
 #include "Mitglied.h"
+#include "MitgliederSucheDialog.h"
 #include "PersistenceException.h"
 #include "Sparte.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "WTNachWettbewerbSearchModel.h"
 #include "Wertung.h"
 #include "WertungController.h"
@@ -27,6 +28,7 @@
 #include "WettbewerbsTeilnahmeController.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -85,47 +87,37 @@ bool BildBearbeitenDialog::speichereBild()
 {
     log(QStringLiteral("Aufruf von Speichere Bild, Bild schon in DB: ") + (bild->hasId() ? QStringLiteral("1")
                                                                                          : QStringLiteral("0")));
-    // A rolled-back save leaves the objects as they were, so that the next attempt inserts again.
-    const bool bildHatteId = bild->hasId();
-    const bool datenHattenId = bildDaten && bildDaten->hasId();
-    const bool bildHatteDaten = bild->hasBildDaten();
-    const qlonglong alteDatenId = bildHatteDaten ? bild->getBildDaten() : 0;
     std::unique_ptr<Wertung> wertung;
+    // A rolled-back save forgets the ids it gave, so that the next attempt inserts again.
+    std::vector<Persistent *> neu{bild.get()};
+    if (bildDaten)
+        neu.push_back(bildDaten.get());
     try {
-        TransactionGuard guard(ctx);
-        if (bildDaten) {
-            BildDatenController().save(ctx, bildDaten.get());
-            ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("BildDaten eingefuegt, mit id ") + idText(bildDaten.get()));
-            bild->setBildDaten(bildDaten->getId());
-        }
-        BildController().save(ctx, bild.get());
-        ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("Bild eingefuegt, mit id ") + idText(bild.get()));
-        if (spaeteWertung) {
-            // Appended behind the highest position of the round; a row without one counts as -1.
-            std::vector<Wertung *> vorhandene = WertungController().findByDurchgang(ctx, spaeteWertung.get());
-            OwnedRows<Wertung> vorhandeneGuard(vorhandene);
-            int hoechste = -1;
-            for (Wertung *w : vorhandene)
-                hoechste = std::max(hoechste, w->hasPositionImDurchgang() ? w->getPositionImDurchgang() : -1);
-            wertung = std::make_unique<Wertung>();
-            wertung->setDurchgang(spaeteWertung->getId());
-            wertung->setPositionImDurchgang(hoechste + 1);
-            wertung->setBild(bild->getId());
-            WertungController().save(ctx, wertung.get());
-            WertungsHelper::legeEinzelWertungenAn(ctx, wertung.get(), wettbewerb, sparte.get());
-        }
-        ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("Wertung eingefuegt, mit id ") + idText(wertung.get()));
-        guard.commit();
+        inEinerTransaktion(ctx, QStringLiteral("Bild"), kOrt, neu, [&] {
+            if (bildDaten) {
+                BildDatenController().save(ctx, bildDaten.get());
+                ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("BildDaten eingefuegt, mit id ") + idText(bildDaten.get()));
+                bild->setBildDaten(bildDaten->getId());
+            }
+            BildController().save(ctx, bild.get());
+            ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("Bild eingefuegt, mit id ") + idText(bild.get()));
+            if (spaeteWertung) {
+                // Appended behind the highest position of the round; a row without one counts as -1.
+                std::vector<Wertung *> vorhandene = WertungController().findByDurchgang(ctx, spaeteWertung.get());
+                OwnedRows<Wertung> vorhandeneGuard(vorhandene);
+                int hoechste = -1;
+                for (Wertung *w : vorhandene)
+                    hoechste = std::max(hoechste, w->hasPositionImDurchgang() ? w->getPositionImDurchgang() : -1);
+                wertung = std::make_unique<Wertung>();
+                wertung->setDurchgang(spaeteWertung->getId());
+                wertung->setPositionImDurchgang(hoechste + 1);
+                wertung->setBild(bild->getId());
+                WertungController().save(ctx, wertung.get());
+                WertungsHelper::legeEinzelWertungenAn(ctx, wertung.get(), wettbewerb, sparte.get());
+            }
+            ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("Wertung eingefuegt, mit id ") + idText(wertung.get()));
+        });
     } catch (const PersistenceException &e) {
-        if (!bildHatteId)
-            bild->setIdNull();
-        if (bildDaten && !datenHattenId)
-            bildDaten->setIdNull();
-        if (bildHatteDaten)
-            bild->setBildDaten(alteDatenId);
-        else
-            bild->setBildDatenNull();
-        logShownError(ctx, kOrt, e.getTitle(), e.getText());
         zeigePersistenceException(this, e);
         return false;
     }
@@ -135,6 +127,24 @@ bool BildBearbeitenDialog::speichereBild()
     }
     gespeicherteBilder.emplace_back(bild->clone());
     return true;
+}
+
+void BildBearbeitenDialog::waehleEinreicher()
+{
+    runGuarded(this, ctx, kOrt, [&] {
+        log(QStringLiteral("Aufruf von Waehle Einreicher"));
+        // Only the competition's participants are offered.
+        std::set<qlonglong> teilnehmer;
+        if (wettbewerb) {
+            std::vector<WettbewerbsTeilnahme *> teilnahmen = WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb);
+            OwnedRows<WettbewerbsTeilnahme> teilnahmenGuard(teilnahmen);
+            for (WettbewerbsTeilnahme *teilnahme : teilnahmen) {
+                if (teilnahme->hasMitglied())
+                    teilnehmer.insert(teilnahme->getMitglied());
+            }
+        }
+        uebernehmeEinreicher(MitgliederSucheDialog::waehleMitglied(this, ctx, nullptr, teilnehmer));
+    });
 }
 
 void BildBearbeitenDialog::uebernehmeEinreicher(Mitglied *mitglied)

@@ -1,6 +1,8 @@
 #include "BilderSucheWidget.h"
 
 #include "BildWidgetFactory.h"
+#include "CodeValueComboBox.h"
+#include "MitgliedAttributeWidgetFactory.h"
 #include "BilderListeJoinController.h"
 #include "BilderListeJoinModel.h"
 #include "BilderListeJoinSearchModel.h"
@@ -10,7 +12,6 @@
 #include "QueryConditionStrategy.h"
 #include "Wettbewerb.h"
 
-#include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,19 +87,19 @@ QWidget *BilderSucheWidget::erzeugeFormular()
     mapper->addMapping(sparteFeld, R::sparteName);
     paar(0, 1, BildWidgetFactory::createSparteLabel(), sparteFeld);
 
-    // The member criteria take the member fields of the club windows, which come later: until
-    // then they stay off.
-    const auto mitgliedFeld = [&](int zeile, int spalte, const QString &text) {
-        QLineEdit *feld = erzeugeLineEdit(false);
-        feld->setEnabled(false);
-        paar(zeile, spalte, erzeugeLabel(text), feld);
-    };
-    mitgliedFeld(1, 0, tr("Vorname"));
-    mitgliedFeld(1, 1, tr("Nachname"));
-    mitgliedFeld(2, 0, tr("Gesamte Mitgliedsnummer"));
-    auto *jugend = new QComboBox();
-    jugend->setEnabled(false);
-    paar(2, 1, erzeugeLabel(tr("Jugend")), jugend);
+    using M = MitgliedAttributeWidgetFactory;
+    QLineEdit *vorname = M::createVornameEditor(true);
+    mapper->addMapping(vorname, R::mitgliedVorname);
+    paar(1, 0, M::createVornameLabel(), vorname);
+    QLineEdit *nachname = M::createNachnameEditor(true);
+    mapper->addMapping(nachname, R::mitgliedNachname);
+    paar(1, 1, M::createNachnameLabel(), nachname);
+    QLineEdit *nummer = M::createMitgliedsNummerKomplettSuchEditor(true);
+    mapper->addMapping(nummer, R::mitgliedMitgliedsNummerKomplett);
+    paar(2, 0, M::createMitgliedsNummerKomplettLabel(), nummer);
+    CodeValueComboBox *jugend = M::createJugendEditor(ctx, true);
+    mapper->addMapping(jugend, R::mitgliedJugend, "codeValueId");
+    paar(2, 1, M::createJugendLabel(), jugend);
 
     QLineEdit *titel = BildWidgetFactory::createTitelEditor(true);
     mapper->addMapping(titel, R::bildTitel);

@@ -27,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -122,7 +123,8 @@ BilderWertungsDialog::BilderWertungsDialog(QWidget *parent, DatabaseContext *ctx
     knopfLayout->addStretch();
     const auto knopf = [&](const QString &text, void (BilderWertungsDialog::*slot)()) {
         auto *button = new QPushButton(text);
-        button->setFixedWidth(150);
+        // 150 pixels, or what the caption needs in the font at hand.
+        button->setFixedWidth(std::max(150, button->sizeHint().width()));
         knopfLayout->addWidget(button, 2);
         connect(button, &QPushButton::clicked, this, slot);
     };
@@ -138,6 +140,12 @@ BilderWertungsDialog::BilderWertungsDialog(QWidget *parent, DatabaseContext *ctx
     log(7, QStringLiteral("Oeffne BilderWertungsDialog"));
     setLayout(layout);
     aktualisiereMiniAnsicht();
+}
+
+BilderWertungsDialog::~BilderWertungsDialog()
+{
+    // The list empties itself as it goes, after the mini view: it must not update it then.
+    disconnect(liste->getSelectionModel(), nullptr, this, nullptr);
 }
 
 void BilderWertungsDialog::log(int level, const QString &text)

@@ -40,6 +40,7 @@ public:
     // The score rows of the pictures of the club's members.
     BilderWertungsDialog(DatabaseContext *ctx, VereinsKombinationsWertungsListeJoinModel *zeile,
                          Wettbewerb *wettbewerb, BilderCache *cache);
+    ~BilderWertungsDialog() override;
 
     WertungsListe *gibListe() const;
     BildAnzeigeWidget *gibMiniAnsicht() const;

@@ -1,5 +1,6 @@
 #include "ErgebnisHelper.h"
 
+#include "Besitz.h"
 #include "BildController.h"
 #include "Bild.h"
 #include "BilderNachWettbewerbJoinController.h"
@@ -74,21 +75,23 @@ struct ErgebnisCodes
     qlonglong abrundenJa;
 };
 
-// What tells the four kinds apart: their controller and the word of their log lines.
+// What tells the four kinds apart: their controller, the word of their own log lines and the
+// word of the results tab's lines.
 template <class Entity, class Controller>
 struct Art
 {
     using Objekt = Entity;
     using Steuerung = Controller;
     const char *wort;
+    const char *tabWort;
 };
 
-const Art<TeilnehmerWertung, TeilnehmerWertungController> kTeilnehmer{"Teilnehmer-Wertungen"};
+const Art<TeilnehmerWertung, TeilnehmerWertungController> kTeilnehmer{"Teilnehmer-Wertungen", "Teilnehmerwertungen"};
 const Art<TeilnehmerKombinationsWertung, TeilnehmerKombinationsWertungController> kTeilnehmerKombination{
-    "TeilnehmerKombinationsWertungen"};
-const Art<VereinsWertung, VereinsWertungController> kVereine{"Vereins-Wertungen"};
+    "TeilnehmerKombinationsWertungen", "TeilnehmerKombinationsWertungen"};
+const Art<VereinsWertung, VereinsWertungController> kVereine{"Vereins-Wertungen", "VereinsWertungen"};
 const Art<VereinsKombinationsWertung, VereinsKombinationsWertungController> kVereinsKombination{
-    "VereinsKombinationsWertungen"};
+    "VereinsKombinationsWertungen", "VereinsKombinationsWertungen"};
 
 template <class A>
 bool existieren(DatabaseContext *context, Wettbewerb *wettbewerb, const A &)
@@ -127,24 +130,36 @@ void schreibe(DatabaseContext *context, const std::vector<typename A::Objekt *> 
     log(context, 8, QStringLiteral("... Schreiben von ") + anzahl + QStringLiteral(" ") + wort + QStringLiteral(" beendet."));
 }
 
-template <class T>
-std::vector<T *> roh(const std::vector<std::unique_ptr<T>> &objekte)
+// One kind as the results tab runs it: the competition's old rows go, the new ones of both age
+// classes are computed (the later kinds from the rows just written) and written, adults first.
+template <class A, class Berechne>
+void ersetze(DatabaseContext *context, Wettbewerb *wettbewerb, const A &art,
+             std::vector<std::unique_ptr<typename A::Objekt>> &erwachsene,
+             std::vector<std::unique_ptr<typename A::Objekt>> &jugend, Berechne berechne)
 {
-    std::vector<T *> zeiger;
-    zeiger.reserve(objekte.size());
-    for (const auto &objekt : objekte)
-        zeiger.push_back(objekt.get());
-    return zeiger;
+    const QString wort = QString::fromLatin1(art.tabWort);
+    auto tabLog = [context](const QString &text) {
+        context->log(QStringLiteral("Wertung"), QStringLiteral("WettbewerbErgebnisWidget"), 5, text);
+    };
+    if (existieren(context, wettbewerb, art)) {
+        tabLog(QStringLiteral("Es sind bereits ") + wort + QStringLiteral(" auf der Datenbank, diese werden vorher gelöscht"));
+        loesche(context, wettbewerb, art);
+    }
+    erwachsene = besitze(berechne(false));
+    jugend = besitze(berechne(true));
+    tabLog(QStringLiteral("Es wurden ") + zahl(qlonglong(erwachsene.size())) + QStringLiteral(" ") + wort +
+           QStringLiteral(" fuer Erwachsene neu berechnet"));
+    tabLog(QStringLiteral("Es wurden ") + zahl(qlonglong(jugend.size())) + QStringLiteral(" ") + wort +
+           QStringLiteral(" fuer Jugendliche neu berechnet"));
+    schreibe(context, roh(erwachsene), art);
+    schreibe(context, roh(jugend), art);
 }
 
-template <class T>
-std::vector<std::unique_ptr<T>> besitze(std::vector<T *> objekte)
+// Whether the category counts in the combination: one of the competition's, flagged so.
+bool zaehltInKombination(const std::map<qlonglong, std::unique_ptr<Sparte>> &sparten, qlonglong sparte)
 {
-    std::vector<std::unique_ptr<T>> besessen;
-    besessen.reserve(objekte.size());
-    for (T *objekt : objekte)
-        besessen.emplace_back(objekt);
-    return besessen;
+    const auto it = sparten.find(sparte);
+    return it != sparten.end() && it->second->hasInKombinationVerwendet() && it->second->getInKombinationVerwendet();
 }
 
 // Sum of the best n of the values (all when there are fewer); 0 when n is below 1.
@@ -256,71 +271,29 @@ void ErgebnisHelper::schreibeVereinsKombinationsWertungen(DatabaseContext *conte
 Ergebnisse ErgebnisHelper::berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb)
 {
     const ErgebnisCodes codes(context);
-    Ergebnisse ergebnisse;
-    // The results tab's own lines.
-    auto tabLog = [context](const QString &text) {
-        context->log(QStringLiteral("Wertung"), QStringLiteral("WettbewerbErgebnisWidget"), 5, text);
-    };
-    auto zaehle = [&tabLog](std::size_t erwachsene, std::size_t jugend, const QString &wort) {
-        tabLog(QStringLiteral("Es wurden ") + zahl(qlonglong(erwachsene)) + QStringLiteral(" ") + wort +
-               QStringLiteral(" fuer Erwachsene neu berechnet"));
-        tabLog(QStringLiteral("Es wurden ") + zahl(qlonglong(jugend)) + QStringLiteral(" ") + wort +
-               QStringLiteral(" fuer Jugendliche neu berechnet"));
-    };
-    auto vorherLoeschen = [&](bool vorhanden, const QString &wort, const std::function<void()> &loeschen) {
-        if (!vorhanden)
-            return;
-        tabLog(QStringLiteral("Es sind bereits ") + wort + QStringLiteral(" auf der Datenbank, diese werden vorher gelöscht"));
-        loeschen();
-    };
-
+    Ergebnisse e;
+    auto klasse = [&codes](bool jugend) { return jugend ? codes.jugendJa : codes.jugendNein; };
     inEinerTransaktion(context, kKategorie, kOrt, [&] {
-        vorherLoeschen(existierenTeilnehmerWertungen(context, wettbewerb), QStringLiteral("Teilnehmerwertungen"),
-                       [&] { loescheTeilnehmerWertungen(context, wettbewerb); });
-        ergebnisse.teilnehmerErwachsene = besitze(berechneTeilnehmerWertungen(context, wettbewerb, codes.jugendNein));
-        ergebnisse.teilnehmerJugend = besitze(berechneTeilnehmerWertungen(context, wettbewerb, codes.jugendJa));
-        zaehle(ergebnisse.teilnehmerErwachsene.size(), ergebnisse.teilnehmerJugend.size(),
-               QStringLiteral("Teilnehmerwertungen"));
-        schreibeTeilnehmerWertungen(context, roh(ergebnisse.teilnehmerErwachsene));
-        schreibeTeilnehmerWertungen(context, roh(ergebnisse.teilnehmerJugend));
-
-        vorherLoeschen(existierenTeilnehmerKombinationsWertungen(context, wettbewerb),
-                       QStringLiteral("TeilnehmerKombinationsWertungen"),
-                       [&] { loescheTeilnehmerKombinationsWertungen(context, wettbewerb); });
-        ergebnisse.teilnehmerKombinationErwachsene = besitze(berechneTeilnehmerKombinationsWertungen(
-            context, wettbewerb, roh(ergebnisse.teilnehmerErwachsene), codes.jugendNein));
-        ergebnisse.teilnehmerKombinationJugend = besitze(berechneTeilnehmerKombinationsWertungen(
-            context, wettbewerb, roh(ergebnisse.teilnehmerJugend), codes.jugendJa));
-        zaehle(ergebnisse.teilnehmerKombinationErwachsene.size(), ergebnisse.teilnehmerKombinationJugend.size(),
-               QStringLiteral("TeilnehmerKombinationsWertungen"));
-        schreibeTeilnehmerKombinationsWertungen(context, roh(ergebnisse.teilnehmerKombinationErwachsene));
-        schreibeTeilnehmerKombinationsWertungen(context, roh(ergebnisse.teilnehmerKombinationJugend));
-
-        vorherLoeschen(existierenVereinsWertungen(context, wettbewerb), QStringLiteral("VereinsWertungen"),
-                       [&] { loescheVereinsWertungen(context, wettbewerb); });
-        ergebnisse.vereineErwachsene = besitze(
-            berechneVereinsWertungen(context, wettbewerb, roh(ergebnisse.teilnehmerErwachsene), codes.jugendNein));
-        ergebnisse.vereineJugend =
-            besitze(berechneVereinsWertungen(context, wettbewerb, roh(ergebnisse.teilnehmerJugend), codes.jugendJa));
-        zaehle(ergebnisse.vereineErwachsene.size(), ergebnisse.vereineJugend.size(), QStringLiteral("VereinsWertungen"));
-        schreibeVereinsWertungen(context, roh(ergebnisse.vereineErwachsene));
-        schreibeVereinsWertungen(context, roh(ergebnisse.vereineJugend));
-
-        vorherLoeschen(existierenVereinsKombinationsWertungen(context, wettbewerb),
-                       QStringLiteral("VereinsKombinationsWertungen"),
-                       [&] { loescheVereinsKombinationsWertungen(context, wettbewerb); });
-        ergebnisse.vereinsKombinationErwachsene = besitze(berechneVereinsKombinationsWertungen(
-            context, wettbewerb, roh(ergebnisse.vereineErwachsene), codes.jugendNein));
-        ergebnisse.vereinsKombinationJugend = besitze(
-            berechneVereinsKombinationsWertungen(context, wettbewerb, roh(ergebnisse.vereineJugend), codes.jugendJa));
-        zaehle(ergebnisse.vereinsKombinationErwachsene.size(), ergebnisse.vereinsKombinationJugend.size(),
-               QStringLiteral("VereinsKombinationsWertungen"));
-        schreibeVereinsKombinationsWertungen(context, roh(ergebnisse.vereinsKombinationErwachsene));
-        schreibeVereinsKombinationsWertungen(context, roh(ergebnisse.vereinsKombinationJugend));
-
+        ersetze(context, wettbewerb, kTeilnehmer, e.teilnehmerErwachsene, e.teilnehmerJugend, [&](bool jugend) {
+            return berechneTeilnehmerWertungen(context, wettbewerb, klasse(jugend));
+        });
+        ersetze(context, wettbewerb, kTeilnehmerKombination, e.teilnehmerKombinationErwachsene,
+                e.teilnehmerKombinationJugend, [&](bool jugend) {
+                    return berechneTeilnehmerKombinationsWertungen(
+                        context, wettbewerb, roh(jugend ? e.teilnehmerJugend : e.teilnehmerErwachsene), klasse(jugend));
+                });
+        ersetze(context, wettbewerb, kVereine, e.vereineErwachsene, e.vereineJugend, [&](bool jugend) {
+            return berechneVereinsWertungen(context, wettbewerb, roh(jugend ? e.teilnehmerJugend : e.teilnehmerErwachsene),
+                                            klasse(jugend));
+        });
+        ersetze(context, wettbewerb, kVereinsKombination, e.vereinsKombinationErwachsene, e.vereinsKombinationJugend,
+                [&](bool jugend) {
+                    return berechneVereinsKombinationsWertungen(
+                        context, wettbewerb, roh(jugend ? e.vereineJugend : e.vereineErwachsene), klasse(jugend));
+                });
         berechneAnnahmen(context, wettbewerb);
     });
-    return ergebnisse;
+    return e;
 }
 
 bool ErgebnisHelper::istJugend(DatabaseContext *context, Wettbewerb *wettbewerb, TeilnehmerErgebnisJoinModel *zeile)
@@ -498,16 +471,11 @@ ErgebnisHelper::berechneTeilnehmerKombinationsWertungen(DatabaseContext *context
         if (sparte->hasId())
             sparten[sparte->getId()] = std::move(besessen);
     }
-    auto inKombination = [&sparten](qlonglong id) {
-        const auto it = sparten.find(id);
-        return it != sparten.end() && it->second->hasInKombinationVerwendet() &&
-               it->second->getInKombinationVerwendet();
-    };
 
     std::multimap<qlonglong, TeilnehmerWertung *> kombinationsErgebnisse;
     std::set<qlonglong> teilnehmer;
     for (TeilnehmerWertung *wertung : teilnehmerWertungen) {
-        if (!wertung->hasSparte() || !inKombination(wertung->getSparte()))
+        if (!wertung->hasSparte() || !zaehltInKombination(sparten, wertung->getSparte()))
             continue;
         kombinationsErgebnisse.emplace(wertung->getWettbewerbsTeilnahme(), wertung);
         teilnehmer.insert(wertung->getWettbewerbsTeilnahme());
@@ -619,11 +587,7 @@ ErgebnisHelper::berechneVereinsKombinationsWertungen(DatabaseContext *context, W
         int summe = 0;
         int anzahl = 0;
         for (VereinsWertung *wertung : wertungen) {
-            if (!wertung->hasSparte())
-                continue;
-            const auto it = sparten.find(wertung->getSparte());
-            if (it == sparten.end() || !it->second->hasInKombinationVerwendet() ||
-                !it->second->getInKombinationVerwendet())
+            if (!wertung->hasSparte() || !zaehltInKombination(sparten, wertung->getSparte()))
                 continue;
             summe += wertung->hasPunkte() ? wertung->getPunkte() : 0;
             ++anzahl;

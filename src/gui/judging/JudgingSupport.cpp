@@ -7,6 +7,8 @@
 #include "EinzelWertungsAuswahlSearchModel.h"
 #include "QueryConditionStrategy.h"
 #include "SQLText.h"
+#include "Wertung.h"
+#include "WertungController.h"
 
 #include <QString>
 #include <QVariant>
@@ -40,4 +42,21 @@ std::vector<EinzelWertung *> einzelWertungenDesDurchgangs(DatabaseContext *ctx, 
     kriterien.setWertung(durchgang->getId());
     std::map<int, QueryConditionStrategy *> strategien{{kWertungKriterium, new WertungImDurchgangStrategy}};
     return EinzelWertungController().search(ctx, &kriterien, strategien);
+}
+
+ZeilenDesDurchgangs::ZeilenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang)
+    : wertungen(WertungController().findByDurchgang(ctx, durchgang))
+{
+    try {
+        einzelWertungen = einzelWertungenDesDurchgangs(ctx, durchgang);
+    } catch (...) {
+        OwnedRows<Wertung> verwerfen(wertungen);
+        throw;
+    }
+}
+
+ZeilenDesDurchgangs::~ZeilenDesDurchgangs()
+{
+    OwnedRows<Wertung> w(wertungen);
+    OwnedRows<EinzelWertung> e(einzelWertungen);
 }

@@ -21,7 +21,7 @@
 #include "KeyboardManager.h"
 #include "Sparte.h"
 #include "SparteController.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
 #include "WertungsHelper.h"
@@ -393,25 +393,23 @@ void VollbildWertungsDialog::verarbeiteTastendruck(qlonglong device, int number)
         zeile->setEinzelWertungBewertung(number);
         std::unique_ptr<EinzelWertung> einzelWertung(EinzelwertungenMitgliederJoinController::extractEinzelWertung(zeile));
         // A rolled-back key press leaves the shown total as it is stored.
-        const bool hatteSumme = gezeigteWertung && gezeigteWertung->hasBewertung();
-        const int alteSumme = hatteSumme ? gezeigteWertung->getBewertung() : 0;
-        const bool bildHatteSumme = gezeigtesBild && gezeigtesBild->hasBewertung();
-        const int alteBildSumme = bildHatteSumme ? gezeigtesBild->getBewertung() : 0;
+        const GemerkteBewertung<Wertung> wertungVorher(gezeigteWertung);
+        const GemerkteBewertung<Bild> bildVorher(gezeigtesBild.get());
         try {
             // The juror's score, the picture's total and the picture are stored together or not at all.
-            TransactionGuard guard(ctx);
-            EinzelWertungController().save(ctx, einzelWertung.get());
-            reagiereAufEinzelWertung(false);
-            guard.commit();
+            inEinerTransaktion(ctx, QStringLiteral("Wertung"), kOrt, [&] {
+                EinzelWertungController().save(ctx, einzelWertung.get());
+                reagiereAufEinzelWertung(false);
+            });
         } catch (...) {
-            if (gezeigteWertung && hatteSumme)
-                gezeigteWertung->setBewertung(alteSumme);
-            else if (gezeigteWertung)
-                gezeigteWertung->setBewertungNull();
-            if (gezeigtesBild && bildHatteSumme)
-                gezeigtesBild->setBewertung(alteBildSumme);
-            else if (gezeigtesBild)
-                gezeigtesBild->setBewertungNull();
+            wertungVorher.zurueck();
+            bildVorher.zurueck();
+            // The list shows what is stored, so that a confirmation never sums a score that was
+            // rolled back; the first failure is the one shown.
+            try {
+                aktualisiereEinzelwertungsListe();
+            } catch (...) {
+            }
             throw;
         }
         return;

@@ -11,7 +11,7 @@
 #include "EinzelWertungController.h"
 #include "JudgingSupport.h"
 #include "Sparte.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
 
@@ -164,10 +164,10 @@ void WertungsHelper::oeffneBeendetenDurchgang(DatabaseContext *ctx, Durchgang *d
     const qlonglong alterStatus = durchgang->hasStatus() ? durchgang->getStatus() : 0;
     const bool hatteStatus = durchgang->hasStatus();
     try {
-        TransactionGuard guard(ctx);
-        setzeBewertungenZurueck(ctx, durchgang);
-        setzeWirdJuriert(ctx, durchgang);
-        guard.commit();
+        inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+            setzeBewertungenZurueck(ctx, durchgang);
+            setzeWirdJuriert(ctx, durchgang);
+        });
     } catch (...) {
         // The rolled-back status is the stored one again.
         if (hatteStatus)
@@ -229,36 +229,28 @@ void WertungsHelper::setzeZufallsStartwert(quint32 startwert)
 
 void WertungsHelper::setzeBewertungenZurueck(DatabaseContext *ctx, Durchgang *durchgang)
 {
-    std::vector<Wertung *> wertungen = WertungController().findByDurchgang(ctx, durchgang);
-    OwnedRows<Wertung> wertungenGuard(wertungen);
-    std::vector<EinzelWertung *> einzelWertungen = einzelWertungenDesDurchgangs(ctx, durchgang);
-    OwnedRows<EinzelWertung> einzelGuard(einzelWertungen);
-
-    TransactionGuard guard(ctx);
-    EinzelWertungController einzelController;
-    for (EinzelWertung *einzelWertung : einzelWertungen) {
-        einzelWertung->setBewertungNull();
-        einzelController.save(ctx, einzelWertung);
-    }
-    WertungController wertungController;
-    for (Wertung *wertung : wertungen) {
-        wertung->setBewertungNull();
-        wertungController.save(ctx, wertung);
-    }
-    guard.commit();
+    ZeilenDesDurchgangs zeilen(ctx, durchgang);
+    inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+        EinzelWertungController einzelController;
+        for (EinzelWertung *einzelWertung : zeilen.einzelWertungen) {
+            einzelWertung->setBewertungNull();
+            einzelController.save(ctx, einzelWertung);
+        }
+        WertungController wertungController;
+        for (Wertung *wertung : zeilen.wertungen) {
+            wertung->setBewertungNull();
+            wertungController.save(ctx, wertung);
+        }
+    });
 }
 
 void WertungsHelper::loescheWertungen(DatabaseContext *ctx, Durchgang *durchgang)
 {
-    std::vector<Wertung *> wertungen = WertungController().findByDurchgang(ctx, durchgang);
-    OwnedRows<Wertung> wertungenGuard(wertungen);
-    std::vector<EinzelWertung *> einzelWertungen = einzelWertungenDesDurchgangs(ctx, durchgang);
-    OwnedRows<EinzelWertung> einzelGuard(einzelWertungen);
-
-    TransactionGuard guard(ctx);
-    EinzelWertungController().removeAll(ctx, einzelWertungen);
-    WertungController().removeAll(ctx, wertungen);
-    guard.commit();
+    ZeilenDesDurchgangs zeilen(ctx, durchgang);
+    inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+        EinzelWertungController().removeAll(ctx, zeilen.einzelWertungen);
+        WertungController().removeAll(ctx, zeilen.wertungen);
+    });
 }
 
 std::vector<Wertung *> WertungsHelper::filtereWertungen(DatabaseContext *ctx, std::vector<Wertung *> wertungen,

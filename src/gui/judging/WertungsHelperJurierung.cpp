@@ -25,7 +25,7 @@
 #include "SparteController.h"
 #include "SpartenJurierung.h"
 #include "SpartenJurierungController.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
 #include "Wettbewerb.h"
@@ -141,22 +141,22 @@ void WertungsHelper::starteDurchgang(DatabaseContext *ctx, Wettbewerb *wettbewer
 
     const qlonglong alterStatus = durchgang->getStatus();
     try {
-        TransactionGuard guard(ctx);
-        EinzelWertungController controller;
-        for (Wertung *wertung : wertungen) {
-            log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
-            for (JuriertBeiPersonJoinModel *juror : juroren) {
-                if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
-                    continue;
-                EinzelWertung neu;
-                neu.setWertung(wertung->getId());
-                neu.setJuror(juror->getJuriertBeiId());
-                controller.save(ctx, &neu);
+        inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+            EinzelWertungController controller;
+            for (Wertung *wertung : wertungen) {
+                log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
+                for (JuriertBeiPersonJoinModel *juror : juroren) {
+                    if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
+                        continue;
+                    EinzelWertung neu;
+                    neu.setWertung(wertung->getId());
+                    neu.setJuror(juror->getJuriertBeiId());
+                    controller.save(ctx, &neu);
+                }
+                log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
             }
-            log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
-        }
-        setzeWirdJuriert(ctx, durchgang);
-        guard.commit();
+            setzeWirdJuriert(ctx, durchgang);
+        });
     } catch (...) {
         durchgang->setStatus(alterStatus);
         throw;
@@ -180,16 +180,16 @@ void WertungsHelper::legeEinzelWertungenAn(DatabaseContext *ctx, Wertung *wertun
             vorhandeneJuroren.insert(einzelWertung->getJuror());
         delete einzelWertung;
     }
-    TransactionGuard guard(ctx);
-    for (JuriertBeiPersonJoinModel *juror : juroren) {
-        if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
-            continue;
-        EinzelWertung neu;
-        neu.setWertung(wertung->getId());
-        neu.setJuror(juror->getJuriertBeiId());
-        controller.save(ctx, &neu);
-    }
-    guard.commit();
+    inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+        for (JuriertBeiPersonJoinModel *juror : juroren) {
+            if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
+                continue;
+            EinzelWertung neu;
+            neu.setWertung(wertung->getId());
+            neu.setJuror(juror->getJuriertBeiId());
+            controller.save(ctx, &neu);
+        }
+    });
     log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
 }
 
@@ -225,7 +225,8 @@ bool WertungsHelper::sindAlleBewertet(const std::vector<EinzelwertungsAnzeigeJoi
 void WertungsHelper::aktualisiereGesamtwertung(DatabaseContext *ctx, Wertung *wertung, Bild *bild,
                                                const std::vector<EinzelwertungsAnzeigeJoinModel *> &einzelWertungen)
 {
-    const QString bildId = bild->hasId() ? QString::number(bild->getId()) : QStringLiteral("(ohne Id)");
+    // A picture that could not be read keeps no total, the score row all the same.
+    const QString bildId = bild && bild->hasId() ? QString::number(bild->getId()) : QStringLiteral("(ohne Id)");
     log(ctx, 6, QStringLiteral("Aktualisiere Gesamtwertung von Bild ") + bildId);
     int summe = 0;
     for (EinzelwertungsAnzeigeJoinModel *zeile : einzelWertungen) {
@@ -233,26 +234,20 @@ void WertungsHelper::aktualisiereGesamtwertung(DatabaseContext *ctx, Wertung *we
             summe += zeile->getEinzelWertungBewertung();
     }
     // A failed write leaves the objects as they are stored.
-    const bool wertungHatte = wertung->hasBewertung();
-    const int wertungAlt = wertungHatte ? wertung->getBewertung() : 0;
-    const bool bildHatte = bild->hasBewertung();
-    const int bildAlt = bildHatte ? bild->getBewertung() : 0;
+    const GemerkteBewertung<Wertung> wertungVorher(wertung);
+    const GemerkteBewertung<Bild> bildVorher(bild);
     try {
-        TransactionGuard guard(ctx);
-        wertung->setBewertung(summe);
-        bild->setBewertung(summe);
-        WertungController().save(ctx, wertung);
-        BildController().save(ctx, bild);
-        guard.commit();
+        inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+            wertung->setBewertung(summe);
+            WertungController().save(ctx, wertung);
+            if (bild) {
+                bild->setBewertung(summe);
+                BildController().save(ctx, bild);
+            }
+        });
     } catch (...) {
-        if (wertungHatte)
-            wertung->setBewertung(wertungAlt);
-        else
-            wertung->setBewertungNull();
-        if (bildHatte)
-            bild->setBewertung(bildAlt);
-        else
-            bild->setBewertungNull();
+        wertungVorher.zurueck();
+        bildVorher.zurueck();
         throw;
     }
     log(ctx, 6, QStringLiteral("Gesamtwertung von Bild ") + bildId + QStringLiteral(" aktualisiert, neue Summe ist ")

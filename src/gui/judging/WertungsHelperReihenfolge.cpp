@@ -21,7 +21,7 @@
 #include "Sorting.h"
 #include "Sparte.h"
 #include "SparteController.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
 #include "Wettbewerb.h"
@@ -199,26 +199,26 @@ void WertungsHelper::generiereReihenfolge(DatabaseContext *ctx, Wettbewerb *wett
     const bool hatteFlag = durchgang->hasReihenfolgeGeneriert();
     const bool altesFlag = hatteFlag && durchgang->getReihenfolgeGeneriert();
     try {
-        TransactionGuard guard(ctx);
-        // A new order replaces the old one: its score rows never stay beside the new ones.
-        loescheWertungen(ctx, durchgang);
-        log(ctx, 4, QStringLiteral("  Sortierung beendet, lege nun Wertungen und Einzelwertungen an..."));
-        WertungController controller;
-        int position = 0;
-        for (BilderNachWettbewerbJoinModel *bild : reihenfolge) {
-            Wertung wertung;
-            wertung.setDurchgang(durchgang->getId());
-            wertung.setBild(bild->getBildId());
-            wertung.setPositionImDurchgang(++position);
-            const QString titel = bild->hasBildTitel() ? bild->getBildTitel()
-                                                      : QCoreApplication::translate("WertungsHelper", "(kein Titel)");
-            std::printf("Setze Bild %s an Position %d\n", titel.toUtf8().constData(), position);
-            controller.save(ctx, &wertung);
-        }
-        log(ctx, 4, QStringLiteral("  ... Anlegen beendet."));
-        durchgang->setReihenfolgeGeneriert(true);
-        DurchgangController().save(ctx, durchgang);
-        guard.commit();
+        inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
+            // A new order replaces the old one: its score rows never stay beside the new ones.
+            loescheWertungen(ctx, durchgang);
+            log(ctx, 4, QStringLiteral("  Sortierung beendet, lege nun Wertungen und Einzelwertungen an..."));
+            WertungController controller;
+            int position = 0;
+            for (BilderNachWettbewerbJoinModel *bild : reihenfolge) {
+                Wertung wertung;
+                wertung.setDurchgang(durchgang->getId());
+                wertung.setBild(bild->getBildId());
+                wertung.setPositionImDurchgang(++position);
+                const QString titel = bild->hasBildTitel() ? bild->getBildTitel()
+                                                          : QCoreApplication::translate("WertungsHelper", "(kein Titel)");
+                std::printf("Setze Bild %s an Position %d\n", titel.toUtf8().constData(), position);
+                controller.save(ctx, &wertung);
+            }
+            log(ctx, 4, QStringLiteral("  ... Anlegen beendet."));
+            durchgang->setReihenfolgeGeneriert(true);
+            DurchgangController().save(ctx, durchgang);
+        });
     } catch (...) {
         if (hatteFlag)
             durchgang->setReihenfolgeGeneriert(altesFlag);

@@ -6,6 +6,7 @@
 #include "DialogSeam.h"
 #include "ErgebnisHelper.h"
 #include "ErgebnisListen.h"
+#include "ErgebnisZeilen.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "TeilnehmerKombinationsWertungsListeJoinController.h"
@@ -103,15 +104,14 @@ QWidget *WettbewerbErgebnisWidget::erzeugeButtonLeiste()
     auto *layout = new QHBoxLayout(leiste);
     layout->addStretch();
     berechnenButton = new QPushButton(tr("&Berechne Ergebnisse"));
-    // Saving the results needs the exports, which come later: until then the button stays off.
     auto *speichernButton = new QPushButton(tr("Ergebni&sse Speichern"));
-    speichernButton->setEnabled(false);
     for (QPushButton *button : {berechnenButton, speichernButton}) {
         button->setMinimumWidth(150);
         button->setMaximumWidth(150);
         layout->addWidget(button);
     }
     connect(berechnenButton, &QPushButton::clicked, this, &WettbewerbErgebnisWidget::berechneErgebnisse);
+    connect(speichernButton, &QPushButton::clicked, this, &WettbewerbErgebnisWidget::exportiereErgebnisse);
     return leiste;
 }
 
@@ -152,6 +152,8 @@ void WettbewerbErgebnisWidget::aktualisiereStatusZeile()
         } else {
             statusZeile->setText(tr("Es sind noch keine Ergebnisse verfuegbar."));
         }
+        // A long line is read from its start.
+        statusZeile->setCursorPosition(0);
     });
     berechnenButton->setEnabled(editierbar);
 }
@@ -216,6 +218,34 @@ void WettbewerbErgebnisWidget::doubleClicked(VereinsWertungsListeJoinModel *row,
 void WettbewerbErgebnisWidget::doubleClicked(VereinsKombinationsWertungsListeJoinModel *row, int)
 {
     runGuarded(this, [&] { (new BilderWertungsDialog(ctx, row, wettbewerb, cache))->show(); });
+}
+
+namespace {
+
+template <class Entity, class Liste, class Extract>
+void alsEntitaeten(Liste *liste, Extract extract, std::vector<std::unique_ptr<Entity>> &zeilen)
+{
+    for (int i = 0; i < liste->getRowCount(); ++i)
+        zeilen.emplace_back(extract(liste->getListenzeile(i)));
+}
+
+} // namespace
+
+ErgebnisZeilen WettbewerbErgebnisWidget::gibErgebnisZeilen()
+{
+    ErgebnisZeilen zeilen;
+    for (int j = 0; j < 2; ++j) {
+        alsEntitaeten(teilnehmer[j], &TeilnehmerWertungsListeJoinController::extractTeilnehmerWertung,
+                      zeilen.teilnehmer[j]);
+        alsEntitaeten(teilnehmerKombination[j],
+                      &TeilnehmerKombinationsWertungsListeJoinController::extractTeilnehmerKombinationsWertung,
+                      zeilen.teilnehmerKombination[j]);
+        alsEntitaeten(vereine[j], &VereinsWertungsListeJoinController::extractVereinsWertung, zeilen.vereine[j]);
+        alsEntitaeten(vereinsKombination[j],
+                      &VereinsKombinationsWertungsListeJoinController::extractVereinsKombinationsWertung,
+                      zeilen.vereinsKombination[j]);
+    }
+    return zeilen;
 }
 
 TeilnehmerWertungsListe *WettbewerbErgebnisWidget::gibTeilnehmerListe(int jugend) const

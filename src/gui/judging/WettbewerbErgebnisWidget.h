@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+struct ErgebnisZeilen;
 class BilderCache;
 class DatabaseContext;
 class QLineEdit;
@@ -43,6 +44,8 @@ public slots:
 
 private slots:
     void berechneErgebnisse();
+    // Addresses, the eight lists, the statistics and every category's single scores in one archive.
+    void exportiereErgebnisse();
     void doubleClicked(TeilnehmerWertungsListeJoinModel *row, int attributeIndex);
     void doubleClicked(TeilnehmerKombinationsWertungsListeJoinModel *row, int attributeIndex);
     void doubleClicked(VereinsWertungsListeJoinModel *row, int attributeIndex);
@@ -56,6 +59,8 @@ private:
     // All results of the competition computed anew and stored in place of the old ones, as one.
     void berechneUndUeberschreibeErgebnisse();
     void log(const QString &text);
+    // The rows of the eight lists as the export writes them.
+    ErgebnisZeilen gibErgebnisZeilen();
 
     DatabaseContext *ctx;
     Wettbewerb *wettbewerb;

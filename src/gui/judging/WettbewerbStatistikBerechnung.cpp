@@ -12,7 +12,7 @@
 #include "SparteController.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
-#include "TransactionGuard.h"
+#include "Transaktion.h"
 #include "Wettbewerb.h"
 #include "WettbewerbsTeilnahme.h"
 #include "WettbewerbsTeilnahmeController.h"
@@ -136,38 +136,38 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
     OwnedRows<StatistikData> alteGuard(alte);
 
     // The old tree goes and the new one comes as one: never none, never two.
-    TransactionGuard guard(ctx);
-    StatistikDataController().removeAll(ctx, alte);
-    Schreiber s(ctx, wettbewerb);
-    StatistikData *wurzel =
-        s.gruppe(nullptr,
-                 tr("Statistik zu Wettbewerb %1 mit der Nummer %2")
-                     .arg(wettbewerb->hasName() ? wettbewerb->getName() : tr("(ohne Name)"),
-                          wettbewerb->hasNummer() ? wettbewerb->getNummer() : tr("(ohne Nummer)")),
-                 QStringLiteral("WettbewerbsInfo"));
-    const QString anzahlTeilnehmer = tr("Anzahl Teilnehmer: %1");
-    const QString anzahlBilder = tr("Anzahl Bilder: %1");
-    const QString anzahlAnnahmen = tr("Anzahl Annahmen: %1");
-    s.zahl(wurzel, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlWettbewerb"), teilnehmer);
-    s.zahl(wurzel, anzahlBilder, QStringLiteral("BilderAnzahlWettbewerb"), bilder);
-    s.zahl(wurzel, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlWettbewerb"), annahmen);
-    for (const SpartenZahlen &z : zahlen) {
-        const QString id = QString::number(z.id);
-        StatistikData *knoten = s.gruppe(wurzel, z.name, QStringLiteral("SpartenInfo"));
-        s.zahl(knoten, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlSparte") + id, z.teilnehmer);
-        s.zahl(knoten, anzahlBilder, QStringLiteral("BildAnzahlSparte") + id, z.bilder);
-        s.zahl(knoten, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlSparte") + id, z.annahmen);
-        StatistikData *erwachsene = s.gruppe(knoten, tr("Erwachsene"), QStringLiteral("ErwachseneSparte") + id);
-        s.zahl(erwachsene, anzahlTeilnehmer, QStringLiteral("ErwachseneTeilnehmerAnzahlSparte") + id,
-               z.erwachseneTeilnehmer);
-        s.zahl(erwachsene, anzahlBilder, QStringLiteral("ErwachseneBildAnzahlSparte") + id, z.erwachseneBilder);
-        s.zahl(erwachsene, anzahlAnnahmen, QStringLiteral("ErwachseneAnnahmenAnzahlSparte") + id, z.erwachseneAnnahmen);
-        s.grenze(erwachsene, QStringLiteral("ErwachseneAnnahmeGrenzeSparte") + id, z.grenzeErwachsene);
-        StatistikData *jugend = s.gruppe(knoten, tr("Jugendliche"), QStringLiteral("JugendSparte") + id);
-        s.zahl(jugend, anzahlTeilnehmer, QStringLiteral("JugendTeilnehmerAnzahlSparte") + id, z.jugendTeilnehmer);
-        s.zahl(jugend, anzahlBilder, QStringLiteral("JugendBildAnzahlSparte") + id, z.jugendBilder);
-        s.zahl(jugend, anzahlAnnahmen, QStringLiteral("JugendAnnahmenAnzahlSparte") + id, z.jugendAnnahmen);
-        s.grenze(jugend, QStringLiteral("JugendAnnahmeGrenzeSparte") + id, z.grenzeJugend);
-    }
-    guard.commit();
+    inEinerTransaktion(ctx, QStringLiteral("Wettbewerb"), QStringLiteral("WettbewerbStatistikWidget"), [&] {
+        StatistikDataController().removeAll(ctx, alte);
+        Schreiber s(ctx, wettbewerb);
+        StatistikData *wurzel =
+            s.gruppe(nullptr,
+                     tr("Statistik zu Wettbewerb %1 mit der Nummer %2")
+                         .arg(wettbewerb->hasName() ? wettbewerb->getName() : tr("(ohne Name)"),
+                              wettbewerb->hasNummer() ? wettbewerb->getNummer() : tr("(ohne Nummer)")),
+                     QStringLiteral("WettbewerbsInfo"));
+        const QString anzahlTeilnehmer = tr("Anzahl Teilnehmer: %1");
+        const QString anzahlBilder = tr("Anzahl Bilder: %1");
+        const QString anzahlAnnahmen = tr("Anzahl Annahmen: %1");
+        s.zahl(wurzel, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlWettbewerb"), teilnehmer);
+        s.zahl(wurzel, anzahlBilder, QStringLiteral("BilderAnzahlWettbewerb"), bilder);
+        s.zahl(wurzel, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlWettbewerb"), annahmen);
+        for (const SpartenZahlen &z : zahlen) {
+            const QString id = QString::number(z.id);
+            StatistikData *knoten = s.gruppe(wurzel, z.name, QStringLiteral("SpartenInfo"));
+            s.zahl(knoten, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlSparte") + id, z.teilnehmer);
+            s.zahl(knoten, anzahlBilder, QStringLiteral("BildAnzahlSparte") + id, z.bilder);
+            s.zahl(knoten, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlSparte") + id, z.annahmen);
+            StatistikData *erwachsene = s.gruppe(knoten, tr("Erwachsene"), QStringLiteral("ErwachseneSparte") + id);
+            s.zahl(erwachsene, anzahlTeilnehmer, QStringLiteral("ErwachseneTeilnehmerAnzahlSparte") + id,
+                   z.erwachseneTeilnehmer);
+            s.zahl(erwachsene, anzahlBilder, QStringLiteral("ErwachseneBildAnzahlSparte") + id, z.erwachseneBilder);
+            s.zahl(erwachsene, anzahlAnnahmen, QStringLiteral("ErwachseneAnnahmenAnzahlSparte") + id, z.erwachseneAnnahmen);
+            s.grenze(erwachsene, QStringLiteral("ErwachseneAnnahmeGrenzeSparte") + id, z.grenzeErwachsene);
+            StatistikData *jugend = s.gruppe(knoten, tr("Jugendliche"), QStringLiteral("JugendSparte") + id);
+            s.zahl(jugend, anzahlTeilnehmer, QStringLiteral("JugendTeilnehmerAnzahlSparte") + id, z.jugendTeilnehmer);
+            s.zahl(jugend, anzahlBilder, QStringLiteral("JugendBildAnzahlSparte") + id, z.jugendBilder);
+            s.zahl(jugend, anzahlAnnahmen, QStringLiteral("JugendAnnahmenAnzahlSparte") + id, z.jugendAnnahmen);
+            s.grenze(jugend, QStringLiteral("JugendAnnahmeGrenzeSparte") + id, z.grenzeJugend);
+        }
+    });
 }

@@ -1,15 +1,20 @@
 #include "MainWindow.h"
 
 #include "ActionFactory.h"
+#include "ArchiveExportDialog.h"
 #include "ArchiveHelper.h"
+#include "Benutzer.h"
 #include "BerechtigungsModusDialog.h"
 #include "ConnectionHistory.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
+#include "DatumsFormat.h"
 #include "DialogSeam.h"
+#include "EditDialog.h"
 #include "Exception.h"
 #include "ExportCallStrategies.h"
 #include "ExportHelper.h"
+#include "GrunddatenBearbeitenDialog.h"
 #include "GuardedCall.h"
 #include "GuiAnmeldung.h"
 #include "HilfeUeberDialog.h"
@@ -20,14 +25,13 @@
 #include "LoginDialog.h"
 #include "Mitgliederverwaltung.h"
 #include "PersistenceException.h"
-#include "Benutzer.h"
 #include "Verein.h"
-#include "EditDialog.h"
-#include "GrunddatenBearbeitenDialog.h"
 #include "Wettbewerb.h"
 #include "WettbewerbBearbeitenDialog.h"
 #include "WettbewerbHelper.h"
 #include "WettbewerbsSucheDialog.h"
+#include "VereinBearbeitenDialog.h"
+#include "VereinsSucheDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,13 +213,13 @@ void MainWindow::baueMenues(Benutzer *benutzer)
     stammdaten->addAction(factory.createOeffneMitgliederverwaltungAction(this, this));
 
     QMenu *verein = bar->addMenu(tr("&Verein"));
-    verein->addAction(spaeter(factory.createWaehleVereinAusAction(this, this)));
+    verein->addAction(factory.createWaehleVereinAusAction(this, this));
     verein->addSeparator();
-    verein->addAction(spaeter(factory.createSeheVereinAnAction(this, this)));
-    verein->addAction(spaeter(factory.createLegeVereinAnAction(this, this)));
-    verein->addAction(spaeter(factory.createBearbeiteVereinAction(this, this)));
+    verein->addAction(factory.createSeheVereinAnAction(this, this));
+    verein->addAction(factory.createLegeVereinAnAction(this, this));
+    verein->addAction(factory.createBearbeiteVereinAction(this, this));
     if (root)
-        verein->addAction(spaeter(factory.createLoescheVereinAction(this, this)));
+        verein->addAction(factory.createLoescheVereinAction(this, this));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
     wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
@@ -229,15 +233,15 @@ void MainWindow::baueMenues(Benutzer *benutzer)
 
     if (!root) {
         QMenu *benutzerMenu = bar->addMenu(tr("&Benutzer"));
-        benutzerMenu->addAction(spaeter(factory.createEigeneBerechtigungenAnsehenAction(this, this)));
-        benutzerMenu->addAction(spaeter(factory.createPasswortAendernAction(this, this)));
+        benutzerMenu->addAction(factory.createEigeneBerechtigungenAnsehenAction(this, this));
+        benutzerMenu->addAction(factory.createPasswortAendernAction(this, this));
     } else {
         QMenu *administration = bar->addMenu(tr("&Administration"));
-        administration->addAction(spaeter(factory.createOeffneBenutzerVerwaltungAction(this, this)));
+        administration->addAction(factory.createOeffneBenutzerVerwaltungAction(this, this));
         administration->addAction(factory.createOeffneBerechtigungsModusDialogAction(this, this));
-        administration->addAction(spaeter(factory.createOeffneLogSettingsAdminDialogAction(this, this)));
-        administration->addAction(spaeter(factory.createOeffneLogViewDialogAction(this, this)));
-        administration->addAction(spaeter(factory.createOeffneSessionAdminDialogAction(this, this)));
+        administration->addAction(factory.createOeffneLogSettingsAdminDialogAction(this, this));
+        administration->addAction(factory.createOeffneLogViewDialogAction(this, this));
+        administration->addAction(factory.createOeffneSessionAdminDialogAction(this, this));
     }
 
     QMenu *hilfe = bar->addMenu(tr("&Hilfe"));
@@ -252,30 +256,13 @@ QString exportFehlerSchluss()
                           "versuchen Sie es nochmals.");
 }
 
-// The export's own error, framed by the window's sentences; the other kinds pass as they are.
-template <class Work>
-void mitRahmen(const QString &vorher, const QString &nachher, Work &&work)
-{
-    try {
-        work();
-    } catch (const Exception &e) {
-        throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(), vorher + e.getText() + nachher);
-    }
-}
-
 } // namespace
 
 void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport exportiere)
 {
-    if (!ausgewaehlterVerein)
-        waehleVereinAus();
-    if (!ausgewaehlterVerein) {
-        log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" ohne Verein"));
+    if (!vereinFuer(false, slot))
         return;
-    }
     Verein *verein = ausgewaehlterVerein.get();
-    log(QStringLiteral("Aufruf von ") + slot + QStringLiteral(" fuer Verein ")
-        + (verein->hasName() ? verein->getName() : QStringLiteral("(ohne Name)")));
     const QString datei = DialogSeam::getSaveFileName(this, tr("Datei auswaehlen, in die exportiert werden soll"),
                                                       context->getImportExportDirectory().absolutePath(),
                                                       tr("CSV-Dateien (*.csv)"));
@@ -283,8 +270,8 @@ void MainWindow::exportiereVereinsdaten(const QString &slot, VereinsExport expor
         return;
     context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
     runGuarded(this, [&] {
-        mitRahmen(tr("Fehler beim Exportieren in die Datei %1: \n\n").arg(datei), exportFehlerSchluss(),
-                  [&] { exportiere(context.get(), verein, datei); });
+        mitExportRahmen(tr("Fehler beim Exportieren in die Datei %1: \n\n").arg(datei), exportFehlerSchluss(),
+                        [&] { exportiere(context.get(), verein, datei); });
         DialogSeam::information(this, tr("Export erfolgreich beendet"), tr("Der Export wurde erfolgreich beendet."));
     });
 }
@@ -293,11 +280,8 @@ void MainWindow::exportiereMitStrategie(ExportCallStrategy *strategie, const QSt
 {
     std::unique_ptr<ExportCallStrategy> besitz(strategie);
     runGuarded(this, [&] {
-        QVariant sekunden;
-        mitRahmen(tr("Fehler beim Export: \n\n"), exportFehlerSchluss(), [&] {
-            sekunden = filter ? ArchiveHelper::exportToFile(this, context.get(), strategie, *filter)
-                              : ArchiveHelper::exportToFile(this, context.get(), strategie);
-        });
+        const QVariant sekunden = filter ? exportiereMitRahmen(this, context.get(), strategie, *filter)
+                                         : exportiereMitRahmen(this, context.get(), strategie);
         if (!sekunden.isValid())
             return;
         DialogSeam::information(this, tr("Export erfolgreich beendet"),
@@ -372,6 +356,63 @@ void MainWindow::exportiereAlleDaten()
     exportiereMitStrategie(new AlleDatenExportCallStrategy(), nullptr);
 }
 
+bool MainWindow::waehleVerein(bool keinenErlaubt)
+{
+    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context.get(), keinenErlaubt));
+    if (!gewaehlt)
+        return false;
+    setzeAusgewaehlterVerein(gewaehlt->empty() ? nullptr : gewaehlt->front());
+    return true;
+}
+
+void MainWindow::waehleVereinAus()
+{
+    log(QStringLiteral("Aufruf von Waehle Verein Aus"));
+    waehleVerein(true);
+}
+
+bool MainWindow::vereinFuer(bool immerWaehlen, const QString &aufruf)
+{
+    if (immerWaehlen || !ausgewaehlterVerein)
+        waehleVereinAus();
+    if (!ausgewaehlterVerein) {
+        log(QStringLiteral("Aufruf von ") + aufruf + QStringLiteral(" ohne Verein"));
+        return false;
+    }
+    const QString name = ausgewaehlterVerein->hasName() ? ausgewaehlterVerein->getName() : QStringLiteral("(ohne Name)");
+    log(QStringLiteral("Aufruf von ") + aufruf + QStringLiteral(" fuer Verein ") + name);
+    return true;
+}
+
+void MainWindow::seheVereinAn()
+{
+    if (vereinFuer(false, QStringLiteral("Sehe Verein An")))
+        VereinBearbeitenDialog::seheVereinAn(this, context.get(), ausgewaehlterVerein.get());
+}
+
+void MainWindow::legeVereinAn()
+{
+    log(QStringLiteral("Aufruf von Lege Verein An"));
+    setzeAusgewaehlterVerein(VereinBearbeitenDialog::legeVereinAn(this, context.get()));
+}
+
+void MainWindow::bearbeiteVerein()
+{
+    if (!vereinFuer(false, QStringLiteral("Verein Bearbeiten")))
+        return;
+    if (Verein *gespeichert = VereinBearbeitenDialog::bearbeiteVerein(this, context.get(), ausgewaehlterVerein.get()))
+        setzeAusgewaehlterVerein(gespeichert);
+}
+
+void MainWindow::loescheVerein()
+{
+    if (!vereinFuer(true, QStringLiteral("Verein Loeschen")))
+        return;
+    // A deleted club is no context club any more.
+    if (VereinBearbeitenDialog::loescheVerein(this, context.get(), ausgewaehlterVerein.get()))
+        setzeAusgewaehlterVerein(nullptr);
+}
+
 void MainWindow::beenden()
 {
     runGuarded(this, [] { QCoreApplication::quit(); });
@@ -389,16 +430,12 @@ void MainWindow::oeffneMitgliederverwaltung()
     });
 }
 
-// The club, competition and administration windows come with their own parts of the program;
-// their menu entries are disabled until then.
-void MainWindow::legeVereinAn() {}
-void MainWindow::waehleVereinAus() {}
-void MainWindow::seheVereinAn() {}
-void MainWindow::bearbeiteVerein() {}
-void MainWindow::loescheVerein() {}
 void MainWindow::oeffneWettbewerbAnlegenDialog()
 {
     log(QStringLiteral("Aufruf von Wettbewerb Anlegen"));
+    // A competition belongs to a club: the choice offers no way around it.
+    if (!ausgewaehlterVerein && !waehleVerein(false))
+        return;
     if (!ausgewaehlterVerein)
         return;
     runGuarded(this, [this] {
@@ -483,12 +520,6 @@ void MainWindow::loescheWettbewerb(Wettbewerb *wettbewerb)
         DialogSeam::information(this, tr("Loeschung erfolgreiche abgeschlossen"),
                                 tr("Der Wettbewerb wurde erfolgreich geloescht."));
 }
-void MainWindow::eigeneBerechtigungenAnsehen() {}
-void MainWindow::passwortAendern() {}
-void MainWindow::oeffneBenutzerVerwaltung() {}
-void MainWindow::oeffneLogSettingsAdminDialog() {}
-void MainWindow::oeffneLogViewDialog() {}
-void MainWindow::oeffneSessionAdminDialog() {}
 
 void MainWindow::oeffneBerechtigungsModusDialog()
 {
@@ -514,15 +545,7 @@ void MainWindow::oeffneHilfeUeberDialog()
 
 QString MainWindow::getTimeIntervalString(int numberOfSeconds)
 {
-    const int hours = numberOfSeconds / 3600;
-    const int rest = numberOfSeconds % 3600;
-    const int minutes = rest / 60;
-    const int seconds = rest % 60;
-    if (hours > 0)
-        return tr("%1 Stunden, %2 Minuten, %3 Sekunden").arg(hours).arg(minutes).arg(seconds);
-    if (minutes > 0)
-        return tr("%1 Minuten, %2 Sekunden").arg(minutes).arg(seconds);
-    return tr("%1 Sekunden").arg(seconds);
+    return zeitspanneZuText(numberOfSeconds);
 }
 
 void MainWindow::showExceptionMessage(QString shortText, QString longText)

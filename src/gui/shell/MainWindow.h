@@ -37,6 +37,9 @@ public:
     Verein *getAusgewaehlterVerein() const;
     // Takes verein over (may be null) and shows it in the context line.
     void setzeAusgewaehlterVerein(Verein *verein);
+    // The club choice: false when cancelled (nothing changes); else the chosen club, or none
+    // ("&Keinen Verein auswaehlen", offered only when keinenErlaubt), becomes the context club.
+    bool waehleVerein(bool keinenErlaubt);
     Kontextzeile *getKontextzeile() const;
     // The keypad manager of the current login (none before the first).
     KeyboardManager *getKeyboardManager() const;
@@ -96,7 +99,11 @@ private slots:
 private:
     QWidget *baueZentralesWidget();
     void baueMenues(Benutzer *benutzer);
+    std::unique_ptr<Benutzer> eigenerBenutzer();
     void log(const QString &text);
+    // The club of a club-menu entry: chosen first when there is none (or always); logs the call
+    // with the club's name, or without a club. True when there is one.
+    bool vereinFuer(bool immerWaehlen, const QString &aufruf);
     // The club exports: the context club (chosen first when there is none), a CSV file, the export.
     using VereinsExport = void (*)(DatabaseContext *, Verein *, QString);
     void exportiereVereinsdaten(const QString &slot, VereinsExport exportiere);

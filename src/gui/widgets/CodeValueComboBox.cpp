@@ -1,5 +1,6 @@
 #include "CodeValueComboBox.h"
 
+#include "AttributeRows.h"
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "DatabaseContext.h"
@@ -44,17 +45,9 @@ int ComboBoxModel::rowCount(const QModelIndex &) const
 
 QVariant ComboBoxModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+    if (index.row() < 0 || index.row() >= rowCount())
         return QVariant();
-    switch (role) {
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return entries[size_t(index.row())].text;
-    default:
-        return QVariant();
-    }
+    return attributeRowData(index, role, [this](int row) { return QVariant(entries[size_t(row)].text); });
 }
 
 QVariant ComboBoxModel::getCodeValueId(int row) const

@@ -1,5 +1,6 @@
 #include "CompositeTableModel.h"
 
+#include "AttributeRows.h"
 #include "Converters.h"
 
 #include <QTableView>
@@ -160,18 +161,9 @@ QVariant CompositeTableModel::applyConverter(int attributeIndex, const QVariant 
 
 QVariant CompositeTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
-        return QVariant();
-    switch (role) {
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return applyConverter(getAttributeIndex(index.column()),
-                              rows[size_t(index.row())]->data(getRowModelIndex(index), role));
-    default:
-        return QVariant();
-    }
+    return attributeRowData(index, role, [&](int row) {
+        return applyConverter(getAttributeIndex(index.column()), rows[size_t(row)]->data(getRowModelIndex(index), role));
+    });
 }
 
 bool CompositeTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -211,10 +203,13 @@ void CompositeTableModel::callStableSort(QList<SortItem> &entries, int attribute
 void CompositeTableModel::sort(int column, Qt::SortOrder order)
 {
     const int attribute = getAttributeIndex(column);
+    const auto descriptor = columns.find(attribute);
+    const bool raw = descriptor != columns.end() && descriptor->second.getSortStrategy() == kRawValueSort;
     QList<SortItem> entries;
     for (size_t i = 0; i < rows.size(); ++i) {
         QAbstractListModel *row = rows[i];
-        entries.append(SortItem(int(i), applyConverter(attribute, row->data(row->index(attribute, 0), Qt::DisplayRole))));
+        const QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
+        entries.append(SortItem(int(i), raw ? value : applyConverter(attribute, value)));
     }
     callStableSort(entries, attribute, int(order));
     beginResetModel();

@@ -14,7 +14,7 @@
 class QTableView;
 class VariantConverter;
 
-// One column: header, width in pixels, sort strategy (0 to 4, see Sorting.h) and an optional
+// One column: header, width in pixels, sort strategy (0 to 5, see Sorting.h) and an optional
 // converter, which the model that receives the descriptor owns.
 class ColumnDescriptor
 {
@@ -67,7 +67,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Stable, by the converted display value, with the column's strategy; one reset.
+    // Stable, by the converted display value (the raw value for kRawValueSort), with the column's
+    // strategy; one reset.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:

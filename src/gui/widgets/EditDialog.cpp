@@ -61,7 +61,8 @@ void EditDialog::baue()
     if (titel.isEmpty())
         return;
     setWindowTitle(titel);
-    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + dialogModusText(modus));
+    const QString modusText = modus == NEU ? texte.modusNeu : modus == ANSEHEN ? texte.modusAnsehen : texte.modusBearbeiten;
+    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + modusText);
 }
 
 QWidget *EditDialog::erzeugeButtons(DialogModus modus)
@@ -144,6 +145,11 @@ void EditDialog::logOeffnenOderAbbrechen(const QString &text)
     context->log(QStringLiteral("Dialog"), ort, 7, text);
 }
 
+void EditDialog::logAufruf(const QString &text)
+{
+    context->log(QStringLiteral("Dialog"), texte.aufrufOrt.isEmpty() ? logOrt() : texte.aufrufOrt, 7, text);
+}
+
 EntityForm *EditDialog::form()
 {
     return formular;
@@ -156,7 +162,10 @@ QAbstractListModel *EditDialog::arbeitsObjekt()
 
 void EditDialog::schliessenOhneSpeichern()
 {
-    logOeffnenOderAbbrechen(QStringLiteral("Aufruf von Schliessen ohne Speichern"));
+    if (texte.aufrufOrt.isEmpty())
+        logOeffnenOderAbbrechen(texte.aufrufAbbrechen);
+    else
+        logAufruf(texte.aufrufAbbrechen);
     if (modus == ANSEHEN || abbrechenBestaetigt())
         reject();
 }
@@ -164,13 +173,16 @@ void EditDialog::schliessenOhneSpeichern()
 void EditDialog::schliessenUndSpeichern()
 {
     runGuarded(this, [this] {
-        log(texte.aufrufSpeichern);
+        logAufruf(texte.aufrufSpeichern);
         formular->submit();
-        if (!pruefeEingaben())
+        if (!pruefeEingaben()) {
+            if (!texte.pruefungFehlgeschlagen.isEmpty())
+                logAufruf(texte.pruefungFehlgeschlagen);
             return;
+        }
         const auto *entity = qobject_cast<Persistent *>(objekt.get());
         const bool warNeu = entity && !entity->hasId();
-        log(pruefungErfolgreichText(warNeu));
+        logAufruf(pruefungErfolgreichText(warNeu));
         speichere();
         nachDemSpeichern(warNeu);
         accept();

@@ -47,8 +47,18 @@ public:
         // class there (empty: the log location).
         QString logOrt = QString();
         QString ortOeffnenUndAbbrechen = QString();
-        // The log line of the save button (an own one where the window's log names it otherwise).
+        // The log lines of the save and the cancel button (own ones where the window's log names
+        // them otherwise).
         QString aufrufSpeichern = QStringLiteral("Aufruf von Schliessen und Speichern");
+        QString aufrufAbbrechen = QStringLiteral("Aufruf von Schliessen ohne Speichern");
+        // The log texts a dialog may word its own way; the defaults are the usual ones.
+        QString modusNeu = QStringLiteral("NEU"); // the mode in "Oeffne ... im Modus ..."
+        QString modusAnsehen = QStringLiteral("ANSEHEN");
+        QString modusBearbeiten = QStringLiteral("BEARBEITEN");
+        QString pruefungFehlgeschlagen = QString(); // logged after a refused input; empty: nothing
+        // The location of the lines of the two buttons' calls and of the checks' outcome where the
+        // dialog names another class there (empty: as above).
+        QString aufrufOrt = QString();
     };
 
     ~EditDialog() override;
@@ -100,6 +110,9 @@ protected:
 protected slots:
     void schliessenUndSpeichern();
     void schliessenOhneSpeichern();
+
+    // A line at the location of the buttons' calls (aufrufOrt).
+    void logAufruf(const QString &text);
 
 private:
     void logOeffnenOderAbbrechen(const QString &text);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
 
@@ -9,9 +10,13 @@ ListWidget::ListWidget() = default;
 
 ListWidget::~ListWidget()
 {
-    // The view lets go of the model before the model and its rows go.
-    if (tableView)
+    // The view lets go of the model before the model and its rows go; the owner hears of no
+    // selection change while they go (its own widgets may be gone already).
+    if (tableView) {
+        if (QItemSelectionModel *auswahl = tableView->selectionModel())
+            auswahl->blockSignals(true);
         tableView->setModel(nullptr);
+    }
 }
 
 void ListWidget::initialize(DatabaseContext *newContext)

@@ -106,7 +106,7 @@ public:
     {
         Row *typed = qobject_cast<Row *>(tableModel->getRowModel(row));
         if (!typed)
-            std::printf("Fehler: Markierte Listenzeile ist kein %s*\n", rowTypeName.toUtf8().constData());
+            std::printf("%s\n", fehlerText.toUtf8().constData());
         return typed;
     }
     // Null unless exactly one row is selected.
@@ -141,11 +141,21 @@ public:
     }
 
 protected:
-    explicit TypedListWidget(QString rowTypeName)
-        : rowTypeName(std::move(rowTypeName))
+    // getListenzeile's line names the row type: "Fehler: Markierte Listenzeile ist kein <rowTypeName>*".
+    explicit TypedListWidget(const QString &rowTypeName)
+        : fehlerText(QStringLiteral("Fehler: Markierte Listenzeile ist kein ") + rowTypeName + QLatin1Char('*'))
+    {
+    }
+    // A list whose line is worded otherwise.
+    struct Fehlertext
+    {
+        QString zeile;
+    };
+    explicit TypedListWidget(Fehlertext text)
+        : fehlerText(std::move(text.zeile))
     {
     }
 
 private:
-    QString rowTypeName;
+    QString fehlerText;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+// The search form of the juror choice: first and last name as prefixes; one search asks both the
+// members and the external jurors and hands each result on by a signal of its own.
+
+#include "ExternerJuror.h"
+#include "Mitglied.h"
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class DatabaseContext;
+class PersonenSucheSearchModel;
+class QDataWidgetMapper;
+
+// A search field that turns Alt+M and Alt+E into requests to switch the juror choice's list.
+class JurorHinzufuegenLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    JurorHinzufuegenLineEdit();
+
+signals:
+    void mitgliederListePressed();
+    void externeJurorenListePressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+class JurorSuchenWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit JurorSuchenWidget(DatabaseContext *context);
+    ~JurorSuchenWidget() override;
+
+signals:
+    // New objects; the receiver takes them over.
+    void sucheErfolgreich(std::vector<Mitglied *> mitglieder);
+    void sucheErfolgreich(std::vector<ExternerJuror *> juroren);
+    void searchFieldsEdited();
+    void mitgliederListePressed();
+    void externeJurorenListePressed();
+
+public slots:
+    void suche();
+    void setzeSuchfelderZurueck();
+
+private slots:
+    void searchFieldsChanged();
+    void afterMitgliederListePressed();
+    void afterExterneJurorenListePressed();
+
+private:
+    DatabaseContext *context;
+    std::unique_ptr<PersonenSucheSearchModel> formModell;
+    std::unique_ptr<QDataWidgetMapper> mapper;
+};
