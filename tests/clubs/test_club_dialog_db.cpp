@@ -8,6 +8,7 @@
 #include "VereinBearbeitenWidget.h"
 #include "VereinController.h"
 #include "VereinFunktionstraegerWidget.h"
+#include "VereinWahl.h"
 #include "VereinsListe.h"
 
 #include <QCheckBox>
@@ -17,19 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The club chooser: search all active clubs, take the one with that full number (or none).
-ModalScript::Step waehleVerein(const QString &nummer)
-{
-    return [nummer](QDialog *chooser) {
-        click(chooser, QStringLiteral("&Suchen"));
-        auto *liste = chooser->findChild<VereinsListe *>();
-        for (int i = 0; i < liste->getRowCount(); ++i)
-            if (liste->getListenzeile(i)->getVereinsNummerKomplett() == nummer)
-                liste->selectRow(i);
-        click(chooser, nummer.isEmpty() ? QStringLiteral("&Keinen Verein auswaehlen") : QStringLiteral("Verein aus&waehlen"));
-    };
-}
 
 Funktionstraeger *neuerFunktionstraeger(const QString &funktion, qlonglong mitglied)
 {

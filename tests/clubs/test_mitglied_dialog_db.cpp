@@ -15,6 +15,7 @@
 #include "TitelBearbeitenDialog.h"
 #include "Verein.h"
 #include "VereinController.h"
+#include "VereinWahl.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -148,6 +149,43 @@ TEST_F(MitgliedDialogTest, NumbersFollowTheEntriesAndProposalsFillGaps)
     EXPECT_EQ(boxes.messages.size(), 1u);
     d->show();
     saveScreenshot(d.get(), QStringLiteral("mitglied_anlegen"));
+}
+
+TEST_F(MitgliedDialogTest, ChoosingTheClubMovesTheNumbersAlong)
+{
+    const qlonglong v42 = verein("Klub 42", "42", "42");
+    sql("UPDATE Verein SET inaktiv = FALSE");
+    RecordingDialogs boxes;
+    auto d = neuerDialog();
+    Mitglied *m = d->getMitglied();
+    gueltig(d.get());
+    EXPECT_EQ(m->getMitgliedsNummerKomplett(), "31007C");
+    {
+        // The member needs a club: the chooser offers no choice of none.
+        ModalScript chooser({[](QDialog *c) {
+            EXPECT_FALSE(knopf(c, QStringLiteral("&Keinen Verein auswaehlen"))->isEnabled());
+            waehleVerein(QStringLiteral("42"))(c);
+        }});
+        klicke(d.get(), QStringLiteral("&Verein waehlen"));
+        EXPECT_EQ(chooser.stepsRun(), 1);
+    }
+    EXPECT_EQ(m->getVerein(), v42);
+    EXPECT_EQ(feld(d.get(), "verein")->text(), "Klub 42");
+    EXPECT_EQ(feld(d.get(), "mitgliedsNummerKomplett")->text(), "42007C");
+    EXPECT_EQ(m->getMitgliedsNummerSchluessel(), "42007");
+    {
+        ModalScript chooser({brichVereinswahlAb()});
+        klicke(d.get(), QStringLiteral("&Verein waehlen"));
+    }
+    EXPECT_EQ(m->getVerein(), v42);
+    EXPECT_EQ(feld(d.get(), "verein")->text(), "Klub 42");
+    d->show();
+    saveScreenshot(d.get(), QStringLiteral("mitglied_verein_gewaehlt"));
+
+    std::unique_ptr<Mitglied> gespeichert = lade(mitglied(v31, ART_CLUB, "8", "31008C", "31008"));
+    MitgliedBearbeitenDialog ansehen(nullptr, ANSEHEN, ctx.get(), gespeichert.get(), 0, nullptr);
+    EXPECT_FALSE(knopf(&ansehen, QStringLiteral("&Verein waehlen"))->isEnabled());
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(MitgliedDialogTest, ChecksRefuseInTheirOrderAndWriteNothing)

@@ -12,6 +12,7 @@
 #include "Mitgliederverwaltung.h"
 #include "Verein.h"
 #include "VereinController.h"
+#include "VereinWahl.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -122,6 +123,33 @@ TEST_F(VerwaltungTest, SearchFindsByPrefixAndTheListKeepsItsPosition)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenster.isNull());
     EXPECT_EQ(status.size(), meldungen);
+}
+
+TEST_F(VerwaltungTest, AChosenClubSetsTheNumberPrefixAndNoClubKeepsIt)
+{
+    sql("UPDATE Verein SET inaktiv = FALSE");
+    int bearbeitet = 0;
+    auto *suchfelder = fenster->findChild<Mitgliedersuche *>();
+    QObject::connect(suchfelder, &Mitgliedersuche::searchFieldsEdited, [&] { ++bearbeitet; });
+    const struct
+    {
+        ModalScript::Step schritt;
+        const char *verein;
+        const char *nummer;
+    } faelle[] = {{waehleVerein(QStringLiteral("4")), "Klub 4", "4"},
+                  {brichVereinswahlAb(), "Klub 4", "4"},
+                  {waehleVerein(QString()), "", "4"}};
+    for (const auto &fall : faelle) {
+        ModalScript chooser({fall.schritt});
+        klicke(fenster, QStringLiteral("&Verein waehlen"));
+        EXPECT_EQ(chooser.stepsRun(), 1);
+        EXPECT_EQ(feld(fenster, "verein")->text(), QString::fromUtf8(fall.verein));
+        EXPECT_EQ(feld(fenster, "mitgliedsNummerKomplett")->text(), QString::fromUtf8(fall.nummer));
+    }
+    // Every click counts as an edit of the search fields, a cancelled one too.
+    EXPECT_EQ(bearbeitet, 3);
+    suche("Mai");
+    EXPECT_EQ(namen(), QStringList({"Max Maier"}));
 }
 
 TEST_F(VerwaltungTest, DeleteIsRefusedWhileReferencedAndRunsAsOneTransaction)

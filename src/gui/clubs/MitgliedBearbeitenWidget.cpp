@@ -13,6 +13,7 @@
 #include "Verein.h"
 #include "VereinController.h"
 #include "VereinNachIdSearchModel.h"
+#include "VereinsSucheDialog.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -54,8 +56,7 @@ MitgliedBearbeitenWidget::MitgliedBearbeitenWidget(Mitglied *mitglied, DatabaseC
     vereinsname->setObjectName(QStringLiteral("verein"));
     grid->addWidget(vereinsname, 0, 1);
     vereinButton = F::createVereinWaehlenButton();
-    // The club search comes with the club windows; until then the club is kept or preset.
-    vereinButton->setEnabled(false);
+    vereinButton->setEnabled(editierbar);
     grid->addWidget(vereinButton, 0, 3);
     zeigeVereinDesMitglieds();
 
@@ -119,6 +120,7 @@ MitgliedBearbeitenWidget::MitgliedBearbeitenWidget(Mitglied *mitglied, DatabaseC
     layout->addStretch(1);
 
     if (editierbar) {
+        connect(vereinButton, &QPushButton::clicked, this, &MitgliedBearbeitenWidget::waehleVereinAus);
         connect(vorschlagen, &QPushButton::clicked, this, &MitgliedBearbeitenWidget::schlageMitgliedsNummerVor);
         connect(jahr, &QPushButton::clicked, this, &MitgliedBearbeitenWidget::trageBeitragBisAktuellesJahrEin);
     }
@@ -167,6 +169,27 @@ void MitgliedBearbeitenWidget::zeigeVereinDesMitglieds()
         for (Verein *v : vereine)
             delete v;
     });
+}
+
+// Setting the club makes the member announce it: the dialog recomputes the derived numbers.
+void MitgliedBearbeitenWidget::waehleVereinAus()
+{
+    log(QStringLiteral("Aufruf von Waehle Verein Aus"));
+    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, ctx, false));
+    if (!gewaehlt)
+        return;
+    std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+    if (vereine.empty()) {
+        log(QStringLiteral("==> Kein Verein ausgewaehlt"));
+        mitglied->setVereinNull();
+        vereinsname->clear();
+        return;
+    }
+    const Verein &verein = *vereine.front();
+    log(QStringLiteral("==> Verein ") + (verein.hasName() ? verein.getName() : QStringLiteral("(ohne Name)")) +
+        QStringLiteral(" ausgewaehlt."));
+    mitglied->setVerein(verein.getId());
+    vereinsname->setText(verein.hasName() ? verein.getName() : QString());
 }
 
 void MitgliedBearbeitenWidget::uebernehmeEingaben()

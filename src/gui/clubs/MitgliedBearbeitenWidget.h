@@ -33,6 +33,7 @@ public slots:
     void aktualisiereMitgliedsnummerImVerein(Mitglied *m);
 
 private slots:
+    void waehleVereinAus();
     void schlageMitgliedsNummerVor();
     void trageBeitragBisAktuellesJahrEin();
 

@@ -9,6 +9,7 @@
 #include "MitgliedersucheSearchModel.h"
 #include "QueryConditionStrategy.h"
 #include "Verein.h"
+#include "VereinsSucheDialog.h"
 
 #include <QCheckBox>
 #include <QDataWidgetMapper>
@@ -45,8 +46,9 @@ Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
     vereinsname->setObjectName(QStringLiteral("verein"));
     grid->addWidget(vereinsname, 0, 1);
     vereinButton = F::createVereinWaehlenButton();
-    // The club search comes with the club windows; until then the club is only preset.
-    vereinButton->setEnabled(false);
+    connect(vereinButton, &QPushButton::clicked, this, &Mitgliedersuche::waehleVereinAus);
+    // A cancelled choice counts as an edit as well.
+    connect(vereinButton, &QPushButton::clicked, this, &Mitgliedersuche::afterEditOfSearchFields);
     grid->addWidget(vereinButton, 0, 3);
     setzeVerein(verein);
 
@@ -108,6 +110,16 @@ void Mitgliedersuche::setzeVerein(Verein *verein)
     vereinsname->setText(verein->hasName() ? verein->getName() : QString());
     kriterien->setMitgliedsNummerKomplett(verein->hasVereinsNummerKomplett() ? verein->getVereinsNummerKomplett()
                                                                                 : QString());
+}
+
+void Mitgliedersuche::waehleVereinAus()
+{
+    ctx->log(QStringLiteral("Dialog"), kLocation, 7, QStringLiteral("Aufruf von Waehle Verein Aus"));
+    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, ctx, true));
+    if (!gewaehlt)
+        return;
+    std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+    setzeVerein(vereine.empty() ? nullptr : vereine.front().get());
 }
 
 void Mitgliedersuche::setzeFokus()

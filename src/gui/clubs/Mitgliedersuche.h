@@ -46,6 +46,7 @@ signals:
     void sucheErfolgreich(std::vector<Mitglied *> mitglieder);
 
 private slots:
+    void waehleVereinAus();
     void afterEditOfSearchFields();
     void resetVereinsname();
 
