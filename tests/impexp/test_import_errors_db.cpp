@@ -99,8 +99,21 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
          QStringLiteral("Verweis nicht erlaubt"),
          QStringLiteral("Im Datensatz in Zeile 2 der Tabelle JuriertBei ist der Verweis externerJuror angegeben, der zur "
                         "Art MITGLIED nicht passt.")},
+        {"jury assignment of an external juror naming a member",
+         QStringLiteral("Schema;JuriertBei;art.type.name;art.name;externerJuror.nummer;mitglied.mitgliedsNummerSchluessel\n"
+                        "Daten;JuriertBei;JuriertBeiArt;EXTERNER_JUROR;J1;742\n"),
+         QStringLiteral("Verweis nicht erlaubt"),
+         QStringLiteral("Im Datensatz in Zeile 2 der Tabelle JuriertBei ist der Verweis mitglied angegeben, der zur "
+                        "Art EXTERNER_JUROR nicht passt.")},
+        {"user name no database account may have",
+         QStringLiteral("Schema;Benutzer;benutzername;guiBenutzer;webBenutzer\nDaten;Benutzer;imp-x;true;false\n"),
+         QStringLiteral("Ungueltiger Benutzername"), {}},
         {"picture file that climbs out of the import's folder",
          QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;../x.jpg\n"),
+         QStringLiteral("Kann Datei nicht oeffnen"), {}},
+        {"picture file named by a path, though it exists",
+         QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;") +
+             dir.filePath(QStringLiteral("f.csv")) + QStringLiteral("\n"),
          QStringLiteral("Kann Datei nicht oeffnen"), {}},
         {"picture file missing",
          QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;fehlt.jpg\n"),
@@ -139,6 +152,11 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
          QStringLiteral("Datensatz nicht eindeutig"),
          QStringLiteral("Der Datensatz der Tabelle Mitglied in Zeile 4 hat den Importschluessel 742, der auf der "
                         "Datenbank einem Datensatz eines anderen Vereins gehoert.")},
+        {"club numbers of another parent",
+         kVereinSchema + QStringLiteral("Daten;Verein;7;7;Sieben;false;\nDaten;Verein;4;;Vier;false;7\n"),
+         QStringLiteral("Datensatz nicht eindeutig"),
+         QStringLiteral("Der Datensatz der Tabelle Verein in Zeile 3 hat den Importschluessel 74, der auf der "
+                        "Datenbank einem Datensatz eines anderen Vereins gehoert.")},
     };
     // Club 74 with member 2 holds the key "742" that club 7's member 42 would make.
     const qlonglong club74 = insert("INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) "
@@ -167,12 +185,20 @@ TEST_F(ImportErrorsTest, TechnicalTablesAndDataPermissionsOnlyForRoot)
     const qlonglong accounts = count("SELECT COUNT(*) FROM mysql.user");
     for (const QString &table :
          {QStringLiteral("Benutzer"), QStringLiteral("CodeType"), QStringLiteral("GlobaleEinstellung"),
-          QStringLiteral("Session"), QStringLiteral("EventLogCategory"), QStringLiteral("VereinsDatenBerechtigung")}) {
+          QStringLiteral("Session"), QStringLiteral("EventLogCategory"), QStringLiteral("VereinsDatenBerechtigung"),
+          QStringLiteral("CodeValue"), QStringLiteral("EventLog"), QStringLiteral("EventLogSettings"),
+          QStringLiteral("QueryLog"), QStringLiteral("QueryLogSettings")}) {
         SCOPED_TRACE(table.toStdString());
-        const QString column = table == QLatin1String("Benutzer") ? QStringLiteral("benutzername")
-                             : table == QLatin1String("Session") ? QStringLiteral("hostname")
-                             : table == QLatin1String("VereinsDatenBerechtigung") ? QStringLiteral("verein.vereinsNummerKomplett")
-                                                                                 : QStringLiteral("name");
+        const std::map<QString, QString> columns{{QStringLiteral("Benutzer"), QStringLiteral("benutzername")},
+                                                 {QStringLiteral("Session"), QStringLiteral("hostname")},
+                                                 {QStringLiteral("VereinsDatenBerechtigung"),
+                                                  QStringLiteral("verein.vereinsNummerKomplett")},
+                                                 {QStringLiteral("EventLog"), QStringLiteral("text")},
+                                                 {QStringLiteral("EventLogSettings"), QStringLiteral("location")},
+                                                 {QStringLiteral("QueryLog"), QStringLiteral("query")},
+                                                 {QStringLiteral("QueryLogSettings"), QStringLiteral("entity")}};
+        const auto named = columns.find(table);
+        const QString column = named == columns.end() ? QStringLiteral("name") : named->second;
         const Outcome outcome = run(user.get(), file(QStringLiteral("t.csv"), metaLines() + QStringLiteral("Schema;") +
                                                                             table + ";" + column + "\nDaten;" + table +
                                                                             ";neu_" + table + "\n"));
