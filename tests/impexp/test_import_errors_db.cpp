@@ -11,10 +11,20 @@ struct Case
     QString contents;
     QString title;
     QString textStart; // empty: not compared
+    bool wholeText = false; // the text is textStart, nothing after it
 };
 
 const QString kVereinSchema =
     QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv;dachverband.vereinsNummerKomplett\n");
+
+// The message of an office holder's club number that names no club.
+QString unresolved(int line, int club)
+{
+    return QStringLiteral("Zeile %1: Der Verweis verein auf die Tabelle Verein konnte nicht aufgeloest werden.  In der "
+                          "Importdatei steht folgendes: verein.vereinsNummerKomplett=%2 \n")
+        .arg(line)
+        .arg(club);
+}
 
 } // namespace
 
@@ -129,6 +139,16 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
                         "werden konnten.\n\nIm Detail gab es folgende Probleme: \nZeile 7: Der Verweis verein auf die "
                         "Tabelle Verein konnte nicht aufgeloest werden.  In der Importdatei steht folgendes: "
                         "verein.vereinsNummerKomplett=999 \n")},
+        {"more references that resolve nowhere than are shown",
+         QStringLiteral("Schema;Funktionstraeger;funktion;verein.vereinsNummerKomplett\nDaten;Funktionstraeger;A;991\n"
+                        "Daten;Funktionstraeger;A;992\nDaten;Funktionstraeger;A;993\nDaten;Funktionstraeger;A;994\n"
+                        "Daten;Funktionstraeger;A;995\nDaten;Funktionstraeger;A;996\n"),
+         QStringLiteral("Import nicht moeglich"),
+         QStringLiteral("Der Import ist nicht moeglich, da nicht alle Querverweise zwischen (a) Datensaetzen der "
+                        "Importdatei untereinander und (b) Datensaetzen der Importdatei und der Datenbank aufgeloest "
+                        "werden konnten.\n\nIm Detail gab es folgende Probleme: \n%1%2%3%4%5")
+             .arg(unresolved(2, 991), unresolved(3, 992), unresolved(4, 993), unresolved(5, 994), unresolved(6, 995)),
+         true},
         {"reference to two rows of the database",
          QStringLiteral("Schema;Funktionstraeger;funktion;verein.vereinsNummerKomplett\nDaten;Funktionstraeger;Obmann;X\n"),
          QStringLiteral("Verweis nicht eindeutig aufloesbar."),
@@ -169,6 +189,9 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
         const Outcome outcome = run(file(QStringLiteral("f.csv"), c.contents));
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.title, c.title);
+        if (c.wholeText) {
+            EXPECT_EQ(outcome.text, c.textStart);
+        }
         if (!c.textStart.isEmpty()) {
             EXPECT_TRUE(outcome.text.startsWith(c.textStart)) << outcome.text.toStdString();
         }
