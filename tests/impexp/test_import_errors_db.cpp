@@ -11,10 +11,20 @@ struct Case
     QString contents;
     QString title;
     QString textStart; // empty: not compared
+    bool wholeText = false; // the text is textStart, nothing after it
 };
 
 const QString kVereinSchema =
     QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv;dachverband.vereinsNummerKomplett\n");
+
+// The message of an office holder's club number that names no club.
+QString unresolved(int line, int club)
+{
+    return QStringLiteral("Zeile %1: Der Verweis verein auf die Tabelle Verein konnte nicht aufgeloest werden.  In der "
+                          "Importdatei steht folgendes: verein.vereinsNummerKomplett=%2 \n")
+        .arg(line)
+        .arg(club);
+}
 
 } // namespace
 
@@ -99,8 +109,21 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
          QStringLiteral("Verweis nicht erlaubt"),
          QStringLiteral("Im Datensatz in Zeile 2 der Tabelle JuriertBei ist der Verweis externerJuror angegeben, der zur "
                         "Art MITGLIED nicht passt.")},
+        {"jury assignment of an external juror naming a member",
+         QStringLiteral("Schema;JuriertBei;art.type.name;art.name;externerJuror.nummer;mitglied.mitgliedsNummerSchluessel\n"
+                        "Daten;JuriertBei;JuriertBeiArt;EXTERNER_JUROR;J1;742\n"),
+         QStringLiteral("Verweis nicht erlaubt"),
+         QStringLiteral("Im Datensatz in Zeile 2 der Tabelle JuriertBei ist der Verweis mitglied angegeben, der zur "
+                        "Art EXTERNER_JUROR nicht passt.")},
+        {"user name no database account may have",
+         QStringLiteral("Schema;Benutzer;benutzername;guiBenutzer;webBenutzer\nDaten;Benutzer;imp-x;true;false\n"),
+         QStringLiteral("Ungueltiger Benutzername"), {}},
         {"picture file that climbs out of the import's folder",
          QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;../x.jpg\n"),
+         QStringLiteral("Kann Datei nicht oeffnen"), {}},
+        {"picture file named by a path, though it exists",
+         QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;") +
+             dir.filePath(QStringLiteral("f.csv")) + QStringLiteral("\n"),
          QStringLiteral("Kann Datei nicht oeffnen"), {}},
         {"picture file missing",
          QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\nDaten;BildDaten;1;1;fehlt.jpg\n"),
@@ -116,6 +139,16 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
                         "werden konnten.\n\nIm Detail gab es folgende Probleme: \nZeile 7: Der Verweis verein auf die "
                         "Tabelle Verein konnte nicht aufgeloest werden.  In der Importdatei steht folgendes: "
                         "verein.vereinsNummerKomplett=999 \n")},
+        {"more references that resolve nowhere than are shown",
+         QStringLiteral("Schema;Funktionstraeger;funktion;verein.vereinsNummerKomplett\nDaten;Funktionstraeger;A;991\n"
+                        "Daten;Funktionstraeger;A;992\nDaten;Funktionstraeger;A;993\nDaten;Funktionstraeger;A;994\n"
+                        "Daten;Funktionstraeger;A;995\nDaten;Funktionstraeger;A;996\n"),
+         QStringLiteral("Import nicht moeglich"),
+         QStringLiteral("Der Import ist nicht moeglich, da nicht alle Querverweise zwischen (a) Datensaetzen der "
+                        "Importdatei untereinander und (b) Datensaetzen der Importdatei und der Datenbank aufgeloest "
+                        "werden konnten.\n\nIm Detail gab es folgende Probleme: \n%1%2%3%4%5")
+             .arg(unresolved(2, 991), unresolved(3, 992), unresolved(4, 993), unresolved(5, 994), unresolved(6, 995)),
+         true},
         {"reference to two rows of the database",
          QStringLiteral("Schema;Funktionstraeger;funktion;verein.vereinsNummerKomplett\nDaten;Funktionstraeger;Obmann;X\n"),
          QStringLiteral("Verweis nicht eindeutig aufloesbar."),
@@ -139,6 +172,11 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
          QStringLiteral("Datensatz nicht eindeutig"),
          QStringLiteral("Der Datensatz der Tabelle Mitglied in Zeile 4 hat den Importschluessel 742, der auf der "
                         "Datenbank einem Datensatz eines anderen Vereins gehoert.")},
+        {"club numbers of another parent",
+         kVereinSchema + QStringLiteral("Daten;Verein;7;7;Sieben;false;\nDaten;Verein;4;;Vier;false;7\n"),
+         QStringLiteral("Datensatz nicht eindeutig"),
+         QStringLiteral("Der Datensatz der Tabelle Verein in Zeile 3 hat den Importschluessel 74, der auf der "
+                        "Datenbank einem Datensatz eines anderen Vereins gehoert.")},
     };
     // Club 74 with member 2 holds the key "742" that club 7's member 42 would make.
     const qlonglong club74 = insert("INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) "
@@ -151,6 +189,9 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
         const Outcome outcome = run(file(QStringLiteral("f.csv"), c.contents));
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.title, c.title);
+        if (c.wholeText) {
+            EXPECT_EQ(outcome.text, c.textStart);
+        }
         if (!c.textStart.isEmpty()) {
             EXPECT_TRUE(outcome.text.startsWith(c.textStart)) << outcome.text.toStdString();
         }
@@ -167,12 +208,20 @@ TEST_F(ImportErrorsTest, TechnicalTablesAndDataPermissionsOnlyForRoot)
     const qlonglong accounts = count("SELECT COUNT(*) FROM mysql.user");
     for (const QString &table :
          {QStringLiteral("Benutzer"), QStringLiteral("CodeType"), QStringLiteral("GlobaleEinstellung"),
-          QStringLiteral("Session"), QStringLiteral("EventLogCategory"), QStringLiteral("VereinsDatenBerechtigung")}) {
+          QStringLiteral("Session"), QStringLiteral("EventLogCategory"), QStringLiteral("VereinsDatenBerechtigung"),
+          QStringLiteral("CodeValue"), QStringLiteral("EventLog"), QStringLiteral("EventLogSettings"),
+          QStringLiteral("QueryLog"), QStringLiteral("QueryLogSettings")}) {
         SCOPED_TRACE(table.toStdString());
-        const QString column = table == QLatin1String("Benutzer") ? QStringLiteral("benutzername")
-                             : table == QLatin1String("Session") ? QStringLiteral("hostname")
-                             : table == QLatin1String("VereinsDatenBerechtigung") ? QStringLiteral("verein.vereinsNummerKomplett")
-                                                                                 : QStringLiteral("name");
+        const std::map<QString, QString> columns{{QStringLiteral("Benutzer"), QStringLiteral("benutzername")},
+                                                 {QStringLiteral("Session"), QStringLiteral("hostname")},
+                                                 {QStringLiteral("VereinsDatenBerechtigung"),
+                                                  QStringLiteral("verein.vereinsNummerKomplett")},
+                                                 {QStringLiteral("EventLog"), QStringLiteral("text")},
+                                                 {QStringLiteral("EventLogSettings"), QStringLiteral("location")},
+                                                 {QStringLiteral("QueryLog"), QStringLiteral("query")},
+                                                 {QStringLiteral("QueryLogSettings"), QStringLiteral("entity")}};
+        const auto named = columns.find(table);
+        const QString column = named == columns.end() ? QStringLiteral("name") : named->second;
         const Outcome outcome = run(user.get(), file(QStringLiteral("t.csv"), metaLines() + QStringLiteral("Schema;") +
                                                                             table + ";" + column + "\nDaten;" + table +
                                                                             ";neu_" + table + "\n"));

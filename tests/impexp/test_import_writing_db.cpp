@@ -1,6 +1,9 @@
 // What a successful import writes, and the rollback of one that fails while writing.
+#include "../competition/FehlerTrigger.h"
 #include "Benutzer.h"
+#include "CodeManager.h"
 #include "ImportTestSupport.h"
+#include "RootOnlyOnData.h"
 
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -117,6 +120,48 @@ TEST_F(ImportWritingTest, MemberAndClubNumbersAndAnOverwriteOfTheFilesColumnsOnl
                     "'|', vorname, '|', telefon, '|', strasse, '|', create_tist) FROM Mitglied"),
               id + QStringLiteral("|7N42|742|Neu|Anna|+1-2-3-4|Gasse 1|2001-02-03 04:05:06"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), 2);
+}
+
+// An empty key cell asks for a row without a value there: the line is no overwrite of the row of
+// the same label that belongs to a competition.
+TEST_F(ImportWritingTest, AnEmptyKeyCellMatchesOnlyARowWithoutAValueThere)
+{
+    const qlonglong wettbewerb = insert("INSERT INTO Wettbewerb (nummer, name) VALUES ('W1', 'Eins')");
+    sql("INSERT INTO StatistikData (wettbewerb, label, intData) VALUES (" + std::to_string(wettbewerb) + ", 'Bilder', 1)");
+    const Outcome outcome = run(file(QStringLiteral("s.csv"), QStringLiteral("Schema;StatistikData;wettbewerb.nummer;label;"
+                                                                            "intData\nDaten;StatistikData;;Bilder;12\n")));
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(CONCAT(IFNULL(wettbewerb = " + std::to_string(wettbewerb) +
+                    ", 'NULL'), ':', intData) ORDER BY id) FROM StatistikData"),
+              QStringLiteral("1:1,NULL:12"));
+}
+
+// The code cache of the import's context follows the committed data: a rolled-back import leaves
+// it as it was, a committed one shows the new code.
+TEST_F(ImportWritingTest, CodesAreReloadedOnlyWithTheDataCommitted)
+{
+    const QString code = QStringLiteral("Schema;CodeValue;type.name;name;kurzText;globalText;reihenfolge\n"
+                                        "Daten;CodeValue;Jugend;Vielleicht;V;Vielleicht;9\n");
+    {
+        // Member and title refer to each other: the title's second write, after every first one, fails.
+        FehlerTrigger fails("FotographischerTitel", "UPDATE");
+        const Outcome failed = run(file(
+            QStringLiteral("a.csv"),
+            code + QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                  "Daten;Verein;3;3;Drei;false\n"
+                                  "Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;mitgliedsNummerImVerein;"
+                                  "jugend.name;hoechsterTitel.mitglied.mitgliedsNummerSchluessel;hoechsterTitel.titel\n"
+                                  "Daten;Mitglied;3;Club;1;Nein;31;AFIAP\n"
+                                  "Schema;FotographischerTitel;mitglied.mitgliedsNummerSchluessel;titel\n"
+                                  "Daten;FotographischerTitel;31;AFIAP\n")));
+        ASSERT_FALSE(failed.ok);
+        EXPECT_TRUE(failed.text.contains(QStringLiteral("erzwungener Fehler"))) << failed.text.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CodeValue WHERE name = 'Vielleicht'"), 0);
+        EXPECT_EQ(ctx->getCodeManager()->getCodeValue(QStringLiteral("Jugend"), QStringLiteral("Vielleicht")), nullptr);
+    }
+    const Outcome written = run(file(QStringLiteral("b.csv"), code));
+    ASSERT_TRUE(written.ok) << written.title.toStdString() << ": " << written.text.toStdString();
+    EXPECT_NE(ctx->getCodeManager()->getCodeValue(QStringLiteral("Jugend"), QStringLiteral("Vielleicht")), nullptr);
 }
 
 TEST_F(ImportWritingTest, RowsThatReferToEachOtherAreWrittenWithEachOthersIds)
@@ -240,23 +285,8 @@ TEST_F(ImportWritingTest, FilesInUtf16AndUtf32WithByteOrderMarkAreRead)
 TEST_F(ImportWritingTest, AccountsTheServerRefusesLeaveTheDataAndAWarning)
 {
     sql("DROP USER IF EXISTS mdb_imp_ohne");
-    // The import's own connection (opened below) holds only the rights on mdb; this test runs
-    // alone, and the connections already open keep their rights for putting them back.
-    // The account root logs in as from 127.0.0.1 (name resolution may make it 'root'@'localhost').
-    std::string account = root().query("SELECT CURRENT_USER()").store()[0][0].c_str();
-    account = "'" + account.substr(0, account.find('@')) + "'@'" + account.substr(account.find('@') + 1) + "'";
-    sql("REVOKE ALL PRIVILEGES ON *.* FROM " + account);
-    sql("GRANT ALL PRIVILEGES ON mdb.* TO " + account + " WITH GRANT OPTION");
-    struct Restore
-    {
-        mysqlpp::Connection &connection;
-        std::string account;
-        ~Restore()
-        {
-            connection.query("GRANT ALL PRIVILEGES ON *.* TO " + account + " WITH GRANT OPTION").execute();
-            connection.query("REVOKE ALL PRIVILEGES ON mdb.* FROM " + account).execute();
-        }
-    } restore{root(), account};
+    // The import's own connection (opened below) holds only the rights on mdb.
+    RootOnlyOnData limitedRoot(root());
     std::unique_ptr<DatabaseContext> limited = openRoot();
     ASSERT_NE(limited->getConnection(), nullptr);
     const Outcome outcome = run(limited.get(), file(QStringLiteral("u.csv"),

@@ -1,5 +1,6 @@
 // The command-line mode, by running the real executable against the test server.
 #include "CoreDbTest.h"
+#include "RootOnlyOnData.h"
 
 #include <QFile>
 #include <QProcess>
@@ -158,4 +159,30 @@ TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)
                                           "Ganzzahl ohne Nachkommastellen erwartet. \n\nDer angegebene Text \"3.0\" kann "
                                           "nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.\n"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang"), durchgaenge);
+}
+
+// The data are committed; the account the server refuses still fails the run with its two lines,
+// and the file's password shows nowhere.
+TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
+{
+    keep("Benutzer");
+    sql("DROP USER IF EXISTS mdb_cl_konto");
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("benutzer.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Schema;Benutzer;benutzername;password;guiBenutzer;webBenutzer\nDaten;Benutzer;cl_konto;Geheim-Vier;true;false\n");
+    f.close();
+    ProcessResult run;
+    {
+        RootOnlyOnData limitedRoot(root());
+        run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+    }
+    EXPECT_EQ(run.exitCode, 255);
+    EXPECT_EQ(run.err, QStringLiteral("Fehler beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
+                                      "wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht "
+                                      "angelegt oder aktualisiert werden: cl_konto\n"));
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Geheim-Vier")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'cl_konto' AND password IS NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_cl_konto'"), 0);
 }

@@ -4,6 +4,7 @@
 #include "ImportTestSupport.h"
 #include "Kontextzeile.h"
 #include "MainWindow.h"
+#include "RootOnlyOnData.h"
 #include "ZipTestSupport.h"
 
 #include <QAction>
@@ -36,8 +37,10 @@ ModalScript::Step login()
 // The recorded box as the real dialog would show it, for the picture of the test.
 void boxScreenshot(const MessageRequest &request, const QString &name)
 {
-    QMessageBox box(request.kind == MessageRequest::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    request.title, request.text, request.buttons);
+    const QMessageBox::Icon icon = request.kind == MessageRequest::Critical ? QMessageBox::Critical
+                                 : request.kind == MessageRequest::Warning  ? QMessageBox::Warning
+                                                                            : QMessageBox::Information;
+    QMessageBox box(icon, request.title, request.text, request.buttons);
     box.show();
     saveScreenshot(&box, name);
 }
@@ -229,4 +232,47 @@ TEST_F(ImportFlowTest, ADatabaseErrorDuringTheVersionCheckStartsNoImport)
     QTest::qWait(200);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '63'"), 0);
+}
+
+// The server refuses the new account: the data stay imported, the success box comes first and the
+// warning naming the user after it.
+TEST_F(ImportFlowTest, AnAccountTheServerRefusesIsAWarningAfterTheSuccess)
+{
+    sql("DROP USER IF EXISTS mdb_imp_gui");
+    const QString csv = file(QStringLiteral("benutzer.csv"),
+                             metaLines() + QStringLiteral("Schema;Benutzer;benutzername;password;guiBenutzer;webBenutzer\n"
+                                                          "Daten;Benutzer;imp_gui;Geheim-Fuenf;true;false\n"));
+    {
+        RootOnlyOnData limitedRoot(root());
+        importThroughTheMenu(csv, QStringLiteral("import_warnung"));
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(dialogs.messages[1].kind, MessageRequest::Warning);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Benutzerkonten nicht aktualisiert"));
+    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("Die Daten wurden importiert. Fuer folgende Benutzer konnte das "
+                                                       "Datenbankkonto nicht angelegt oder aktualisiert werden: imp_gui"));
+    boxScreenshot(dialogs.messages[1], QStringLiteral("import_warnung_box"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'imp_gui'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_imp_gui'"), 0);
+}
+
+// An archive cut short: the extraction's message, no folder left, the menu bar back.
+TEST_F(ImportFlowTest, ATruncatedArchiveGivesAMessageAndLeavesNoFolder)
+{
+    const QString good = dir.filePath(QStringLiteral("gut.zip"));
+    ASSERT_TRUE(ziptest::makeZip(good, {{"daten.csv", "\xef\xbb\xbf" + metaLines().toUtf8() +
+                                                       "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;"
+                                                       "inaktiv\nDaten;Verein;64;64;Vierundsechzig;false\n"}}));
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray whole = in.readAll();
+    const QString cut = bytes(QStringLiteral("kaputt.zip"), whole.left(whole.size() / 2));
+    const auto before = checksums();
+    importThroughTheMenu(cut, QStringLiteral("import_archiv_kaputt"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+    EXPECT_FALSE(dialogs.messages[0].title.isEmpty());
+    EXPECT_EQ(tempDirs(), QStringList());
+    EXPECT_EQ(checksums(), before);
 }

@@ -133,9 +133,10 @@ void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *im
             }
         }
         kontextzeile->setzeStatus(QString());
-        if (createdTempDir)
-            ArchiveHelper::deleteTempDir(context.get(), QDir(tempDir));
     });
+    // The folder goes even when the report failed.
+    if (createdTempDir)
+        runGuarded(this, logContext, kLocation, [&] { ArchiveHelper::deleteTempDir(context.get(), QDir(tempDir)); });
     result.reset();
     ImportThread::deleteContext(importContext);
     menuBar()->show();
