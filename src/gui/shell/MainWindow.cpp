@@ -45,13 +45,6 @@ namespace {
 
 const QString kLocation = QStringLiteral("MainWindow");
 
-// An entry whose window comes with a later part of the program: shown, but not usable yet.
-QAction *spaeter(QAction *action)
-{
-    action->setEnabled(false);
-    return action;
-}
-
 } // namespace
 
 MainWindow::MainWindow()
