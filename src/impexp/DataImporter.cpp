@@ -91,17 +91,7 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
 {
     std::unique_ptr<QFile> file(fileObject);
     // The log settings decide once per import which traces are built.
-    traceDecisions.clear();
-    std::fill(std::begin(ownTraces), std::end(ownTraces), -1);
-    passOpen = nullptr;
-    keyIndexes.clear();
-    pathTypes.clear();
-    nodeInfos.clear();
-    recentNodes.fill({});
-    rootsByTable.clear();
-    lastRoots = nullptr;
-    lastRootsTable.clear();
-    keyNamesByTable.clear();
+    forgetRun();
     ctx->log(kCategory, kLocation, 8, QStringLiteral("Started import for file ") + file->fileName());
     auto ownResult = std::make_unique<ImportResult>();
     result = ownResult.get();
@@ -138,14 +128,24 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
     emit statusChanged(tr("Import erfolgreich beendet"));
     log(8, QStringLiteral("Finished import for file ") + file->fileName());
     lookups.reset();
+    forgetRun();
+    return ownResult.release();
+}
+
+// The indexes and caches of one file: an importer may import again.
+void DataImporter::forgetRun()
+{
+    traceDecisions.clear();
+    std::fill(std::begin(ownTraces), std::end(ownTraces), -1);
+    passOpen = nullptr;
     keyIndexes.clear();
+    pathTypes.clear();
     nodeInfos.clear();
     recentNodes.fill({});
     rootsByTable.clear();
     lastRoots = nullptr;
     lastRootsTable.clear();
     keyNamesByTable.clear();
-    return ownResult.release();
 }
 
 void DataImporter::preprocess(DataSet *dataSet, QFile *file)

@@ -109,6 +109,7 @@ protected:
     DatabaseContext *context = nullptr;
 
 private:
+    void forgetRun();
     // The rows of one table by the values of some of their plain cells (reference resolution).
     struct KeyIndex
     {
