@@ -2,6 +2,7 @@
 #include "../competition/FehlerTrigger.h"
 #include "Benutzer.h"
 #include "CodeManager.h"
+#include "CodeValue.h"
 #include "ImportTestSupport.h"
 #include "RootOnlyOnData.h"
 
@@ -161,7 +162,9 @@ TEST_F(ImportWritingTest, CodesAreReloadedOnlyWithTheDataCommitted)
     }
     const Outcome written = run(file(QStringLiteral("b.csv"), code));
     ASSERT_TRUE(written.ok) << written.title.toStdString() << ": " << written.text.toStdString();
-    EXPECT_NE(ctx->getCodeManager()->getCodeValue(QStringLiteral("Jugend"), QStringLiteral("Vielleicht")), nullptr);
+    // A copy for the caller.
+    std::unique_ptr<CodeValue> neu(ctx->getCodeManager()->getCodeValue(QStringLiteral("Jugend"), QStringLiteral("Vielleicht")));
+    EXPECT_NE(neu, nullptr);
 }
 
 TEST_F(ImportWritingTest, RowsThatReferToEachOtherAreWrittenWithEachOthersIds)
