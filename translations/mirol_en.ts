@@ -719,7 +719,7 @@ Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowi
  Bitte waehlen Sie eine Nummer, die fuer diesen Einreicher noch nicht vergeben wurde.</source>
         <translation>No picture number was given.
 
-The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
 
  Please choose a number not yet taken for this submitter.</translation>
     </message>
@@ -731,7 +731,7 @@ The picture number is made of the submitter's member number and an additional nu
         <source>Die Bildnummer setzt sich zusammen aus der Mitgliedsnummer des Einreichers, sowie einer zusaetzlichen Nummer die ueber alle Bilder des Einreichers eindeutig sein muss.  
 
  Die angegebene Bildnummer wurde bereits vergeben.  Bitte waehlen Sie eine andere.</source>
-        <translation>The picture number is made of the submitter's member number and an additional number that must be unique over all pictures of the submitter.  
+        <translation>The picture number is made of the submitter&apos;s member number and an additional number that must be unique over all pictures of the submitter.  
 
  The picture number given is already taken.  Please choose another one.</translation>
     </message>
@@ -959,7 +959,7 @@ This is an internal error.  Please contact the administrator.</translation>
     </message>
     <message>
         <source>Die in den zu importierenden Daten angegebene Tabelle %1 existiert nicht im Datenmodell.  Wohl aber existiert eine abstrakte Entitaet gleichen Namens.  Diese dient aber nur der programminternen Organisation und hat keine Entsprechung auf der Datenbank.</source>
-        <translation>The table %1 named in the data to import does not exist in the data model.  An abstract entity of that name does exist.  It only serves the program's internal organisation and has no counterpart in the database.</translation>
+        <translation>The table %1 named in the data to import does not exist in the data model.  An abstract entity of that name does exist.  It only serves the program&apos;s internal organisation and has no counterpart in the database.</translation>
     </message>
     <message>
         <source>Datenzeile zu kurz</source>
@@ -1085,7 +1085,7 @@ Please contact the administrator.</translation>
     </message>
     <message>
         <source>Pruefung auf korrekte Syntax der Basistypen erfolgreich abgeschlossen.</source>
-        <translation>Check of the basic types' syntax completed successfully.</translation>
+        <translation>Check of the basic types&apos; syntax completed successfully.</translation>
     </message>
     <message>
         <source>Alle aus der Eingabedatei referenzierten Dateien sind vorhanden.</source>
@@ -1124,8 +1124,8 @@ Please contact the administrator.</translation>
         <translation>No data-model version given</translation>
     </message>
     <message>
-        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format "DatenmodellVersion;version" angegeben werden, wobei statt "version" die Datenmodellversion angegeben wird. </source>
-        <translation>The import file gives no data-model version. It can be given in a line of the form "DatenmodellVersion;version", with the data-model version in place of "version". </translation>
+        <source>Es wurde keine Datenmodellversion in der Importdatei angegeben. Diese kann in einer Zeile der Format &quot;DatenmodellVersion;version&quot; angegeben werden, wobei statt &quot;version&quot; die Datenmodellversion angegeben wird. </source>
+        <translation>The import file gives no data-model version. It can be given in a line of the form &quot;DatenmodellVersion;version&quot;, with the data-model version in place of &quot;version&quot;. </translation>
     </message>
     <message>
         <source>Abweichende Datenmodellversion erkannt</source>
@@ -1133,7 +1133,7 @@ Please contact the administrator.</translation>
     </message>
     <message>
         <source>Die Datenmodellversion des Programms ist %1, die in der Importdatei aber %2.</source>
-        <translation>The program's data-model version is %1, the import file's is %2.</translation>
+        <translation>The program&apos;s data-model version is %1, the import file&apos;s is %2.</translation>
     </message>
     <message>
         <source>Kein Import/Export-Schluessel vorhanden</source>
@@ -1276,10 +1276,10 @@ The text %3 given can therefore not be read as a date.  Please correct it.</tran
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird ein Zeitstempel erwartet.  Zeitstempel werden im Format Datumswerte werden im Format dd.mm.yyyy hh:mm:ss erwartet, wobei fuehrende Nullen beim Datum weggelassen werden duerfen.
 
-Der angegebene Text "%3" kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text &quot;%3&quot; kann daher nicht als Zeitstempel erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a time stamp.  Time stamps are expected in the format dd.mm.yyyy hh:mm:ss, leading zeros of the date may be left out.
 
-The text "%3" given can therefore not be read as a time stamp.  Please correct it.</translation>
+The text &quot;%3&quot; given can therefore not be read as a time stamp.  Please correct it.</translation>
     </message>
     <message>
         <source>Zahl falsch angegeben</source>
@@ -1288,38 +1288,38 @@ The text "%3" given can therefore not be read as a time stamp.  Please correct i
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet. 
 
-Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a whole number without decimals. 
 
-The text "%3" given cannot be read as one.  Please correct it.</translation>
+The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
     </message>
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Ganzzahl ohne Nachkommastellen erwartet.
 
-Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a whole number without decimals.
 
-The text "%3" given cannot be read as one.  Please correct it.</translation>
+The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
     </message>
     <message>
         <source>Fuer den Pfad %1 der Tabelle %2 wird eine Fliesskommazahl (mit oder ohne Nachkommastellen) erwartet.
 
-Der angegebene Text "%3" kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
+Der angegebene Text &quot;%3&quot; kann nicht als solche erkannt werden.  Bitte korrigieren Sie ihn.</source>
         <translation>The path %1 of table %2 takes a floating-point number (with or without decimals).
 
-The text "%3" given cannot be read as one.  Please correct it.</translation>
+The text &quot;%3&quot; given cannot be read as one.  Please correct it.</translation>
     </message>
     <message>
         <source>Wahrheitswert falsch angegeben</source>
         <translation>Truth value given wrongly</translation>
     </message>
     <message>
-        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text "true" steht dabei fuer "wahr", der Text "false" fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter "inaktiv"der Text "true" stehen, bei einem aktiven der Text "false".
+        <source>Fuer den Pfad %1 der Tabelle %2 wird ein Wahrheitswert erwartet.  Der Text &quot;true&quot; steht dabei fuer &quot;wahr&quot;, der Text &quot;false&quot; fuer falsch.  Beispiel: Bei einem inaktiven Verein sollte unter &quot;inaktiv&quot;der Text &quot;true&quot; stehen, bei einem aktiven der Text &quot;false&quot;.
 
-Der angegebene Text "%3" kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
-        <translation>The path %1 of table %2 takes a truth value.  The text "true" stands for true, the text "false" for false.  Example: an inactive club should have the text "true" under "inaktiv", an active one the text "false".
+Der angegebene Text &quot;%3&quot; kann nicht als Wahrheitswert erkannt werden.  Bitte korrigieren Sie ihn.</source>
+        <translation>The path %1 of table %2 takes a truth value.  The text &quot;true&quot; stands for true, the text &quot;false&quot; for false.  Example: an inactive club should have the text &quot;true&quot; under &quot;inaktiv&quot;, an active one the text &quot;false&quot;.
 
-The text "%3" given cannot be read as a truth value.  Please correct it.</translation>
+The text &quot;%3&quot; given cannot be read as a truth value.  Please correct it.</translation>
     </message>
     <message>
         <source>Technischer Fehler</source>
@@ -1428,16 +1428,16 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Value not allowed</translation>
     </message>
     <message>
-        <source>Im ersten Durchgang duerfen die Felder "Von Prozent der Rangliste" bzw. "Bis Prozent der Rangliste" nicht ausgefuellt werden.</source>
-        <translation>In the first round the fields "From percent of the ranking" and "To percent of the ranking" must not be filled in.</translation>
+        <source>Im ersten Durchgang duerfen die Felder &quot;Von Prozent der Rangliste&quot; bzw. &quot;Bis Prozent der Rangliste&quot; nicht ausgefuellt werden.</source>
+        <translation>In the first round the fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must not be filled in.</translation>
     </message>
     <message>
-        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder "Von Prozent der Rangliste", "Bis Prozent der Rangliste", "Minimal erlaubte Bewertung", "Maximale erlaubte Bewertung" nicht ausgefuellt werden.</source>
-        <translation>In the row of the overall score the fields "From percent of the ranking", "To percent of the ranking", "Minimum allowed score", "Maximum allowed score" must not be filled in.</translation>
+        <source>In der Zeile fuer die Gesamtwertung duerfen die Felder &quot;Von Prozent der Rangliste&quot;, &quot;Bis Prozent der Rangliste&quot;, &quot;Minimal erlaubte Bewertung&quot;, &quot;Maximale erlaubte Bewertung&quot; nicht ausgefuellt werden.</source>
+        <translation>In the row of the overall score the fields &quot;From percent of the ranking&quot;, &quot;To percent of the ranking&quot;, &quot;Minimum allowed score&quot;, &quot;Maximum allowed score&quot; must not be filled in.</translation>
     </message>
     <message>
-        <source>Die Felder "Von Prozent der Rangliste" und "Bis Prozent der Rangliste", muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
-        <translation>The fields "From percent of the ranking" and "To percent of the ranking" must each hold a value between 0 and 100.</translation>
+        <source>Die Felder &quot;Von Prozent der Rangliste&quot; und &quot;Bis Prozent der Rangliste&quot;, muessen jeweils einen Wert zwischen 0 und 100 haben.</source>
+        <translation>The fields &quot;From percent of the ranking&quot; and &quot;To percent of the ranking&quot; must each hold a value between 0 and 100.</translation>
     </message>
     <message>
         <source>Minimal erlaubte Bewertung fehlt</source>
@@ -1456,8 +1456,8 @@ Please enter the date in the format dd.mm.yyyy.</translation>
         <translation>Please enter the maximum allowed score.</translation>
     </message>
     <message>
-        <source>Die Felder "Minimal erlaubte Bewertung" und "Maximale erlaubte Bewertung" muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
-        <translation>The fields "Minimum allowed score" and "Maximum allowed score" must each hold a value between 1 and 10.</translation>
+        <source>Die Felder &quot;Minimal erlaubte Bewertung&quot; und &quot;Maximale erlaubte Bewertung&quot; muessen jeweils einen Wert zwischen 1 und 10 haben.</source>
+        <translation>The fields &quot;Minimum allowed score&quot; and &quot;Maximum allowed score&quot; must each hold a value between 1 and 10.</translation>
     </message>
     <message>
         <source>Der Minimalwert darf nicht groesser als der Maximalwert sein.</source>
@@ -6185,8 +6185,8 @@ including the
         <translation>Judging not possible</translation>
     </message>
     <message>
-        <source>Eine Wertung kann nur fuer "echte" Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
-        <translation>Judging is only possible for "real" rounds, not for a total ranking row.</translation>
+        <source>Eine Wertung kann nur fuer &quot;echte&quot; Durchgaenge durchgefuehrt werden, nicht etwa fuer eine Gesamtwertungszeile.</source>
+        <translation>Judging is only possible for &quot;real&quot; rounds, not for a total ranking row.</translation>
     </message>
     <message>
         <source>Wirklich zur Wertung zurueckkehren?</source>
