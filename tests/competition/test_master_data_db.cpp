@@ -6,6 +6,7 @@
 #include "FehlerTrigger.h"
 #include "GrunddatenBearbeitenDialog.h"
 #include "GuiTestSupport.h"
+#include "../clubs/VereinWahl.h"
 #include "Verein.h"
 #include "VereinController.h"
 #include "Wettbewerb.h"
@@ -181,7 +182,7 @@ TEST_F(MasterDataTest, EditingWritesOnlyWhatWasChangedAndNeedsExactlyOneJudgingS
     {
         GrunddatenBearbeitenDialog ansehen(nullptr, 1, context.get(), gelesen.get(), nullptr, nullptr);
         ansehen.show();
-        // Four club buttons (disabled until the club windows exist) and "S&chliessen".
+        // Four club buttons and "S&chliessen".
         EXPECT_EQ(ansehen.findChildren<QPushButton *>().size(), 5);
         EXPECT_TRUE(findButton(&ansehen, QStringLiteral("S&chliessen"))->isEnabled());
         EXPECT_TRUE(feld<QLineEdit>(&ansehen, "name")->isReadOnly());
@@ -198,4 +199,71 @@ TEST_F(MasterDataTest, EditingWritesOnlyWhatWasChangedAndNeedsExactlyOneJudgingS
         EXPECT_EQ(e.getTitle(), QStringLiteral("Interner Fehler"));
         EXPECT_EQ(e.getText(), QStringLiteral("Zum Wettbewerb muss es genau eine Jurierung geben."));
     }
+}
+
+TEST_F(MasterDataTest, TheEntitledClubIsChosenAndBothClubsCanBeViewed)
+{
+    const qlonglong nachbar = verein("Nachbarklub");
+    sql("UPDATE Verein SET vereinsNummerKomplett = '98' WHERE id = " + n(nachbar));
+    sql("UPDATE Verein SET inaktiv = FALSE WHERE id IN (" + n(klub) + ", " + n(nachbar) + ")");
+    const qlonglong w = wettbewerb(klub, "ctGD4");
+    sql("UPDATE Wettbewerb SET anzahlBilderFuerWertung = 3, anzahlSpartenFuerKombination = 2, "
+        "anzahlTeilnehmerFuerVereinsW = 5, datum = '2015-03-01' WHERE id = " + n(w));
+    std::unique_ptr<Wettbewerb> gelesen(WettbewerbController().findById(context.get(), w));
+    // Per row: the organiser's buttons, then the entitled club's.
+    const auto knoepfe = [](QWidget *dialog, const QString &text) {
+        QList<QPushButton *> gefunden;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == text)
+                gefunden << b;
+        return gefunden;
+    };
+    RecordingDialogs dialogs;
+    {
+        GrunddatenBearbeitenDialog dialog(nullptr, 3, context.get(), gelesen.get(), nullptr, nullptr);
+        const QList<QPushButton *> ansehen = knoepfe(&dialog, QStringLiteral("&Ansehen"));
+        const QList<QPushButton *> waehlen = knoepfe(&dialog, QStringLiteral("&Verein waehlen"));
+        ASSERT_EQ(ansehen.size(), 2);
+        ASSERT_EQ(waehlen.size(), 2);
+        EXPECT_TRUE(ansehen[0]->isEnabled());
+        EXPECT_TRUE(ansehen[1]->isEnabled());
+        EXPECT_FALSE(waehlen[0]->isEnabled());
+        EXPECT_TRUE(waehlen[1]->isEnabled());
+        {
+            ModalScript chooser({waehleVerein(QStringLiteral("98"))});
+            waehlen[1]->click();
+            EXPECT_EQ(chooser.stepsRun(), 1);
+        }
+        EXPECT_EQ(feld<QLineEdit>(&dialog, "berechtigt")->text(), QStringLiteral("ct Nachbarklub"));
+        EXPECT_EQ(dialog.getWettbewerb()->getBerechtigterVerein(), nachbar);
+        EXPECT_TRUE(ansehen[1]->isEnabled());
+        // A cancelled search keeps the club but no longer offers to view it.
+        {
+            ModalScript chooser({brichVereinswahlAb()});
+            waehlen[1]->click();
+        }
+        EXPECT_FALSE(ansehen[1]->isEnabled());
+        EXPECT_EQ(feld<QLineEdit>(&dialog, "berechtigt")->text(), QStringLiteral("ct Nachbarklub"));
+        EXPECT_EQ(dialog.getWettbewerb()->getBerechtigterVerein(), nachbar);
+        QString gezeigt;
+        {
+            ModalScript ansicht({[&](QDialog *d) {
+                gezeigt = d->findChild<QLineEdit *>(QStringLiteral("name"))->text();
+                saveScreenshot(d, QStringLiteral("grunddaten_ausrichter_ansehen"));
+                d->reject();
+            }});
+            ansehen[0]->click();
+            EXPECT_EQ(ansicht.stepsRun(), 1);
+        }
+        EXPECT_EQ(gezeigt, QStringLiteral("ct Stammklub"));
+        findButton(&dialog, QStringLiteral("Aenderungen &speichern"))->click();
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+    }
+    EXPECT_EQ(column("SELECT berechtigterVerein FROM Wettbewerb WHERE id = " + n(w)), std::vector<QString>({n(nachbar).c_str()}));
+
+    GrunddatenBearbeitenDialog ansehen(nullptr, 1, context.get(), gelesen.get(), nullptr, nullptr);
+    const QList<QPushButton *> waehlen = knoepfe(&ansehen, QStringLiteral("&Verein waehlen"));
+    EXPECT_FALSE(waehlen[0]->isEnabled());
+    EXPECT_FALSE(waehlen[1]->isEnabled());
+    EXPECT_TRUE(knoepfe(&ansehen, QStringLiteral("&Ansehen"))[0]->isEnabled());
 }

@@ -6,9 +6,12 @@
 #include "DialogSeam.h"
 #include "EntityForm.h"
 #include "FormHelpers.h"
+#include "GuardedCall.h"
 #include "Jurierung.h"
 #include "Verein.h"
+#include "VereinBearbeitenDialog.h"
 #include "VereinController.h"
+#include "VereinsSucheDialog.h"
 #include "Wettbewerb.h"
 #include "WettbewerbAttributeWidgetFactory.h"
 #include "WettbewerbController.h"
@@ -24,6 +27,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -120,8 +125,6 @@ QWidget *GrunddatenBearbeitenWidget::erzeugeWettbewerbsdaten()
     auto *gruppe = new QGroupBox(tr("Wettbewerbsdaten"));
     Raster raster(gruppe);
 
-    // The club windows (view a club, choose one) come with the club administration; until then
-    // these buttons are shown disabled.
     ausrichterName = erzeugeLineEdit(false, 100);
     ausrichterName->setObjectName(QStringLiteral("ausrichter"));
     auto *ausrichterAnsehen = new QPushButton(tr("&Ansehen"));
@@ -133,8 +136,13 @@ QWidget *GrunddatenBearbeitenWidget::erzeugeWettbewerbsdaten()
     berechtigtName->setObjectName(QStringLiteral("berechtigt"));
     berechtigtAnsehenButton = new QPushButton(tr("&Ansehen"));
     berechtigtWaehlenButton = new QPushButton(tr("&Verein waehlen"));
-    for (QPushButton *button : {ausrichterAnsehen, ausrichterWaehlen, berechtigtAnsehenButton, berechtigtWaehlenButton})
-        button->setEnabled(false);
+    // The organiser is the club the competition was created with: it is only viewed.
+    ausrichterWaehlen->setEnabled(false);
+    berechtigtWaehlenButton->setEnabled(editierbar);
+    connect(ausrichterWaehlen, &QPushButton::clicked, this, &GrunddatenBearbeitenWidget::ausrichterWaehlen);
+    connect(ausrichterAnsehen, &QPushButton::clicked, this, &GrunddatenBearbeitenWidget::ausrichterAnsehen);
+    connect(berechtigtWaehlenButton, &QPushButton::clicked, this, &GrunddatenBearbeitenWidget::berechtigtWaehlen);
+    connect(berechtigtAnsehenButton, &QPushButton::clicked, this, &GrunddatenBearbeitenWidget::berechtigtAnsehen);
     raster.paar(1, 0, Factory::createBerechtigterVereinLabel(), berechtigtName);
     raster.grid->addWidget(erzeugeVereinsButtons(berechtigtAnsehenButton, berechtigtWaehlenButton), 1, 2, 1, 2,
                            Qt::AlignLeft);
@@ -233,6 +241,61 @@ void GrunddatenBearbeitenWidget::zeigeBerechtigtenVerein()
                                        ? VereinController().findById(context, wettbewerb->getBerechtigterVerein())
                                        : nullptr);
     berechtigtName->setText(verein && verein->hasName() ? verein->getName() : QString());
+    berechtigtAnsehenButton->setEnabled(verein != nullptr);
+}
+
+void GrunddatenBearbeitenWidget::ausrichterWaehlen()
+{
+    runGuarded(this, [this] {
+        std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context, false));
+        if (!gewaehlt || gewaehlt->empty())
+            return;
+        std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+        wettbewerb->setVerein(vereine.front()->getId());
+        ausrichterName->setText(vereine.front()->hasName() ? vereine.front()->getName() : tr("hat keinen Namen"));
+    });
+}
+
+void GrunddatenBearbeitenWidget::ausrichterAnsehen()
+{
+    if (wettbewerb->hasVerein())
+        zeigeVerein(wettbewerb->getVerein());
+}
+
+// Nothing is written here: the entitled club is stored with the competition.
+void GrunddatenBearbeitenWidget::berechtigtWaehlen()
+{
+    runGuarded(this, [this] {
+        std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context, false));
+        if (!gewaehlt) {
+            berechtigtAnsehenButton->setEnabled(false);
+            return;
+        }
+        std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+        berechtigtAnsehenButton->setEnabled(!vereine.empty());
+        if (vereine.empty()) {
+            wettbewerb->setBerechtigterVereinNull();
+            berechtigtName->clear();
+            return;
+        }
+        wettbewerb->setBerechtigterVerein(vereine.front()->getId());
+        berechtigtName->setText(vereine.front()->hasName() ? vereine.front()->getName() : QString());
+    });
+}
+
+void GrunddatenBearbeitenWidget::berechtigtAnsehen()
+{
+    if (wettbewerb->hasBerechtigterVerein())
+        zeigeVerein(wettbewerb->getBerechtigterVerein());
+}
+
+void GrunddatenBearbeitenWidget::zeigeVerein(qlonglong id)
+{
+    runGuarded(this, [this, id] {
+        std::unique_ptr<Verein> verein(VereinController().findById(context, id));
+        if (verein)
+            VereinBearbeitenDialog::seheVereinAn(this, context, verein.get());
+    });
 }
 
 void GrunddatenBearbeitenWidget::uebernehmeEingaben()

@@ -39,7 +39,14 @@ public:
 public slots:
     void ladeFelderNeu();
 
+private slots:
+    void ausrichterWaehlen();
+    void ausrichterAnsehen();
+    void berechtigtWaehlen();
+    void berechtigtAnsehen();
+
 private:
+    void zeigeVerein(qlonglong id);
     QWidget *erzeugeWettbewerbsdaten();
     QWidget *erzeugeFestlegungen();
     QWidget *erzeugeVereinsButtons(QPushButton *ansehen, QPushButton *waehlen);
