@@ -8,6 +8,7 @@
 #include "FakeKeyboardManager.h"
 #include "FehlerTrigger.h"
 #include "GuiTestSupport.h"
+#include "../clubs/VereinWahl.h"
 #include "Kontextzeile.h"
 #include "MainWindow.h"
 #include "Verein.h"
@@ -381,26 +382,42 @@ TEST_F(HauptfensterTest, ACompetitionWithoutExactlyOneJudgingSessionIsNotOpened)
     EXPECT_EQ(window->findChildren<WettbewerbBearbeitenDialog *>().size(), 0);
 }
 
-TEST_F(HauptfensterTest, ANewCompetitionNeedsACurrentClub)
+TEST_F(HauptfensterTest, ANewCompetitionWithoutCurrentClubAsksForOneFirst)
 {
     QAction *anlegen = nullptr;
     for (QAction *action : window->findChildren<QAction *>())
         if (action->text() == QStringLiteral("A&nlegen") && action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N")))
             anlegen = action;
     ASSERT_NE(anlegen, nullptr);
-    EXPECT_FALSE(anlegen->isEnabled());
-    auto *club = new Verein();
-    club->setId(klub);
-    club->setName(QStringLiteral("ct Fensterklub"));
-    window->setzeAusgewaehlterVerein(club);
+    sql("UPDATE Verein SET inaktiv = FALSE, vereinsNummerKomplett = '97' WHERE id = " + n(klub));
+    window->setzeAusgewaehlterVerein(nullptr);
     EXPECT_TRUE(anlegen->isEnabled());
     QString titel;
-    ModalScript dialog({[&](QDialog *d) {
+    const ModalScript::Step neuerWettbewerb = [&](QDialog *d) {
         titel = d->windowTitle();
         d->reject();
-    }});
-    anlegen->trigger();
+    };
+    // A cancelled club choice opens nothing.
+    {
+        ModalScript script({brichVereinswahlAb(), neuerWettbewerb});
+        anlegen->trigger();
+        EXPECT_EQ(script.stepsRun(), 1);
+    }
+    EXPECT_TRUE(titel.isEmpty());
+    EXPECT_EQ(window->getAusgewaehlterVerein(), nullptr);
+    {
+        ModalScript script({waehleVerein(QStringLiteral("97")), neuerWettbewerb});
+        anlegen->trigger();
+        EXPECT_EQ(script.stepsRun(), 2);
+    }
     EXPECT_EQ(titel, QStringLiteral("Neuen Wettbewerb anlegen"));
-    window->setzeAusgewaehlterVerein(nullptr);
-    EXPECT_FALSE(anlegen->isEnabled());
+    ASSERT_NE(window->getAusgewaehlterVerein(), nullptr);
+    EXPECT_EQ(window->getAusgewaehlterVerein()->getId(), klub);
+    // With a current club the dialog opens at once.
+    titel.clear();
+    {
+        ModalScript script({neuerWettbewerb});
+        anlegen->trigger();
+    }
+    EXPECT_EQ(titel, QStringLiteral("Neuen Wettbewerb anlegen"));
 }

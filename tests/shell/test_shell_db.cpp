@@ -158,7 +158,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger", "    -",
         "    Alle &fachlichen Daten", "    Alle &technische Daten", "    Datenberechtigungen", "    &Alle Daten",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  Aus&waehlen",
-        "  -", "  &Ansehen", "  A&nlegen", "  &Bearbeiten", "  &Loeschen", "&Wettbewerb", "  (A&nlegen)",
+        "  -", "  &Ansehen", "  A&nlegen", "  &Bearbeiten", "  &Loeschen", "&Wettbewerb", "  A&nlegen",
         "  &Oeffnen", "  -", "  &Loeschen", "&Administration", "  &Benutzerverwaltung",
         "  &Datenberechtigungen ein/ausschalten", "  Log-&Einstellungen verwalten", "  &Log-Meldungen ansehen",
         "  &Sessions ansehen", "&Hilfe", "  &Ueber"};
@@ -176,7 +176,7 @@ TEST_F(ShellTest, MenusOfRootAndOfAnotherUserAndTheHistoryOrder)
         "&Datei", "  Daten &importieren", "  > E&xport", "    &Verein", "    &Mitglieder des Vereins", "    -",
         "    Vereinshierarchie", "    Mitglieder der Vereins&hierarchie", "    -", "    Funktionstraeger",
         "  &Neu Anmelden", "  &Beenden", "&Stammdaten", "  &Mitgliederverwaltung", "&Verein", "  Aus&waehlen",
-        "  -", "  &Ansehen", "  A&nlegen", "  &Bearbeiten", "&Wettbewerb", "  (A&nlegen)", "  &Oeffnen",
+        "  -", "  &Ansehen", "  A&nlegen", "  &Bearbeiten", "&Wettbewerb", "  A&nlegen", "  &Oeffnen",
         "&Benutzer", "  Eigene &Datenberechtigungen Ansehen", "  &Passwort Aendern", "&Hilfe", "  &Ueber"};
     EXPECT_EQ(userMenus, expectedUser) << userMenus.join('\n').toStdString();
     EXPECT_EQ(window.getKontextzeile()->kennungText(),

@@ -87,8 +87,6 @@ void MainWindow::setzeAusgewaehlterVerein(Verein *verein)
 {
     ausgewaehlterVerein.reset(verein);
     kontextzeile->aktualisiereVerein();
-    if (wettbewerbAnlegenAction)
-        wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
 }
 
 QWidget *MainWindow::baueZentralesWidget()
@@ -215,9 +213,7 @@ void MainWindow::baueMenues(Benutzer *benutzer)
         verein->addAction(factory.createLoescheVereinAction(this, this));
 
     QMenu *wettbewerb = bar->addMenu(tr("&Wettbewerb"));
-    wettbewerbAnlegenAction = factory.createOeffneWettbewerbAnlegenDialogAction(this, this);
-    wettbewerbAnlegenAction->setEnabled(ausgewaehlterVerein != nullptr);
-    wettbewerb->addAction(wettbewerbAnlegenAction);
+    wettbewerb->addAction(factory.createOeffneWettbewerbAnlegenDialogAction(this, this));
     wettbewerb->addAction(factory.createOeffneWettbewerbsSucheDialogAction(this, this));
     if (root) {
         wettbewerb->addSeparator();

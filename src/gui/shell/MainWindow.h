@@ -2,8 +2,7 @@
 
 // The program's one top-level window: it owns the current database context, runs the login loop
 // (when it is built and from "&Neu Anmelden"), shows the context line, builds the menus for the
-// logged-in user and carries out the menu actions. Entries whose windows come with later parts
-// of the program are shown disabled.
+// logged-in user and carries out the menu actions.
 
 #include <QMainWindow>
 #include <QMutex>
@@ -115,8 +114,6 @@ private:
     std::unique_ptr<DatabaseContext> context;
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
-    // Creating a competition needs a current club; choosing one comes with the clubs part.
-    QAction *wettbewerbAnlegenAction = nullptr;
     QMutex importMutex;
     bool abgebrochen = false;
 };
