@@ -195,6 +195,24 @@ std::string plainQuoted(const std::string &text)
     return '"' + escaped + '"';
 }
 
+std::string queryTypeId(mysqlpp::Connection &connection, const std::string &name)
+{
+    mysqlpp::Query q = connection.query();
+    q << "SELECT id FROM CodeValue WHERE type = (SELECT id FROM CodeType WHERE name = 'QueryType') AND name = '"
+      << name << "'";
+    return q.store().at(0).at(0).c_str();
+}
+
+std::string plainQueryLogInsert(const std::string &now, const std::string &sessionId, unsigned long long rows,
+                                const std::string &query, const std::string &queryTypeId, const std::string &entities,
+                                const std::string &location)
+{
+    return "INSERT INTO QueryLog set create_tist = \"" + now + "\",mut_tist = \"" + now + "\",session = " + sessionId
+           + ",import_tist = NULL,execution_tist = \"" + now + "\",numberOfRows = " + std::to_string(rows)
+           + ",info = \"\",query = " + plainQuoted(query) + ",queryType = " + queryTypeId + ",entities = \""
+           + entities + "\",location = \"" + location + "\"";
+}
+
 double Timing::quantile(double q) const
 {
     if (micros.empty())

@@ -75,6 +75,13 @@ void expectSameText(const std::string &what, const std::string &ours, const std:
 std::string plainNow();
 // A text between double quotes, escaped by the client library.
 std::string plainQuoted(const std::string &text);
+// The id of a QueryType code ("INSERT", "UPDATE"), looked up once as a plain client would.
+std::string queryTypeId(mysqlpp::Connection &connection, const std::string &name);
+// The QueryLog row a plain client writes for a statement it ran (query: the logged text, already
+// cut to the column's width; rows: what the statement wrote).
+std::string plainQueryLogInsert(const std::string &now, const std::string &sessionId, unsigned long long rows,
+                                const std::string &query, const std::string &queryTypeId, const std::string &entities,
+                                const std::string &location);
 
 struct Timing
 {

@@ -71,11 +71,7 @@ public:
     {
         ours.reset(controller.findById(ctx.get(), newRow(*plain, 710001, 720001)));
         plainRow = readRow(*plain, newRow(*plain, 710002, 720002));
-        // Looked up once, as a plain client would.
-        mysqlpp::Query q = plain->query();
-        q << "SELECT id FROM CodeValue WHERE type = (SELECT id FROM CodeType WHERE name = 'QueryType') AND name = "
-             "'UPDATE'";
-        updateType = q.store().at(0).at(0).c_str();
+        updateType = bench::queryTypeId(*plain, "UPDATE");
     }
 
     void saveOurs(int i)
@@ -115,11 +111,8 @@ private:
                                    + ",bewertung = " + std::to_string(score(i)) + " WHERE id = " + row.id;
         mysqlpp::Query q = ctx->getConnection()->query();
         const mysqlpp::SimpleResult result = q.execute(update.data(), update.size());
-        const std::string log = "INSERT INTO QueryLog set create_tist = \"" + now + "\",mut_tist = \"" + now
-                                + "\",session = " + sessionId + ",import_tist = NULL,execution_tist = \"" + now
-                                + "\",numberOfRows = " + std::to_string(result.rows())
-                                + ",info = \"\",query = " + bench::plainQuoted(update) + ",queryType = " + updateType
-                                + ",entities = \"EinzelWertung\",location = \"EinzelWertungController\"";
+        const std::string log = bench::plainQueryLogInsert(now, sessionId, result.rows(), update, updateType,
+                                                           "EinzelWertung", "EinzelWertungController");
         q.execute(log.data(), log.size());
     }
 

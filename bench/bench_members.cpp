@@ -56,10 +56,7 @@ public:
         bench::exec(*plain, "DELETE FROM Mitglied WHERE verein BETWEEN " + std::to_string(kCheckClub) + " AND "
                                 + std::to_string(kFirstClub + 9));
         sessionId = std::to_string(ctx->getSession()->getId());
-        mysqlpp::Query q = plain->query();
-        q << "SELECT id FROM CodeValue WHERE type = (SELECT id FROM CodeType WHERE name = 'QueryType') AND name = "
-             "'INSERT'";
-        insertType = q.store().at(0).at(0).c_str();
+        insertType = bench::queryTypeId(*plain, "INSERT");
     }
 
     void saveOurs(qlonglong verein, int i)
@@ -89,12 +86,8 @@ public:
         if (!logRow)
             return;
         // The statement is ASCII: its first 255 bytes are its first 255 characters.
-        const std::string log = "INSERT INTO QueryLog set create_tist = \"" + now + "\",mut_tist = \"" + now
-                                + "\",session = " + sessionId + ",import_tist = NULL,execution_tist = \"" + now
-                                + "\",numberOfRows = " + std::to_string(result.rows())
-                                + ",info = \"\",query = " + bench::plainQuoted(insert.substr(0, kLogWidth))
-                                + ",queryType = " + insertType
-                                + ",entities = \"Mitglied\",location = \"MitgliedController\"";
+        const std::string log = bench::plainQueryLogInsert(now, sessionId, result.rows(), insert.substr(0, kLogWidth),
+                                                           insertType, "Mitglied", "MitgliedController");
         q.execute(log.data(), log.size());
     }
 
@@ -137,17 +130,7 @@ public:
     }
 
     // Fetches the rows and reads every field once.
-    std::size_t searchPlain(const std::string &statement)
-    {
-        mysqlpp::Query q = ctx->getConnection()->query();
-        q.write(statement.data(), std::streamsize(statement.size()));
-        const mysqlpp::StoreQueryResult result = q.store();
-        std::size_t bytes = 0;
-        for (const mysqlpp::Row &row : result)
-            for (std::size_t f = 0; f < row.size(); ++f)
-                bytes += row[f].length();
-        return bytes ? result.num_rows() : 0;
-    }
+    std::size_t searchPlain(const std::string &statement) { return bench::fetchAll(*ctx->getConnection(), statement); }
 
 private:
     std::unique_ptr<DatabaseContext> ctx;

@@ -91,6 +91,31 @@ QString literal(ColumnType type, const QVariant &value)
     throw ::databaseError(message);
 }
 
+// Runs an INSERT or UPDATE and logs it with the rows it wrote (a failure as failStatement does).
+mysqlpp::SimpleResult runWrite(StatementContext *ctx, const TableSpec &table, const QString &queryType,
+                               const QString &logged, const std::string &statement)
+{
+    mysqlpp::SimpleResult result;
+    try {
+        result = executeStatement(*ctx->getConnection(), statement);
+    } catch (const mysqlpp::Exception &e) {
+        failStatement(ctx, table, queryType, logged, e);
+    }
+    ctx->logStatement(table.locationName, int(result.rows()), queryType, QString(), logged, table.tableName,
+                      table.intoQueryLog);
+    return result;
+}
+
+// An UPDATE by id that matched no row.
+[[noreturn]] void throwRowGone(const TableSpec &table, qlonglong id)
+{
+    throw PersistenceException(
+        QObject::tr("Datensatz nicht mehr vorhanden"),
+        QObject::tr("Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.")
+            .arg(latin1(table.table))
+            .arg(id));
+}
+
 // The log text of a condition: one on a masked column shows "password replaced" for its value,
 // as an assignment does; the statement itself keeps the value.
 QString loggedCondition(const TableSpec &table, const QString &condition)
@@ -335,20 +360,9 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, 
     const std::string &statement = text.sentText();
     if (check)
         check(statement);
-    mysqlpp::SimpleResult result;
-    try {
-        result = executeStatement(*ctx->getConnection(), statement);
-    } catch (const mysqlpp::Exception &e) {
-        failStatement(ctx, table, queryType, logged, e);
-    }
-    ctx->logStatement(table.locationName, int(result.rows()), queryType, QString(), logged, table.tableName,
-                      table.intoQueryLog);
+    const mysqlpp::SimpleResult result = runWrite(ctx, table, queryType, logged, statement);
     if (!insert && result.rows() == 0)
-        throw PersistenceException(
-            QObject::tr("Datensatz nicht mehr vorhanden"),
-            QObject::tr("Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.")
-                .arg(latin1(table.table))
-                .arg(id));
+        throwRowGone(table, id);
     afterInsertOrUpdate(object, key, result);
 }
 
@@ -411,15 +425,7 @@ void insertRows(StatementContext *ctx, const TableSpec &table, const std::vector
         }
         text.add(QLatin1StringView(")"));
     }
-    const QString logged = text.asLogged();
-    mysqlpp::SimpleResult result;
-    try {
-        result = executeStatement(*ctx->getConnection(), text.sentText());
-    } catch (const mysqlpp::Exception &e) {
-        failStatement(ctx, table, kInsert, logged, e);
-    }
-    ctx->logStatement(table.locationName, int(result.rows()), kInsert, QString(), logged, table.tableName,
-                      table.intoQueryLog);
+    const mysqlpp::SimpleResult result = runWrite(ctx, table, kInsert, text.asLogged(), text.sentText());
     if (result.rows() != objects.size())
         throw PersistenceException(QObject::tr("Interner Fehler"),
                                    QObject::tr("Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.")
@@ -451,21 +457,8 @@ void updateColumns(StatementContext *ctx, const TableSpec &table, Persistent *ob
     }
     text.add(QLatin1StringView(" WHERE id = "));
     text.addLiteral(id);
-    const QString logged = text.asLogged();
-    mysqlpp::SimpleResult result;
-    try {
-        result = executeStatement(*ctx->getConnection(), text.sentText());
-    } catch (const mysqlpp::Exception &e) {
-        failStatement(ctx, table, kUpdate, logged, e);
-    }
-    ctx->logStatement(table.locationName, int(result.rows()), kUpdate, QString(), logged, table.tableName,
-                      table.intoQueryLog);
-    if (result.rows() == 0)
-        throw PersistenceException(
-            QObject::tr("Datensatz nicht mehr vorhanden"),
-            QObject::tr("Der Datensatz vom Typ %1 mit der ID %2 ist nicht mehr auf der Datenbank vorhanden.")
-                .arg(latin1(table.table))
-                .arg(id));
+    if (runWrite(ctx, table, kUpdate, text.asLogged(), text.sentText()).rows() == 0)
+        throwRowGone(table, id);
 }
 
 void refuseNull(const TableSpec &table, const Persistent *object)

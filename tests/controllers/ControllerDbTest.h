@@ -20,6 +20,21 @@ struct LogRow
     QString entities;
 };
 
+// The objects or rows a controller handed out, deleted with the holder.
+template <class E>
+struct Owned
+{
+    std::vector<E *> objects;
+    explicit Owned(std::vector<E *> v) : objects(std::move(v)) {}
+    ~Owned()
+    {
+        for (E *o : objects)
+            delete o;
+    }
+    std::size_t size() const { return objects.size(); }
+    E *operator[](std::size_t i) const { return objects[i]; }
+};
+
 // A context as "root" whose query logger stores every statement; the tests run alone (they change
 // server-wide settings) and put every setting back.
 class ControllerDbTest : public ::testing::Test

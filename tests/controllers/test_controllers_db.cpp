@@ -34,20 +34,6 @@
 
 namespace {
 
-template <class E>
-struct Owned
-{
-    std::vector<E *> objects;
-    explicit Owned(std::vector<E *> v) : objects(std::move(v)) {}
-    ~Owned()
-    {
-        for (E *o : objects)
-            delete o;
-    }
-    std::size_t size() const { return objects.size(); }
-    E *operator[](std::size_t i) const { return objects[i]; }
-};
-
 QString unique(const QString &text)
 {
     return QStringLiteral("%1-%2").arg(text).arg(QCoreApplication::applicationPid());

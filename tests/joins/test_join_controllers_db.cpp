@@ -217,20 +217,6 @@ const std::map<QString, QString> kLogged{
 
 };
 
-template <class Row>
-struct Rows
-{
-    std::vector<Row *> list;
-    explicit Rows(std::vector<Row *> rows) : list(std::move(rows)) {}
-    ~Rows()
-    {
-        for (Row *row : list)
-            delete row;
-    }
-    std::size_t size() const { return list.size(); }
-    Row *operator[](std::size_t i) const { return list[i]; }
-};
-
 const AttributeModelProbe &modelProbe(const QString &name)
 {
     for (const AttributeModelProbe &p : attributeModelProbes())
@@ -517,7 +503,7 @@ TEST_F(JoinControllerTest, EveryMemberRunsAndLogsItsStatementAndMakesItsRows)
         startGeneralLog();
         RecordingContext recording(ctx());
         std::vector<QAbstractListModel *> made = probe.search(&recording, criteria.get(), strategies, false);
-        Rows<QAbstractListModel> rows(made);
+        Owned<QAbstractListModel> rows(made);
         const std::vector<QString> statements = received(ctx()->getConnection());
 
         const QString executed = executedText(view, logged);
@@ -555,7 +541,7 @@ TEST_F(JoinControllerTest, EveryMemberRunsAndLogsItsStatementAndMakesItsRows)
         const int key = attributeIndex(probe.joinModel, c.key);
         const int scope = c.scope.isEmpty() ? -1 : attributeIndex(probe.joinModel, c.scope);
         std::set<qlonglong> found;
-        for (QAbstractListModel *row : rows.list) {
+        for (QAbstractListModel *row : rows.objects) {
             if (scope >= 0 && row->data(row->index(scope, 0), Qt::EditRole) != c.scopeValue)
                 continue;
             found.insert(row->data(row->index(key, 0), Qt::EditRole).toLongLong());
@@ -574,7 +560,7 @@ TEST_F(JoinControllerTest, ThePictureSearchRunsTheWholeSelectListAndFillsEveryCo
     BilderSucheJoinSearchModel criteria;
     criteria.setDurchgangId(seed.round);
     std::map<int, QueryConditionStrategy *> strategies;
-    Rows<BilderSucheJoinModel> rows(BilderSucheJoinController().search(ctx(), &criteria, strategies));
+    Owned<BilderSucheJoinModel> rows(BilderSucheJoinController().search(ctx(), &criteria, strategies));
     ASSERT_EQ(rows.size(), 1u);
     BilderSucheJoinModel *row = rows[0];
     EXPECT_EQ(row->getBildId(), seed.pictures[0]);
@@ -623,7 +609,7 @@ TEST_F(JoinControllerTest, TheSearchSpendsEveryStrategyOfTheMapAndKeepsTheKeys)
     std::map<int, QueryConditionStrategy *> strategies{{1, new CountedStrategy(deleted)},
                                                        {999, new CountedStrategy(deleted)}};
     // The caller's strategy for the judging criterion restricts nothing: every round is found.
-    Rows<DurchgangsListeJoinModel> rows(DurchgangsListeJoinController().search(ctx(), &criteria, strategies));
+    Owned<DurchgangsListeJoinModel> rows(DurchgangsListeJoinController().search(ctx(), &criteria, strategies));
     EXPECT_EQ(deleted, 2);
     ASSERT_TRUE(strategies.count(999));
     for (const auto &[key, strategy] : strategies)
@@ -634,10 +620,10 @@ TEST_F(JoinControllerTest, TheSearchSpendsEveryStrategyOfTheMapAndKeepsTheKeys)
 TEST_F(JoinControllerTest, TheUserListNeverCarriesAPassword)
 {
     BenutzerListeJoinSearchModel criteria;
-    Rows<BenutzerListeJoinModel> rows(BenutzerListeJoinController().search(ctx(), &criteria));
+    Owned<BenutzerListeJoinModel> rows(BenutzerListeJoinController().search(ctx(), &criteria));
     ASSERT_GE(rows.size(), 1u);
     bool seen = false;
-    for (BenutzerListeJoinModel *row : rows.list) {
+    for (BenutzerListeJoinModel *row : rows.objects) {
         EXPECT_FALSE(row->hasBenutzerPassword());
         EXPECT_FALSE(row->data(row->index(BenutzerListeJoinModel::Row::benutzerPassword, 0)).isValid());
         seen = seen || row->getBenutzerId() == seed.user;
@@ -649,7 +635,7 @@ TEST_F(JoinControllerTest, RowsConvertToAndFromTheirEntities)
 {
     BilderNachWettbewerbJoinSearchModel criteria;
     criteria.setBildId(seed.pictures[1]);
-    Rows<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(ctx(), &criteria));
+    Owned<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(ctx(), &criteria));
     ASSERT_EQ(rows.size(), 1u);
     std::unique_ptr<Bild> bild(BilderNachWettbewerbJoinController::extractBild(rows[0]));
     EXPECT_EQ(bild->getId(), seed.pictures[1]);
@@ -676,7 +662,7 @@ TEST_F(JoinControllerTest, RowsConvertToAndFromTheirEntities)
     // The juror seen as a person: a plain Person.
     EinzelwertungsAnzeigeJoinSearchModel scores;
     scores.setEinzelWertungWertung(seed.score);
-    Rows<EinzelwertungsAnzeigeJoinModel> scoreRows(EinzelwertungenMitgliederJoinController().search(ctx(), &scores));
+    Owned<EinzelwertungsAnzeigeJoinModel> scoreRows(EinzelwertungenMitgliederJoinController().search(ctx(), &scores));
     ASSERT_EQ(scoreRows.size(), 1u);
     std::unique_ptr<Person> person(EinzelwertungenMitgliederJoinController::extractPerson(scoreRows[0]));
     EXPECT_EQ(person->className(), "Person");
@@ -693,7 +679,7 @@ TEST_F(JoinControllerTest, ARefusedStatementIsLoggedWithTheServersMessageAndThro
     sql("RENAME TABLE Sparte TO Sparte_hidden");
     QString title, text;
     try {
-        Rows<DurchgangsListeJoinModel> rows(DurchgangsListeJoinController().search(ctx(), &criteria, strategies));
+        Owned<DurchgangsListeJoinModel> rows(DurchgangsListeJoinController().search(ctx(), &criteria, strategies));
     } catch (const PersistenceException &e) {
         title = e.getTitle();
         text = e.getText();
@@ -826,9 +812,9 @@ TEST_F(JoinReadFilterTest, RowsTheUserMayNotReadAreDroppedAfterTheyWereCounted)
     criteria.setWettbewerbId(seed.competition);
 
     markBoth();
-    Rows<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(restricted.get(), &criteria));
+    Owned<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(restricted.get(), &criteria));
     std::set<qlonglong> found;
-    for (BilderNachWettbewerbJoinModel *row : rows.list)
+    for (BilderNachWettbewerbJoinModel *row : rows.objects)
         found.insert(row->getBildId());
     EXPECT_EQ(found, (std::set<qlonglong>{seed.pictures[0], seed.pictures[1]}));
     EXPECT_EQ(queryLogRows("BilderNachWettbewerbJoinController"), std::vector<QString>{"4"});
@@ -838,7 +824,7 @@ TEST_F(JoinReadFilterTest, RowsTheUserMayNotReadAreDroppedAfterTheyWereCounted)
     // The stored computations see every row: the same statement and log entry, no check.
     markBoth();
     std::map<int, QueryConditionStrategy *> strategies;
-    Rows<BilderNachWettbewerbJoinModel> all(
+    Owned<BilderNachWettbewerbJoinModel> all(
         BilderNachWettbewerbJoinController().search(restricted.get(), &criteria, strategies, true));
     EXPECT_EQ(all.size(), 4u);
     EXPECT_EQ(queryLogRows("BilderNachWettbewerbJoinController"), std::vector<QString>{"4"});
@@ -848,7 +834,7 @@ TEST_F(JoinReadFilterTest, RowsTheUserMayNotReadAreDroppedAfterTheyWereCounted)
     BilderListeJoinSearchModel list;
     list.setWettbewerbId(seed.competition);
     markBoth();
-    Rows<BilderListeJoinModel> listed(BilderListeJoinController().search(restricted.get(), &list));
+    Owned<BilderListeJoinModel> listed(BilderListeJoinController().search(restricted.get(), &list));
     EXPECT_EQ(listed.size(), 2u);
     EXPECT_EQ(checkerLines(), (std::vector<QString>{"Checking permissions for reading 4 instances of type Mitglied",
                                                     "Checking permissions for reading 4 instances of type Verein",
@@ -860,7 +846,7 @@ TEST_F(JoinReadFilterTest, TheCheckerIsAskedAlsoForNoRows)
     BilderNachWettbewerbJoinSearchModel criteria;
     criteria.setWettbewerbId(-1);
     markBoth();
-    Rows<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(restricted.get(), &criteria));
+    Owned<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(restricted.get(), &criteria));
     EXPECT_EQ(rows.size(), 0u);
     EXPECT_EQ(checkerLines(), (std::vector<QString>{"Checking permissions for reading 0 instances of type Mitglied",
                                                     "Checking permissions for reading 0 instances of type Wettbewerb"}));
@@ -871,16 +857,16 @@ TEST_F(JoinReadFilterTest, WithoutAUserRowNothingIsReadWhileChecksApply)
     ASSERT_EQ(withoutUserRow->getBerechtigungsPruefer(), nullptr);
     BilderNachWettbewerbJoinSearchModel criteria;
     criteria.setWettbewerbId(seed.competition);
-    Rows<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(withoutUserRow.get(), &criteria));
+    Owned<BilderNachWettbewerbJoinModel> rows(BilderNachWettbewerbJoinController().search(withoutUserRow.get(), &criteria));
     EXPECT_EQ(rows.size(), 0u);
     std::map<int, QueryConditionStrategy *> strategies;
-    Rows<BilderNachWettbewerbJoinModel> all(
+    Owned<BilderNachWettbewerbJoinModel> all(
         BilderNachWettbewerbJoinController().search(withoutUserRow.get(), &criteria, strategies, true));
     EXPECT_EQ(all.size(), 4u);
     // A view without read checks keeps its rows.
     DurchgangsListeJoinSearchModel rounds;
     rounds.setDurchgangJurierung(seed.judging);
-    Rows<DurchgangsListeJoinModel> roundRows(DurchgangsListeJoinController().search(withoutUserRow.get(), &rounds));
+    Owned<DurchgangsListeJoinModel> roundRows(DurchgangsListeJoinController().search(withoutUserRow.get(), &rounds));
     EXPECT_EQ(roundRows.size(), 1u);
 }
 

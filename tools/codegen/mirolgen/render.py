@@ -59,3 +59,8 @@ def cstring(text):
 
 def cbool(value):
     return "true" if value else "false"
+
+
+def upper_first(name):
+    """An attribute name as its accessors spell it: "vorname" -> "Vorname"."""
+    return name[0].upper() + name[1:]

@@ -7,6 +7,7 @@ them take these objects and the value-type registry.
 import re
 
 from .checks import BOOL, INT, STR, STRS, TABLES, Where, check_keys, check_unique
+from .render import upper_first
 from .valuetypes import VALUE_TYPES
 
 JOINSEARCHMODEL_KEYS = {"name": STR, "count": INT, "attributes": TABLES}
@@ -20,10 +21,6 @@ JOINCONTROLLER_KEYS = {"name": STR, "search_model": STR, "join_model": STR, "tab
 TABLE_KEYS = {"entity": STR, "alias": STR}
 COLUMN_KEYS = {"select": STR, "attribute": STR, "all": STR}
 _QUALIFIED = re.compile(r"^(\w+)\.(\w+)$")
-
-
-def upper_first(name):
-    return name[0].upper() + name[1:]
 
 
 class JoinSearchModel:

@@ -1,13 +1,9 @@
 """Item models of typed nullable attributes: the one class shape that search models, join search
 models and join models share (AttributeModel.*.tmpl); each family names the class, its attributes
 and whether rows of a result are loaded into it (the silent load path)."""
-from ..render import each, render
+from ..render import each, render, upper_first
 
 H, CPP = "AttributeModel.h.tmpl", "AttributeModel.cpp.tmpl"
-
-
-def upper_first(name):
-    return name[0].upper() + name[1:]
 
 
 def attribute_model(folder, cls, attributes, comment, loadable=False):

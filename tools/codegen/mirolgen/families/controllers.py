@@ -9,8 +9,7 @@ import glob
 import os
 import re
 
-from ..render import cbool, each, render
-from .searchmodels import upper_first
+from ..render import cbool, each, render, upper_first
 
 H, CPP, PROBES = "Controller.h.tmpl", "Controller.cpp.tmpl", "ControllerProbes.cpp.tmpl"
 # Where the hand-written operations are defined.

@@ -1,13 +1,9 @@
 """The entity classes: one class per entity of the model; the root (Persistent) and every class on it."""
-from ..render import each, render
-
-
-def _upper(name):
-    return name[0].upper() + name[1:]
+from ..render import each, render, upper_first
 
 
 def _values(e, row, a):
-    return {"name": e.name, "attr": a.name, "Attr": _upper(a.name), "type": a.qt,
+    return {"name": e.name, "attr": a.name, "Attr": upper_first(a.name), "type": a.qt,
             "param": a.type.parameter(), "row": row}
 
 

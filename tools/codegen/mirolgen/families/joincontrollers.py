@@ -4,8 +4,7 @@ A member is its view (joins::ViewSpec: tables, join conditions, SELECT columns w
 attributes they fill, criteria, read checks, log form, conversion pairs) and a few typed calls into
 src/joins/JoinSupport; the statement, the rows, the read filter and the conversions live there once.
 """
-from ..render import cbool, cstring, each, render
-from .attributemodels import upper_first
+from ..render import cbool, cstring, each, render, upper_first
 
 H, CPP, PROBES = "JoinController.h.tmpl", "JoinController.cpp.tmpl", "JoinProbes.cpp.tmpl"
 LOG_FORMS = {"columns": "Columns", "star_two_blanks": "StarTwoBlanks", "star_one_blank": "StarOneBlank"}

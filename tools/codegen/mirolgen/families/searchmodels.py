@@ -1,5 +1,5 @@
 """Search models: one item model of nullable typed criteria per model/searchmodels.toml entry."""
-from .attributemodels import attribute_model, upper_first  # noqa: F401 (upper_first: used by other families)
+from .attributemodels import attribute_model
 
 
 def _comment(s):
