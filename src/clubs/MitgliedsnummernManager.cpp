@@ -3,6 +3,7 @@
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "ColumnWidth.h"
+#include "ControllerSupport.h"
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "Mitglied.h"
@@ -24,14 +25,6 @@ namespace {
 
 const QString kNichtmitglied = QStringLiteral("Nichtmitglied");
 
-template <class E>
-void loesche(std::vector<E *> &objekte)
-{
-    for (E *objekt : objekte)
-        delete objekt;
-    objekte.clear();
-}
-
 QString vereinsNummerDesMitglieds(DatabaseContext *ctx, const Mitglied *mitglied)
 {
     if (!mitglied->hasVerein())
@@ -48,7 +41,7 @@ QString vereinsNummerDesMitglieds(DatabaseContext *ctx, const Mitglied *mitglied
         std::fprintf(stderr, "MitgliedsnummernManager - Dateninkonsistenz: %s mit Id %lld gefunden.\n", fall,
                      mitglied->getVerein());
     }
-    loesche(vereine);
+    controllers::deleteAll(vereine);
     return nummer;
 }
 
@@ -79,10 +72,10 @@ void aktualisiere(DatabaseContext *ctx, Verein *verein, std::set<qlonglong> &ges
             aktualisiere(ctx, unterverein, gesehen);
         }
     } catch (...) {
-        loesche(untervereine);
+        controllers::deleteAll(untervereine);
         throw;
     }
-    loesche(untervereine);
+    controllers::deleteAll(untervereine);
 
     MitgliedController mitgliedController;
     std::vector<Mitglied *> mitglieder = mitgliedController.findExact(ctx, {{QStringLiteral("verein"), verein->getId()}});
@@ -100,10 +93,10 @@ void aktualisiere(DatabaseContext *ctx, Verein *verein, std::set<qlonglong> &ges
             mitgliedController.save(ctx, mitglied);
         }
     } catch (...) {
-        loesche(mitglieder);
+        controllers::deleteAll(mitglieder);
         throw;
     }
-    loesche(mitglieder);
+    controllers::deleteAll(mitglieder);
 }
 
 } // namespace

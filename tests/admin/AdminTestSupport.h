@@ -1,31 +1,16 @@
 #pragma once
 
-// Finding the widgets of the administration windows the way a user does: a button by its text,
-// a field by the label beside it.
+// Finding the widgets of the administration windows the way a user does: a button by its text
+// (GuiTestSupport.h), a field by the label beside it.
 
-#include <QAbstractButton>
+#include "GuiTestSupport.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-// The button with exactly that text (mnemonic included); null with a test failure when none.
-inline QAbstractButton *knopf(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
-        if (button->text() == text)
-            return button;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
-inline void klicke(QWidget *root, const QString &text)
-{
-    if (QAbstractButton *button = knopf(root, text))
-        button->click();
-}
 
 // The widget right of the nth label (from 0) with that text in any grid of root.
 template <class Field = QWidget>

@@ -70,11 +70,7 @@ std::unique_ptr<DatabaseContext> ClubTest::userWithPermissions(const QString &na
 
 QPushButton *button(QWidget *parent, const QString &text)
 {
-    for (QPushButton *b : parent->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
+    return knopf<QPushButton>(parent, text);
 }
 
 void click(QWidget *parent, const QString &text)

@@ -20,11 +20,7 @@
 // when there is none.
 inline QPushButton *findButton(QWidget *widget, const QString &text)
 {
-    for (QPushButton *button : widget->findChildren<QPushButton *>())
-        if (button->text() == text)
-            return button;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
+    return knopf<QPushButton>(widget, text);
 }
 
 // '1' for an enabled, '0' for a disabled button, one per text in order.

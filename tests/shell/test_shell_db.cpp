@@ -74,12 +74,8 @@ QStringList menuTree(QMenuBar *bar)
 
 void clickButton(QWidget *dialog, const QString &text)
 {
-    for (QPushButton *button : dialog->findChildren<QPushButton *>())
-        if (button->text() == text) {
-            button->click();
-            return;
-        }
-    ADD_FAILURE() << "no button " << text.toStdString();
+    if (QPushButton *button = knopf<QPushButton>(dialog, text))
+        button->click();
 }
 
 class ShellTest : public CoreDbTest

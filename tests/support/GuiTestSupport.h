@@ -1,12 +1,16 @@
 #pragma once
 
 // What every window test uses: an answering stand-in for message boxes and file dialogs, a script
-// for real modal dialogs, and the screenshot of every window a test shows.
+// for real modal dialogs, buttons found by their text, and the screenshot of every window a test
+// shows.
 
 #include "DialogSeam.h"
 
+#include <QAbstractButton>
 #include <QString>
+#include <QWidget>
 #include <deque>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <functional>
 #include <vector>
@@ -46,6 +50,24 @@ private:
     struct Impl;
     Impl *impl;
 };
+
+// The button of that type below root with exactly that text (mnemonic included); null with a
+// test failure when there is none.
+template <class Button = QAbstractButton>
+Button *knopf(QWidget *root, const QString &text)
+{
+    for (Button *button : root->findChildren<Button *>())
+        if (button->text() == text)
+            return button;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+inline void klicke(QWidget *root, const QString &text)
+{
+    if (QAbstractButton *button = knopf(root, text))
+        button->click();
+}
 
 // Writes screenshots/<name>.png in the build tree.
 void saveScreenshot(QWidget *widget, const QString &name);

@@ -82,9 +82,7 @@ QString BenutzerVerwaltung::anzeigeName(const BenutzerListeJoinModel *row)
 
 void BenutzerVerwaltung::sucheErfolgreich(std::vector<BenutzerListeJoinModel *> rows)
 {
-    const int markiert = liste->isOneRowSelected() ? liste->getSelectedRow() : 0;
-    liste->setzeBenutzerListe(std::move(rows));
-    liste->selectRowOrLast(markiert);
+    liste->refillKeepingMark([&] { liste->setzeBenutzerListe(std::move(rows)); });
 }
 
 void BenutzerVerwaltung::oeffneNeuenBenutzerDialog()

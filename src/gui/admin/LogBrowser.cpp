@@ -86,9 +86,7 @@ QPushButton *BrowserKern::ansehenButton() const
 
 void BrowserKern::nachSuche(const std::function<void()> &fuelle)
 {
-    const int markiert = liste->isOneRowSelected() ? liste->getSelectedRow() : 0;
-    fuelle();
-    liste->selectRowOrLast(markiert);
+    liste->refillKeepingMark(fuelle);
     // A reset of the list's model clears the selection without a signal.
     updateButtons();
 }

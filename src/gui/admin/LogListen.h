@@ -42,8 +42,6 @@ public:
     virtual QAbstractListModel *letzteZeile() = 0;
     // Null unless exactly one row is selected and the target lies inside the list (no clamping).
     virtual QAbstractListModel *relativeZeile(int offset) = 0;
-    // Whether a step returns a copy that the caller owns.
-    virtual bool liefertKopien() const = 0;
     virtual ListWidget *liste() = 0;
 };
 
@@ -70,7 +68,6 @@ public:
     QAbstractListModel *ersteZeile() override { return toFirstRow(); }
     QAbstractListModel *letzteZeile() override { return toLastRow(); }
     QAbstractListModel *relativeZeile(int offset) override { return toRelativeRow(offset); }
-    bool liefertKopien() const override { return art.schrittKopiert; }
     ListWidget *liste() override { return this; }
 
 protected:

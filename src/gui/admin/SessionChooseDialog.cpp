@@ -129,13 +129,12 @@ void SessionChooseDialog::sessionDoubleClick(Session *, int)
 
 void SessionChooseDialog::sucheErfolgreich(std::vector<Session *> sessions)
 {
-    const bool eineMarkiert = liste->isOneRowSelected();
-    const int markiert = eineMarkiert ? liste->getSelectedRow() : 0;
-    listeAktuell = true;
-    // The chosen row goes with the old rows.
-    gewaehlt = nullptr;
-    liste->setSessionList(std::move(sessions));
-    liste->selectRowOrLast(markiert);
+    liste->refillKeepingMark([&] {
+        listeAktuell = true;
+        // The chosen row goes with the old rows.
+        gewaehlt = nullptr;
+        liste->setSessionList(std::move(sessions));
+    });
 }
 
 void SessionChooseDialog::keyPressEvent(QKeyEvent *event)

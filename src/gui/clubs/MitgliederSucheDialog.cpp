@@ -117,11 +117,10 @@ void MitgliederSucheDialog::filtereUndSetzeListe(std::vector<Mitglied *> mitglie
         else
             delete m;
     }
-    const bool einerMarkiert = liste->isOneRowSelected();
-    const int markiert = einerMarkiert ? liste->getSelectedRow() : 0;
-    ergebnisAktuell = true;
-    liste->setzeMitgliederliste(behalten);
-    liste->selectRowOrLast(markiert);
+    liste->refillKeepingMark([&] {
+        ergebnisAktuell = true;
+        liste->setzeMitgliederliste(behalten);
+    });
 }
 
 void MitgliederSucheDialog::keyPressEvent(QKeyEvent *event)

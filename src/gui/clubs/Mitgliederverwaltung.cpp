@@ -292,12 +292,11 @@ void Mitgliederverwaltung::mitgliedDoubleClick(Mitglied *, int)
 
 void Mitgliederverwaltung::sucheErfolgreich(std::vector<Mitglied *> mitglieder)
 {
-    const bool einer = liste->isOneRowSelected();
-    const int zeile = einer ? liste->getSelectedRow() : 0;
-    const int anzahl = int(mitglieder.size());
-    liste->setzeMitgliederliste(std::move(mitglieder));
-    emit statusMessage(tr("%1 Mitglieder gefunden").arg(anzahl));
-    liste->selectRowOrLast(zeile);
+    liste->refillKeepingMark([&] {
+        const int anzahl = int(mitglieder.size());
+        liste->setzeMitgliederliste(std::move(mitglieder));
+        emit statusMessage(tr("%1 Mitglieder gefunden").arg(anzahl));
+    });
     // A model reset clears the selection without announcing it.
     aktualisiereButtons();
 }

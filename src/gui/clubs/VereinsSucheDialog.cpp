@@ -139,11 +139,10 @@ void VereinsSucheDialog::vereinsSelectionChanged(const QItemSelection &, const Q
 
 void VereinsSucheDialog::sucheErfolgreich(std::vector<Verein *> vereine)
 {
-    const bool warMarkiert = liste->isOneRowSelected();
-    const int zeile = warMarkiert ? liste->getSelectedRow() : 0;
-    suchergebnisAktuell = true;
-    liste->setzeVereinsListe(std::move(vereine));
-    liste->selectRowOrLast(zeile);
+    liste->refillKeepingMark([&] {
+        suchergebnisAktuell = true;
+        liste->setzeVereinsListe(std::move(vereine));
+    });
     aktualisiereButtons();
 }
 

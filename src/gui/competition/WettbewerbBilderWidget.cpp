@@ -171,14 +171,11 @@ void WettbewerbBilderWidget::aktualisiereButtons()
 
 void WettbewerbBilderWidget::sucheErfolgreich(std::vector<BilderListeJoinModel *> zeilen)
 {
-    const bool warMarkiert = liste->isOneRowSelected();
-    const int vorher = warMarkiert ? liste->getSelectedRow() : 0;
-    const int anzahl = int(zeilen.size());
-    liste->setzeListe(zeilen);
-    emit statusMessage(tr("%1 Bilder gefunden").arg(anzahl));
-    if (liste->getRowCount() == 0)
-        return;
-    liste->selectRowOrLast(warMarkiert ? vorher : 0);
+    liste->refillKeepingMark([&] {
+        const int anzahl = int(zeilen.size());
+        liste->setzeListe(zeilen);
+        emit statusMessage(tr("%1 Bilder gefunden").arg(anzahl));
+    });
 }
 
 void WettbewerbBilderWidget::selectionChanged(const QItemSelection &, const QItemSelection &)

@@ -1,5 +1,6 @@
 #include "WettbewerbHelper.h"
 
+#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "BildDaten.h"
@@ -45,40 +46,6 @@
 
 namespace {
 
-// The rows a search returns, owned here until the end of the deletion.
-template <class E>
-class Rows
-{
-public:
-    explicit Rows(std::vector<E *> rows)
-        : rows(std::move(rows))
-    {
-    }
-    ~Rows()
-    {
-        for (E *row : rows)
-            delete row;
-    }
-    Rows(const Rows &) = delete;
-    Rows &operator=(const Rows &) = delete;
-    Rows(Rows &&other) noexcept
-        : rows(std::move(other.rows))
-    {
-        other.rows.clear();
-    }
-    const std::vector<E *> &get() const { return rows; }
-
-private:
-    std::vector<E *> rows;
-};
-
-template <class E>
-Rows<E> rowsOf(std::vector<E *> rows)
-{
-    return Rows<E>(std::move(rows));
-}
-
-
 // The deletion's write check, before its first statement: the competition's new values and its
 // stored row must both be writable (the same rule and text as the controller's own check, which
 // would come only after every dependent row is gone).
@@ -115,60 +82,60 @@ void loescheKaskade(DatabaseContext *context, Wettbewerb *wettbewerb)
     // Jury assignments, with the categories they judge.
     JuriertBeiController juriertBeiController;
     SpartenJurierungController spartenJurierungController;
-    const auto juroren = rowsOf(juriertBeiController.findByWettbewerb(context, wettbewerb));
-    for (JuriertBei *juror : juroren.get())
+    const auto juroren = besitze(juriertBeiController.findByWettbewerb(context, wettbewerb));
+    for (JuriertBei *juror : roh(juroren))
         spartenJurierungController.removeAll(context,
-                                             rowsOf(spartenJurierungController.findByJuriertBei(context, juror)).get());
-    juriertBeiController.removeAll(context, juroren.get());
+                                             roh(besitze(spartenJurierungController.findByJuriertBei(context, juror))));
+    juriertBeiController.removeAll(context, roh(juroren));
 
     // Categories with their pictures and picture data, and the juror links that point at them.
     SparteController sparteController;
     BildController bildController;
-    const auto sparten = rowsOf(sparteController.findByWettbewerb(context, wettbewerb));
-    for (Sparte *sparte : sparten.get()) {
-        loescheBilder(context, rowsOf(bildController.findBySparte(context, sparte)).get());
+    const auto sparten = besitze(sparteController.findByWettbewerb(context, wettbewerb));
+    for (Sparte *sparte : roh(sparten)) {
+        loescheBilder(context, roh(besitze(bildController.findBySparte(context, sparte))));
         spartenJurierungController.removeAll(context,
-                                             rowsOf(spartenJurierungController.findBySparte(context, sparte)).get());
+                                             roh(besitze(spartenJurierungController.findBySparte(context, sparte))));
     }
-    sparteController.removeAll(context, sparten.get());
+    sparteController.removeAll(context, roh(sparten));
 
     // Entries, with their pictures that belong to no category (the others went above).
     WettbewerbsTeilnahmeController teilnahmeController;
-    const auto teilnahmen = rowsOf(teilnahmeController.findByWettbewerb(context, wettbewerb));
-    for (WettbewerbsTeilnahme *teilnahme : teilnahmen.get())
-        loescheBilder(context, rowsOf(bildController.findByWettbewerbsTeilnahme(context, teilnahme)).get());
-    teilnahmeController.removeAll(context, teilnahmen.get());
+    const auto teilnahmen = besitze(teilnahmeController.findByWettbewerb(context, wettbewerb));
+    for (WettbewerbsTeilnahme *teilnahme : roh(teilnahmen))
+        loescheBilder(context, roh(besitze(bildController.findByWettbewerbsTeilnahme(context, teilnahme))));
+    teilnahmeController.removeAll(context, roh(teilnahmen));
 
     // Judging sessions with their rounds, scores and single scores.
     JurierungController jurierungController;
     DurchgangController durchgangController;
     WertungController wertungController;
     EinzelWertungController einzelWertungController;
-    const auto jurierungen = rowsOf(jurierungController.findByWettbewerb(context, wettbewerb));
-    for (Jurierung *jurierung : jurierungen.get()) {
-        const auto durchgaenge = rowsOf(durchgangController.findByJurierung(context, jurierung));
-        for (Durchgang *durchgang : durchgaenge.get()) {
-            const auto wertungen = rowsOf(wertungController.findByDurchgang(context, durchgang));
-            for (Wertung *wertung : wertungen.get())
-                einzelWertungController.removeAll(context,
-                                                  rowsOf(einzelWertungController.findByWertung(context, wertung)).get());
-            wertungController.removeAll(context, wertungen.get());
+    const auto jurierungen = besitze(jurierungController.findByWettbewerb(context, wettbewerb));
+    for (Jurierung *jurierung : roh(jurierungen)) {
+        const auto durchgaenge = besitze(durchgangController.findByJurierung(context, jurierung));
+        for (Durchgang *durchgang : roh(durchgaenge)) {
+            const auto wertungen = besitze(wertungController.findByDurchgang(context, durchgang));
+            for (Wertung *wertung : roh(wertungen))
+                einzelWertungController.removeAll(
+                    context, roh(besitze(einzelWertungController.findByWertung(context, wertung))));
+            wertungController.removeAll(context, roh(wertungen));
         }
-        durchgangController.removeAll(context, durchgaenge.get());
+        durchgangController.removeAll(context, roh(durchgaenge));
     }
-    jurierungController.removeAll(context, jurierungen.get());
+    jurierungController.removeAll(context, roh(jurierungen));
 
     // Results and statistics.
     TeilnehmerWertungController teilnehmerWertung;
-    teilnehmerWertung.removeAll(context, rowsOf(teilnehmerWertung.findByWettbewerb(context, wettbewerb)).get());
+    teilnehmerWertung.removeAll(context, roh(besitze(teilnehmerWertung.findByWettbewerb(context, wettbewerb))));
     TeilnehmerKombinationsWertungController teilnehmerKombination;
-    teilnehmerKombination.removeAll(context, rowsOf(teilnehmerKombination.findByWettbewerb(context, wettbewerb)).get());
+    teilnehmerKombination.removeAll(context, roh(besitze(teilnehmerKombination.findByWettbewerb(context, wettbewerb))));
     VereinsWertungController vereinsWertung;
-    vereinsWertung.removeAll(context, rowsOf(vereinsWertung.findByWettbewerb(context, wettbewerb)).get());
+    vereinsWertung.removeAll(context, roh(besitze(vereinsWertung.findByWettbewerb(context, wettbewerb))));
     VereinsKombinationsWertungController vereinsKombination;
-    vereinsKombination.removeAll(context, rowsOf(vereinsKombination.findByWettbewerb(context, wettbewerb)).get());
+    vereinsKombination.removeAll(context, roh(besitze(vereinsKombination.findByWettbewerb(context, wettbewerb))));
     StatistikDataController statistik;
-    statistik.removeAll(context, rowsOf(statistik.findByWettbewerb(context, wettbewerb)).get());
+    statistik.removeAll(context, roh(besitze(statistik.findByWettbewerb(context, wettbewerb))));
 
     WettbewerbController().remove(context, wettbewerb);
 }

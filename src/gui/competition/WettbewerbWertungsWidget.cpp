@@ -162,14 +162,7 @@ void WettbewerbWertungsWidget::updateWidgets()
 
 void WettbewerbWertungsWidget::sucheErfolgreich(std::vector<DurchgangsListeJoinModel *> zeilen)
 {
-    const bool warMarkiert = liste->isOneRowSelected();
-    const int vorher = warMarkiert ? liste->getSelectedRow() : 0;
-    liste->setzeListe(zeilen);
-    const int anzahl = liste->getRowCount();
-    if (warMarkiert)
-        liste->selectRow(vorher < anzahl ? vorher : anzahl - 1);
-    else
-        liste->selectRow(0);
+    liste->refillKeepingMark([&] { liste->setzeListe(zeilen); });
     updateWidgets();
 }
 

@@ -109,13 +109,10 @@ void WettbewerbsSucheDialog::wettbewerbDoubleClick(Wettbewerb *, int)
 
 void WettbewerbsSucheDialog::sucheErfolgreich(std::vector<Wettbewerb *> wettbewerbe)
 {
-    const bool warMarkiert = liste->isOneRowSelected();
-    const int vorher = warMarkiert ? liste->getSelectedRow() : 0;
-    sucheAktuell = true;
-    liste->setzeWettbewerbsListe(std::move(wettbewerbe));
-    liste->clearSelection();
-    if (liste->getRowCount() > 0)
-        liste->selectRowOrLast(vorher);
+    liste->refillKeepingMark([&] {
+        sucheAktuell = true;
+        liste->setzeWettbewerbsListe(std::move(wettbewerbe));
+    });
     aktualisiereButtons();
 }
 

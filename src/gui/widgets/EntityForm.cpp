@@ -127,11 +127,6 @@ EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *par
     dataMapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
 }
 
-bool EntityForm::isEditierbar() const
-{
-    return editierbar;
-}
-
 QDataWidgetMapper *EntityForm::mapper() const
 {
     return dataMapper;
@@ -142,14 +137,6 @@ QLineEdit *EntityForm::text(int row, int maxLength, FieldNeed need)
     QLineEdit *edit = erzeugeLineEdit(editierbar, maxLength);
     if (need == Pflicht)
         setzeFarbePflicht(edit);
-    dataMapper->addMapping(edit, row);
-    return edit;
-}
-
-QLineEdit *EntityForm::shownText(int row)
-{
-    QLineEdit *edit = erzeugeLineEdit(false);
-    setzeFarbeNurLesend(edit, editierbar);
     dataMapper->addMapping(edit, row);
     return edit;
 }
@@ -256,16 +243,6 @@ void FormGrid::add(QLabel *label, QWidget *editor)
     // The editor columns share the width; the labels keep theirs.
     grid->setColumnStretch(2 * pair + 1, 1);
     ++pair;
-}
-
-void FormGrid::addOnOwnRow(QLabel *label, QWidget *editor)
-{
-    if (pair > 0) {
-        ++row;
-        pair = 0;
-    }
-    add(label, editor);
-    pair = pairsPerRow;
 }
 
 QGridLayout *FormGrid::layout() const

@@ -39,12 +39,9 @@ public:
     // edit dialog's working object); parent owns the form.
     EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent);
 
-    bool isEditierbar() const;
     QDataWidgetMapper *mapper() const;
 
     QLineEdit *text(int row, int maxLength, FieldNeed need = Optional);
-    // Never edited, also in an editable form (grey).
-    QLineEdit *shownText(int row);
     IntLineEdit *integer(int row, int minimum, int maximum, FieldNeed need = Optional);
     DoubleLineEdit *decimal(int row, double minimum, double maximum, int decimals, FieldNeed need = Optional);
     // enabled false: a choice that may only be made while the object is created (pass modus == NEU).
@@ -84,8 +81,6 @@ class FormGrid
 public:
     explicit FormGrid(QWidget *area, int pairsPerRow = 2);
     void add(QLabel *label, QWidget *editor);
-    // Starts a new row with this pair alone in it.
-    void addOnOwnRow(QLabel *label, QWidget *editor);
     QGridLayout *layout() const;
 
 private:

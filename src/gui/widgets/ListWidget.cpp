@@ -80,6 +80,13 @@ void ListWidget::selectRowOrLast(int row)
         selectRow(getRowCount() - 1);
 }
 
+void ListWidget::refillKeepingMark(const std::function<void()> &fill)
+{
+    const int marked = isOneRowSelected() ? getSelectedRow() : 0;
+    fill();
+    selectRowOrLast(marked);
+}
+
 bool ListWidget::isOneRowSelected()
 {
     return tableView->selectionModel()->selectedRows(0).size() == 1;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     void selectRow(int row);
     // The row, or the last one when row lies beyond the list; nothing on an empty list.
     virtual void selectRowOrLast(int row);
+    // Runs fill, which replaces the rows, then marks the row at the position marked before (or the
+    // last one); the first row when none was marked.
+    void refillKeepingMark(const std::function<void()> &fill);
     bool isOneRowSelected();
     int getSelectedRow();
     QItemSelectionModel *getSelectionModel();
