@@ -168,12 +168,7 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
                                           "zurueck."));
                 waiting.push_back(tuple);
             } else {
-                ImportLookups::Criteria criteria;
-                bool searchable = false;
-                impExpKeyCriteria(tuple, criteria, searchable);
-                std::vector<QVariant> ids;
-                if (searchable)
-                    ids = lookups->findIds(tuple->getEntityDBName(), criteria);
+                const std::vector<QVariant> ids = searchByImpExpKey(context, tuple);
                 if (ids.empty()) {
                     if (trace)
                         log(3, QStringLiteral("Kein passendes Tupel auf der Datenbank gefunden, daher wird es neu "
