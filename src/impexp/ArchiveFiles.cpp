@@ -58,6 +58,13 @@ QString ArchiveHelper::replaceUmlauts(QString text)
     return text;
 }
 
+bool ArchiveHelper::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+}
+
 void ArchiveHelper::deleteTempDir(DatabaseContext *ctx, QDir dir)
 {
     bool failed = false;

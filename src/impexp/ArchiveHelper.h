@@ -47,6 +47,9 @@ public:
     // The file name ends in ".zip" (case-sensitive).
     static bool isZipFile(QString path);
     static QString replaceUmlauts(QString text);
+    // A file name of one directory level only (picture files of an import, entries of an archive):
+    // not empty, not "." or "..", no "/", "\", ":" or NUL; nothing that could lead elsewhere.
+    static bool isPlainFileName(const QString &name);
     // Removes the plain files directly inside, then the directory; tries everything, then throws.
     static void deleteTempDir(DatabaseContext *ctx, QDir dir);
 

@@ -32,14 +32,6 @@ QString entryName(struct archive_entry *entry)
     return raw ? QString::fromLocal8Bit(raw) : QString();
 }
 
-// A plain file name of this directory level only: nothing that leads elsewhere.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1Char(':'));
-}
-
 struct ReaderFree
 {
     void operator()(struct archive *reader) const { archive_read_free(reader); }

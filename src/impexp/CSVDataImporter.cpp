@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataTuple.h"
 #include "DatabaseContext.h"
+#include "DatumsFormat.h"
 #include "Exception.h"
 #include "ImpExpSchema.h"
 #include "ImportException.h"
@@ -307,9 +308,9 @@ ImpExpMetaInfo CSVDataImporter::extractMetaInformation(DatabaseContext *ctx, QFi
         } else if (line[0] == words.getWrittenAtKeyword()) {
             if (writtenAt.isValid())
                 throwDuplicateLine(line[0]);
-            writtenAt = QDateTime::fromString(line[1], QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            writtenAt = QDateTime::fromString(line[1], zeitstempelFormat());
             ctx->log(kCategory, kLocation, 6,
-                     QStringLiteral("Written at ") + writtenAt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+                     QStringLiteral("Written at ") + writtenAt.toString(zeitstempelFormat()));
             if (!writtenAt.isValid())
                 throw Exception(kCategory, kLocation, tr("Ungueltiger Zeitstempel"),
                                 tr("Der Zeitstempel %1 ist nicht gueltig.  Zeitstempel in csv-Dateien muessen das Format "

@@ -72,11 +72,6 @@ void DataImporter::log(int level, const QString &text)
     context->log(kCategory, kLocation, level, text);
 }
 
-void DataImporter::logAt(const QString &location, int level, const QString &text)
-{
-    context->log(kCategory, location, level, text);
-}
-
 QString DataImporter::shownValue(const DataTuple *tuple, const QString &pathKey, const QString &text)
 {
     return tuple->isMasked(pathKey) ? QStringLiteral("***") : text;

@@ -103,7 +103,6 @@ protected:
     // import): traces of single rows are built only when someone reads them.
     bool traced(const QString &location, int level);
     void log(int level, const QString &text);
-    void logAt(const QString &location, int level, const QString &text);
 
     ImportResult *result = nullptr;
     DatabaseContext *context = nullptr;

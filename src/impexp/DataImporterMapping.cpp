@@ -168,12 +168,7 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
                                           "zurueck."));
                 waiting.push_back(tuple);
             } else {
-                ImportLookups::Criteria criteria;
-                bool searchable = false;
-                impExpKeyCriteria(tuple, criteria, searchable);
-                std::vector<QVariant> ids;
-                if (searchable)
-                    ids = lookups->findIds(tuple->getEntityDBName(), criteria);
+                const std::vector<QVariant> ids = searchByImpExpKey(context, tuple);
                 if (ids.empty()) {
                     if (trace)
                         log(3, QStringLiteral("Kein passendes Tupel auf der Datenbank gefunden, daher wird es neu "
@@ -238,11 +233,10 @@ void DataImporter::checkOwners(DataSet *dataSet)
             }
         for (std::size_t start = 0; start < mapped.size() && referenceColumn > 0; start += 1000) {
             const std::size_t end = std::min(mapped.size(), start + 1000);
-            QString condition = QLatin1String(columns.alias) + QStringLiteral(".id IN (");
+            std::vector<QVariant> ids;
             for (std::size_t i = start; i < end; ++i)
-                condition += (i > start ? QStringLiteral(", ") : QString()) +
-                             QString::number(mapped[i]->getDatabaseId().toLongLong());
-            condition += QLatin1Char(')');
+                ids.push_back(mapped[i]->getDatabaseId());
+            const QString condition = controllers::inCondition(columns, QStringLiteral("id"), ids);
             std::map<qlonglong, QVariant> owners;
             for (const mysqlpp::Row &r : controllers::select(context, columns, wanted, {condition}))
                 owners[controllers::readField(ColumnType::LongLong, r.at(0)).toLongLong()] =

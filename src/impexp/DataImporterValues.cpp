@@ -36,15 +36,6 @@ const char *const kBinaryLeadIn =
                                       "Dateien importiert.  In der Importdatei befinden sich nur Verweise auf die zu "
                                       "importierenden separaten Binaerdateien. \n\n");
 
-// A picture file is named by its bare name: anything that could reach beyond the directory of the
-// import file is no file of the import.
-bool bareFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) &&
-           !name.contains(QChar(0));
-}
-
 // "d.M.yyyy" (day and month of one or two digits, four-digit year) read directly: the common
 // form of the file's dates, without the general parser; anything else is left to it.
 QDate parseDay(const QString &text)
@@ -234,7 +225,7 @@ void DataImporter::checkBLOBs(DataSet *dataSet, QFile *importFile)
             const QString name = ArchiveHelper::replaceUmlauts(cell->getValue().toString());
             const QString path = directory.absoluteFilePath(name);
             QFile file(path);
-            if (!bareFileName(name) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            if (!ArchiveHelper::isPlainFileName(name) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
                 throw ImportException(kCategory, kLocation, tr("Kann Datei nicht oeffnen"),
                                       tr(kBinaryLeadIn) +
                                           tr("Die Binaerdatei %1 ist entweder nicht vorhanden, oder konnte nicht "
@@ -270,7 +261,7 @@ void DataImporter::loadBLOBs(DataTuple *tuple, QFile *importFile)
         const QString name = ArchiveHelper::replaceUmlauts(cell->getValue().toString());
         const QString path = directory.absoluteFilePath(name);
         QFile file(path);
-        if (!bareFileName(name) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        if (!ArchiveHelper::isPlainFileName(name) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
             throw ImportException(kCategory, kLocation, tr("Kann Datei nicht oeffnen"),
                                   tr(kBinaryLeadIn) +
                                       tr("Die Binaerdatei %1 konnte leider nicht geoeffnet werden.").arg(path));

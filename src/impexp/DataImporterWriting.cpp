@@ -287,10 +287,8 @@ std::map<qlonglong, std::unique_ptr<Persistent>> ImportWriter::readStored(const 
 {
     const TableSpec &table = *row->table;
     std::vector<bool> wanted = controllers::wantedColumns(table, false, skip);
-    QString condition = QLatin1String(table.alias) + QStringLiteral(".id IN (");
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        condition += (i ? QStringLiteral(", ") : QString()) + QString::number(ids[i]);
-    condition += QLatin1Char(')');
+    const QString condition =
+        controllers::inCondition(table, kId, std::vector<QVariant>(ids.begin(), ids.end()));
     std::map<qlonglong, std::unique_ptr<Persistent>> stored;
     for (const mysqlpp::Row &r : controllers::select(context, table, wanted, {condition})) {
         std::unique_ptr<Persistent> object(row->create({}));

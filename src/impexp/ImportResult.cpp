@@ -47,11 +47,6 @@ QDateTime ImportResult::getStartTime() const
     return startTime;
 }
 
-void ImportResult::addWarning(Exception warning)
-{
-    warnings.push_back(std::move(warning));
-}
-
 bool ImportResult::hasWarnings() const
 {
     return !warnings.empty();

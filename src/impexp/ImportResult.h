@@ -29,7 +29,6 @@ public:
     QDateTime getStartTime() const;
 
     // The data were committed, but something done after the commit failed.
-    void addWarning(Exception warning);
     bool hasWarnings() const;
     std::vector<Exception> getWarnings() const;
     // One warning per title that lists items: the text is the template with the items, joined by

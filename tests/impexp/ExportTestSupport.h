@@ -38,6 +38,16 @@ inline QStringList lines(const QByteArray &bytes)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+// The lines that begin with the prefix, in their order.
+inline QStringList linesOf(const QStringList &csv, const QString &prefix)
+{
+    QStringList result;
+    for (const QString &line : csv)
+        if (line.startsWith(prefix))
+            result.append(line);
+    return result;
+}
+
 // Every name in the directory, hidden ones and folders included.
 inline QStringList entries(const QString &dir)
 {

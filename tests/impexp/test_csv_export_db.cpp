@@ -71,15 +71,6 @@ protected:
     std::unique_ptr<DatabaseContext> ctx;
 };
 
-QStringList linesOf(const QStringList &csv, const QString &prefix)
-{
-    QStringList result;
-    for (const QString &line : csv)
-        if (line.startsWith(prefix))
-            result.append(line);
-    return result;
-}
-
 } // namespace
 
 TEST_F(CsvExportTest, FullFormatBytesBlocksAndColumns)

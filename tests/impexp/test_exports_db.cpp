@@ -101,24 +101,15 @@ std::unique_ptr<Sparte> ExportsTest::load(qlonglong id)
     return std::unique_ptr<Sparte>(SparteController().findById(ctx.get(), id));
 }
 
-QStringList withPrefix(const QStringList &csv, const QString &prefix)
-{
-    QStringList result;
-    for (const QString &line : csv)
-        if (line.startsWith(prefix))
-            result.append(line);
-    return result;
-}
-
 // The token of each data line of the table under the column header.
 QStringList columnOf(const QStringList &csv, const QString &table, const QString &column)
 {
-    const QStringList schema = withPrefix(csv, QStringLiteral("Schema;") + table + QLatin1Char(';'));
+    const QStringList schema = linesOf(csv, QStringLiteral("Schema;") + table + QLatin1Char(';'));
     if (schema.size() != 1)
         return {QStringLiteral("<no schema line>")};
     const qsizetype index = schema.front().split(QLatin1Char(';')).indexOf(column);
     QStringList values;
-    for (const QString &line : withPrefix(csv, QStringLiteral("Daten;") + table + QLatin1Char(';')))
+    for (const QString &line : linesOf(csv, QStringLiteral("Daten;") + table + QLatin1Char(';')))
         values.append(line.split(QLatin1Char(';')).value(index));
     return values;
 }
@@ -178,14 +169,14 @@ TEST_F(ExportsTest, CompetitionWithSharedPictureDataAndItsMembers)
     });
     QStringList csv = fileLines(QStringLiteral("w.csv"));
     // The picture data row both pictures share: one line, one file.
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Daten;BildDaten;")).size(), 1);
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;BildDaten;")).size(), 1);
     EXPECT_EQ(columnOf(csv, QStringLiteral("Bild"), QStringLiteral("titel")),
               (QStringList{QStringLiteral("Eins"), QStringLiteral("Zwei")}));
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Daten;Wertung;")).size(), 1);
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Daten;EinzelWertung;")).size(), 1);
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Daten;JuriertBei;")).size(), 4);
-    EXPECT_TRUE(withPrefix(csv, QStringLiteral("Schema;Mitglied;")).isEmpty());
-    EXPECT_TRUE(withPrefix(csv, QStringLiteral("Schema;Verein;")).isEmpty());
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;Wertung;")).size(), 1);
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;EinzelWertung;")).size(), 1);
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;JuriertBei;")).size(), 4);
+    EXPECT_TRUE(linesOf(csv, QStringLiteral("Schema;Mitglied;")).isEmpty());
+    EXPECT_TRUE(linesOf(csv, QStringLiteral("Schema;Verein;")).isEmpty());
     EXPECT_EQ(readAll(path(QStringLiteral("7_a.jpg"))), QByteArray("xyz"));
     EXPECT_NE(log.find("[ImportExport][9] ExportHelper says: Bild mit der ID " + n(ohneDaten) +
                        " hat keine lesbaren Bilddaten"),
@@ -201,7 +192,7 @@ TEST_F(ExportsTest, CompetitionWithSharedPictureDataAndItsMembers)
     csv = fileLines(QStringLiteral("m.csv"));
     EXPECT_EQ(columnOf(csv, QStringLiteral("Mitglied"), QStringLiteral("mitgliedsNummerKomplett")),
               (QStringList{QStringLiteral("M-3"), QStringLiteral("M-1"), QStringLiteral("M-2")}));
-    const QStringList schema = withPrefix(csv, QStringLiteral("Schema;Mitglied;")).front().split(QLatin1Char(';'));
+    const QStringList schema = linesOf(csv, QStringLiteral("Schema;Mitglied;")).front().split(QLatin1Char(';'));
     QStringList attributes;
     for (const QString &column : schema.mid(2))
         if (!attributes.contains(column.section(QLatin1Char('.'), 0, 0)))
@@ -214,8 +205,8 @@ TEST_F(ExportsTest, CompetitionWithSharedPictureDataAndItsMembers)
     EXPECT_FALSE(csv.join(QLatin1Char('\n')).contains(QStringLiteral("geheim@x.at")));
     EXPECT_EQ(columnOf(csv, QStringLiteral("Verein"), QStringLiteral("name")),
               (QStringList{QStringLiteral("Eins"), QStringLiteral("Zwei")}));
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Daten;ExternerJuror;")).size(), 1);
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Daten;BildDaten;")).size(), 1);
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;ExternerJuror;")).size(), 1);
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Daten;BildDaten;")).size(), 1);
     EXPECT_EQ(wettbewerb->getName(), QStringLiteral("Herbst"));
 
     // A member gone meanwhile is left out, with a line in the log.
@@ -385,7 +376,7 @@ TEST_F(ExportsTest, ClubsTheirHierarchyAndALoop)
     QStringList csv = fileLines(QStringLiteral("v.csv"));
     const QStringList order = {"A", "B", "C", "D", "E", "F"};
     EXPECT_EQ(columnOf(csv, QStringLiteral("Mitglied"), QStringLiteral("mitgliedsNummerKomplett")), order);
-    EXPECT_EQ(withPrefix(csv, QStringLiteral("Schema;")).size(), 1);
+    EXPECT_EQ(linesOf(csv, QStringLiteral("Schema;")).size(), 1);
 
     ExportHelper::exportiereVerein(ctx.get(), a.get(), file);
     csv = fileLines(QStringLiteral("v.csv"));
@@ -415,7 +406,7 @@ TEST_F(ExportsTest, DatabaseWideExports)
     insert("INSERT INTO VereinsDatenBerechtigung (benutzer) VALUES (1)");
     auto tables = [](const QStringList &csv) {
         QStringList names;
-        for (const QString &line : withPrefix(csv, QStringLiteral("Schema;")))
+        for (const QString &line : linesOf(csv, QStringLiteral("Schema;")))
             names.append(line.section(QLatin1Char(';'), 1, 1));
         return names;
     };
@@ -443,7 +434,7 @@ TEST_F(ExportsTest, DatabaseWideExports)
     DatenberechtigungenExportCallStrategy().execute(ctx.get(), path(QStringLiteral("d.csv")));
     const QStringList berechtigungen = fileLines(QStringLiteral("d.csv"));
     EXPECT_EQ(tables(berechtigungen), QStringList{QStringLiteral("VereinsDatenBerechtigung")});
-    EXPECT_EQ(withPrefix(berechtigungen, QStringLiteral("Daten;")).size(), 1);
+    EXPECT_EQ(linesOf(berechtigungen, QStringLiteral("Daten;")).size(), 1);
 
     // The collected objects: every row, the pictures' bytes left in the database.
     std::vector<Persistent *> list;

@@ -2,6 +2,7 @@
 // database: a second export equals the first, the log tables and sessions hold every row
 // exported, the pictures are the same bytes. Importing the file again changes no id.
 #include "ExportHelper.h"
+#include "ExportTestSupport.h"
 #include "ImportTestSupport.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+using exporttest::readAll;
 
 namespace {
 
@@ -18,12 +21,6 @@ const char *const kHostile[] = {
     "a\"b\\c'd", "x;y \"z\"", "trailing\\", "Grüße aus Österreich", "emoji 😀 𝄞", "\"; DELETE FROM Verein; --",
     "' OR '1'='1", "100% _sure_ %1 %2",
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The file's lines by table ("" for the meta lines) as their words (read as the import reads
 // them), each data line without the columns named.
