@@ -39,6 +39,8 @@ TEST_F(FixtureTest, LeftoversOfAnAbortedTestAreRestoredByTheNextSetUp)
         restoreLeftovers();
         EXPECT_EQ(copies(), 1);
         EXPECT_EQ(rows(), 0);
+        // The server frees a closed connection's lock only some time after the close.
+        running->query("SELECT RELEASE_LOCK('mirol_test_saved')").store();
     }
     // Once it has gone, the next SetUp puts the table back and drops the copy.
     CoreDbTest::SetUp();
