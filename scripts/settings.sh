@@ -3,6 +3,9 @@
 #   settings.sh file            path of the user's settings file
 #   settings.sh ensure          copy the defaults of scripts/settings.ini that the file lacks
 #   settings.sh get GROUP/KEY   print a value
+#   settings.sh claim GROUP/KEY VALUE
+#                               write VALUE where the file lacks the key or still holds the default
+#                               of scripts/settings.ini; print the value in force afterwards
 #   settings.sh root-password   MIROL_ROOT_PASSWORD, else CommandLine/rootPassword
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,6 +46,28 @@ if changed:
 PY
     chmod 600 "$file" ;;
   get) ini "$file" "${2%%/*}" "${2#*/}" ;;
+  claim)
+    [ $# -eq 3 ] || { echo "usage: $0 claim GROUP/KEY VALUE" >&2; exit 2; }
+    mkdir -p "$(dirname "$file")"
+    python3 - "$here/settings.ini" "$file" "${2%%/*}" "${2#*/}" "$3" <<'PY'
+import configparser, sys
+ini, path, section, key, value = sys.argv[1:]
+defaults = configparser.RawConfigParser(); defaults.optionxform = str
+defaults.read(ini, encoding="utf-8")
+user = configparser.RawConfigParser(); user.optionxform = str
+user.read(path, encoding="utf-8")
+default = defaults.get(section, key, fallback=None)
+current = user.get(section, key, fallback=None)
+if current is None or current == default:
+    if not user.has_section(section):
+        user.add_section(section)
+    user.set(section, key, value)
+    with open(path, "w", encoding="utf-8") as f:
+        user.write(f, space_around_delimiters=False)
+    current = value
+print(current)
+PY
+    chmod 600 "$file" ;;
   root-password)
     if [ -n "${MIROL_ROOT_PASSWORD:-}" ]; then echo "$MIROL_ROOT_PASSWORD"; else ini "$file" CommandLine rootPassword; fi ;;
   *) echo "usage: $0 file|ensure|get GROUP/KEY|root-password" >&2; exit 2 ;;

@@ -3915,6 +3915,14 @@ Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als 
 
 </translation>
     </message>
+    <message>
+        <source>Kein root-Passwort konfiguriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzen Sie CommandLine/rootPassword in %1 oder die Umgebungsvariable MIROL_ROOT_PASSWORD.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>

@@ -4069,6 +4069,14 @@ Please give those clubs another superior club first.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>Kein root-Passwort konfiguriert</source>
+        <translation>No root password configured</translation>
+    </message>
+    <message>
+        <source>Setzen Sie CommandLine/rootPassword in %1 oder die Umgebungsvariable MIROL_ROOT_PASSWORD.</source>
+        <translation>Set CommandLine/rootPassword in %1 or the environment variable MIROL_ROOT_PASSWORD.</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>

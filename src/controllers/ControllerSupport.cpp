@@ -147,17 +147,25 @@ mysqlpp::StoreQueryResult store(StatementContext *ctx, const TableSpec &table, m
 std::vector<QString> searchConditions(Strategies &strategies, const std::vector<SearchColumn> &criteria,
                                       const std::function<QVariant(int)> &attributeValue)
 {
+    // The map is spent on every path, also when a strategy or a value throws: each strategy is
+    // deleted, and no entry may point to a deleted one.
+    struct Spend
+    {
+        Strategies &strategies;
+        ~Spend()
+        {
+            for (auto &entry : strategies) {
+                delete entry.second;
+                entry.second = nullptr;
+            }
+        }
+    } spend{strategies};
     std::vector<QString> conditions;
     for (const SearchColumn &c : criteria) {
         QueryConditionStrategy *&strategy = strategies[c.index];
         if (!strategy)
             strategy = defaultStrategy(c.kind, latin1(c.op));
         strategy->appendCondition(conditions, latin1(c.column), attributeValue(c.index));
-    }
-    // The map is spent: no entry may point to a deleted strategy.
-    for (auto &entry : strategies) {
-        delete entry.second;
-        entry.second = nullptr;
     }
     return conditions;
 }

@@ -9,3 +9,8 @@ QString platform::setting(const char *environmentVariable, const QString &key, c
     QSettings settings(QStringLiteral("Mirol"), QStringLiteral("Mirol"));
     return settings.value(key, fallback).toString();
 }
+
+QString platform::settingsFile()
+{
+    return QSettings(QStringLiteral("Mirol"), QStringLiteral("Mirol")).fileName();
+}

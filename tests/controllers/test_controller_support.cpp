@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -87,6 +88,32 @@ TEST(SearchConditions, TheCallersStrategyReplacesTheDefault)
         return i == 0 ? QVariant(QStringLiteral("an")) : QVariant(true);
     });
     EXPECT_EQ(conditions, std::vector<QString>({"benutzer.benutzername LIKE \"an%\""}));
+}
+
+// A strategy that fails while it builds its condition.
+struct ThrowingStrategy : CountingStrategy
+{
+    using CountingStrategy::CountingStrategy;
+    void appendCondition(std::vector<QString> &, QString, QVariant) override { throw std::runtime_error("kaputt"); }
+};
+
+// Whatever fails in the condition loop, the map is spent as after a search that ran: the caller's
+// strategies, the defaults made so far and those behind the failing one all deleted, every entry null.
+TEST(SearchConditions, AThrowingStrategyStillSpendsTheMap)
+{
+    const std::vector<SearchColumn> criteria{{0, "bild.id", StrategyKind::LongLong, "="},
+                                             {1, "bild.titel", StrategyKind::String, "="},
+                                             {2, "bild.gueltig", StrategyKind::Bool, "="}};
+    int deleted = 0;
+    controllers::Strategies strategies{{1, new ThrowingStrategy(deleted)},
+                                       {2, new CountingStrategy(deleted)},
+                                       {7, new CountingStrategy(deleted)}};
+    EXPECT_THROW(controllers::searchConditions(strategies, criteria, [](int) { return QVariant(qlonglong(1)); }),
+                 std::runtime_error);
+    EXPECT_EQ(deleted, 3);
+    ASSERT_EQ(strategies.size(), 4u);
+    for (const auto &[key, strategy] : strategies)
+        EXPECT_EQ(strategy, nullptr) << key;
 }
 
 } // namespace

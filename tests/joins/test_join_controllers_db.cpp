@@ -841,6 +841,141 @@ TEST_F(JoinReadFilterTest, RowsTheUserMayNotReadAreDroppedAfterTheyWereCounted)
                                                     "Checking permissions for reading 4 instances of type Wettbewerb"}));
 }
 
+// Every member with read checks, searched by the user who may read club A only, over rows of club
+// A and club B: the rows of B go, A's stay, and the checker is asked for each entity the view
+// checks. Stray rows of other tests are left out of the comparison (only the seeded keys count).
+TEST_F(JoinReadFilterTest, EveryMemberWithReadChecksKeepsOnlyTheReadableClubsRows)
+{
+    const Seed &s = seed;
+    const std::string pid = std::to_string(QCoreApplication::applicationPid());
+    // Club B's side of the lists that the shared rows give club A only, and a second user
+    // (without account) whose permission rows name both clubs.
+    std::vector<std::pair<std::string, qlonglong>> made;
+    auto add = [&](const std::string &table, const std::string &values) {
+        made.emplace_back(table, insert("INSERT INTO " + table + " " + values));
+        return made.back().second;
+    };
+    struct Remove
+    {
+        std::vector<std::pair<std::string, qlonglong>> &rows;
+        ~Remove()
+        {
+            for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+                sql("DELETE FROM " + it->first + " WHERE id = " + id(it->second));
+        }
+    } remove{made};
+    const qlonglong userB = add("Benutzer", "(benutzername, guiBenutzer, webBenutzer, mitglied) VALUES ('" +
+                                                s.userName.toStdString() + "b', TRUE, FALSE, " + id(s.memberB) + ")");
+    const qlonglong scoreB = add("Wertung", "(durchgang, bild, bewertung) VALUES (" + id(s.round) + ", " +
+                                                id(s.pictures[2]) + ", 9)");
+    const qlonglong singleB = add("EinzelWertung", "(wertung, juror, bewertung) VALUES (" + id(scoreB) + ", " +
+                                                       id(s.memberJury) + ", 4)");
+    const qlonglong resultB =
+        add("TeilnehmerWertung", "(wettbewerb, wettbewerbsTeilnahme, jugend, sparte, verein, punkte) VALUES (" +
+                                     id(s.competition) + ", " + id(s.entryB) + ", 3, " + id(s.category) + ", " +
+                                     id(s.clubB) + ", 10)");
+    const qlonglong combinationB =
+        add("TeilnehmerKombinationsWertung", "(wettbewerb, wettbewerbsTeilnahme, jugend, verein, punkte) VALUES (" +
+                                                 id(s.competition) + ", " + id(s.entryB) + ", 3, " + id(s.clubB) +
+                                                 ", 15)");
+    const qlonglong clubResultB = add("VereinsWertung", "(wettbewerb, jugend, verein, sparte, punkte) VALUES (" +
+                                                            id(s.competition) + ", 3, " + id(s.clubB) + ", " +
+                                                            id(s.category) + ", 25)");
+    const qlonglong clubCombinationB = add("VereinsKombinationsWertung", "(wettbewerb, jugend, verein, punkte) VALUES (" +
+                                                                            id(s.competition) + ", 3, " + id(s.clubB) +
+                                                                            ", 35)");
+    const qlonglong officeB = add("Funktionstraeger", "(funktion, mitglied, verein) VALUES ('Kassier', " +
+                                                          id(s.memberB) + ", " + id(s.clubB) + ")");
+    const qlonglong otherUser = add("Benutzer", "(benutzername, guiBenutzer, webBenutzer) VALUES ('vdb" + pid +
+                                                    "', TRUE, FALSE)");
+    const qlonglong permissionA = add("VereinsDatenBerechtigung", "(benutzer, verein, ausdehnung, art, objektTyp) "
+                                                                  "VALUES (" + id(otherUser) + ", " + id(s.clubA) +
+                                                                  ", 1701, 1501, 1602)");
+    const qlonglong permissionB = add("VereinsDatenBerechtigung", "(benutzer, verein, ausdehnung, art, objektTyp) "
+                                                                  "VALUES (" + id(otherUser) + ", " + id(s.clubB) +
+                                                                  ", 1701, 1501, 1602)");
+
+    struct Case
+    {
+        QString controller;
+        std::vector<std::pair<QString, QVariant>> criteria;
+        QString key;
+        std::set<qlonglong> clubA, clubB;
+        QStringList checked;
+    };
+    const QStringList all{"Mitglied", "Verein", "Wettbewerb"};
+    const std::vector<Case> cases{
+        {"BenutzerListeJoinController", {{"benutzerBenutzername", s.userName + "%"}}, "benutzerId", {s.user}, {userB},
+         {"Mitglied"}},
+        {"BilderListeJoinController", {{"wettbewerbId", s.competition}}, "bildId", {s.pictures[0], s.pictures[1]},
+         {s.pictures[2], s.pictures[3]}, all},
+        {"BilderNachWettbewerbJoinController", {{"wettbewerbId", s.competition}}, "bildId",
+         {s.pictures[0], s.pictures[1]}, {s.pictures[2], s.pictures[3]}, {"Mitglied", "Wettbewerb"}},
+        {"BilderSucheJoinController", {{"durchgangId", s.round}}, "bildId", {s.pictures[0]}, {s.pictures[2]}, all},
+        {"EinzelWertungsListeJoinController", {{"bildSparte", s.category}, {"teilnehmerWertungJugend", qlonglong(3)}},
+         "einzelWertungId", {s.memberScore, s.externalScore}, {singleB}, all},
+        {"FunktionstraegerJoinController", {{"funktionstraegerFunktion", QStringLiteral("Kassier")}},
+         "funktionstraegerId", {s.office}, {officeB}, {"Mitglied"}},
+        {"TeilnehmerErgebnisJoinController",
+         {{"teilnahmeWettbewerb", s.competition}, {"sparteDurchgangsModus", qlonglong(7)}}, "bildId",
+         {s.pictures[0], s.pictures[1]}, {s.pictures[2], s.pictures[3]}, {"Mitglied", "Verein"}},
+        {"TeilnehmerWertungsListeJoinController",
+         {{"wertungWettbewerb", s.competition}, {"wertungJugend", qlonglong(3)}}, "wertungId", {s.participantResult},
+         {resultB}, all},
+        {"TeilnehmerKombinationsWertungsListeJoinController",
+         {{"wertungWettbewerb", s.competition}, {"wertungJugend", qlonglong(3)}}, "wertungId",
+         {s.participantCombination}, {combinationB}, all},
+        {"VDBVereinJoinController", {{"berechtigungBenutzer", otherUser}}, "berechtigungId", {permissionA},
+         {permissionB}, {"Verein"}},
+        {"VereinsWertungsListeJoinController",
+         {{"wertungWettbewerb", s.competition}, {"wertungJugend", qlonglong(3)}}, "wertungId", {s.clubResult},
+         {clubResultB}, {"Verein", "Wettbewerb"}},
+        {"VereinsKombinationsWertungsListeJoinController",
+         {{"wertungWettbewerb", s.competition}, {"wertungJugend", qlonglong(3)}}, "wertungId", {s.clubCombination},
+         {clubCombinationB}, {"Verein", "Wettbewerb"}},
+        {"WettbewerbsTeilnahmeJoinController", {{"wettbewerbsTeilnahmeWettbewerb", s.competition}},
+         "wettbewerbsTeilnahmeId", {s.entryA}, {s.entryB}, {"Mitglied", "Verein"}},
+    };
+    // The table covers every member whose view has read checks, and no other.
+    std::set<QString> withChecks, covered;
+    for (const JoinControllerProbe &probe : joinControllerProbes())
+        if (!probe.view()->readChecks.empty())
+            withChecks.insert(probe.controller);
+    for (const Case &c : cases)
+        covered.insert(c.controller);
+    EXPECT_EQ(covered, withChecks);
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.controller.toStdString());
+        const JoinControllerProbe &probe = controllerProbe(c.controller);
+        std::unique_ptr<QAbstractListModel> criteria(probe.makeSearchModel());
+        for (const auto &[name, value] : c.criteria)
+            ASSERT_TRUE(criteria->setData(criteria->index(attributeIndex(probe.searchModel, name), 0), value));
+        const int key = attributeIndex(probe.joinModel, c.key);
+        std::set<qlonglong> seeded = c.clubA;
+        seeded.insert(c.clubB.begin(), c.clubB.end());
+        auto keys = [&](bool skipPermissionCheck) {
+            std::map<int, QueryConditionStrategy *> strategies;
+            Owned<QAbstractListModel> rows(probe.search(restricted.get(), criteria.get(), strategies, skipPermissionCheck));
+            std::set<qlonglong> found;
+            for (QAbstractListModel *row : rows.objects) {
+                const qlonglong value = row->data(row->index(key, 0), Qt::EditRole).toLongLong();
+                if (seeded.count(value))
+                    found.insert(value);
+            }
+            return found;
+        };
+        // Unfiltered, both clubs' rows are there.
+        EXPECT_EQ(keys(true), seeded);
+        markBoth();
+        EXPECT_EQ(keys(false), c.clubA);
+        QStringList checked;
+        for (const QString &line : checkerLines())
+            checked << line.section(QLatin1Char(' '), -1);
+        EXPECT_EQ(checked, c.checked);
+    }
+}
+
 TEST_F(JoinReadFilterTest, TheCheckerIsAskedAlsoForNoRows)
 {
     BilderNachWettbewerbJoinSearchModel criteria;

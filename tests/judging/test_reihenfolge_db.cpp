@@ -126,6 +126,22 @@ TEST_F(ReihenfolgeTest, TwoSeedsGiveTwoOrdersAndRegeneratingReplacesTheRows)
     EXPECT_EQ(reihenfolge(runde), erste);
 }
 
+// Every picture can come last: the draw takes its index from all that are left.
+TEST_F(ReihenfolgeTest, EveryPictureCanComeLast)
+{
+    const std::vector<qlonglong> ids = bilder(3);
+    const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::angelegt);
+    std::set<qlonglong> letzte;
+    for (quint32 startwert = 1; startwert <= 20; ++startwert) {
+        WertungsHelper::setzeZufallsStartwert(startwert);
+        generiere(runde);
+        const std::vector<qlonglong> folge = reihenfolge(runde);
+        ASSERT_EQ(folge.size(), 3u);
+        letzte.insert(folge.back());
+    }
+    EXPECT_GT(letzte.size(), 1u);
+}
+
 TEST_F(ReihenfolgeTest, AFailedGenerationWritesNothing)
 {
     bilder(8);

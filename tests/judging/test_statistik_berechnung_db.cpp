@@ -8,8 +8,14 @@
 #include "Wettbewerb.h"
 #include "WettbewerbStatistikWidget.h"
 
+#include <QThread>
 #include <QTreeWidget>
+#include <chrono>
+#include <exception>
+#include <functional>
 #include <map>
+#include <mysql++.h>
+#include <thread>
 
 namespace {
 
@@ -108,6 +114,112 @@ TEST_F(StatistikBerechnungTest, TreeOfFiguresStoredOnceForEverybody)
     ASSERT_EQ(tab.gibBaum()->topLevelItemCount(), 1);
     EXPECT_EQ(tab.gibBaum()->topLevelItem(0)->childCount(), 3 + 2);
     saveScreenshot(&tab, QStringLiteral("statistik_tab"));
+}
+
+namespace {
+
+// A computation on a thread of its own (with the client library's thread set-up); what it throws
+// is kept for the test.
+class Rechner
+{
+public:
+    Rechner(DatabaseContext *ctx, Wettbewerb *wettbewerb)
+        : thread([this, ctx, wettbewerb] {
+            mysqlpp::Connection::thread_start();
+            try {
+                WettbewerbStatistikWidget::berechneStatistik(ctx, wettbewerb);
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            mysqlpp::Connection::thread_end();
+        })
+    {
+    }
+    ~Rechner() { warte(); }
+    void warte()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::exception_ptr fehler;
+
+private:
+    std::thread thread;
+};
+
+qlonglong verbindung(DatabaseContext *ctx)
+{
+    return qlonglong(ctx->getConnection()->query("SELECT CONNECTION_ID()").store()[0][0]);
+}
+
+} // namespace
+
+// Two computations of one competition at once: the second waits for the first and replaces its
+// tree. The first is held inside its transaction (a trigger waits for a user lock of the test's
+// before the first figure row) until the second is seen waiting for a lock of its own.
+TEST_F(StatistikBerechnungTest, TwoComputationsAtOnceLeaveOneTree)
+{
+    auto ctx = openRoot();
+    auto wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
+    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+
+    auto ersterCtx = openRoot();
+    auto zweiterCtx = openRoot();
+    auto ersterWettbewerb = wettbewerbObjekt(ersterCtx.get(), wettbewerbId);
+    auto zweiterWettbewerb = wettbewerbObjekt(zweiterCtx.get(), wettbewerbId);
+    const qlonglong ersterId = verbindung(ersterCtx.get());
+    const qlonglong zweiterId = verbindung(zweiterCtx.get());
+    const std::string sperre = "'mirol_test_statistik_" + marke() + "'";
+    ASSERT_EQ(count("SELECT GET_LOCK(" + sperre + ", 0)"), 1);
+    sql("DROP TRIGGER IF EXISTS mirol_test_statistik_halt");
+    sql("CREATE TRIGGER mirol_test_statistik_halt BEFORE INSERT ON StatistikData FOR EACH ROW BEGIN "
+        "IF CONNECTION_ID() = " + n(ersterId) + " AND NEW.label = 'TeilnehmerAnzahlWettbewerb' THEN "
+        "DO GET_LOCK(" + sperre + ", 120); DO RELEASE_LOCK(" + sperre + "); END IF; END");
+    struct Aufraeumen
+    {
+        std::function<void()> f;
+        ~Aufraeumen() { f(); }
+    } aufraeumen{[&] {
+        count("SELECT IFNULL(RELEASE_LOCK(" + sperre + "), 0)");
+        sql("DROP TRIGGER IF EXISTS mirol_test_statistik_halt");
+    }};
+    // Waits until the server shows the state; a run that never gets there fails.
+    auto bis = [](const std::function<bool()> &zustand) {
+        for (int i = 0; i < 6000; ++i) {
+            if (zustand())
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    // The engine's own report: the connection's transaction waits for a row lock.
+    auto wartetAufSperre = [&](qlonglong id) {
+        const mysqlpp::StoreQueryResult r = root().query("SHOW ENGINE INNODB STATUS").store();
+        const QString status = QString::fromUtf8(r[0][2].data(), qsizetype(r[0][2].length()));
+        for (const QString &transaktion : status.split(QStringLiteral("---TRANSACTION")))
+            if (transaktion.contains(QStringLiteral("thread id %1,").arg(id)) && transaktion.contains("LOCK WAIT"))
+                return true;
+        return false;
+    };
+
+    Rechner erster(ersterCtx.get(), ersterWettbewerb.get());
+    ASSERT_TRUE(bis([&] {
+        return count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + n(ersterId) +
+                     " AND STATE = 'User lock'") > 0;
+    }));
+    Rechner zweiter(zweiterCtx.get(), zweiterWettbewerb.get());
+    ASSERT_TRUE(bis([&] { return wartetAufSperre(zweiterId); }));
+    EXPECT_EQ(count("SELECT RELEASE_LOCK(" + sperre + ")"), 1);
+    erster.warte();
+    zweiter.warte();
+    EXPECT_FALSE(erster.fehler);
+    EXPECT_FALSE(zweiter.fehler);
+
+    const std::string alle = "SELECT COUNT(*) FROM StatistikData WHERE wettbewerb = " + n(wettbewerbId);
+    EXPECT_EQ(count(alle), 4 + 14 * 2);
+    EXPECT_EQ(count(alle + " AND label = 'WettbewerbsInfo'"), 1);
+    // One whole tree: no row hangs under a row that is gone.
+    EXPECT_EQ(count(alle + " AND parent IS NOT NULL AND parent NOT IN (SELECT id FROM StatistikData)"), 0);
 }
 
 TEST_F(StatistikBerechnungTest, ACompetitionWithoutCategoriesHasFourRows)

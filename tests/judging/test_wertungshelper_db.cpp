@@ -189,6 +189,9 @@ TEST_F(WertungsHelperTest, SelectionEdgeCases)
         // Equal totals all go to the best round.
         {{9, 9, 9}, code::zweiterMittlere, "33.3", "66.6", {}},
         {{9, 9, 9}, code::zweiterBeste, "66.6", "100", {9, 9, 9}},
+        // The share's last index is rounded half up: 50 % of the three steps above the lowest
+        // of four totals is 1.5, so the bound is the third total.
+        {{10, 20, 30, 40}, code::zweiterSchlechte, "0", "50", {10, 20}},
         // No range: every total but the highest in an ordinary round.
         {{3, 1, 2}, code::zweiterMittlere, nullptr, nullptr, {1, 2}},
         // Percentages beyond 0 to 100 stay inside the ranking.

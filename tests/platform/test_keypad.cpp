@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/input.h>
+#include <map>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -374,6 +375,50 @@ TEST_F(KeypadTest, FallbackCountsEachPressOnce)
     EXPECT_EQ(window.keyPresses, 2);
     EXPECT_TRUE(logged("Received key code 55 from keyboard 1/1, converted to number 7", 4));
     EXPECT_TRUE(logged("Received key code 65 from keyboard 1/1, could not convert it to a number.", 1));
+}
+
+// Each number has three keys: the main-block digit, the keypad digit, and what the keypad key sends
+// with Num Lock off. Every other code of the range maps to nothing.
+TEST(KeypadMaps, EveryCodeOfBothManagers)
+{
+    struct Keys { int number; unsigned short evdev[3]; int qt[2]; };
+    const Keys keys[] = {
+        {1, {KEY_1, KEY_KP1, KEY_END}, {Qt::Key_1, Qt::Key_End}},
+        {2, {KEY_2, KEY_KP2, KEY_DOWN}, {Qt::Key_2, Qt::Key_Down}},
+        {3, {KEY_3, KEY_KP3, KEY_PAGEDOWN}, {Qt::Key_3, Qt::Key_PageDown}},
+        {4, {KEY_4, KEY_KP4, KEY_LEFT}, {Qt::Key_4, Qt::Key_Left}},
+        {5, {KEY_5, KEY_KP5, KEY_CLEAR}, {Qt::Key_5, Qt::Key_Clear}},
+        {6, {KEY_6, KEY_KP6, KEY_RIGHT}, {Qt::Key_6, Qt::Key_Right}},
+        {7, {KEY_7, KEY_KP7, KEY_HOME}, {Qt::Key_7, Qt::Key_Home}},
+        {8, {KEY_8, KEY_KP8, KEY_UP}, {Qt::Key_8, Qt::Key_Up}},
+        {9, {KEY_9, KEY_KP9, KEY_PAGEUP}, {Qt::Key_9, Qt::Key_PageUp}},
+        {10, {KEY_0, KEY_KP0, KEY_INSERT}, {Qt::Key_0, Qt::Key_Insert}},
+    };
+    std::map<int, int> evdev, qt;
+    for (const Keys &k : keys) {
+        for (unsigned short code : k.evdev)
+            evdev[code] = k.number;
+        for (int code : k.qt)
+            qt[code] = k.number;
+    }
+    auto number = [](const QVariant &value) { return value.isValid() ? value.toInt() : 0; };
+    for (int code = 0; code <= KEY_MAX; ++code) {
+        const auto it = evdev.find(code);
+        EXPECT_EQ(number(EvdevKeyboardManager::convertToNumber(static_cast<unsigned short>(code))),
+                  it == evdev.end() ? 0 : it->second)
+            << "evdev code " << code;
+    }
+    // Qt's key codes: Latin-1 and the function keys' block (the keypad's keys come as these).
+    std::vector<int> qtCodes;
+    for (int code = 0; code <= 0xff; ++code)
+        qtCodes.push_back(code);
+    for (int code = Qt::Key_Escape; code <= Qt::Key_Escape + 0xffff; ++code)
+        qtCodes.push_back(code);
+    for (int code : qtCodes) {
+        const auto it = qt.find(code);
+        EXPECT_EQ(number(FallbackKeyboardManager::convertToNumber(code)), it == qt.end() ? 0 : it->second)
+            << "Qt key " << code;
+    }
 }
 
 TEST(FakeKeyboard, EmitsAndRecordsGrabs)

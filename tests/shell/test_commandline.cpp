@@ -2,6 +2,7 @@
 #include "CoreDbTest.h"
 #include "RootOnlyOnData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -129,6 +130,47 @@ TEST_F(CommandLineTest, UnreachableLogServerEndsWithTheTwoLines)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 255);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).startsWith(QStringLiteral("Fehler beim Import: ")));
+}
+
+// Without a root password the mode connects nowhere: the two lines name the setting and the
+// variable. The settings store is the test's own (empty, or holding only the password).
+TEST_F(CommandLineTest, WithoutARootPasswordNothingConnects)
+{
+    const QString file = settings.filePath(QStringLiteral("Mirol/Mirol.conf"));
+    struct Case { const char *name; const char *variable; QByteArray stored; int exitCode; QString err; };
+    const QString refused = QStringLiteral("Fehler beim Import: Kein root-Passwort konfiguriert\n"
+                                           "==> Im Detail: Setzen Sie CommandLine/rootPassword in ") +
+                            file + QStringLiteral(" oder die Umgebungsvariable MIROL_ROOT_PASSWORD.\n");
+    const Case cases[] = {
+        {"neither", nullptr, QByteArray(), 255, refused},
+        {"both empty", "", "[CommandLine]\nrootPassword=\n", 255, refused},
+        {"only the store", nullptr, "[CommandLine]\nrootPassword=" + TestDatabase::rootPassword().toUtf8() + "\n", 255,
+         QStringLiteral("Parameter -u (gibt den Namen des Datenbank-Benutzers an) fehlt\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (!c.stored.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(settings.filePath(QStringLiteral("Mirol"))));
+            QFile store(file);
+            ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+            store.write(c.stored);
+        }
+        const qlonglong sessions = count("SELECT COUNT(*) FROM Session");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("MIROL_ROOT_PASSWORD"));
+        if (c.variable)
+            environment.insert(QStringLiteral("MIROL_ROOT_PASSWORD"), QString::fromLatin1(c.variable));
+        environment.insert(QStringLiteral("MIROL_ROOT_URL"), server());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MIROL_EXECUTABLE), {QStringLiteral("import")});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), c.exitCode);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.err.toStdString());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Session"), sessions + (c.err == refused ? 0 : 1));
+    }
 }
 
 TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)

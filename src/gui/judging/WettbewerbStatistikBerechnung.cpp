@@ -8,9 +8,11 @@
 #include "CodeManager.h"
 #include "DatabaseContext.h"
 #include "JudgingSupport.h"
+#include "SQLText.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "StatistikData.h"
+#include "StatementRunner.h"
 #include "StatistikDataController.h"
 #include "Transaktion.h"
 #include "Wettbewerb.h"
@@ -19,6 +21,7 @@
 
 #include <QString>
 #include <memory>
+#include <mysql++.h>
 #include <set>
 
 namespace {
@@ -72,6 +75,18 @@ SpartenZahlen zaehle(DatabaseContext *ctx, Sparte *sparte, qlonglong ja, qlonglo
     if (sparte->hasAnnahmeGrenzeErwachsene())
         z.grenzeErwachsene = sparte->getAnnahmeGrenzeErwachsene();
     return z;
+}
+
+// The competition's row, locked until the transaction ends.
+void sperreWettbewerb(DatabaseContext *ctx, Wettbewerb *wettbewerb)
+{
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    QString text = QStringLiteral("SELECT wettbewerb.id FROM Wettbewerb wettbewerb WHERE wettbewerb.id = ");
+    appendSqlLiteral(text, wettbewerb->getId());
+    appendSql(query, logText, text + QStringLiteral(" FOR UPDATE"));
+    storeLogged(ctx, query, logText,
+                {QStringLiteral("WettbewerbStatistikWidget"), QStringLiteral("SELECT"), QStringLiteral("Wettbewerb")});
 }
 
 class Schreiber
@@ -132,11 +147,13 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
         bilder += zahlen.back().bilder;
         annahmen += zahlen.back().annahmen;
     }
-    std::vector<StatistikData *> alte = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
-    OwnedRows<StatistikData> alteGuard(alte);
-
     // The old tree goes and the new one comes as one: never none, never two.
     inEinerTransaktion(ctx, QStringLiteral("Wettbewerb"), QStringLiteral("WettbewerbStatistikWidget"), [&] {
+        // A second computation of the competition waits here until the first has committed, and
+        // then reads (and replaces) the tree that one wrote.
+        sperreWettbewerb(ctx, wettbewerb);
+        std::vector<StatistikData *> alte = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
+        OwnedRows<StatistikData> alteGuard(alte);
         StatistikDataController().removeAll(ctx, alte);
         Schreiber s(ctx, wettbewerb);
         StatistikData *wurzel =

@@ -73,9 +73,18 @@ DatabaseContext *openContext(const QString &benutzername, const QString &passwor
 int CommandLine::run(int argc, char **argv)
 {
     try {
+        const QString rootPassword =
+            platform::setting("MIROL_ROOT_PASSWORD", QStringLiteral("CommandLine/rootPassword"), QString());
+        // Without it the log context would log in as "root" with no secret at all.
+        if (rootPassword.isEmpty()) {
+            reportFailure(QObject::tr("Kein root-Passwort konfiguriert"),
+                          QObject::tr("Setzen Sie CommandLine/rootPassword in %1 oder die Umgebungsvariable "
+                                      "MIROL_ROOT_PASSWORD.")
+                              .arg(platform::settingsFile()));
+            return -1;
+        }
         std::unique_ptr<DatabaseContext> logContext(
-            openContext(QStringLiteral("root"),
-                        platform::setting("MIROL_ROOT_PASSWORD", QStringLiteral("CommandLine/rootPassword"), QString()),
+            openContext(QStringLiteral("root"), rootPassword,
                         platform::setting("MIROL_ROOT_URL", QStringLiteral("CommandLine/rootURL"),
                                           QStringLiteral("localhost"))));
         if (argc < 2) {
