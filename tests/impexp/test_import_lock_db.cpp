@@ -4,6 +4,7 @@
 #include "ImportTestSupport.h"
 
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -90,14 +91,16 @@ TEST_F(ImportLockTest, AnImportWaitsForTheOtherWithinItsBound)
     std::unique_ptr<DatabaseContext> waiting = openRoot();
     auto held = std::make_unique<ImportLock>(holder.get());
     Outcome outcome;
+    std::atomic<bool> ended = false;
     std::thread importing([&] {
         mysqlpp::Connection::thread_start();
         outcome = run(waiting.get(), path);
         mysqlpp::Connection::thread_end();
+        ended = true;
     });
-    // Until its statement waits for the lock on the server (a stuck thread ends the test after a while).
+    // Until its statement waits for the lock on the server (an import that does not wait ends).
     bool waits = false;
-    for (int i = 0; i < 3000 && !waits; ++i) {
+    while (!waits && !ended) {
         waits = count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = 'User lock'") == 1;
         if (!waits)
             QThread::msleep(10);
