@@ -3664,20 +3664,8 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
 Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
     </message>
     <message>
-        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
-        <translation>Loeschen der temporaeren Dateien fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
-        <translation>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>Datei nicht schreibbar</source>
         <translation>Datei nicht schreibbar</translation>
-    </message>
-    <message>
-        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
-        <translation>Kann die Datei %1 nicht zum Schreiben oeffnen.</translation>
     </message>
     <message>
         <source>Falsches Dateiformat</source>
@@ -3922,6 +3910,82 @@ Bitte ordnen Sie den entsprechenden Vereinen zunaechst einen anderen Verein als 
     <message>
         <source>Setzen Sie CommandLine/rootPassword in %1 oder die Umgebungsvariable MIROL_ROOT_PASSWORD.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archiv statt CSV-Datei</source>
+        <translation>Archiv statt CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ein ZIP-Archiv. Der Import von der Kommandozeile liest nur CSV-Dateien.
+
+Bitte entpacken Sie das Archiv in ein eigenes Verzeichnis (z.B. mit &quot;unzip %1 -d Verzeichnis&quot;) und geben Sie mit -f die CSV-Datei daraus an; ihre Bilddateien muessen neben ihr liegen. Das Archiv selbst kann im Programm ueber &quot;Daten importieren&quot; im Menue &quot;Datei&quot; importiert werden.</source>
+        <translation>Die Datei %1 ist ein ZIP-Archiv. Der Import von der Kommandozeile liest nur CSV-Dateien.
+
+Bitte entpacken Sie das Archiv in ein eigenes Verzeichnis (z.B. mit &quot;unzip %1 -d Verzeichnis&quot;) und geben Sie mit -f die CSV-Datei daraus an; ihre Bilddateien muessen neben ihr liegen. Das Archiv selbst kann im Programm ueber &quot;Daten importieren&quot; im Menue &quot;Datei&quot; importiert werden.</translation>
+    </message>
+    <message>
+        <source>Unzulaessiger Eintrag im Archiv</source>
+        <translation>Unzulaessiger Eintrag im Archiv</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthaelt den Eintrag %1, der nicht entpackt wird: %2
+
+Ein Archiv fuer den Import enthaelt die CSV-Datei und ihre Bilddateien ohne Ordner, wie der Export es schreibt. Es wurde nichts importiert.</source>
+        <translation>Das Archiv enthaelt den Eintrag %1, der nicht entpackt wird: %2
+
+Ein Archiv fuer den Import enthaelt die CSV-Datei und ihre Bilddateien ohne Ordner, wie der Export es schreibt. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 aus dem Archiv konnte nicht in das temporaere Verzeichnis %2 geschrieben werden: %3
+
+Es wurde nichts importiert.</source>
+        <translation>Die Datei %1 aus dem Archiv konnte nicht in das temporaere Verzeichnis %2 geschrieben werden: %3
+
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Er hat einen absoluten Pfad und wuerde ausserhalb des temporaeren Verzeichnisses geschrieben.</source>
+        <translation>Er hat einen absoluten Pfad und wuerde ausserhalb des temporaeren Verzeichnisses geschrieben.</translation>
+    </message>
+    <message>
+        <source>Sein Pfad enthaelt &quot;..&quot; und fuehrt aus dem temporaeren Verzeichnis heraus.</source>
+        <translation>Sein Pfad enthaelt &quot;..&quot; und fuehrt aus dem temporaeren Verzeichnis heraus.</translation>
+    </message>
+    <message>
+        <source>Er ist ein Verweis (Link) auf eine andere Datei.</source>
+        <translation>Er ist ein Verweis (Link) auf eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Er ist keine gewoehnliche Datei.</source>
+        <translation>Er ist keine gewoehnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Er liegt in einem Ordner des Archivs.</source>
+        <translation>Er liegt in einem Ordner des Archivs.</translation>
+    </message>
+    <message>
+        <source>Sein Name ist als Dateiname nicht erlaubt.</source>
+        <translation>Sein Name ist als Dateiname nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag dieses Namens kommt im Archiv schon vorher vor.</source>
+        <translation>Ein Eintrag dieses Namens kommt im Archiv schon vorher vor.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Import laeuft gerade. Warte hoechstens %1 Sekunden auf sein Ende...</source>
+        <translation>Ein anderer Import laeuft gerade. Warte hoechstens %1 Sekunden auf sein Ende...</translation>
+    </message>
+    <message>
+        <source>Anderer Import laeuft</source>
+        <translation>Anderer Import laeuft</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+
+Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
+        <translation>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+
+Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</translation>
     </message>
 </context>
 <context>

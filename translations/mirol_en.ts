@@ -3806,20 +3806,8 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</source>
 The requested action could therefore not be carried out.</translation>
     </message>
     <message>
-        <source>Loeschen der temporaeren Dateien fehlgeschlagen.</source>
-        <translation>Deleting the temporary files failed.</translation>
-    </message>
-    <message>
-        <source>Waehrend des Exports wurde das temporaere Verzeichnis %1 angelegt. Das Loeschen desselben ist fehlgeschlagen.</source>
-        <translation>The temporary directory %1 was created during the export. Deleting it failed.</translation>
-    </message>
-    <message>
         <source>Datei nicht schreibbar</source>
         <translation>File not writable</translation>
-    </message>
-    <message>
-        <source>Kann die Datei %1 nicht zum Schreiben oeffnen.</source>
-        <translation>Cannot open the file %1 for writing.</translation>
     </message>
     <message>
         <source>Falsches Dateiformat</source>
@@ -4076,6 +4064,82 @@ Please give those clubs another superior club first.</translation>
     <message>
         <source>Setzen Sie CommandLine/rootPassword in %1 oder die Umgebungsvariable MIROL_ROOT_PASSWORD.</source>
         <translation>Set CommandLine/rootPassword in %1 or the environment variable MIROL_ROOT_PASSWORD.</translation>
+    </message>
+    <message>
+        <source>Archiv statt CSV-Datei</source>
+        <translation>Archive instead of a CSV file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ein ZIP-Archiv. Der Import von der Kommandozeile liest nur CSV-Dateien.
+
+Bitte entpacken Sie das Archiv in ein eigenes Verzeichnis (z.B. mit &quot;unzip %1 -d Verzeichnis&quot;) und geben Sie mit -f die CSV-Datei daraus an; ihre Bilddateien muessen neben ihr liegen. Das Archiv selbst kann im Programm ueber &quot;Daten importieren&quot; im Menue &quot;Datei&quot; importiert werden.</source>
+        <translation>The file %1 is a ZIP archive. The command-line import reads CSV files only.
+
+Please unpack the archive into a directory of its own (e.g. with &quot;unzip %1 -d directory&quot;) and give the CSV file from it with -f; its picture files must lie beside it. The archive itself can be imported in the program through &quot;Import data&quot; in the menu &quot;File&quot;.</translation>
+    </message>
+    <message>
+        <source>Unzulaessiger Eintrag im Archiv</source>
+        <translation>Entry not allowed in the archive</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthaelt den Eintrag %1, der nicht entpackt wird: %2
+
+Ein Archiv fuer den Import enthaelt die CSV-Datei und ihre Bilddateien ohne Ordner, wie der Export es schreibt. Es wurde nichts importiert.</source>
+        <translation>The archive holds the entry %1, which is not unpacked: %2
+
+An archive for the import holds the CSV file and its picture files without folders, as the export writes it. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 aus dem Archiv konnte nicht in das temporaere Verzeichnis %2 geschrieben werden: %3
+
+Es wurde nichts importiert.</source>
+        <translation>The file %1 from the archive could not be written into the temporary directory %2: %3
+
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Er hat einen absoluten Pfad und wuerde ausserhalb des temporaeren Verzeichnisses geschrieben.</source>
+        <translation>It has an absolute path and would be written outside the temporary directory.</translation>
+    </message>
+    <message>
+        <source>Sein Pfad enthaelt &quot;..&quot; und fuehrt aus dem temporaeren Verzeichnis heraus.</source>
+        <translation>Its path holds &quot;..&quot; and leads out of the temporary directory.</translation>
+    </message>
+    <message>
+        <source>Er ist ein Verweis (Link) auf eine andere Datei.</source>
+        <translation>It is a link to another file.</translation>
+    </message>
+    <message>
+        <source>Er ist keine gewoehnliche Datei.</source>
+        <translation>It is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Er liegt in einem Ordner des Archivs.</source>
+        <translation>It lies in a folder of the archive.</translation>
+    </message>
+    <message>
+        <source>Sein Name ist als Dateiname nicht erlaubt.</source>
+        <translation>Its name is not allowed as a file name.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag dieses Namens kommt im Archiv schon vorher vor.</source>
+        <translation>An entry of this name comes earlier in the archive.</translation>
+    </message>
+    <message>
+        <source>Ein anderer Import laeuft gerade. Warte hoechstens %1 Sekunden auf sein Ende...</source>
+        <translation>Another import is running. Waiting at most %1 seconds for it to end...</translation>
+    </message>
+    <message>
+        <source>Anderer Import laeuft</source>
+        <translation>Another import is running</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+
+Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
+        <translation>Another import into this database is running right now (from this or another computer). The program waited %1 seconds for it to end.
+
+Nothing was imported. Please try again later.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,12 @@
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "ExportCallStrategy.h"
+#include "TemporaryFolder.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QObject>
+#include <memory>
 
 using archivelog::kCategory;
 using archivelog::kLocation;
@@ -26,30 +28,20 @@ QVariant ArchiveHelper::exportToChosenFile(DatabaseContext *ctx, ExportCallStrat
         strategy->execute(ctx, chosenPath);
     } else if (fileName.endsWith(QLatin1String(".zip"))) {
         log(ctx, 4, QStringLiteral("Exporting into zip file"));
-        const QDir tempDir = createTempDirBeside(ctx, chosenPath, QStringLiteral("tmp"));
         // Whatever fails, the pictures and data of a half-done export do not stay behind.
-        auto removeTempDir = [&] { QDir(tempDir).removeRecursively(); };
+        const std::unique_ptr<TemporaryFolder> folder = TemporaryFolder::beside(ctx, chosenPath, QStringLiteral("tmp"));
         const QString baseName = replaceUmlauts(fileName.section(QLatin1Char('.'), 0, 0));
-        const QString csvPath = tempDir.filePath(baseName + QStringLiteral(".csv"));
+        const QString csvPath = folder->dir().filePath(baseName + QStringLiteral(".csv"));
         try {
             log(ctx, 4, QStringLiteral("Exporting csv data and images into temporary directory"));
             strategy->execute(ctx, csvPath);
         } catch (const Exception &e) {
-            removeTempDir();
             throw Exception(e.getCategory(), e.getLocation(), e.getLevel(), e.getTitle(),
                             QObject::tr("Fehler beim Exportieren in die Datei %1: \n\n").arg(chosenPath) + e.getText()
                                 + QObject::tr("\n\nDaher konnten die Daten NICHT exportiert werden.Bitte beheben Sie "
                                               "den Fehler und versuchen Sie es nochmals."));
-        } catch (...) {
-            removeTempDir();
-            throw;
         }
-        try {
-            writeArchive(ctx, tempDir, outputDir, baseName, ZIP, true);
-        } catch (...) {
-            removeTempDir();
-            throw;
-        }
+        writeArchive(ctx, folder->dir(), outputDir, baseName, ZIP);
     } else {
         throw Exception(kCategory, kLocation, QObject::tr("Dateiformat nicht unterstuetzt"),
                         QObject::tr("Es kann nur in die Dateiformate csv und zip exportiert werden.  Bitte waehlen "

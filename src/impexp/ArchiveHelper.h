@@ -1,8 +1,8 @@
 #pragma once
 
-// The file side of import and export: the export file choice, temporary directories, umlaut-free
-// file names, and writing and unpacking ZIP archives (through libarchive). Static operations only;
-// logs under "Archive" on the context given (a null context logs nothing).
+// The file side of import and export: the export file choice, umlaut-free file names, and writing
+// and unpacking ZIP archives (through libarchive). Static operations only; logs under "Archive" on
+// the context given (a null context logs nothing). The folders they work in are TemporaryFolders.
 
 #include <QByteArray>
 #include <QDir>
@@ -32,26 +32,22 @@ public:
     // With "ZIP-Archive *.zip" and "CSV-Dateien *.csv".
     static QVariant exportToFile(QWidget *parent, DatabaseContext *ctx, ExportCallStrategy *strategy);
     // Remembers the file's directory, then a ".csv" name gets the strategy's file itself; a ".zip"
-    // name gets an archive of everything the strategy wrote into a temporary directory beside it,
+    // name gets an archive of everything the strategy wrote into a TemporaryFolder beside it,
     // named by the part of the name before its first "." with umlauts replaced (so
     // "Mitglieder.2011.zip" gives "Mitglieder.zip"). Any other name is refused. On failure no
     // temporary directory stays and an earlier file of the target name is left as it was. The
     // whole seconds taken, as an int.
     static QVariant exportToChosenFile(DatabaseContext *ctx, ExportCallStrategy *strategy, QString chosenPath);
 
-    // --- Temporary directories and file names
-    // prefix + "yyyyMMdd_hhmmss", mode 0700, one level below base; an existing one is a failure.
-    static QDir createTempDir(DatabaseContext *ctx, QDir base, QString prefix);
-    // In the directory that holds the file.
-    static QDir createTempDirBeside(DatabaseContext *ctx, QString path, QString prefix);
+    // --- File names
     // The file name ends in ".zip" (case-sensitive).
     static bool isZipFile(QString path);
+    // The file begins as a ZIP archive does ("PK" and a record mark), whatever its name.
+    static bool hasZipSignature(const QString &path);
     static QString replaceUmlauts(QString text);
     // A file name of one directory level only (picture files of an import, entries of an archive):
     // not empty, not "." or "..", no "/", "\", ":" or NUL; nothing that could lead elsewhere.
     static bool isPlainFileName(const QString &name);
-    // Removes the plain files directly inside, then the directory; tries everything, then throws.
-    static void deleteTempDir(DatabaseContext *ctx, QDir dir);
 
     // --- Writing archives
     static QString getArchiveFileName(QString prefix, int format);
@@ -69,17 +65,20 @@ public:
     // Packs every regular file directly in archiveTempDir as a flat entry into
     // outputFileNamePrefix + ".zip" in outputDir. The archive is written under a temporary name
     // and put in place only when complete; on failure the temporary file is removed and an
-    // earlier archive stays as it was.
+    // earlier archive stays as it was. The directory stays: its owner removes it.
     static void writeArchive(DatabaseContext *ctx, QDir archiveTempDir, QDir outputDir, QString outputFileNamePrefix,
-                             int format, bool deleteTempDirectory);
+                             int format);
 
     // --- Unpacking archives
     static int getArchiveFormat(QString path);
     static void setReadFormat(DatabaseContext *ctx, struct archive *reader, int format);
-    // Writes every entry as a new file directly in targetDir. An entry whose name is empty, holds
-    // "/", "\", ":" or is "." or "..", an entry that is no regular file, a name met before and a
-    // failed write are refused with "Datei nicht schreibbar": nothing lands outside targetDir. On
-    // failure the files written so far stay for the caller to remove.
+    // Writes every file entry as a new file directly in targetDir. Folder entries and the tree
+    // "__MACOSX/" (the AppleDouble files macOS's Finder adds) are skipped. Refused with
+    // "Unzulaessiger Eintrag im Archiv" and the reason: an absolute path, a ".." part (also
+    // inside the skipped tree), a link, any other kind than a file, a file inside a folder, a name
+    // that is no plain file name, a name met before. A failed write is "Datei nicht schreibbar".
+    // Nothing lands outside targetDir. On failure the files written so far stay for the caller's
+    // TemporaryFolder to remove.
     static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath);
     // Unpacks, then the absolute path of the one file ending in ".csv" (case-sensitive).
     static QString extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath);

@@ -4,7 +4,9 @@
 #include "Exception.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
+#include <QStringList>
 #include <archive.h>
 #include <archive_entry.h>
 #include <iostream>
@@ -18,10 +20,50 @@ namespace {
 
 const int kReadBlockSize = 10240;
 
-[[noreturn]] void throwNotWritable(const QString &entryName)
+// Why an entry is not unpacked, in a sentence of the message.
+[[noreturn]] void refuse(const QString &entryName, const QString &reason)
 {
-    throw Exception(QObject::tr("Datei nicht schreibbar"),
-                    QObject::tr("Kann die Datei %1 nicht zum Schreiben oeffnen.").arg(entryName));
+    throw Exception(kCategory, kLocation, QObject::tr("Unzulaessiger Eintrag im Archiv"),
+                    QObject::tr("Das Archiv enthaelt den Eintrag %1, der nicht entpackt wird: %2\n\nEin Archiv fuer den "
+                                "Import enthaelt die CSV-Datei und ihre Bilddateien ohne Ordner, wie der Export es "
+                                "schreibt. Es wurde nichts importiert.")
+                        .arg(entryName, reason));
+}
+
+[[noreturn]] void throwNotWritable(const QString &entryName, const QDir &targetDir, const QString &why)
+{
+    throw Exception(kCategory, kLocation, QObject::tr("Datei nicht schreibbar"),
+                    QObject::tr("Die Datei %1 aus dem Archiv konnte nicht in das temporaere Verzeichnis %2 geschrieben "
+                                "werden: %3\n\nEs wurde nichts importiert.")
+                        .arg(entryName, targetDir.absolutePath(), why));
+}
+
+enum class EntryUse { Unpack, Skip };
+
+// What becomes of an entry. Whatever could lead out of the target directory is refused first, so
+// that no skipped entry hides it; then folders and macOS's tree of AppleDouble files
+// ("__MACOSX/._name"), which carry nothing of ours, are skipped.
+EntryUse entryUse(const QString &name, struct archive_entry *entry)
+{
+    const QStringList parts = name.split(QLatin1Char('/'));
+    const bool drive = name.size() > 2 && name[0].isLetter() && name[1] == QLatin1Char(':') && name[2] == QLatin1Char('/');
+    if (name.startsWith(QLatin1Char('/')) || drive)
+        refuse(name, QObject::tr("Er hat einen absoluten Pfad und wuerde ausserhalb des temporaeren Verzeichnisses "
+                                 "geschrieben."));
+    if (parts.contains(QStringLiteral("..")))
+        refuse(name, QObject::tr("Sein Pfad enthaelt \"..\" und fuehrt aus dem temporaeren Verzeichnis heraus."));
+    const mode_t type = archive_entry_filetype(entry);
+    if (type == AE_IFLNK || archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+        refuse(name, QObject::tr("Er ist ein Verweis (Link) auf eine andere Datei."));
+    if (type == AE_IFDIR || parts.front() == QLatin1String("__MACOSX"))
+        return EntryUse::Skip;
+    if (type != AE_IFREG)
+        refuse(name, QObject::tr("Er ist keine gewoehnliche Datei."));
+    if (parts.size() > 1)
+        refuse(name, QObject::tr("Er liegt in einem Ordner des Archivs."));
+    if (!ArchiveHelper::isPlainFileName(name))
+        refuse(name, QObject::tr("Sein Name ist als Dateiname nicht erlaubt."));
+    return EntryUse::Unpack;
 }
 
 QString entryName(struct archive_entry *entry)
@@ -77,14 +119,18 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
         checkReturnCode(ctx, QStringLiteral("archive_read_next_header"), next, reader.get(), 4, 8);
 
         const QString name = entryName(entry);
-        // Only plain files directly in the target directory, each made new: a link, a folder, a
-        // path or a name met before would write elsewhere or over an earlier entry.
-        if (!isPlainFileName(name) || archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry))
-            throwNotWritable(name);
+        if (entryUse(name, entry) == EntryUse::Skip) {
+            log(ctx, 2, QStringLiteral("Skipping entry ") + name);
+            continue;
+        }
+        // Each file made new: a name met before would write over the earlier entry.
         const QString path = targetDir.filePath(name);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throwNotWritable(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                refuse(name, QObject::tr("Ein Eintrag dieses Namens kommt im Archiv schon vorher vor."));
+            throwNotWritable(name, targetDir, file.errorString());
+        }
         for (;;) {
             const void *block = nullptr;
             size_t size = 0;
@@ -101,11 +147,11 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
             const qint64 written = file.write(static_cast<const char *>(block), qint64(size));
             log(ctx, 2, QStringLiteral("Wrote ") + QString::number(written) + QStringLiteral(" bytes."));
             if (written != qint64(size))
-                throwNotWritable(name);
+                throwNotWritable(name, targetDir, file.errorString());
         }
         file.close();
         if (file.error() != QFileDevice::NoError)
-            throwNotWritable(name);
+            throwNotWritable(name, targetDir, file.errorString());
     }
     log(ctx, 7, QStringLiteral("Finished reading headers"));
     reader.reset();

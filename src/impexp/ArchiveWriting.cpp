@@ -164,14 +164,12 @@ struct archive_entry *ArchiveHelper::createEntryFromFile(DatabaseContext *ctx, s
 }
 
 void ArchiveHelper::writeArchive(DatabaseContext *ctx, QDir archiveTempDir, QDir outputDir,
-                                 QString outputFileNamePrefix, int format, bool deleteTempDirectory)
+                                 QString outputFileNamePrefix, int format)
 {
     log(ctx, 7, QStringLiteral("Starting to write archive "));
     log(ctx, 5, QStringLiteral("==> archiveTempDir = ") + archiveTempDir.absolutePath());
     log(ctx, 5, QStringLiteral("==> outputDir = ") + outputDir.absolutePath());
     log(ctx, 5, QStringLiteral("==> outputFileNamePrefix = ") + outputFileNamePrefix);
-    log(ctx, 5, QStringLiteral("==> deleteTempDirectory = ")
-                    + (deleteTempDirectory ? QStringLiteral("true") : QStringLiteral("false")));
     const QString outputFileName = getArchiveFileName(outputFileNamePrefix, format);
     log(ctx, 5, QStringLiteral("Computed outputFileName = ") + outputFileName);
     const QString outputFilePath = outputDir.filePath(outputFileName);
@@ -254,9 +252,4 @@ void ArchiveHelper::writeArchive(DatabaseContext *ctx, QDir archiveTempDir, QDir
         log(ctx, 5,
             QStringLiteral("Deleting old archive ") + outputFileName + QStringLiteral(" in directory ")
                 + outputDir.absolutePath());
-
-    if (deleteTempDirectory) {
-        deleteTempDir(ctx, archiveTempDir);
-        log(ctx, 5, QStringLiteral("Deleted temp directory ") + archiveTempDir.absolutePath());
-    }
 }

@@ -7,6 +7,7 @@
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "ImportException.h"
+#include "ImportLock.h"
 #include "ImportLookups.h"
 #include "ImportResult.h"
 #include "ImportStrategy.h"
@@ -100,6 +101,8 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
     std::unique_ptr<DataSet> dataSet(readContents(file.get()));
     dataSet->saveOriginalContents();
     emit statusChanged(tr("Daten aus Datei geladen"));
+    // From the first lookup to the commit no other import may write what this one matches against.
+    ImportLock importLock(ctx, [this](const QString &status) { emit statusChanged(status); });
     preprocess(dataSet.get(), file.get());
     dataSet->printData(ctx);
     {
@@ -110,6 +113,7 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
         postProcessAfterWrite(dataSet.get());
         transaction.commit();
     }
+    importLock.release();
     // Codes and log settings change only with the data committed: a rolled-back import leaves the
     // context's caches as they were.
     bool codesWritten = false;

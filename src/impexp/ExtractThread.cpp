@@ -7,7 +7,6 @@
 #include "PersistenceException.h"
 #include "Session.h"
 
-#include <QDir>
 #include <exception>
 #include <memory>
 #include <mysql++.h>
@@ -30,6 +29,8 @@ ExtractThread::ExtractThread(DatabaseContext *context, const QString &archiveFil
       datenbankVerbindungCopy(static_cast<DatenbankVerbindung *>(context->getDatenbankVerbindung()->clone())),
       sessionCopy(static_cast<Session *>(context->getSession()->clone())), archiveFile(archiveFile)
 {
+    // The folder crosses to the receiver's thread with the queued signal.
+    qRegisterMetaType<std::shared_ptr<TemporaryFolder>>("std::shared_ptr<TemporaryFolder>");
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
@@ -43,7 +44,6 @@ void ExtractThread::run()
 {
     ClientLibraryThread clientThread;
     std::unique_ptr<DatabaseContext> own;
-    QString madeDirectory;
     QString title;
     QString text;
     try {
@@ -54,25 +54,23 @@ void ExtractThread::run()
             throw Exception(tr("Fehler beim Anmelden."), tr("Die Verbindung zur Datenbank konnte nicht hergestellt werden."));
         own->log(kCategory, kLocation, 8, QStringLiteral("Starting ExtractThread"));
         QString importFileName;
-        QDir tempDir(QString{});
-        bool createdTempDir = false;
+        // Destroyed before a failure is reported: nothing of the unpacking stays.
+        std::shared_ptr<TemporaryFolder> folder;
         if (!ArchiveHelper::isZipFile(archiveFile)) {
             importFileName = archiveFile;
         } else {
             emit statusMessage(QObject::tr("Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse kann "
                                            "das einige Zeit dauern."));
-            tempDir = ArchiveHelper::createTempDirBeside(own.get(), archiveFile, QObject::tr("tmp"));
-            madeDirectory = tempDir.absolutePath();
+            folder = TemporaryFolder::beside(own.get(), archiveFile, QObject::tr("tmp"));
             own->log(kCategory, kLocation, 6,
                      QStringLiteral("Extracting archive ") + archiveFile + QStringLiteral(" into directory ") +
-                         tempDir.absolutePath());
-            importFileName = ArchiveHelper::extractAndFindCsv(own.get(), tempDir, archiveFile);
+                         folder->path());
+            importFileName = ArchiveHelper::extractAndFindCsv(own.get(), folder->dir(), archiveFile);
             emit statusMessage(QObject::tr("Entpacke das Archiv...  Abgeschlossen."));
-            createdTempDir = true;
         }
         own->log(kCategory, kLocation, 8, QStringLiteral("Finished ExtractThread"));
         own.reset();
-        emit extractionFinished(createdTempDir, tempDir.absolutePath(), importFileName);
+        emit extractionFinished(std::move(folder), importFileName);
         return;
     } catch (const Exception &e) {
         title = e.getTitle();
@@ -93,9 +91,6 @@ void ExtractThread::run()
     if (own)
         own->log(kCategory, kLocation, 5,
                  QStringLiteral("Throwing exception with title ") + title + QStringLiteral(" and text ") + text);
-    // Nothing will import from a directory the failed stage made: it goes now.
-    if (!madeDirectory.isEmpty())
-        QDir(madeDirectory).removeRecursively();
     own.reset();
     emit extractionFailed(title, text);
 }

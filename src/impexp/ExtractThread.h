@@ -1,12 +1,16 @@
 #pragma once
 
 // The first stage of an import from the menu, on a worker thread and a database context of its
-// own: a ZIP archive is unpacked into a new directory "tmp<time>" beside it and its one CSV file
-// is handed on; any other file is handed on as it is. Ends with exactly one of extractionFinished
-// and extractionFailed; a directory it made before failing is removed again. Deletes itself when done.
+// own: a ZIP archive is unpacked into a new TemporaryFolder "tmp<time>" beside it and its one CSV
+// file is handed on with the folder (whose last holder removes it); any other file is handed on as
+// it is, without a folder. Ends with exactly one of extractionFinished and extractionFailed; a
+// folder made before failing is gone before extractionFailed. Deletes itself when done.
+
+#include "TemporaryFolder.h"
 
 #include <QString>
 #include <QThread>
+#include <memory>
 
 class DatabaseContext;
 class DatenbankVerbindung;
@@ -22,7 +26,7 @@ public:
 signals:
     void statusMessage(QString status);
     void extractionFailed(QString shortText, QString longText);
-    void extractionFinished(bool createdTempDir, QString tempDir, QString importFileName);
+    void extractionFinished(std::shared_ptr<TemporaryFolder> folder, QString importFileName);
 
 protected:
     void run() override;

@@ -9,6 +9,7 @@
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "Session.h"
+#include "TemporaryFolder.h"
 
 #include <QDateTime>
 #include <exception>
@@ -29,11 +30,11 @@ struct ClientLibraryThread
 
 } // namespace
 
-ImportThread::ImportThread(DatabaseContext *context, bool createdTempDir, const QString &tempDir,
+ImportThread::ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder,
                            const QString &importFileName)
     : datenbankVerbindungCopy(static_cast<DatenbankVerbindung *>(context->getDatenbankVerbindung()->clone())),
-      sessionCopy(static_cast<Session *>(context->getSession()->clone())), context(context),
-      createdTempDir(createdTempDir), tempDir(tempDir), importFileName(importFileName)
+      sessionCopy(static_cast<Session *>(context->getSession()->clone())), context(context), folder(std::move(folder)),
+      importFileName(importFileName)
 {
     // The end of the import crosses to the receiver's thread as a queued call.
     qRegisterMetaType<DatabaseContext *>("DatabaseContext*");
@@ -117,5 +118,7 @@ void ImportThread::run()
     }
     if (own)
         own->log(kCategory, kLocation, 8, QStringLiteral("Finishing import thread"));
-    emit importFinished(own, result.release(), createdTempDir, tempDir);
+    // The unpacked files are read: the folder goes before the import is reported.
+    folder.reset();
+    emit importFinished(own, result.release());
 }

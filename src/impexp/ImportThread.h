@@ -3,22 +3,26 @@
 // Runs one import of a CSV file on a worker thread and a database context of its own, relays the
 // importer's progress texts and ends, whatever happens, with importFinished: the thread's own
 // context (null when it could not be opened; the receiver deletes it, and the session copy it
-// was opened with) and the result, whose one error describes a failure. Deletes itself when done.
+// was opened with) and the result, whose one error describes a failure. The folder of an archive
+// the file came from is let go before importFinished. Deletes itself when done.
 
 #include <QString>
 #include <QThread>
+#include <memory>
 
 class DatabaseContext;
 class DatenbankVerbindung;
 class ImportResult;
 class Session;
+class TemporaryFolder;
 
 class ImportThread : public QThread
 {
     Q_OBJECT
 public:
     // Copies the context's connection parameters and session row on the calling (GUI) thread.
-    ImportThread(DatabaseContext *context, bool createdTempDir, const QString &tempDir, const QString &importFileName);
+    // folder: the unpacked archive the file lies in (null for a plain file).
+    ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder, const QString &importFileName);
     ~ImportThread() override;
 
     // Deletes a context that arrived with importFinished, with the session copy it was opened on.
@@ -32,7 +36,7 @@ signals:
     void statusMessage(QString status);
     // Declared for receivers of a failure; every failure arrives through importFinished.
     void importFailed(QString shortMessage, QString longMessage);
-    void importFinished(DatabaseContext *context, ImportResult *importResult, bool createdTempDir, QString tempDir);
+    void importFinished(DatabaseContext *context, ImportResult *importResult);
 
 protected:
     void run() override;
@@ -44,7 +48,6 @@ private:
     DatenbankVerbindung *datenbankVerbindungCopy;
     Session *sessionCopy;
     DatabaseContext *context;
-    bool createdTempDir;
-    QString tempDir;
+    std::shared_ptr<TemporaryFolder> folder;
     QString importFileName;
 };

@@ -3,6 +3,7 @@
 #include "ArchiveHelper.h"
 #include "Exception.h"
 #include "OpenDescriptors.h"
+#include "TemporaryFolder.h"
 #include "ExportTestSupport.h"
 #include "ZipTestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -51,23 +53,39 @@ protected:
 
 } // namespace
 
-TEST_F(ArchiveTest, HostileEntriesAreRefusedAndWriteNothingOutside)
+TEST_F(ArchiveTest, HostileEntriesAreRefusedWithTheirReasonAndWriteNothingOutside)
 {
     const QString outside = at(QStringLiteral("outside.csv"));
+    const QString absolute = QStringLiteral("Er hat einen absoluten Pfad und wuerde ausserhalb des temporaeren "
+                                            "Verzeichnisses geschrieben.");
+    const QString parent = QStringLiteral("Sein Pfad enthaelt \"..\" und fuehrt aus dem temporaeren Verzeichnis "
+                                          "heraus.");
+    const QString folder = QStringLiteral("Er liegt in einem Ordner des Archivs.");
+    const QString badName = QStringLiteral("Sein Name ist als Dateiname nicht erlaubt.");
+    const QString link = QStringLiteral("Er ist ein Verweis (Link) auf eine andere Datei.");
+    const QByteArray absoluteName = QFile::encodeName(outside);
     const struct {
         std::vector<Entry> entries;
         QString refused;
+        QString reason;
     } cases[] = {
-        {{{"../x.csv", "a"}}, QStringLiteral("../x.csv")},
-        {{{"sub/x.csv", "a"}}, QStringLiteral("sub/x.csv")},
+        {{{"../x.csv", "a"}}, QStringLiteral("../x.csv"), parent},
+        {{{"..", "a"}}, QStringLiteral(".."), parent},
+        {{{"sub/../../x.csv", "a"}}, QStringLiteral("sub/../../x.csv"), parent},
+        // Skipping the tree of macOS never hides a way out of the folder.
+        {{{"__MACOSX/../x.csv", "a"}}, QStringLiteral("__MACOSX/../x.csv"), parent},
+        {{{"../", "", AE_IFDIR}}, QStringLiteral("../"), parent},
+        {{{absoluteName.constData(), "a"}}, QString::fromLocal8Bit(absoluteName), absolute},
+        {{{"C:/x.csv", "a"}}, QStringLiteral("C:/x.csv"), absolute},
+        {{{"sub/x.csv", "a"}}, QStringLiteral("sub/x.csv"), folder},
         // The reader turns a backslash into a slash.
-        {{{"a\\b.csv", "a"}}, QStringLiteral("a/b.csv")},
-        {{{"c:x.csv", "a"}}, QStringLiteral("c:x.csv")},
-        {{{"..", "a"}}, QStringLiteral("..")},
-        {{{"link.csv", "", AE_IFLNK, "../outside.csv"}}, QStringLiteral("link.csv")},
-        {{{"ordner/", "", AE_IFDIR}}, QStringLiteral("ordner/")},
+        {{{"a\\b.csv", "a"}}, QStringLiteral("a/b.csv"), folder},
+        {{{"c:x.csv", "a"}}, QStringLiteral("c:x.csv"), badName},
+        {{{"link.csv", "", AE_IFLNK, "../outside.csv"}}, QStringLiteral("link.csv"), link},
+        {{{"__MACOSX/._x.csv", "", AE_IFLNK, "/etc/passwd"}}, QStringLiteral("__MACOSX/._x.csv"), link},
         // A repeated name would write over the earlier entry.
-        {{{"x.csv", "erst"}, {"x.csv", "dann"}}, QStringLiteral("x.csv")},
+        {{{"x.csv", "erst"}, {"x.csv", "dann"}}, QStringLiteral("x.csv"),
+         QStringLiteral("Ein Eintrag dieses Namens kommt im Archiv schon vorher vor.")},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -77,28 +95,61 @@ TEST_F(ArchiveTest, HostileEntriesAreRefusedAndWriteNothingOutside)
         std::optional<Exception> e =
             thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, target, zip); });
         ASSERT_TRUE(e) << n;
-        EXPECT_EQ(e->getTitle(), QStringLiteral("Datei nicht schreibbar")) << n;
-        EXPECT_EQ(e->getText(), QStringLiteral("Kann die Datei %1 nicht zum Schreiben oeffnen.").arg(c.refused)) << n;
-        EXPECT_EQ(e->getLevel(), 0);
+        EXPECT_EQ(e->getTitle(), QStringLiteral("Unzulaessiger Eintrag im Archiv")) << n;
+        EXPECT_EQ(e->getText(), QStringLiteral("Das Archiv enthaelt den Eintrag %1, der nicht entpackt wird: %2\n\nEin "
+                                               "Archiv fuer den Import enthaelt die CSV-Datei und ihre Bilddateien "
+                                               "ohne Ordner, wie der Export es schreibt. Es wurde nichts importiert.")
+                                    .arg(c.refused, c.reason))
+            << n;
         ++n;
     }
-    // An absolute name, beside the target.
-    ASSERT_TRUE(makeZip(at(QStringLiteral("abs.zip")), {{QFile::encodeName(outside).constData(), "a"}}));
-    std::optional<Exception> e = thrownBy(
-        [&] { ArchiveHelper::extractAndFindCsv(nullptr, fresh("tabs"), at(QStringLiteral("abs.zip"))); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->getTitle(), QStringLiteral("Datei nicht schreibbar"));
 
     QStringList expected;
     for (int i = 0; i < n; ++i)
         expected << QStringLiteral("in%1.zip").arg(i) << QStringLiteral("t%1").arg(i);
-    expected << QStringLiteral("abs.zip") << QStringLiteral("tabs");
     expected.sort();
     EXPECT_EQ(entries(base.path()), expected);
     EXPECT_FALSE(QFileInfo::exists(outside));
     // The first of two equal names was written before the second was refused.
     EXPECT_EQ(entries(at(QStringLiteral("t%1").arg(n - 1))), QStringList{QStringLiteral("x.csv")});
     EXPECT_EQ(readAll(at(QStringLiteral("t%1/x.csv").arg(n - 1))), QByteArray("erst"));
+}
+
+// Archives zipped elsewhere: folder entries and macOS's __MACOSX tree (AppleDouble files) carry
+// nothing of ours and are skipped; hidden files are unpacked like any other.
+TEST_F(ArchiveTest, ArchivesOfOtherSystemsSkipFoldersAndTheMacTree)
+{
+    const QByteArray appleDouble("\0\x05\x16\x07\0\x02\0\0Mac OS X        ", 24);
+    const struct {
+        const char *name;
+        std::vector<Entry> entries;
+        QStringList unpacked;
+    } cases[] = {
+        {"finder",
+         {{"daten.csv", "Schema;X\n"},
+          {"__MACOSX/", "", AE_IFDIR},
+          {"__MACOSX/._daten.csv", appleDouble},
+          {"Baer.jpg", "jpg"},
+          {"__MACOSX/._Baer.jpg", appleDouble},
+          {".DS_Store", "Bud1"}},
+         {QStringLiteral(".DS_Store"), QStringLiteral("Baer.jpg"), QStringLiteral("daten.csv")}},
+        {"ordner",
+         {{"leer/", "", AE_IFDIR}, {"daten.csv", "Schema;X\n"}, {"__MACOSX/leer/", "", AE_IFDIR}},
+         {QStringLiteral("daten.csv")}},
+        // An AppleDouble file beside its file, as some tools of macOS write it: hidden, no second csv.
+        {"beiseite", {{"._daten.csv", appleDouble}, {"daten.csv", "Schema;X\n"}},
+         {QStringLiteral("._daten.csv"), QStringLiteral("daten.csv")}},
+    };
+    for (const auto &c : cases) {
+        const QString zip = at(QString::fromLatin1(c.name) + QStringLiteral(".zip"));
+        ASSERT_TRUE(makeZip(zip, c.entries)) << c.name;
+        const QDir target = fresh(c.name);
+        QString csv;
+        std::optional<Exception> e = thrownBy([&] { csv = ArchiveHelper::extractAndFindCsv(nullptr, target, zip); });
+        ASSERT_FALSE(e) << c.name << ": " << e->getText().toStdString();
+        EXPECT_EQ(csv, target.absoluteFilePath(QStringLiteral("daten.csv"))) << c.name;
+        EXPECT_EQ(entries(target.path()), c.unpacked) << c.name;
+    }
 }
 
 TEST_F(ArchiveTest, TheOneCsvFile)
@@ -179,7 +230,7 @@ TEST_F(ArchiveTest, WritingPacksTheRegularFilesFlat)
     ASSERT_TRUE(writeAll(at(QStringLiteral("ziel.txt")), "draussen"));
     ASSERT_TRUE(writeAll(out.filePath(QStringLiteral("Paket.zip")), "alt"));
 
-    ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Paket"), ArchiveHelper::ZIP, false);
+    ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Paket"), ArchiveHelper::ZIP);
     const auto packed = readZip(out.filePath(QStringLiteral("Paket.zip")));
     std::vector<std::pair<QString, QByteArray>> expected{{QStringLiteral("A.csv"), "Schema;A\n"},
                                                          {QStringLiteral("b.txt"), "bee"},
@@ -190,18 +241,12 @@ TEST_F(ArchiveTest, WritingPacksTheRegularFilesFlat)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(modeOf(out.filePath(QStringLiteral("Paket.zip"))), 0666 & ~mask);
+    // The folder stays as it was: its owner removes it.
     EXPECT_EQ(entries(temp.path()).size(), 7);
 
-    // Removing the folder afterwards: only plain files go, so a hidden file keeps it.
-    std::optional<Exception> e = thrownBy(
-        [&] { ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Paket"), ArchiveHelper::ZIP, true); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->getTitle(), QStringLiteral("Loeschen der temporaeren Dateien fehlgeschlagen."));
-
     const QDir empty = fresh("leer");
-    ArchiveHelper::writeArchive(nullptr, empty, out, QStringLiteral("Leer"), ArchiveHelper::ZIP, true);
+    ArchiveHelper::writeArchive(nullptr, empty, out, QStringLiteral("Leer"), ArchiveHelper::ZIP);
     EXPECT_TRUE(readZip(out.filePath(QStringLiteral("Leer.zip"))).empty());
-    EXPECT_FALSE(QFileInfo::exists(empty.path()));
 }
 
 TEST_F(ArchiveTest, WritingFailuresLeaveTheOutputDirectoryAlone)
@@ -211,21 +256,21 @@ TEST_F(ArchiveTest, WritingFailuresLeaveTheOutputDirectoryAlone)
     ASSERT_TRUE(writeAll(temp.filePath(QStringLiteral("a.csv")), "a"));
     ASSERT_TRUE(out.mkdir(QStringLiteral("Paket.zip")));
     std::optional<Exception> e = thrownBy(
-        [&] { ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Paket"), ArchiveHelper::ZIP, true); });
+        [&] { ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Paket"), ArchiveHelper::ZIP); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler beim Ueberschreiben"));
     EXPECT_EQ(e->getText(),
               QStringLiteral("Das bereits existierende Archiv Paket.zip konnte nicht ueberschrieben werden."));
 
     e = thrownBy(
-        [&] { ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Neu"), 2, true); });
+        [&] { ArchiveHelper::writeArchive(nullptr, temp, out, QStringLiteral("Neu"), 2); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->getTitle(), QStringLiteral("Interner Fehler"));
     EXPECT_EQ(e->getText(), QStringLiteral("Der Export in das Archivformat 2 wird nicht unterstuetzt."));
 
     e = thrownBy([&] {
         ArchiveHelper::writeArchive(nullptr, temp, QDir(at(QStringLiteral("fehlt"))), QStringLiteral("Neu"),
-                                    ArchiveHelper::ZIP, true);
+                                    ArchiveHelper::ZIP);
     });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler"));
@@ -233,25 +278,35 @@ TEST_F(ArchiveTest, WritingFailuresLeaveTheOutputDirectoryAlone)
     EXPECT_EQ(entries(temp.path()), QStringList{QStringLiteral("a.csv")});
 }
 
-TEST_F(ArchiveTest, TemporaryDirectoriesAndNames)
+TEST_F(ArchiveTest, TemporaryFoldersAndNames)
 {
-    const QDir made = ArchiveHelper::createTempDir(nullptr, QDir(base.path()), QStringLiteral("tmp"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tmp\\d{8}_\\d{6}$")).match(made.dirName()).hasMatch())
-        << made.dirName().toStdString();
-    EXPECT_EQ(modeOf(made.path()), mode_t(0700));
-    // Beside a file: in the directory that holds it.
-    const QDir beside =
-        ArchiveHelper::createTempDirBeside(nullptr, made.filePath(QStringLiteral("x.zip")), QStringLiteral("imp"));
-    EXPECT_EQ(QFileInfo(beside.path()).dir().absolutePath(), made.absolutePath());
+    {
+        const TemporaryFolder made(nullptr, QDir(base.path()), QStringLiteral("tmp"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^tmp\\d{8}_\\d{6}$")).match(made.dir().dirName()).hasMatch())
+            << made.path().toStdString();
+        EXPECT_EQ(made.dir().absolutePath(), QDir(base.path()).absoluteFilePath(made.dir().dirName()));
+        EXPECT_EQ(modeOf(made.path()), mode_t(0700));
+        // Beside a file: in the directory that holds it.
+        const auto beside =
+            TemporaryFolder::beside(nullptr, made.dir().filePath(QStringLiteral("x.zip")), QStringLiteral("imp"));
+        EXPECT_EQ(QFileInfo(beside->path()).dir().absolutePath(), made.dir().absolutePath());
+    }
+    EXPECT_EQ(entries(base.path()), QStringList());
 
-    // A directory of that name (a failed export in the same second) is a failure.
+    // A folder of that name (a failed export in the same second) is not taken over, nor touched.
     const QDateTime now = QDateTime::currentDateTime();
-    for (int s = 0; s < 3; ++s)
-        QDir(base.path()).mkdir(QStringLiteral("dup") + now.addSecs(s).toString(QStringLiteral("yyyyMMdd_hhmmss")));
+    for (int s = 0; s < 3; ++s) {
+        const QString name = QStringLiteral("dup") + now.addSecs(s).toString(QStringLiteral("yyyyMMdd_hhmmss"));
+        QDir(base.path()).mkdir(name);
+        ASSERT_TRUE(writeAll(QDir(base.path()).filePath(name + QStringLiteral("/f")), "f"));
+    }
     std::optional<Exception> e =
-        thrownBy([&] { ArchiveHelper::createTempDir(nullptr, QDir(base.path()), QStringLiteral("dup")); });
+        thrownBy([&] { TemporaryFolder(nullptr, QDir(base.path()), QStringLiteral("dup")); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->getTitle(), QStringLiteral("Konnte temporaeres Verzeichnis nicht schreiben"));
+    EXPECT_EQ(entries(base.path()).size(), 3);
+    for (const QString &name : entries(base.path()))
+        EXPECT_EQ(entries(QDir(base.path()).filePath(name)), QStringList{QStringLiteral("f")});
 
     const struct {
         const char *path;
@@ -262,13 +317,77 @@ TEST_F(ArchiveTest, TemporaryDirectoriesAndNames)
         EXPECT_EQ(ArchiveHelper::isZipFile(QString::fromLatin1(n.path)), n.zip) << n.path;
     EXPECT_EQ(ArchiveHelper::replaceUmlauts(QStringLiteral("Größe Äpfel Öl Übel müde é")),
               QStringLiteral("Groesse Aepfel Oel Uebel muede é"));
+}
 
-    // Deleting: the plain files go, a folder inside keeps the directory and fails it.
-    const QDir doomed = fresh("doomed");
-    ASSERT_TRUE(writeAll(doomed.filePath(QStringLiteral("f")), "f"));
-    ASSERT_TRUE(doomed.mkdir(QStringLiteral("sub")));
-    e = thrownBy([&] { ArchiveHelper::deleteTempDir(nullptr, doomed); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->getTitle(), QStringLiteral("Loeschen der temporaeren Dateien fehlgeschlagen."));
-    EXPECT_EQ(entries(doomed.path()), QStringList{QStringLiteral("sub")});
+// Whatever it holds and however its owner ends, the folder goes with everything in it; nothing
+// outside it is touched, not through a link inside and not when something took its place.
+TEST_F(ArchiveTest, AFolderGoesWithEverythingInItAndNothingElse)
+{
+    const QDir outside = fresh("draussen");
+    ASSERT_TRUE(writeAll(outside.filePath(QStringLiteral("bleibt.txt")), "bleibt"));
+    const QDir work = fresh("arbeit");
+    const struct {
+        const char *what;
+        std::function<void(const QDir &)> fill;
+        QStringList left; // in the working folder afterwards
+    } cases[] = {
+        {"hidden files as macOS leaves them",
+         [](const QDir &d) {
+             writeAll(d.filePath(QStringLiteral(".DS_Store")), "Bud1");
+             writeAll(d.filePath(QStringLiteral("._daten.csv")), "AppleDouble");
+             writeAll(d.filePath(QStringLiteral("daten.csv")), "Schema;X\n");
+         },
+         {}},
+        {"a subfolder with a read-only file",
+         [](const QDir &d) {
+             d.mkpath(QStringLiteral("a/b"));
+             writeAll(d.filePath(QStringLiteral("a/b/.x")), "x");
+             QFile::setPermissions(d.filePath(QStringLiteral("a/b/.x")), QFile::ReadOwner);
+         },
+         {}},
+        {"links to the outside",
+         [&](const QDir &d) {
+             QFile::link(outside.path(), d.filePath(QStringLiteral("zum_ordner")));
+             QFile::link(outside.filePath(QStringLiteral("bleibt.txt")), d.filePath(QStringLiteral("zur_datei")));
+         },
+         {}},
+        {"a throw while it is filled",
+         [](const QDir &d) {
+             writeAll(d.filePath(QStringLiteral(".versteckt")), "v");
+             throw Exception(QStringLiteral("Fehler"), QStringLiteral("mitten drin"));
+         },
+         {}},
+        // Renamed away and a link to the outside put in its place: the folder is emptied through
+        // what it opened, the link and its target stay.
+        {"a link in its place",
+         [&](const QDir &d) {
+             writeAll(d.filePath(QStringLiteral("daten.csv")), "d");
+             QDir(work).rename(d.dirName(), QStringLiteral("weg"));
+             QFile::link(outside.path(), work.filePath(d.dirName()));
+         },
+         {QStringLiteral("weg")}},
+    };
+    for (const auto &c : cases) {
+        QString name;
+        try {
+            const TemporaryFolder folder(nullptr, work, QStringLiteral("tmp"));
+            name = folder.dir().dirName();
+            c.fill(folder.dir());
+        } catch (const Exception &) {
+        }
+        QStringList left = entries(work.path());
+        left.removeAll(name);
+        EXPECT_EQ(left, c.left) << c.what;
+        EXPECT_EQ(entries(outside.path()), QStringList{QStringLiteral("bleibt.txt")}) << c.what;
+        EXPECT_EQ(readAll(outside.filePath(QStringLiteral("bleibt.txt"))), QByteArray("bleibt")) << c.what;
+        for (const QString &l : c.left)
+            EXPECT_EQ(entries(work.filePath(l)), QStringList()) << c.what;
+        // What took its place stays.
+        if (!c.left.isEmpty())
+            EXPECT_TRUE(QFileInfo(work.filePath(name)).isSymLink()) << c.what;
+        else
+            EXPECT_FALSE(QFileInfo::exists(work.filePath(name)) || QFileInfo(work.filePath(name)).isSymLink()) << c.what;
+        QDir(work).removeRecursively();
+        QDir(base.path()).mkdir(QStringLiteral("arbeit"));
+    }
 }

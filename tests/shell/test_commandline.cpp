@@ -1,6 +1,7 @@
 // The command-line mode, by running the real executable against the test server.
 #include "CoreDbTest.h"
 #include "RootOnlyOnData.h"
+#include "ZipTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ protected:
         environment.insert(QStringLiteral("MIROL_ROOT_PASSWORD"), TestDatabase::rootPassword());
         environment.insert(QStringLiteral("MIROL_ROOT_URL"), server());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        for (const QString &name : extraEnvironment.keys())
+            environment.insert(name, extraEnvironment.value(name));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(MIROL_EXECUTABLE), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -42,6 +45,7 @@ protected:
     }
 
     QTemporaryDir settings;
+    QProcessEnvironment extraEnvironment;
 };
 
 } // namespace
@@ -227,4 +231,71 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
     EXPECT_FALSE(run.out.contains(QStringLiteral("Geheim-Vier")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'cl_konto' AND password IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_cl_konto'"), 0);
+}
+
+// An archive is told by its first bytes, whatever its name, and refused with the way to unpack it;
+// a CSV file is read whatever its name.
+TEST_F(CommandLineTest, AnArchiveIsRefusedWithHowToUnpackIt)
+{
+    keep("Verein");
+    QTemporaryDir files;
+    const QByteArray csv = "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                           "Daten;Verein;93;93;Dreiundneunzig;false\n";
+    const QString zip = files.filePath(QStringLiteral("daten.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"daten.csv", csv}}));
+    const QString disguised = files.filePath(QStringLiteral("daten.csv"));
+    ASSERT_TRUE(QFile::copy(zip, disguised));
+    const QString empty = files.filePath(QStringLiteral("leer.zip"));
+    ASSERT_TRUE(ziptest::makeZip(empty, {}));
+    for (const QString &path : {zip, disguised, empty}) {
+        const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+        EXPECT_EQ(run.exitCode, 255) << path.toStdString();
+        EXPECT_EQ(run.err,
+                  QStringLiteral("Fehler beim Import: Archiv statt CSV-Datei\n"
+                                 "==> Im Detail: Die Datei %1 ist ein ZIP-Archiv. Der Import von der Kommandozeile "
+                                 "liest nur CSV-Dateien.\n\nBitte entpacken Sie das Archiv in ein eigenes Verzeichnis "
+                                 "(z.B. mit \"unzip %1 -d Verzeichnis\") und geben Sie mit -f die CSV-Datei daraus an; "
+                                 "ihre Bilddateien muessen neben ihr liegen. Das Archiv selbst kann im Programm ueber "
+                                 "\"Daten importieren\" im Menue \"Datei\" importiert werden.\n")
+                      .arg(path));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '93'"), 0);
+
+    const QString named = files.filePath(QStringLiteral("verein.zip"));
+    QFile f(named);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+    f.close();
+    const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), named));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '93'"), 1);
+}
+
+// While another import holds the database's import lock the command line waits its bound (none
+// here), then refuses with the two lines and writes nothing; once it is free the import runs.
+TEST_F(CommandLineTest, AnImportWhileAnotherRunsIsRefused)
+{
+    keep("Verein");
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("verein.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+            "Daten;Verein;94;94;Vierundneunzig;false\n");
+    f.close();
+    extraEnvironment.insert(QStringLiteral("MIROL_IMPORT_LOCK_WAIT"), QStringLiteral("0"));
+    ASSERT_EQ(count("SELECT GET_LOCK('mirol.import.mdb', 0)"), 1);
+    const ProcessResult refused = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+    count("SELECT RELEASE_LOCK('mirol.import.mdb')");
+    EXPECT_EQ(refused.exitCode, 255);
+    EXPECT_EQ(refused.err, QStringLiteral("Fehler beim Import: Anderer Import laeuft\n"
+                                          "==> Im Detail: Gerade laeuft ein anderer Import in diese Datenbank (von "
+                                          "diesem oder einem anderen Rechner). Es wurde 0 Sekunden auf sein Ende "
+                                          "gewartet.\n\nEs wurde nichts importiert. Bitte versuchen Sie es spaeter "
+                                          "nochmals.\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '94'"), 0);
+
+    const ProcessResult ok = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '94'"), 1);
 }

@@ -5,6 +5,7 @@
 #include "Kontextzeile.h"
 #include "MainWindow.h"
 #include "RootOnlyOnData.h"
+#include "TemporaryFolder.h"
 #include "ZipTestSupport.h"
 
 #include <QAction>
@@ -44,6 +45,9 @@ void boxScreenshot(const MessageRequest &request, const QString &name)
     box.show();
     saveScreenshot(&box, name);
 }
+
+// The folder attributes macOS's Finder leaves in a folder: a hidden file.
+const QByteArray kDsStore("\0\0\0\1Bud1\0\0\x10\0", 14);
 
 QAction *importAction(MainWindow &window)
 {
@@ -139,7 +143,8 @@ TEST_F(ImportFlowTest, AnArchiveWithItsPicturesIsImportedAndItsFolderRemoved)
                            "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
                            "Daten;Verein;61;61;Einundsechzig;false\n";
     const QString zip = dir.filePath(QStringLiteral("daten.zip"));
-    ASSERT_TRUE(ziptest::makeZip(zip, {{"daten.csv", csv}, {"Baer.jpg", picture}}));
+    // A hidden file beside them, as macOS adds it: the folder goes with it, and no second box comes.
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"daten.csv", csv}, {"Baer.jpg", picture}, {".DS_Store", kDsStore}}));
 
     const QStringList shown = importThroughTheMenu(zip, QStringLiteral("import_erfolgreich"));
     saveScreenshot(window.get(), QStringLiteral("import_beendet"));
@@ -166,7 +171,8 @@ TEST_F(ImportFlowTest, AnArchiveWithItsPicturesIsImportedAndItsFolderRemoved)
 TEST_F(ImportFlowTest, AFailedImportShowsItsReasonAndNothingIsLeft)
 {
     const QString zip = dir.filePath(QStringLiteral("falsch.zip"));
-    ASSERT_TRUE(ziptest::makeZip(zip, {{"falsch.csv", "\xef\xbb\xbf" + metaLines().toUtf8() +
+    ASSERT_TRUE(ziptest::makeZip(zip, {{".DS_Store", kDsStore},
+                                       {"falsch.csv", "\xef\xbb\xbf" + metaLines().toUtf8() +
                                                           "Schema;Durchgang;maxBewertung\nDaten;Durchgang;3.0\n"}}));
     const auto before = checksums();
     importThroughTheMenu(zip, QStringLiteral("import_fehler"));
@@ -192,7 +198,8 @@ TEST_F(ImportFlowTest, AFileWithoutVersionAsksAndADeclinedImportLeavesNothing)
     const QString zip = dir.filePath(QStringLiteral("ohne.zip"));
     ASSERT_TRUE(ziptest::makeZip(
         zip, {{"ohne.csv", "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
-                           "Daten;Verein;62;62;Zweiundsechzig;false\n"}}));
+                           "Daten;Verein;62;62;Zweiundsechzig;false\n"},
+              {".DS_Store", kDsStore}}));
     dialogs.answers.push_back(QMessageBox::No);
     importThroughTheMenu(zip, QStringLiteral("import_rueckfrage"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -215,20 +222,26 @@ TEST_F(ImportFlowTest, AFileWithoutVersionAsksAndADeclinedImportLeavesNothing)
 
 TEST_F(ImportFlowTest, ADatabaseErrorDuringTheVersionCheckStartsNoImport)
 {
-    const QString folder = dir.filePath(QStringLiteral("tmp20260101_000000"));
-    QDir().mkpath(folder);
-    const QString csv = file(QStringLiteral("tmp20260101_000000/x.csv"),
+    auto folder = std::shared_ptr<TemporaryFolder>(
+        TemporaryFolder::beside(nullptr, dir.filePath(QStringLiteral("x.zip")), QStringLiteral("tmp")));
+    const QString name = folder->dir().dirName();
+    const QString csv = file(name + QStringLiteral("/x.csv"),
                              metaLines() + QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;"
                                                           "inaktiv\nDaten;Verein;63;63;x;false\n"));
+    bytes(name + QStringLiteral("/.DS_Store"), kDsStore);
+    const std::weak_ptr<TemporaryFolder> watched = folder;
     sql("RENAME TABLE DataModelInfo TO DataModelInfoWeg");
     window->menuBar()->hide();
-    QMetaObject::invokeMethod(window.get(), "extractionFinished", Q_ARG(bool, true), Q_ARG(QString, folder),
+    QMetaObject::invokeMethod(window.get(), "extractionFinished", Q_ARG(std::shared_ptr<TemporaryFolder>, folder),
                               Q_ARG(QString, csv));
     sql("RENAME TABLE DataModelInfoWeg TO DataModelInfo");
+    // The window keeps no hold of the folder: with the extraction's signal it goes.
+    folder.reset();
+    EXPECT_TRUE(watched.expired());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
     EXPECT_TRUE(window->menuBar()->isVisible());
-    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_EQ(tempDirs(), QStringList());
     QTest::qWait(200);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '63'"), 0);
@@ -261,7 +274,8 @@ TEST_F(ImportFlowTest, AnAccountTheServerRefusesIsAWarningAfterTheSuccess)
 TEST_F(ImportFlowTest, ATruncatedArchiveGivesAMessageAndLeavesNoFolder)
 {
     const QString good = dir.filePath(QStringLiteral("gut.zip"));
-    ASSERT_TRUE(ziptest::makeZip(good, {{"daten.csv", "\xef\xbb\xbf" + metaLines().toUtf8() +
+    ASSERT_TRUE(ziptest::makeZip(good, {{".DS_Store", kDsStore},
+                                        {"daten.csv", "\xef\xbb\xbf" + metaLines().toUtf8() +
                                                        "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;"
                                                        "inaktiv\nDaten;Verein;64;64;Vierundsechzig;false\n"}}));
     QFile in(good);
@@ -273,6 +287,57 @@ TEST_F(ImportFlowTest, ATruncatedArchiveGivesAMessageAndLeavesNoFolder)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
     EXPECT_FALSE(dialogs.messages[0].title.isEmpty());
+    EXPECT_EQ(tempDirs(), QStringList());
+    EXPECT_EQ(checksums(), before);
+    // The status of the unpacking does not outlive it.
+    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    saveScreenshot(window.get(), QStringLiteral("import_archiv_kaputt_danach"));
+}
+
+// Finder's "Compress": the files, a folder entry and the AppleDouble files of the __MACOSX tree,
+// and a hidden .DS_Store. The folder entries and the tree carry nothing of ours: the import goes on.
+TEST_F(ImportFlowTest, AnArchiveZippedOnAMacIsImported)
+{
+    const QByteArray appleDouble("\0\x05\x16\x07\0\x02\0\0Mac OS X        ", 24);
+    const QByteArray csv = "\xef\xbb\xbf" + metaLines().toUtf8() +
+                           "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                           "Daten;Verein;65;65;F\xc3\xbcnfundsechzig;false\n";
+    const QString zip = dir.filePath(QStringLiteral("Archiv.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"daten.csv", csv},
+                                       {"__MACOSX/", "", AE_IFDIR},
+                                       {"__MACOSX/._daten.csv", appleDouble},
+                                       {".DS_Store", kDsStore},
+                                       {"leer/", "", AE_IFDIR}}));
+    importThroughTheMenu(zip, QStringLiteral("import_mac_archiv"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("Import erfolgreich beendet.  Es wurden 1 Datensaetze importiert.\nDauer: ")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '65'"), 1);
+    EXPECT_EQ(tempDirs(), QStringList());
+}
+
+// An entry that would write elsewhere is named with the reason; the unpacking's status and
+// everything it wrote (a hidden file first) go with the refusal.
+TEST_F(ImportFlowTest, ARefusedEntryIsNamedWithItsReasonAndNothingIsLeft)
+{
+    const QString zip = dir.filePath(QStringLiteral("verweis.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{".DS_Store", kDsStore},
+                                       {"daten.csv", "\xef\xbb\xbf" + metaLines().toUtf8()},
+                                       {"bild.jpg", "", AE_IFLNK, "/etc/passwd"}}));
+    const auto before = checksums();
+    importThroughTheMenu(zip, QStringLiteral("import_archiv_verweis"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Unzulaessiger Eintrag im Archiv"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Das Archiv enthaelt den Eintrag bild.jpg, der nicht entpackt wird: Er ist ein Verweis "
+                             "(Link) auf eine andere Datei.\n\nEin Archiv fuer den Import enthaelt die CSV-Datei und "
+                             "ihre Bilddateien ohne Ordner, wie der Export es schreibt. Es wurde nichts importiert."));
+    boxScreenshot(dialogs.messages[0], QStringLiteral("import_archiv_verweis_box"));
+    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    saveScreenshot(window.get(), QStringLiteral("import_archiv_verweis_danach"));
     EXPECT_EQ(tempDirs(), QStringList());
     EXPECT_EQ(checksums(), before);
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ArchiveHelper.h"
 #include "CSVDataImporter.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
@@ -53,6 +54,20 @@ void reportFailure(const QString &title, const QString &text)
 {
     errorLine(QStringLiteral("Fehler beim Import: ") + title);
     errorLine(QStringLiteral("==> Im Detail: ") + text);
+}
+
+// The command line reads CSV files only: an archive, told by its first bytes, gets the way to
+// unpack it instead of a complaint about its first "line".
+void refuseArchive(const QString &path)
+{
+    if (ArchiveHelper::hasZipSignature(path))
+        throw Exception(QObject::tr("Archiv statt CSV-Datei"),
+                        QObject::tr("Die Datei %1 ist ein ZIP-Archiv. Der Import von der Kommandozeile liest nur "
+                                    "CSV-Dateien.\n\nBitte entpacken Sie das Archiv in ein eigenes Verzeichnis (z.B. "
+                                    "mit \"unzip %1 -d Verzeichnis\") und geben Sie mit -f die CSV-Datei daraus an; ihre "
+                                    "Bilddateien muessen neben ihr liegen. Das Archiv selbst kann im Programm ueber "
+                                    "\"Daten importieren\" im Menue \"Datei\" importiert werden.")
+                            .arg(path));
 }
 
 DatabaseContext *openContext(const QString &benutzername, const QString &password, const QString &url)
@@ -123,8 +138,10 @@ int CommandLine::runImport(DatabaseContext *logContext, int argc, char **argv)
     try {
         if (std::optional<Exception> refusal = guiAnmeldungVerweigert(importContext->getBenutzer()))
             throw *refusal;
+        const QString file = parameters.at(QStringLiteral("-f"));
+        refuseArchive(file);
         CSVDataImporter importer;
-        std::unique_ptr<ImportResult> result(importer.import(importContext.get(), parameters.at(QStringLiteral("-f"))));
+        std::unique_ptr<ImportResult> result(importer.import(importContext.get(), file));
         log(logContext, 8, QStringLiteral("Daten erfolgreich importiert."));
         // The data are committed; what failed after the commit (server accounts) still fails the run.
         if (!result->hasWarnings())

@@ -541,5 +541,6 @@ void MainWindow::showExceptionMessage(QString shortText, QString longText)
 {
     logShownError(context.get(), kLocation, shortText, longText);
     DialogSeam::critical(this, shortText, longText);
+    kontextzeile->setzeStatus(QString());
     menuBar()->show();
 }

@@ -4,6 +4,8 @@
 // (when it is built and from "&Neu Anmelden"), shows the context line, builds the menus for the
 // logged-in user and carries out the menu actions.
 
+#include "TemporaryFolder.h"
+
 #include <QMainWindow>
 #include <QMutex>
 #include <QVariant>
@@ -88,12 +90,14 @@ public slots:
     static QString getTimeIntervalString(int numberOfSeconds);
 
 private slots:
+    // The end of a failed stage: the box, the status cleared, the menu bar shown again.
     void showExceptionMessage(QString shortText, QString longText);
-    // The second stage of an import: the file's meta lines and data-model version, then the import thread.
-    void extractionFinished(bool createdTempDir, QString tempDir, QString importFileName);
-    // The last stage: the report; the thread's context and the result are deleted, the temporary
-    // directory removed, the menu bar shown again.
-    void importFinished(DatabaseContext *context, ImportResult *importResult, bool createdTempDir, QString tempDir);
+    // The second stage of an import: the file's meta lines and data-model version, then the import
+    // thread, which takes the folder of an unpacked archive on (null for a plain file).
+    void extractionFinished(std::shared_ptr<TemporaryFolder> folder, QString importFileName);
+    // The last stage: the report; the thread's context and the result are deleted, the menu bar
+    // shown again.
+    void importFinished(DatabaseContext *context, ImportResult *importResult);
 
 private:
     QWidget *baueZentralesWidget();

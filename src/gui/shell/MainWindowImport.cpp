@@ -1,10 +1,10 @@
 // The import from the menu: the file choice, the extract thread, the check of the file's
 // data-model version, the import thread and the report. The menu bar stays hidden from the file
-// choice until the flow ends, on every path; a temporary directory of an archive is removed on
-// every path too, and the import thread's context and result are deleted once reported.
+// choice until the flow ends, on every path, and the status is cleared; the folder of an unpacked
+// archive goes with its last holder (the import thread, or the extraction's signal when no import
+// starts), and the import thread's context and result are deleted once reported.
 #include "MainWindow.h"
 
-#include "ArchiveHelper.h"
 #include "CSVDataImporter.h"
 #include "DatabaseContext.h"
 #include "DialogSeam.h"
@@ -16,9 +16,9 @@
 #include "ImportThread.h"
 #include "Kontextzeile.h"
 #include "PersistenceException.h"
+#include "TemporaryFolder.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -50,15 +50,13 @@ void MainWindow::importiere()
     thread->start();
 }
 
-void MainWindow::extractionFinished(bool createdTempDir, QString tempDir, QString importFileName)
+void MainWindow::extractionFinished(std::shared_ptr<TemporaryFolder> folder, QString importFileName)
 {
     QMutexLocker lock(&importMutex);
     log(QStringLiteral("Aufruf von extractionFinished"));
     kontextzeile->setzeStatus(tr("Lese Metainformationen zur Importdatei"));
-    // The import does not run: nothing is left of the flow.
+    // The import does not run: nothing is left of the flow (the folder goes with the signal).
     auto abandon = [&] {
-        if (createdTempDir)
-            runGuarded(this, context.get(), kLocation, [&] { ArchiveHelper::deleteTempDir(context.get(), QDir(tempDir)); });
         kontextzeile->setzeStatus(QString());
         menuBar()->show();
     };
@@ -98,15 +96,14 @@ void MainWindow::extractionFinished(bool createdTempDir, QString tempDir, QStrin
         return;
     }
 
-    auto *thread = new ImportThread(context.get(), createdTempDir, tempDir, importFileName);
+    auto *thread = new ImportThread(context.get(), std::move(folder), importFileName);
     connect(thread, &ImportThread::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
     connect(thread, &ImportThread::importFailed, this, &MainWindow::showExceptionMessage);
     connect(thread, &ImportThread::importFinished, this, &MainWindow::importFinished);
     thread->start();
 }
 
-void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *importResult, bool createdTempDir,
-                                QString tempDir)
+void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *importResult)
 {
     QMutexLocker lock(&importMutex);
     std::unique_ptr<ImportResult> result(importResult);
@@ -132,12 +129,9 @@ void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *im
                                         QMessageBox::Ok, QMessageBox::NoButton});
             }
         }
-        kontextzeile->setzeStatus(QString());
     });
-    // The folder goes even when the report failed.
-    if (createdTempDir)
-        runGuarded(this, logContext, kLocation, [&] { ArchiveHelper::deleteTempDir(context.get(), QDir(tempDir)); });
     result.reset();
     ImportThread::deleteContext(importContext);
+    kontextzeile->setzeStatus(QString());
     menuBar()->show();
 }

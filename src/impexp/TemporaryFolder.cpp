@@ -1,0 +1,157 @@
+#include "TemporaryFolder.h"
+
+#include "ArchiveLog.h"
+#include "Exception.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using archivelog::kCategory;
+using archivelog::kLocation;
+using archivelog::log;
+
+namespace {
+
+// Everything inside the open folder, through descriptors only: a link is removed, never
+// followed, and a subfolder is opened without following a link in its place. False when
+// something stayed.
+bool removeContents(int folder)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return false;
+    DIR *stream = ::fdopendir(listing);
+    if (!stream) {
+        ::close(listing);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(stream)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(stream);
+
+    bool complete = true;
+    for (const std::string &name : names) {
+        struct stat status;
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            complete = complete && errno == ENOENT;
+            continue;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+                complete = false;
+            continue;
+        }
+        const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) {
+            complete = false;
+            continue;
+        }
+        complete = removeContents(inner) && complete;
+        ::close(inner);
+        if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0)
+            complete = false;
+    }
+    return complete;
+}
+
+void closeIfOpen(int &descriptor)
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+    descriptor = -1;
+}
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder(DatabaseContext *ctx, const QDir &base, const QString &prefix)
+    : name(prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")))
+{
+    const QString basePath = base.absolutePath();
+    const QByteArray encoded = QFile::encodeName(name);
+    parent = ::open(QFile::encodeName(basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Only the user reads what an export or an import puts there; an existing folder is not ours.
+    bool made = parent >= 0 && ::mkdirat(parent, encoded.constData(), 0700) == 0;
+    log(ctx, 4,
+        QStringLiteral("Created temporary directory ") + name + QStringLiteral(" in base directory ") + basePath);
+    if (made) {
+        folder = ::openat(parent, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status;
+        made = folder >= 0 && ::fstat(folder, &status) == 0 && ::fchmod(folder, 0700) == 0;
+        if (made) {
+            device = status.st_dev;
+            inode = status.st_ino;
+        } else {
+            ::unlinkat(parent, encoded.constData(), AT_REMOVEDIR);
+        }
+    }
+    if (!made) {
+        closeIfOpen(folder);
+        closeIfOpen(parent);
+        throw Exception(kCategory, kLocation, QObject::tr("Konnte temporaeres Verzeichnis nicht schreiben"),
+                        QObject::tr("Der Versuch, im Verzeichnis %1 ein temporaeres Verzeichnis %2 anzulegen und "
+                                    "darauf zuzugreifen ist gescheitert. \n\nDaher konnte die gewuenschte Aktion nicht "
+                                    "ausgefuehrt werden.")
+                            .arg(basePath, name));
+    }
+    absolutePath = QDir(basePath).filePath(name);
+}
+
+std::unique_ptr<TemporaryFolder> TemporaryFolder::beside(DatabaseContext *ctx, const QString &path,
+                                                         const QString &prefix)
+{
+    const QFileInfo info(path);
+    QDir base = info.dir();
+    if (info.isDir() && !base.cdUp())
+        throw Exception(kCategory, kLocation, QObject::tr("Konnte nicht auf Verzeichnis zugreifen."),
+                        QObject::tr("Der Versuch auf das Basisverzeichnis von %1 zuzugreifen ist gescheitert. "
+                                    "\n\nDaher konnte die gewuenschte Aktion nicht ausgefuehrt werden.")
+                            .arg(info.dir().absolutePath()));
+    return std::make_unique<TemporaryFolder>(ctx, base, prefix);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    if (!remove())
+        std::cerr << "Temporary folder " << absolutePath.toLocal8Bit().constData() << " not removed completely"
+                  << std::endl;
+}
+
+QDir TemporaryFolder::dir() const
+{
+    return QDir(absolutePath);
+}
+
+QString TemporaryFolder::path() const
+{
+    return absolutePath;
+}
+
+bool TemporaryFolder::remove()
+{
+    bool complete = removeContents(folder);
+    // The name goes only while it is still this folder's, not whatever took its place.
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat now;
+    if (::fstatat(parent, encoded.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == device
+        && now.st_ino == inode)
+        complete = ::unlinkat(parent, encoded.constData(), AT_REMOVEDIR) == 0 && complete;
+    else
+        complete = false;
+    closeIfOpen(folder);
+    closeIfOpen(parent);
+    return complete;
+}

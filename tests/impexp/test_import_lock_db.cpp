@@ -1,0 +1,117 @@
+// Two imports into one database at once, on two connections: the second waits for the first
+// within its bound, else it is refused and writes nothing.
+#include "ImportLock.h"
+#include "ImportTestSupport.h"
+
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+const QString kVereine = QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                        "Daten;Verein;71;71;Einundsiebzig;false\n"
+                                        "Daten;Verein;72;72;Zweiundsiebzig;false\n");
+
+class ImportLockTest : public ImportDbTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportDbTest::SetUp();
+        // No waiting unless a test wants it.
+        qputenv("MIROL_IMPORT_LOCK_WAIT", "0");
+    }
+    void TearDown() override
+    {
+        qunsetenv("MIROL_IMPORT_LOCK_WAIT");
+        ImportDbTest::TearDown();
+    }
+    qlonglong vereine() { return count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett IN ('71', '72')"); }
+};
+
+} // namespace
+
+// Two officers import the same file: the second starts when the first has matched its rows with
+// the database but not yet written them. Without the lock both would insert every row.
+TEST_F(ImportLockTest, ASecondImportWhileTheFirstRunsIsRefusedAndWritesNothing)
+{
+    const QString path = file(QStringLiteral("vereine.csv"), metaLines() + kVereine);
+    std::unique_ptr<DatabaseContext> second = openRoot();
+    Outcome during;
+    bool ran = false;
+    bool unchanged = false;
+    CSVDataImporter first;
+    QObject::connect(&first, &DataImporter::statusChanged, [&](const QString &status) {
+        if (ran || status != QLatin1String("Duplikaterkennung erfolgreich abgeschlossen"))
+            return;
+        ran = true;
+        const auto before = checksums();
+        during = run(second.get(), path);
+        unchanged = checksums() == before;
+    });
+    std::unique_ptr<ImportResult> result(first.import(ctx.get(), path));
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(during.ok);
+    EXPECT_EQ(during.title, QStringLiteral("Anderer Import laeuft"));
+    EXPECT_EQ(during.text, QStringLiteral("Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem "
+                                          "anderen Rechner). Es wurde 0 Sekunden auf sein Ende gewartet.\n\nEs wurde "
+                                          "nichts importiert. Bitte versuchen Sie es spaeter nochmals."));
+    EXPECT_TRUE(unchanged);
+    EXPECT_EQ(vereine(), 2);
+
+    // Afterwards the second import runs and finds the rows the first wrote.
+    const Outcome after = run(second.get(), path);
+    EXPECT_TRUE(after.ok) << after.text.toStdString();
+    EXPECT_EQ(vereine(), 2);
+}
+
+// A refused or failed import lets the lock go like a successful one.
+TEST_F(ImportLockTest, TheLockIsFreeAfterEveryEnd)
+{
+    const QString good = file(QStringLiteral("gut.csv"), metaLines() + kVereine);
+    const QString bad = file(QStringLiteral("falsch.csv"),
+                             metaLines() + QStringLiteral("Schema;Durchgang;maxBewertung\nDaten;Durchgang;3.0\n"));
+    std::unique_ptr<DatabaseContext> second = openRoot();
+    for (const QString &path : {bad, good, bad}) {
+        run(path);
+        const Outcome next = run(second.get(), good);
+        EXPECT_TRUE(next.ok) << path.toStdString() << ": " << next.text.toStdString();
+    }
+    EXPECT_EQ(vereine(), 2);
+}
+
+// With a bound, the second import waits on the server until the first lets go, then runs.
+TEST_F(ImportLockTest, AnImportWaitsForTheOtherWithinItsBound)
+{
+    qputenv("MIROL_IMPORT_LOCK_WAIT", "600");
+    const QString path = file(QStringLiteral("vereine.csv"), metaLines() + kVereine);
+    std::unique_ptr<DatabaseContext> holder = openRoot();
+    std::unique_ptr<DatabaseContext> waiting = openRoot();
+    auto held = std::make_unique<ImportLock>(holder.get());
+    Outcome outcome;
+    std::atomic<bool> ended = false;
+    std::thread importing([&] {
+        mysqlpp::Connection::thread_start();
+        outcome = run(waiting.get(), path);
+        mysqlpp::Connection::thread_end();
+        ended = true;
+    });
+    // Until its statement waits for the lock on the server (an import that does not wait ends).
+    bool waits = false;
+    while (!waits && !ended) {
+        waits = count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = 'User lock'") == 1;
+        if (!waits)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(waits);
+    EXPECT_EQ(vereine(), 0);
+    held.reset();
+    importing.join();
+    EXPECT_TRUE(outcome.ok) << outcome.text.toStdString();
+    EXPECT_TRUE(outcome.statuses.contains(QStringLiteral(
+        "Ein anderer Import laeuft gerade. Warte hoechstens 600 Sekunden auf sein Ende...")))
+        << outcome.statuses.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vereine(), 2);
+}
