@@ -1,10 +1,12 @@
 #pragma once
 
-// The two fixed table lists of the database-wide exports, each with the reader of all its rows:
-// the one place that says which tables are technical and which are business data.
-// SpartenJurierung, StatistikData and VereinsDatenBerechtigung belong to neither.
+// The two table lists of the database-wide exports, each with the reader of all its rows. They are
+// generated (ExportTables.cpp in the build tree) from the key `export` of every table in
+// model/entities.toml, which puts each table in exactly one list or in neither ("none":
+// SpartenJurierung, StatistikData and VereinsDatenBerechtigung).
 
 #include <QString>
+#include <set>
 #include <vector>
 
 class DatabaseContext;
@@ -25,5 +27,21 @@ struct Table
 const std::vector<Table> &technical();
 // Bild to WettbewerbsTeilnahme, in the order of their names.
 const std::vector<Table> &business();
+
+// The readers the generated lists name.
+template <class Controller>
+std::vector<Persistent *> readAll(DatabaseContext *ctx)
+{
+    auto rows = Controller().find(ctx, {});
+    return std::vector<Persistent *>(rows.begin(), rows.end());
+}
+
+// Picture bytes stay in the database (read as NULL): the writer fetches them row by row into their files.
+template <class Controller>
+std::vector<Persistent *> readAllWithout(DatabaseContext *ctx, const std::set<QString> &columns)
+{
+    auto rows = Controller().find(ctx, {}, false, columns, false, false);
+    return std::vector<Persistent *>(rows.begin(), rows.end());
+}
 
 } // namespace exporttables

@@ -5,6 +5,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import tomllib
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -18,6 +19,8 @@ from mirolgen.model import ModelError, load_model  # noqa: E402
 VEREIN_DACHVERBAND = ('{ name = "dachverband", qt = "qlonglong", sql = "bigint", key = "foreign", '
                       'references = "Verein", index = true }')
 DATUM_FROM = '{ name = "datumFrom", qt = "QDate", column = "datum", op = ">=" }'
+MITGLIED_LAST_COLUMN = ('{ name = "hoechsterTitel", qt = "qlonglong", sql = "bigint", key = "foreign", '
+                        'references = "FotographischerTitel" },')
 AUSTRITT = '{ name = "datumAustritt", qt = "QDate", strategy = "none_unless_given" }'
 
 # file, the text to break, the broken text, what the message says after "<file>:<line>: error: ".
@@ -30,12 +33,14 @@ CASES = [
      'entity Verein, attribute dachverband, key "sql": qlonglong is not stored as "int" (one of: bigint)'),
     ("entities.toml", VEREIN_DACHVERBAND, VEREIN_DACHVERBAND.replace("true", '"yes"'),
      "entity Verein, attribute dachverband, key \"index\": takes true or false, not 'yes'"),
-    ("entities.toml", 'name = "Mitglied"\nprivileges_checked = true',
-     'name = "Mitglied"\nprivileges_checkd = true',
+    ("entities.toml", 'name = "Mitglied"\nexport = "business"\nprivileges_checked = true',
+     'name = "Mitglied"\nexport = "business"\nprivileges_checkd = true',
      'entity Mitglied, key "privileges_checkd": unknown key (did you mean "privileges_checked"?)'),
     ("entities.toml", 'beside = ["WettbewerbDateigroesse.h"]\nimport_key = ["nummer"]',
      'beside = ["WettbewerbDateigroesse.h"]\nimport_key = ["numer"]',
      'entity Wettbewerb, key "import_key": import key "numer" is no column of Wettbewerb'),
+    ("entities.toml", 'name = "Sparte"\nexport = "business"', 'name = "Sparte"',
+     'entity Sparte, key "export": missing: every table names its export list (one of: technical, business, none)'),
     ("searchmodels.toml", DATUM_FROM, DATUM_FROM.replace(">=", "=>"),
      'search model WettbewerbsSucheSearchModel, criterion datumFrom, key "op": unknown operator "=>" '
      "(one of: = <> < <= > >=)"),
@@ -55,11 +60,16 @@ CASES = [
      '{ name = "benutzerGuiBenutzer", qt = "bool", column = "benutzr.guiBenutzer" }',
      'join search model BenutzerListeJoinSearchModel, criterion benutzerGuiBenutzer, key "column": '
      'BenutzerListeJoinController reads it: "benutzr" is no table alias'),
-    ("views.toml", 'name = "BilderListeJoinSearchModel"\ncount = 32',
-     'name = "BilderListeJoinSearchModel"\ncount = 32\nindex = 3',
+    ("views.toml", 'name = "BilderListeJoinSearchModel"', 'name = "BilderListeJoinSearchModel"\nindex = 3',
      'join search model BilderListeJoinSearchModel, key "index": unknown key (known: attributes, count, name)'),
-    ("views.toml", 'name = "BenutzerListeJoinModel"\ncount = 39', 'name = "BenutzerListeJoinModel"\ncount = 38',
+    ("views.toml", 'name = "BenutzerListeJoinModel"', 'name = "BenutzerListeJoinModel"\ncount = 38',
      'join model BenutzerListeJoinModel, key "count": says 38 attributes, the list makes 39'),
+    ("views.toml", '"teilnehmerWertung.sparte = sparte.id"', '"teilnehmerWertung.spatre = sparte.id"',
+     'join controller EinzelWertungsListeJoinController, key "joins": "teilnehmerWertung.spatre = sparte.id": '
+     '"spatre" is no column of TeilnehmerWertung'),
+    ("views.toml", '["settings.category = category.id"]', '["settings.category = categroy.id"]',
+     'join controller EventLogSettingsListeJoinController, key "joins": "settings.category = categroy.id": '
+     '"categroy" is no table alias'),
     ("views.toml", '{ select = "benutzer.guiBenutzer", attribute = "benutzerGuiBenutzer" }',
      '{ select = "benutzer.guiBenutzr", attribute = "benutzerGuiBenutzer" }',
      'join controller BenutzerListeJoinController, column attribute = "benutzerGuiBenutzer", key "select": '
@@ -123,6 +133,39 @@ class BrokenModel(unittest.TestCase):
                 # The line of the broken key: the line of the entry for entry keys of tables, the
                 # attribute's own line for inline tables.
                 self.expect_error(path, line_of(path, new.splitlines()[-1]), message)
+
+    def test_a_new_column_of_a_table_needs_no_edit_of_the_views(self):
+        # Every view that holds Mitglied grows by the column: its rows, its SELECT, its conversion.
+        self.break_line("entities.toml", MITGLIED_LAST_COLUMN,
+                        MITGLIED_LAST_COLUMN + '\n  { name = "spitzname", qt = "QString", sql = "varchar(40)" },')
+        files = generate_all(load_model(self.model))
+        self.assertIn("virtual QString getMitgliedSpitzname() const;", files["joins/FunktionstraegerJoinModel.h"])
+        self.assertIn('{"mitglied.spitzname", ColumnType::String, ', files["joins/FunktionstraegerJoinController.cpp"])
+        self.assertIn("`spitzname` varchar(40) NULL DEFAULT NULL", files["db/schema.sql"])
+
+    def test_the_default_columns_and_conversions_are_the_tables(self):
+        # Spelling the defaults out changes no generated byte.
+        derived = generate_all(load_model(self.model))
+        path = os.path.join(self.model, "views.toml")
+        with open(path, "rb") as f:
+            controllers = tomllib.load(f)["joincontroller"]
+        with open(path, encoding="utf-8") as f:
+            content = f.read()
+        spelt = 0
+        for c in controllers:
+            lines = []
+            if "columns" not in c:
+                lines.append("columns = [" + ", ".join(f'{{ all = "{t["alias"]}" }}' for t in c["tables"]) + "]")
+            if "conversions" not in c:
+                lines.append("conversions = [" + ", ".join(f'{{ entity = "{t["entity"]}", alias = "{t["alias"]}" }}'
+                                                           for t in c["tables"]) + "]")
+            spelt += len(lines)
+            content = content.replace(f'name = "{c["name"]}"\n', f'name = "{c["name"]}"\n' + "".join(
+                line + "\n" for line in lines))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(content)
+        self.assertEqual(spelt, 37)
+        self.assertEqual(generate_all(load_model(self.model)), derived)
 
     def test_the_generator_stops_with_the_message(self):
         path = self.break_line("entities.toml", VEREIN_DACHVERBAND, VEREIN_DACHVERBAND.replace("index", "idnex"))

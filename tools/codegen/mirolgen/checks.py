@@ -30,8 +30,9 @@ class ModelFile:
                 return start, end
         return None
 
-    def line(self, header, name=None, sub=None, key=None):
-        """1-based line of an entry, of its attribute `sub`, or of `key` in either; 0 when not found."""
+    def line(self, header, name=None, sub=None, key=None, item=None):
+        """1-based line of an entry, of its attribute `sub`, of `key` in either, or of the text `item` of
+        that key's list; 0 when not found."""
         block = self._block(header, name)
         if block is None:
             return 0
@@ -46,6 +47,10 @@ class ModelFile:
         if key is not None:
             pattern = re.compile(rf"^\s*{re.escape(key)}\s*=")
             found = next((i for i in range(start, end) if pattern.search(self.lines[i])), found)
+        if item is not None:
+            # A list of texts may span lines: the text stands on its own line or on the key's.
+            quoted = f'"{item}"'
+            found = next((i for i in range(found, end) if quoted in self.lines[i]), found)
         return found + 1
 
 
@@ -56,15 +61,19 @@ def _names(line, key, value):
 class Where:
     """An entry of a model file (and one of its attributes), for messages."""
 
-    def __init__(self, file, header, label, name=None, sub=None, sub_label="attribute"):
+    def __init__(self, file, header, label, name=None, sub=None, sub_label="attribute", item=None):
         self.file, self.header, self.label, self.name = file, header, label, name
-        self.sub, self.sub_label = sub, sub_label
+        self.sub, self.sub_label, self.item = sub, sub_label, item
 
     def attribute(self, sub, label="attribute"):
         return Where(self.file, self.header, self.label, self.name, sub, label)
 
+    def element(self, item):
+        """The entry, with the line of one text of a key's list (a join condition)."""
+        return Where(self.file, self.header, self.label, self.name, self.sub, self.sub_label, item)
+
     def message(self, text, key=None):
-        line = self.file.line(self.header, self.name, self.sub, key)
+        line = self.file.line(self.header, self.name, self.sub, key, self.item)
         entry = self.label + (f" {self.name}" if self.name else "")
         if self.sub is not None:
             entry += f", {self.sub_label} " + (f'{self.sub[0]} = "{self.sub[1]}"' if isinstance(self.sub, tuple)

@@ -15,8 +15,11 @@ __all__ = ["ModelError", "load_model", "Model"]
 
 # The keys of each kind of table; a tuple (kind, values) allows only those values.
 MODEL_KEYS = {"version": STR, "generator_version": STR}
+# The lists of the database-wide exports a table may belong to; "none": in neither.
+EXPORT_LISTS = ("technical", "business", "none")
 ENTITY_KEYS = {"name": STR, "table": STR, "abstract": BOOL, "privileges_checked": BOOL, "base": STR,
-               "import_key": STRS, "attributes": TABLES, "hand_written_class": BOOL, "beside": STRS}
+               "import_key": STRS, "attributes": TABLES, "hand_written_class": BOOL, "beside": STRS,
+               "export": (STR, EXPORT_LISTS)}
 ATTRIBUTE_KEYS = {"name": STR, "qt": (STR, tuple(VALUE_TYPES)), "column": STR, "sql": STR,
                   "key": (STR, ("primary", "foreign")), "references": STR, "index": BOOL, "modifiers": STR,
                   "hidden": BOOL, "index_prefix": INT, "code_type": STR, "stored": BOOL}
@@ -88,6 +91,7 @@ class Entity:
         # The whole class is written by hand in src/entities/; the family generates nothing for it.
         self.hand_written_class = d.get("hand_written_class", False)
         self.beside = list(d.get("beside", []))
+        self.export = d.get("export", "")
         # Every own attribute of the entity class, in row order; `attributes` are its columns,
         # which the description and the schema see.
         self.members = [Attribute(self, a, where.attribute(a["name"])) for a in d.get("attributes", [])]
@@ -336,6 +340,12 @@ class Model:
             for k in e.import_key:
                 if e.find_attribute(k) is None:
                     p.add(e.where, f'import key "{k}" is no column of {e.name}', "import_key")
+            # Every table is in exactly one export list, so a new table cannot miss the "all data" export.
+            if e.abstract and e.export:
+                p.add(e.where, "an abstract entity has no table to export", "export")
+            elif not e.abstract and not e.export:
+                p.add(e.where, f'missing: every table names its export list (one of: {", ".join(EXPORT_LISTS)})',
+                      "export")
 
     def _check_attribute(self, p, a):
         if not a.stored:

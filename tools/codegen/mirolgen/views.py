@@ -21,6 +21,7 @@ JOINCONTROLLER_KEYS = {"name": STR, "search_model": STR, "join_model": STR, "tab
 TABLE_KEYS = {"entity": STR, "alias": STR}
 COLUMN_KEYS = {"select": STR, "attribute": STR, "all": STR}
 _QUALIFIED = re.compile(r"^(\w+)\.(\w+)$")
+_JOIN = re.compile(r"^(\S+) = (\S+)$")
 
 
 class JoinSearchModel:
@@ -76,10 +77,15 @@ class JoinController:
         self.join_model_name = d.get("join_model", "")
         self.tables = list(d.get("tables", []))
         self.joins = list(d.get("joins", []))
-        self.columns = list(d.get("columns", []))
+        # Without a list of its own a view selects every table whole and converts every table as
+        # itself, in the order of the FROM list.
+        self.columns_given = "columns" in d
+        self.columns = list(d["columns"]) if self.columns_given else [{"all": t["alias"]} for t in self.tables]
         self.log_form = d.get("log_form", "columns")
         self.read_filter = list(d.get("read_filter", []))
-        self.conversions = list(d.get("conversions", []))
+        self.conversions_given = "conversions" in d
+        self.conversions = (list(d["conversions"]) if self.conversions_given
+                            else [{"entity": t["entity"], "alias": t["alias"]} for t in self.tables])
         self.entities = d.get("entities", "")
         self.into_query_log = d.get("into_query_log", True)
 
@@ -96,7 +102,7 @@ def read(model, problems, file, data, criterion_keys, criterion):
     """The view entries of one model file; False where an entry could not be read."""
     for d in data.get("joinsearchmodel", []):
         where = file_where(file, "[[joinsearchmodel]]", "join search model", d)
-        ok = check_keys(problems, where, d, JOINSEARCHMODEL_KEYS, ("name", "count"))
+        ok = check_keys(problems, where, d, JOINSEARCHMODEL_KEYS, ("name",))
         for a in _tables(d, "attributes"):
             ok &= check_keys(problems, where.attribute(a.get("name", "?"), "criterion"), a, criterion_keys,
                              ("name", "qt"))
@@ -104,7 +110,7 @@ def read(model, problems, file, data, criterion_keys, criterion):
             model.joinsearchmodels.append(JoinSearchModel(model, d, where, criterion))
     for d in data.get("joinmodel", []):
         where = file_where(file, "[[joinmodel]]", "join model", d)
-        ok = check_keys(problems, where, d, JOINMODEL_KEYS, ("name", "count"))
+        ok = check_keys(problems, where, d, JOINMODEL_KEYS, ("name",))
         for e in _tables(d, "attributes"):
             sub = where.attribute(("table", e["table"]) if "table" in e else e.get("name", "?"),
                                   "table entry" if "table" in e else "attribute")
@@ -117,7 +123,7 @@ def read(model, problems, file, data, criterion_keys, criterion):
     for d in data.get("joincontroller", []):
         where = file_where(file, "[[joincontroller]]", "join controller", d)
         ok = check_keys(problems, where, d, JOINCONTROLLER_KEYS,
-                        ("name", "search_model", "join_model", "tables", "columns", "log_form", "read_filter"))
+                        ("name", "search_model", "join_model", "tables", "log_form", "read_filter"))
         for key, keys, required, field in (("tables", TABLE_KEYS, ("entity", "alias"), "alias"),
                                            ("conversions", TABLE_KEYS, ("entity", "alias"), "alias"),
                                            ("columns", COLUMN_KEYS, (), None)):
@@ -165,7 +171,8 @@ def check(model, p):
 
 
 def _check_count(p, entry, actual):
-    if entry.count != actual:
+    # The count is derived from the list; where the model states it anyway, it must agree.
+    if entry.count is not None and entry.count != actual:
         p.add(entry.where, f"says {entry.count} attributes, the list makes {actual}", "count")
 
 
@@ -193,6 +200,15 @@ def _check_controller(model, p, c, searchmodels, joinmodels):
             return
     if len(aliases) != len(c.tables):
         p.add(c.where, "two tables share an alias", "tables")
+    for join in c.joins:
+        m = _JOIN.match(join)
+        if not m:
+            p.add(c.where.element(join), f'"{join}" is no "alias.column = alias.column"', "joins")
+            continue
+        for side in m.groups():
+            error = _column(model, c, aliases, side)[1]
+            if error:
+                p.add(c.where.element(join), f'"{join}": {error}', "joins")
     search = searchmodels.get(c.search_model_name)
     if search is None:
         p.add(c.where, f'join search model "{c.search_model_name}" does not exist', "search_model")
@@ -211,7 +227,11 @@ def _check_controller(model, p, c, searchmodels, joinmodels):
         return
     attributes = {a.name: a for a in joinmodel.attributes()}
     row_tables = {e["table"] for e in joinmodel.table_entries()}
-    for col in c.columns:
+    if not c.columns_given:
+        for alias in sorted(set(aliases) - row_tables):
+            p.add(c.where, f'selects every table whole (no columns given), but "{alias}" is no table entry of '
+                  f"{joinmodel.name}", "columns")
+    for col in c.columns if c.columns_given else []:
         where = column_where(c.where, "columns", col, None)
         if "all" in col:
             if set(col) != {"all"}:
@@ -235,7 +255,11 @@ def _check_controller(model, p, c, searchmodels, joinmodels):
             p.add(c.where, f'"{name}" is no entity', "read_filter")
         elif not model.entity(name).privileges_checked:
             p.add(c.where, f'{name} has no read permission to check (privileges_checked)', "read_filter")
-    for conv in c.conversions:
+    if not c.conversions_given:
+        for alias in sorted(set(aliases) - row_tables):
+            p.add(c.where, f'converts every table as itself (no conversions given), but "{alias}" is no table entry '
+                  f"of {joinmodel.name}", "conversions")
+    for conv in c.conversions if c.conversions_given else []:
         where = column_where(c.where, "conversions", conv, "alias")
         if conv["entity"] not in entities:
             p.add(where, f'"{conv["entity"]}" is no entity', "entity")

@@ -1,9 +1,9 @@
 """Every generated family registers here; each returns {relative path: text}."""
-from . import (controllers, datamodel, entities, importstrategies, joincontrollers, joinmodels, joinsearchmodels, schema,
-               searchmodels)
+from . import (controllers, datamodel, entities, exporttables, importstrategies, joincontrollers, joinmodels,
+               joinsearchmodels, schema, searchmodels)
 
 FAMILIES = [datamodel, schema, entities, searchmodels, controllers, joinsearchmodels, joinmodels, joincontrollers,
-            importstrategies]
+            importstrategies, exporttables]
 
 
 def generate_all(model):
