@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 
 // Failures show texts, not bytes.
 void PrintTo(const QString &text, std::ostream *out)
@@ -264,7 +265,7 @@ TEST_F(BenutzerHelperTest, PrivilegeUpdateGivesTheProfileOfTheKind)
     {
         QVariant gui;
         QVariant web;
-        const GrantCounts &profile;
+        const Grants &profile;
         const char *choice;
         int grants;
     } cases[] = {
@@ -403,6 +404,42 @@ TEST_F(BenutzerHelperTest, DeletingAUser)
               0);
 }
 
+// Each profile gives exactly its tables their privileges; standard and root cover every table.
+TEST_F(BenutzerHelperTest, EachProfileGrantsItsTablesExactly)
+{
+    auto prof = user(QStringLiteral("prof"), QStringLiteral("P1"), false, false);
+    ASSERT_TRUE(BenutzerHelper::aktualisiereDatenbankBenutzer(ctx.get(), prof.get(), false));
+    const struct
+    {
+        const char *name;
+        void (*set)(DatabaseContext *, Benutzer *);
+        const Grants &expected;
+        std::size_t tables;
+    } cases[] = {
+        {"standard", &BenutzerHelper::setzeStandardPrivilegien, kStandard, 33},
+        {"web", &BenutzerHelper::setzeWebPrivilegien, kWeb, 22},
+        {"minimal", &BenutzerHelper::setzeMinimalPrivilegien, kMinimal, 12},
+        {"root", &BenutzerHelper::setzeRootPrivilegien, kRoot, 33},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected.size(), c.tables);
+        BenutzerHelper::entzieheAllePrivilegien(ctx.get(), prof.get());
+        c.set(ctx.get(), prof.get());
+        EXPECT_EQ(grants(QStringLiteral("prof")), c.expected);
+    }
+    std::set<std::string> tables;
+    for (const QString &table : column("SELECT table_name FROM information_schema.tables WHERE table_schema = 'mdb' "
+                                       "AND table_type = 'BASE TABLE'"))
+        tables.insert(table.toStdString());
+    for (const Grants *everyTable : {&kStandard, &kRoot}) {
+        std::set<std::string> granted;
+        for (const auto &[table, privileges] : *everyTable)
+            granted.insert(table);
+        EXPECT_EQ(granted, tables);
+    }
+}
+
 // Refused before anything reaches the server: root's deletion, and account statements while a
 // transaction guard is open (the guard's own BEGIN and ROLLBACK aside).
 TEST_F(BenutzerHelperTest, RefusalsSendNothing)
@@ -436,7 +473,7 @@ TEST_F(BenutzerHelperTest, RefusalsSendNothing)
          "Interner Fehler", nullptr},
         {"delete", true, [&] { BenutzerHelper::loescheDatenbankBenutzer(c, hans.get()); }, "Interner Fehler", nullptr},
     };
-    const GrantCounts before = grants(QStringLiteral("hans"));
+    const Grants before = grants(QStringLiteral("hans"));
     startGeneralLog();
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
