@@ -442,6 +442,35 @@ TEST_F(AdminBenutzerTest, AdministrationResetsAndDeletesAndRefusesRoot)
     EXPECT_TRUE(wache.isNull());
 }
 
+// A reset the server refuses shows the server's message as it wrote it, also where it holds the
+// text of a short password.
+TEST_F(AdminBenutzerTest, RefusedResetShowsTheServersMessageAsWritten)
+{
+    RecordingDialogs dialogs;
+    names.push_back(QStringLiteral("ab"));
+    sql("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('ab', TRUE, FALSE)");
+    auto *fenster = new BenutzerVerwaltung(nullptr, ctx.get());
+    fenster->show();
+    feldNeben<QLineEdit>(fenster->getSuchFormular(), QStringLiteral("Benutzername"))->setText(QStringLiteral("ab"));
+    klicke(fenster->getSuchFormular(), QStringLiteral("&Suchen"));
+    ASSERT_EQ(fenster->getListe()->getRowCount(), 1);
+    fenster->getListe()->selectRow(0);
+    const qlonglong mark = lastQuery();
+    dialogs.answers.push_back(QMessageBox::Yes);
+    klicke(fenster, QStringLiteral("&Passwort zuruecksetzen"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Interner Datenbankfehler"));
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("Es ist ein interner Datenbankfehler aufgetreten: \n\nCan't find any matching row in the "
+                             "user table\n\nBitte kontaktieren Sie den Administrator."));
+    saveScreenshot(fenster, QStringLiteral("benutzer_verwaltung_zuruecksetzen_abgelehnt"));
+    EXPECT_EQ(column("SELECT CONCAT(info, ' | ', query) FROM QueryLog WHERE location = 'BenutzerHelper' AND id > " +
+                     std::to_string(mark)),
+              std::vector<QString>{QStringLiteral("Database error: Can't find any matching row in the user table | "
+                                                  "SET PASSWORD FOR mdb_ab = PASSWORD('password replaced');")});
+    delete fenster;
+}
+
 TEST_F(AdminBenutzerTest, UserSearchChoosesACopy)
 {
     konto(QStringLiteral("suchbar"), QStringLiteral("S1"));
