@@ -43,6 +43,7 @@ protected:
     void TearDown() override
     {
         ctx.reset();
+        sql("DROP TRIGGER IF EXISTS bd_kaputt");
         AccountDbTest::TearDown();
     }
 
@@ -186,7 +187,8 @@ TEST_F(BenutzerHelperTest, NullPassword)
         EXPECT_FALSE(canLogin(QStringLiteral("neu"), QString::fromLatin1(guess))) << guess;
 }
 
-// The names an account can have, and nothing sent for any other.
+// The names an account can have, and nothing sent for any other (the deletion of such a user's
+// rows aside, below).
 TEST_F(BenutzerHelperTest, UserNames)
 {
     const QString fifty(50, QLatin1Char('a'));
@@ -217,7 +219,6 @@ TEST_F(BenutzerHelperTest, UserNames)
         {"aktualisiereDatenbankBenutzer",
          [&](Benutzer *b) { BenutzerHelper::aktualisiereDatenbankBenutzer(ctx.get(), b, false); }},
         {"aktualisierePrivilegien", [&](Benutzer *b) { BenutzerHelper::aktualisierePrivilegien(ctx.get(), b); }},
-        {"loescheDatenbankBenutzer", [&](Benutzer *b) { BenutzerHelper::loescheDatenbankBenutzer(ctx.get(), b); }},
         {"existiertDatenbankBenutzer", [&](Benutzer *b) { BenutzerHelper::existiertDatenbankBenutzer(ctx.get(), b); }},
     };
     for (const QString &name : invalid) {
@@ -402,6 +403,60 @@ TEST_F(BenutzerHelperTest, DeletingAUser)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE id = " + std::to_string(ohne->getId())), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(ohne->getId())),
               0);
+}
+
+// A stored user whose name can be no account name has no account: its deletion sends nothing
+// about one and deletes its permissions and its row together, or neither.
+TEST_F(BenutzerHelperTest, DeletingAUserWhoseNameCanBeNoAccount)
+{
+    const auto stored = [this](const char *name) {
+        const qlonglong id =
+            insert(std::string("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES (") + name + ", TRUE)");
+        for (int i = 0; i < 2; ++i)
+            sql("INSERT INTO VereinsDatenBerechtigung (benutzer) VALUES (" + std::to_string(id) + ")");
+        return id;
+    };
+    const auto rows = [this](qlonglong id) {
+        return count("SELECT (SELECT COUNT(*) FROM Benutzer WHERE id = " + std::to_string(id) +
+                     ") + (SELECT COUNT(*) FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(id) + ")");
+    };
+    startGeneralLog();
+    for (const char *name : {"'alt name'", "'a-b'", "''", "NULL", "'emoji😀'"}) {
+        SCOPED_TRACE(name);
+        const qlonglong id = stored(name);
+        Benutzer b;
+        b.setId(id);
+        if (std::string(name) != "NULL")
+            b.setBenutzername(QString::fromUtf8(name).mid(1).chopped(1));
+        ASSERT_EQ(rows(id), 3);
+        BenutzerHelper::loescheDatenbankBenutzer(ctx.get(), &b);
+        EXPECT_EQ(rows(id), 0);
+    }
+    for (const QString &statement : received())
+        for (const char *account : {"mysql.user", "DROP USER", "FLUSH PRIVILEGES"})
+            EXPECT_FALSE(statement.contains(QLatin1String(account))) << statement.toStdString();
+
+    // The row cannot go: the permissions stay with it.
+    const qlonglong id = stored("'alt name'");
+    sql("CREATE TRIGGER bd_kaputt BEFORE DELETE ON Benutzer FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+        "'kaputt'");
+    Benutzer alt;
+    alt.setId(id);
+    alt.setBenutzername(QStringLiteral("alt name"));
+    EXPECT_THROW(BenutzerHelper::loescheDatenbankBenutzer(ctx.get(), &alt), PersistenceException);
+    sql("DROP TRIGGER bd_kaputt");
+    EXPECT_EQ(rows(id), 3);
+
+    // Its account statements stay refused.
+    for (const bool onlyPassword : {false, true}) {
+        alt.setPassword(QStringLiteral("pw"));
+        try {
+            BenutzerHelper::aktualisiereDatenbankBenutzer(ctx.get(), &alt, onlyPassword);
+            ADD_FAILURE() << "accepted";
+        } catch (const PersistenceException &e) {
+            EXPECT_EQ(e.getTitle(), QStringLiteral("Ungueltiger Benutzername"));
+        }
+    }
 }
 
 // Each profile gives exactly its tables their privileges; standard and root cover every table.

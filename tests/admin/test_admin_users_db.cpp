@@ -471,6 +471,50 @@ TEST_F(AdminBenutzerTest, RefusedResetShowsTheServersMessageAsWritten)
     delete fenster;
 }
 
+// A stored user whose name can be no account name is deleted with its permissions; editing and
+// resetting it are refused with the box of the name rule, and nothing of it changes.
+TEST_F(AdminBenutzerTest, AUserWhoseNameCanBeNoAccountIsDeletedButNeitherEditedNorReset)
+{
+    RecordingDialogs dialogs;
+    const qlonglong alt = insert("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('alt name', "
+                                 "TRUE, FALSE)");
+    sql("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, art) VALUES (" + std::to_string(alt) + ", 100, 1501)");
+    auto *fenster = new BenutzerVerwaltung(nullptr, ctx.get());
+    fenster->show();
+    feldNeben<QLineEdit>(fenster->getSuchFormular(), QStringLiteral("Benutzername"))->setText(QStringLiteral("alt"));
+    klicke(fenster->getSuchFormular(), QStringLiteral("&Suchen"));
+    BenutzerListe *liste = fenster->getListe();
+    ASSERT_EQ(liste->getRowCount(), 1);
+    liste->selectRow(0);
+    const QString ungueltig = QStringLiteral("Der Benutzername alt name ist fuer ein Datenbankkonto nicht erlaubt.  "
+                                             "Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.");
+
+    dialogs.answers.push_back(QMessageBox::Yes);
+    klicke(fenster, QStringLiteral("&Passwort zuruecksetzen"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Ungueltiger Benutzername"));
+    EXPECT_EQ(dialogs.messages[1].text, ungueltig);
+
+    auto bearbeiten = speichere(
+        new BenutzerBearbeitenDialog(nullptr, BenutzerDialogModus::BEARBEITEN, ctx.get(), liste->getListenzeile(0), 0),
+        QString(), QStringLiteral("Neu1"), QStringLiteral("Neu1"), false, true);
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[2].title, QStringLiteral("Ungueltiger Benutzername"));
+    EXPECT_EQ(dialogs.messages[2].text, ungueltig);
+    ASSERT_FALSE(bearbeiten.isNull());
+    delete bearbeiten;
+    EXPECT_EQ(benutzerZeile("alt name"), QStringLiteral("NULL,1,0"));
+
+    dialogs.answers.push_back(QMessageBox::Yes);
+    klicke(fenster, QStringLiteral("Loesch&en"));
+    ASSERT_EQ(dialogs.messages.size(), 4u);
+    EXPECT_EQ(dialogs.messages[3].title, QStringLiteral("Benutzer wirklich loeschen?"));
+    EXPECT_EQ(liste->getRowCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE id = " + std::to_string(alt)), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(alt)), 0);
+    delete fenster;
+}
+
 TEST_F(AdminBenutzerTest, UserSearchChoosesACopy)
 {
     konto(QStringLiteral("suchbar"), QStringLiteral("S1"));
