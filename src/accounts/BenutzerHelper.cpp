@@ -367,7 +367,8 @@ bool BenutzerHelper::existiertDatenbankBenutzer(DatabaseContext *ctx, Benutzer *
     return sucheKonto(ctx, getDatenbankBenutzername(ctx, benutzer)) > 0;
 }
 
-bool BenutzerHelper::aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword)
+bool BenutzerHelper::aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword,
+                                                   bool *angelegt)
 {
     const QString konto = getDatenbankBenutzername(ctx, benutzer);
     requireNoTransaction(ctx);
@@ -399,6 +400,8 @@ bool BenutzerHelper::aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutze
             appendSqlMasked(query, passwortSql, create.text, kPasswordReplaced);
             appendSql(query, create.text, QStringLiteral("'"));
             melde(ctx, executeAccountStatement(ctx, query), create.text);
+            if (angelegt)
+                *angelegt = true;
             log(ctx, 4, QStringLiteral("Created db user ") + konto + QStringLiteral(", will now set privileges..."));
             setzePrivilegien(ctx, benutzer);
             sendeFlush(ctx, flush);

@@ -61,9 +61,11 @@ public:
     // and privilege profile, else sets the password. With onlyPassword: sets the password of the
     // account, which must exist. A null password sets nothing on an existing account, and a
     // missing one gets a random password nobody knows (the administrator then resets it). Nothing
-    // beyond the lookup for "root". True when this call created the account. Throws
+    // beyond the lookup for "root". True when this call created the account; angelegt, when
+    // given, turns true as soon as it is created, also when a later statement fails. Throws
     // PersistenceException on a database error.
-    static bool aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword);
+    static bool aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword,
+                                              bool *angelegt = nullptr);
 
     // Drops the user's account if it exists (lookup, DROP USER, FLUSH PRIVILEGES); the rows stay.
     // True when an account was dropped. Refuses "root".

@@ -147,10 +147,16 @@ TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
     QObject::connect(dialog, &BenutzerBearbeitenDialog::neuerBenutzerHinzugefuegt,
                      [&](BenutzerListeJoinModel *row) { gemeldet = row->getBenutzerId(); });
     EXPECT_TRUE(knopf(dialog, QStringLiteral("&Mitglied waehlen"))->isEnabled());
+    startGeneralLog();
     testing::internal::CaptureStdout();
     auto wache = speichere(dialog, QStringLiteral("hans"), QStringLiteral("Geheim1"), QStringLiteral("Geheim1"), true,
                            false, "benutzer_bearbeiten_dialog_neu");
     const std::string ausgabe = testing::internal::GetCapturedStdout();
+    // The account is looked up once.
+    const std::vector<QString> gesendet = received(ctx.get());
+    EXPECT_EQ(std::count(gesendet.begin(), gesendet.end(),
+                         QStringLiteral("SELECT user from mysql.user WHERE user = 'mdb_hans'")),
+              1);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(wache.isNull());
 
