@@ -140,6 +140,10 @@ protected:
 
 TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
 {
+    // Every statement and log line goes to standard output too: a password there would show.
+    queryLogSettings("(1901, NULL, TRUE, FALSE), (1908, NULL, TRUE, TRUE)");
+    eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, TRUE)");
+    ctx = openRoot();
     RecordingDialogs dialogs;
     names.push_back(QStringLiteral("hans"));
     qlonglong gemeldet = 0;
@@ -168,6 +172,8 @@ TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
     for (const char *erwartet : {"SELECT user from mysql.user WHERE user = 'mdb_hans'",
                                  "CREATE USER mdb_hans IDENTIFIED BY 'password replaced'", "FLUSH PRIVILEGES"})
         EXPECT_TRUE(enthaelt(anweisungen, QString::fromLatin1(erwartet))) << erwartet;
+    EXPECT_NE(ausgabe.find("CREATE USER mdb_hans IDENTIFIED BY 'password replaced'"), std::string::npos);
+    EXPECT_NE(ausgabe.find("INSERT INTO Benutzer"), std::string::npos);
     EXPECT_EQ(ausgabe.find("Geheim1"), std::string::npos);
     EXPECT_EQ(holding(QStringLiteral("Geheim1")), std::vector<std::string>{});
     auto alsHans = openContext(QStringLiteral("hans"), QStringLiteral("Geheim1"));
