@@ -469,6 +469,28 @@ TEST_F(MitgliedDialogTest, ViewingShowsTheStoredNumbers)
     EXPECT_EQ(column("SELECT mitgliedsNummerKomplett FROM Mitglied WHERE id = " + n(id)), std::vector<QString>({"99-ctZ"}));
 }
 
+// The save button's slot by its name: checks, stores, announces and closes, with its log line.
+TEST_F(MitgliedDialogTest, TheSaveSlotStoresAndCloses)
+{
+    RecordingDialogs boxes;
+    auto d = neuerDialog();
+    gueltig(d.get());
+    int neue = 0;
+    QObject::connect(d.get(), &MitgliedBearbeitenDialog::neuesMitgliedHinzugefuegt, [&](Mitglied *) { ++neue; });
+    const qlonglong mark = count("SELECT IFNULL(MAX(id), 0) FROM EventLog");
+    testing::internal::CaptureStdout();
+    const bool aufgerufen = QMetaObject::invokeMethod(d.get(), "writeMitgliedToDatabaseAndClose");
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(aufgerufen);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(neue, 1);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE mitgliedsNummerKomplett = '31007C'"), 1);
+    EXPECT_EQ(column("SELECT text FROM EventLog WHERE location = 'MitgliedBearbeitenDialog' AND id > " + n(mark) +
+                     " ORDER BY id LIMIT 1"),
+              std::vector<QString>({"Aufruf von Schreiben und Schliessen"}));
+}
+
 TEST_F(MitgliedDialogTest, ReadOnlyModesAndARefusedWrite)
 {
     const qlonglong id = mitglied(v31, ART_CLUB, "007", "31007C", "31007");

@@ -21,6 +21,7 @@
 #include "Verein.h"
 #include "VereinController.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -82,12 +83,22 @@ MitgliedBearbeitenDialog::MitgliedBearbeitenDialog(QWidget *parent, DialogModus 
     , zeile(zeile)
 {
     baue();
+    if (speichernButton) {
+        speichernButton->disconnect(this);
+        connect(speichernButton, &QPushButton::clicked, this,
+                &MitgliedBearbeitenDialog::writeMitgliedToDatabaseAndClose);
+    }
     // Viewing shows the numbers as stored: nothing is recomputed or padded.
     if (modus != ANSEHEN) {
         form->aktualisiereMitgliedsnummerKomplett(getMitglied());
         form->aktualisiereMitgliedsnummerImVerein(getMitglied());
     }
     resize(900, 600);
+}
+
+void MitgliedBearbeitenDialog::writeMitgliedToDatabaseAndClose()
+{
+    schliessenUndSpeichern();
 }
 
 Mitglied *MitgliedBearbeitenDialog::getMitglied()
