@@ -3804,6 +3804,14 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Verein nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Verein mit der Id %1, dem das Mitglied angehoert, gibt es nicht.  Ohne ihn werden die Mitgliedsnummern nicht berechnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.</source>
         <translation type="unfinished"></translation>
     </message>

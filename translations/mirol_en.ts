@@ -3946,6 +3946,14 @@ The requested action could therefore not be carried out.</translation>
         <translation>Club number too long</translation>
     </message>
     <message>
+        <source>Verein nicht vorhanden</source>
+        <translation>Club does not exist</translation>
+    </message>
+    <message>
+        <source>Den Verein mit der Id %1, dem das Mitglied angehoert, gibt es nicht.  Ohne ihn werden die Mitgliedsnummern nicht berechnet.</source>
+        <translation>The club with the id %1 that the member belongs to does not exist.  Without it the member numbers are not computed.</translation>
+    </message>
+    <message>
         <source>Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.</source>
         <translation>Inserting into table %1 wrote %2 rows instead of %3.</translation>
     </message>

@@ -213,6 +213,9 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
 {
     keep("Benutzer");
     sql("DROP USER IF EXISTS mdb_cl_konto");
+    // Every statement and log line of the run goes to standard output too: the password would show.
+    queryLogSettings("(1901, NULL, TRUE, TRUE), (1908, NULL, TRUE, TRUE)");
+    eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, TRUE)");
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("benutzer.csv"));
     QFile f(path);
@@ -228,6 +231,7 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
     EXPECT_EQ(run.err, QStringLiteral("Fehler beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
                                       "wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht "
                                       "angelegt oder aktualisiert werden: cl_konto\n"));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("INSERT INTO Benutzer"))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("Geheim-Vier")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'cl_konto' AND password IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_cl_konto'"), 0);
