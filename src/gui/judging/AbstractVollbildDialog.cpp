@@ -29,7 +29,8 @@ void AbstractVollbildDialog::setup()
     layout->addWidget(kontrollWidget, 1, 1);
     // Laid out at the screen's size before it is shown: the picture is decoded once, for the
     // size it is shown at, not first for the window the dialog would open as.
-    resize(screen()->size());
+    if (const QScreen *schirm = screen())
+        resize(schirm->size());
     setzeBild(bild);
     showFullScreen();
 }
