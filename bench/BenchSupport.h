@@ -105,6 +105,10 @@ PairTiming interleave(int n, int perRound, int warmup, const std::function<void(
 void report(const std::string &program, const std::string &what, const std::string &plainName,
             const PairTiming &timing);
 
+// The same for one measured quantity of each variant (a peak memory in "MB", say).
+void reportValue(const std::string &program, const std::string &what, const std::string &plainName,
+                 const std::string &unit, double ours, double plain);
+
 // Runs body; on a failure prints it and returns 1 (destructors have run by then).
 int run(const char *program, const std::function<void()> &body);
 
