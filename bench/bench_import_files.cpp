@@ -144,7 +144,9 @@ Measured run(mysqlpp::Connection &admin, const QString &mode, const QString &pat
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode, path});
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             throw std::runtime_error("a measured run failed: " + child.readAllStandardError().toStdString());
-        const QStringList values = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        // The figures are the last line (the context may print before).
+        const QStringList lines = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        const QStringList values = lines.last().split(QLatin1Char(' '));
         if (values.size() != 2)
             throw std::runtime_error("a measured run printed no figures");
         times.push_back(values[0].toDouble());
