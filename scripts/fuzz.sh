@@ -22,13 +22,18 @@ for target in "$tree"/tests/fuzz/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}
   work="$tree/corpus/$name"; artifacts="$tree/artifacts/$name"
   mkdir -p "$work" "$artifacts"
-  flags=(); seeds=()
-  if [ -d "$generated/$name" ]; then flags=(-max_len=1200000 -len_control=0); seeds=("$generated/$name"); fi
+  flags=(-timeout=10); seeds=()
+  # A realistic 1 MB import takes some seconds under the sanitizers: more time per input; a hostile
+  # input whose work grows with its square still takes far longer.
+  if [ -d "$generated/$name" ]; then
+    flags=(-timeout=30 -max_len=1200000 -len_control=0); seeds=("$generated/$name")
+  fi
   if [ -f "$generated/$name.dict" ]; then flags+=(-dict="$generated/$name.dict"); fi
   echo "== fuzz_$name for $seconds s"
   # New inputs go to the first folder, the working corpus.
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -report_slow_units=2 \
-    "${flags[@]}" -artifact_prefix="$artifacts/" "$work" "$src/tests/fuzz/$name" "$src/tests/fuzz/$name-crashes" "${seeds[@]}" \
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 -report_slow_units=2 \
+    "${flags[@]}" -artifact_prefix="$artifacts/" \
+    "$work" "$src/tests/fuzz/$name" "$src/tests/fuzz/$name-crashes" "${seeds[@]}" \
     || status=1
   found=$(ls "$artifacts" 2>/dev/null | wc -l)
   echo "== fuzz_$name: $found failing input(s) in $artifacts"
