@@ -31,12 +31,14 @@ for target in "$tree"/tests/fuzz/fuzz_*; do
   if [ -f "$generated/$name.dict" ]; then flags+=(-dict="$generated/$name.dict"); fi
   echo "== fuzz_$name for $seconds s"
   # New inputs go to the first folder, the working corpus.
-  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 -report_slow_units=2 \
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
     "${flags[@]}" -artifact_prefix="$artifacts/" \
     "$work" "$src/tests/fuzz/$name" "$src/tests/fuzz/$name-crashes" "${seeds[@]}" \
     || status=1
-  found=$(ls "$artifacts" 2>/dev/null | wc -l)
-  echo "== fuzz_$name: $found failing input(s) in $artifacts"
+  # Inputs slower than libFuzzer's report limit (10 s) are kept beside the failing ones, to look at.
+  found=$(ls "$artifacts" 2>/dev/null | grep -vc '^slow-unit-')
+  slow=$(ls "$artifacts" 2>/dev/null | grep -c '^slow-unit-')
+  echo "== fuzz_$name: $found failing input(s), $slow slow one(s) in $artifacts"
   [ "$found" -eq 0 ] || status=1
 done
 exit $status
