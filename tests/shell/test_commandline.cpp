@@ -1,6 +1,7 @@
 // The command-line mode, by running the real executable against the test server.
 #include "CoreDbTest.h"
 #include "RootOnlyOnData.h"
+#include "SpreadsheetFiles.h"
 #include "ZipTestSupport.h"
 
 #include <QDir>
@@ -302,4 +303,33 @@ TEST_F(CommandLineTest, AnImportWhileAnotherRunsIsRefused)
     const ProcessResult ok = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
     EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '94'"), 1);
+}
+
+// The files of the window's test, through the executable: the same answers.
+TEST_F(CommandLineTest, FilesSavedByASpreadsheetAnswerAsInTheWindow)
+{
+    keep("Verein");
+    QTemporaryDir files;
+    for (const SpreadsheetFile &f : spreadsheetFiles()) {
+        SCOPED_TRACE(f.name);
+        const QString path = files.filePath(QString::fromLatin1(f.name) + QStringLiteral(".csv"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        out.close();
+        const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+        const qlonglong clubs = count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '" + f.club + "'");
+        if (f.title.isEmpty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.err, QString());
+            EXPECT_EQ(clubs, 1);
+        } else {
+            EXPECT_EQ(run.exitCode, 255);
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Fehler beim Import: ") + f.title +
+                                           QStringLiteral("\n==> Im Detail: ")))
+                << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(f.textPart)) << run.err.toStdString();
+            EXPECT_EQ(clubs, 0);
+        }
+    }
 }
