@@ -40,14 +40,14 @@ QLineEdit *SearchForm::feld(QLineEdit *editor, int kriterium)
 CodeValueComboBox *SearchForm::feld(CodeValueComboBox *box, int kriterium)
 {
     formular->bind(box, kriterium, "codeValueId");
-    connect(box, &QComboBox::currentIndexChanged, this, &SearchForm::afterEditOfSearchFields);
+    connect(box, &QComboBox::activated, this, &SearchForm::afterEditOfSearchFields);
     return box;
 }
 
 QCheckBox *SearchForm::feld(QCheckBox *box, int kriterium)
 {
     formular->bind(box, kriterium);
-    connect(box, &QCheckBox::stateChanged, this, &SearchForm::afterEditOfSearchFields);
+    connect(box, &QCheckBox::clicked, this, &SearchForm::afterEditOfSearchFields);
     return box;
 }
 

@@ -50,12 +50,16 @@ class SearchForm : public QWidget
 public:
     struct Art
     {
-        QString ort;           // the location of the form's log lines
+        // The location of the form's log lines.
+        QString ort;
         // The reset's log line; empty: the reset logs nothing.
         QString aufrufZuruecksetzen = QStringLiteral("Aufruf von Setze Suchfelder Zurueck");
-        bool zuruecksetzenMeldet = false; // the reset emits searchFieldsEdited (the fields no longer show the list's criteria)
-        bool returnSucht = false;         // the main Return key on the form searches (the number pad's Enter does not)
-        bool fehlerLoggen = false;        // a shown error of the search is logged as well
+        // The reset emits searchFieldsEdited: the list no longer shows what the fields ask for.
+        bool zuruecksetzenMeldet = false;
+        // The main Return key on the form searches (the number pad's Enter does not).
+        bool returnSucht = false;
+        // A shown error of the search is logged as well.
+        bool fehlerLoggen = false;
     };
 
     ~SearchForm() override;
@@ -79,9 +83,8 @@ protected:
     {
         return static_cast<Model *>(modell.get());
     }
-    // Binds a field to a criterion (form()->bind for anything else); the user's edits of a text
-    // announce searchFieldsEdited (a text the program sets does not), as does every change of a
-    // box's choice or state.
+    // Binds a field to a criterion (form()->bind for anything else); the user's edits of the field
+    // announce searchFieldsEdited, the program's changes (the reset's, a loaded value) do not.
     QLineEdit *feld(QLineEdit *editor, int kriterium);
     CodeValueComboBox *feld(CodeValueComboBox *box, int kriterium);
     QCheckBox *feld(QCheckBox *box, int kriterium);
