@@ -254,6 +254,18 @@ PairTiming interleave(int n, int perRound, int warmup, const std::function<void(
     return timing;
 }
 
+namespace {
+
+// A row of the table that scripts/bench.sh prints at the end (when it gathers one).
+void addResultRow(const char *row)
+{
+    const QString results = qEnvironmentVariable("MIROL_BENCH_RESULTS");
+    if (!results.isEmpty())
+        std::ofstream(results.toStdString(), std::ios::app) << row;
+}
+
+} // namespace
+
 void report(const std::string &program, const std::string &what, const std::string &plainName,
             const PairTiming &timing)
 {
@@ -262,14 +274,22 @@ void report(const std::string &program, const std::string &what, const std::stri
     std::printf("%-40s %6zu ops  p50 %9.1f us / %9.1f us = %5.2f   p99 %9.1f us / %9.1f us = %5.2f   (plain: %s)\n",
                 what.c_str(), timing.ours.micros.size(), o50, p50, o50 / p50, o99, p99, o99 / p99, plainName.c_str());
     std::fflush(stdout);
-    const QString results = qEnvironmentVariable("MIROL_BENCH_RESULTS");
-    if (results.isEmpty())
-        return;
-    std::ofstream out(results.toStdString(), std::ios::app);
     char row[512];
     std::snprintf(row, sizeof row, "%s\t%s\t%s\t%zu\tus\t%.1f\t%.1f\t%.2f\t%.1f\t%.1f\t%.2f\n", program.c_str(),
                   what.c_str(), plainName.c_str(), timing.ours.micros.size(), o50, p50, o50 / p50, o99, p99, o99 / p99);
-    out << row;
+    addResultRow(row);
+}
+
+void reportValue(const std::string &program, const std::string &what, const std::string &referenceName,
+                 const std::string &unit, double ours, double reference)
+{
+    std::printf("%-40s %10.1f %s / %10.1f %s = %5.2f   (%s)\n", what.c_str(), ours, unit.c_str(), reference,
+                unit.c_str(), ours / reference, referenceName.c_str());
+    std::fflush(stdout);
+    char row[512];
+    std::snprintf(row, sizeof row, "%s\t%s\t%s\t1\t%s\t%.1f\t%.1f\t%.2f\t-\t-\t-\n", program.c_str(), what.c_str(),
+                  referenceName.c_str(), unit.c_str(), ours, reference, ours / reference);
+    addResultRow(row);
 }
 
 int run(const char *program, const std::function<void()> &body)

@@ -105,6 +105,11 @@ PairTiming interleave(int n, int perRound, int warmup, const std::function<void(
 void report(const std::string &program, const std::string &what, const std::string &plainName,
             const PairTiming &timing);
 
+// A row of one measured value beside a reference of the same unit (a smaller input, a goal): the
+// two in the p50 columns with their ratio, nothing in the p99 columns.
+void reportValue(const std::string &program, const std::string &what, const std::string &referenceName,
+                 const std::string &unit, double ours, double reference);
+
 // Runs body; on a failure prints it and returns 1 (destructors have run by then).
 int run(const char *program, const std::function<void()> &body);
 

@@ -996,6 +996,22 @@ Falls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte Schema- ode
         <source>Der Zeitstempel %1 ist nicht gueltig.  Zeitstempel in csv-Dateien muessen das Format dd.MM.yyyy hh:mm:ss haben.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Datei nicht im Format UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht im Format UTF-8 gespeichert: Zeile %1 enthaelt Zeichen, die in UTF-8 nicht gueltig sind.  Bitte speichern Sie die Datei im Format UTF-8 (in einer Tabellenkalkulation: &quot;CSV UTF-8&quot;) und importieren Sie sie dann nochmals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Zeile %2, der Schemazeile zur Tabelle %3, ist die Spaltenueberschrift an Position %1 eine Kette von %4 Gliedern.  Erlaubt sind hoechstens %5 Glieder: keine Spalte des Datenmodells ist laenger.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataExporter</name>
@@ -3801,6 +3817,14 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
     </message>
     <message>
         <source>Vereinsnummer zu lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verein nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Verein mit der Id %1, dem das Mitglied angehoert, gibt es nicht.  Ohne ihn werden die Mitgliedsnummern nicht berechnet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

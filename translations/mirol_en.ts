@@ -1017,6 +1017,22 @@ If the import file was written by hand, please correct the schema or data line. 
         <source>Der Zeitstempel %1 ist nicht gueltig.  Zeitstempel in csv-Dateien muessen das Format dd.MM.yyyy hh:mm:ss haben.</source>
         <translation>The time stamp %1 is not valid.  Time stamps in CSV files must have the format dd.MM.yyyy hh:mm:ss.</translation>
     </message>
+    <message>
+        <source>Datei nicht im Format UTF-8</source>
+        <translation>File not in UTF-8 format</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht im Format UTF-8 gespeichert: Zeile %1 enthaelt Zeichen, die in UTF-8 nicht gueltig sind.  Bitte speichern Sie die Datei im Format UTF-8 (in einer Tabellenkalkulation: &quot;CSV UTF-8&quot;) und importieren Sie sie dann nochmals.</source>
+        <translation>The file is not saved in UTF-8 format: line %1 holds characters that are not valid in UTF-8.  Please save the file in UTF-8 format (in a spreadsheet: &quot;CSV UTF-8&quot;) and import it again.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Verweiskette</source>
+        <translation>Faulty chain of references</translation>
+    </message>
+    <message>
+        <source>In Zeile %2, der Schemazeile zur Tabelle %3, ist die Spaltenueberschrift an Position %1 eine Kette von %4 Gliedern.  Erlaubt sind hoechstens %5 Glieder: keine Spalte des Datenmodells ist laenger.  Bitte ueberpruefen Sie diese Zeile.</source>
+        <translation>In line %2, the schema line of table %3, the column heading at position %1 is a chain of %4 links.  At most %5 links are allowed: no column of the data model is longer.  Please check this line.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporter</name>
@@ -3944,6 +3960,14 @@ The requested action could therefore not be carried out.</translation>
     <message>
         <source>Vereinsnummer zu lang</source>
         <translation>Club number too long</translation>
+    </message>
+    <message>
+        <source>Verein nicht vorhanden</source>
+        <translation>Club does not exist</translation>
+    </message>
+    <message>
+        <source>Den Verein mit der Id %1, dem das Mitglied angehoert, gibt es nicht.  Ohne ihn werden die Mitgliedsnummern nicht berechnet.</source>
+        <translation>The club with the id %1 that the member belongs to does not exist.  Without it the member numbers are not computed.</translation>
     </message>
     <message>
         <source>Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.</source>

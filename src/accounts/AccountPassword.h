@@ -8,9 +8,10 @@
 // What stands in the log for a password.
 extern const QString kPasswordReplaced;
 
-// A server message that quotes the statement (its text from the error on, at most 80 characters)
-// with the password replaced: every whole occurrence of its escaped text, and whatever follows
-// the text before it ("IDENTIFIED BY '", "PASSWORD('") unless that is already the replacement.
+// A server message with the password replaced where the server quotes the statement (its text
+// from the error on, at most 80 characters): the password literal after "IDENTIFIED BY '" or
+// "PASSWORD('", or at the start of the quote, also when the quote ends inside it. The rest of the
+// message stays as the server wrote it, so a short password is not revealed by what it replaced.
 QString maskPassword(QString message, const QString &escapedPassword);
 
 // 32 letters and digits from the system's secure generator.

@@ -221,12 +221,17 @@ void pruefeNichtRoot(Benutzer *benutzer)
 
 } // namespace
 
-void BenutzerHelper::pruefeBenutzername(const QString &benutzername)
+bool BenutzerHelper::kannKontonameSein(const QString &benutzername)
 {
     bool gueltig = !benutzername.isEmpty() && benutzername.size() <= kLongestName;
     for (QChar c : benutzername)
         gueltig = gueltig && istErlaubtesZeichen(c);
-    if (!gueltig)
+    return gueltig;
+}
+
+void BenutzerHelper::pruefeBenutzername(const QString &benutzername)
+{
+    if (!kannKontonameSein(benutzername))
         throw PersistenceException(QObject::tr("Ungueltiger Benutzername"),
                                    QObject::tr("Der Benutzername %1 ist fuer ein Datenbankkonto nicht erlaubt.  "
                                                "Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.")
@@ -362,7 +367,8 @@ bool BenutzerHelper::existiertDatenbankBenutzer(DatabaseContext *ctx, Benutzer *
     return sucheKonto(ctx, getDatenbankBenutzername(ctx, benutzer)) > 0;
 }
 
-bool BenutzerHelper::aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword)
+bool BenutzerHelper::aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword,
+                                                   bool *angelegt)
 {
     const QString konto = getDatenbankBenutzername(ctx, benutzer);
     requireNoTransaction(ctx);
@@ -394,6 +400,8 @@ bool BenutzerHelper::aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutze
             appendSqlMasked(query, passwortSql, create.text, kPasswordReplaced);
             appendSql(query, create.text, QStringLiteral("'"));
             melde(ctx, executeAccountStatement(ctx, query), create.text);
+            if (angelegt)
+                *angelegt = true;
             log(ctx, 4, QStringLiteral("Created db user ") + konto + QStringLiteral(", will now set privileges..."));
             setzePrivilegien(ctx, benutzer);
             sendeFlush(ctx, flush);
@@ -448,7 +456,10 @@ void BenutzerHelper::loescheDatenbankBenutzer(DatabaseContext *ctx, Benutzer *be
         throw PersistenceException(
             QObject::tr("Interner Fehler"),
             QObject::tr("Ein Benutzer, der nicht gespeichert ist, kann nicht geloescht werden."));
-    loescheDatenbankKonto(ctx, benutzer);
+    // No account can exist under a name that cannot be an account name (older data, SQL, the web
+    // front end): only the rows go.
+    if (kannKontonameSein(benutzer->hasBenutzername() ? benutzer->getBenutzername() : QString()))
+        loescheDatenbankKonto(ctx, benutzer);
 
     // The rows go together, after the account: a failure leaves them for another attempt.
     TransactionGuard guard(ctx);

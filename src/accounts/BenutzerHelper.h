@@ -5,7 +5,7 @@
 // Account statements commit implicitly, so every operation that sends one refuses to run while a
 // transaction guard is open on the context (nothing sent); callers write their rows under their
 // own guard before or after. A user name that cannot be an account name is refused before
-// anything is sent.
+// anything is sent (the deletion of such a user's rows aside).
 
 #include <QString>
 
@@ -22,6 +22,8 @@ public:
     // below U+10000: then "mdb_" + name needs neither quotes as an identifier nor escaping as a
     // literal.
     static void pruefeBenutzername(const QString &benutzername);
+    // The same rule as a question.
+    static bool kannKontonameSein(const QString &benutzername);
 
     // "root" for root, else the context's database name, "_" and the user name (checked).
     static QString getDatenbankBenutzername(DatabaseContext *ctx, Benutzer *benutzer);
@@ -59,16 +61,19 @@ public:
     // and privilege profile, else sets the password. With onlyPassword: sets the password of the
     // account, which must exist. A null password sets nothing on an existing account, and a
     // missing one gets a random password nobody knows (the administrator then resets it). Nothing
-    // beyond the lookup for "root". True when this call created the account. Throws
+    // beyond the lookup for "root". True when this call created the account; angelegt, when
+    // given, turns true as soon as it is created, also when a later statement fails. Throws
     // PersistenceException on a database error.
-    static bool aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword);
+    static bool aktualisiereDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer, bool onlyPassword,
+                                              bool *angelegt = nullptr);
 
     // Drops the user's account if it exists (lookup, DROP USER, FLUSH PRIVILEGES); the rows stay.
     // True when an account was dropped. Refuses "root".
     static bool loescheDatenbankKonto(DatabaseContext *ctx, Benutzer *benutzer);
 
     // Deletes a stored user: first the account (loescheDatenbankKonto), then the user's data
-    // permissions and its Benutzer row in one transaction. Refuses "root". A failure leaves the
-    // rows, so the deletion can be repeated. The Benutzer stays the caller's.
+    // permissions and its Benutzer row in one transaction. Refuses "root". A user whose name
+    // cannot be an account name has no account: only its rows go. A failure leaves the rows, so
+    // the deletion can be repeated. The Benutzer stays the caller's.
     static void loescheDatenbankBenutzer(DatabaseContext *ctx, Benutzer *benutzer);
 };

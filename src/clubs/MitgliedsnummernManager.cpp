@@ -12,9 +12,9 @@
 #include "TransactionGuard.h"
 #include "Verein.h"
 #include "VereinController.h"
-#include "VereinNachIdSearchModel.h"
 #include "VereinsNummernManager.h"
 
+#include <QObject>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -25,24 +25,17 @@ namespace {
 
 const QString kNichtmitglied = QStringLiteral("Nichtmitglied");
 
-QString vereinsNummerDesMitglieds(DatabaseContext *ctx, const Mitglied *mitglied)
+// Both numbers of a member need its club; a member whose club is missing gets none.
+QString mitVerein(DatabaseContext *ctx, const Mitglied *mitglied, bool schluessel)
 {
-    if (!mitglied->hasVerein())
-        return QString();
-    VereinNachIdSearchModel kriterien;
-    kriterien.setId(mitglied->getVerein());
-    std::vector<Verein *> vereine = VereinController().search(ctx, &kriterien);
-    QString nummer;
-    if (vereine.size() == 1) {
-        if (vereine.front()->hasVereinsNummerKomplett())
-            nummer = vereine.front()->getVereinsNummerKomplett();
-    } else {
-        const char *fall = vereine.empty() ? "Kein Verein" : "Mehrer Vereine";
-        std::fprintf(stderr, "MitgliedsnummernManager - Dateninkonsistenz: %s mit Id %lld gefunden.\n", fall,
-                     mitglied->getVerein());
-    }
-    controllers::deleteAll(vereine);
-    return nummer;
+    const std::optional<QString> vereinsNummer = MitgliedsnummernManager::vereinsNummerDesMitglieds(ctx, mitglied);
+    if (!vereinsNummer)
+        throw Exception(QStringLiteral("Mitglied"), QStringLiteral("MitgliedsnummernManager"),
+                        QObject::tr("Verein nicht vorhanden"),
+                        QObject::tr("Den Verein mit der Id %1, dem das Mitglied angehoert, gibt es nicht.  Ohne ihn "
+                                    "werden die Mitgliedsnummern nicht berechnet.")
+                            .arg(mitglied->getVerein()));
+    return MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, *vereinsNummer, schluessel);
 }
 
 void pruefeLaenge(const QString &nummer, int maximum, const QString &titel)
@@ -137,14 +130,32 @@ QString MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(DatabaseCon
     return berechneMitgliedsnummer(vereinsNummer, nummerImVerein, artName, schluessel);
 }
 
+std::optional<QString> MitgliedsnummernManager::vereinsNummerDesMitglieds(DatabaseContext *ctx,
+                                                                         const Mitglied *mitglied)
+{
+    if (!mitglied->hasVerein())
+        return QString();
+    std::vector<Verein *> vereine = VereinController().findExact(ctx, controllers::byId(mitglied->getVerein()));
+    std::optional<QString> nummer;
+    if (vereine.size() == 1) {
+        nummer = vereine.front()->hasVereinsNummerKomplett() ? vereine.front()->getVereinsNummerKomplett() : QString();
+    } else {
+        const char *fall = vereine.empty() ? "Kein Verein" : "Mehrer Vereine";
+        std::fprintf(stderr, "MitgliedsnummernManager - Dateninkonsistenz: %s mit Id %lld gefunden.\n", fall,
+                     mitglied->getVerein());
+    }
+    controllers::deleteAll(vereine);
+    return nummer;
+}
+
 QString MitgliedsnummernManager::berechneMitgliedsnummerKomplett(DatabaseContext *ctx, const Mitglied *mitglied)
 {
-    return berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummerDesMitglieds(ctx, mitglied), false);
+    return mitVerein(ctx, mitglied, false);
 }
 
 QString MitgliedsnummernManager::berechneMitgliedsnummerSchluessel(DatabaseContext *ctx, const Mitglied *mitglied)
 {
-    return berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummerDesMitglieds(ctx, mitglied), true);
+    return mitVerein(ctx, mitglied, true);
 }
 
 void MitgliedsnummernManager::aktualisiereVereinsMitglieder(DatabaseContext *ctx, Verein *verein)

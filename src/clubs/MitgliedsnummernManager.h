@@ -8,6 +8,7 @@
 // keep the numbers they had.
 
 #include <QString>
+#include <optional>
 
 class DatabaseContext;
 class Mitglied;
@@ -33,8 +34,14 @@ public:
     static QString berechneMitgliedsnummerFuerMitglied(DatabaseContext *ctx, const Mitglied *mitglied,
                                                        const QString &vereinsNummer, bool schluessel);
 
-    // With the club number of the member's club, looked up by id (empty without club, or when the
-    // lookup finds none or several: a line on standard error). Throw PersistenceException.
+    // The full number of the member's club, looked up by id without the read filter: the
+    // member's numbers are the member's, whether or not the user may read its club. Empty
+    // without club (or for a club without number); none when the lookup finds no club or
+    // several (a line on standard error). Throws PersistenceException.
+    static std::optional<QString> vereinsNummerDesMitglieds(DatabaseContext *ctx, const Mitglied *mitglied);
+
+    // With the club number of the member's club (above). A member whose club is missing gets no
+    // number: Exception "Verein nicht vorhanden". Throw PersistenceException.
     static QString berechneMitgliedsnummerKomplett(DatabaseContext *ctx, const Mitglied *mitglied);
     static QString berechneMitgliedsnummerSchluessel(DatabaseContext *ctx, const Mitglied *mitglied);
 

@@ -1,10 +1,10 @@
 #include "VereinsNummernManager.h"
 
 #include "ColumnWidth.h"
+#include "ControllerSupport.h"
 #include "DatabaseContext.h"
 #include "Verein.h"
 #include "VereinController.h"
-#include "VereinNachIdSearchModel.h"
 
 #include <QObject>
 #include <cstdio>
@@ -16,9 +16,7 @@ QString VereinsNummernManager::berechneVereinsNummerKomplett(DatabaseContext *ct
     if (!verein->hasDachverband())
         return haengeLokaleNummerAn(verein, QString());
 
-    VereinNachIdSearchModel kriterien;
-    kriterien.setId(verein->getDachverband());
-    std::vector<Verein *> gefunden = VereinController().search(ctx, &kriterien);
+    std::vector<Verein *> gefunden = VereinController().findExact(ctx, controllers::byId(verein->getDachverband()));
     QString ergebnis = bisher;
     if (gefunden.size() == 1) {
         const Verein *dachverband = gefunden.front();
@@ -31,8 +29,7 @@ QString VereinsNummernManager::berechneVereinsNummerKomplett(DatabaseContext *ct
                          .toUtf8()
                          .constData());
     }
-    for (Verein *v : gefunden)
-        delete v;
+    controllers::deleteAll(gefunden);
     return ergebnis;
 }
 

@@ -14,9 +14,10 @@ public:
     VereinsNummernManager() = delete;
 
     // Without superior club: the own number (empty when null). With one: the superior is read by
-    // id (read-filtered); exactly one found: its full number (empty when null) followed by the own
-    // number; none (missing or unreadable): the club's current full number; several: a line on
-    // standard error and the current full number. Neither changes nor saves the club. Throws
+    // id without the read filter (the number is the club's, whether or not the user may read its
+    // superior); exactly one found: its full number (empty when null) followed by the own number;
+    // none (missing): the club's current full number; several: a line on standard error and the
+    // current full number. Neither changes nor saves the club. Throws
     // PersistenceException: a failed computation yields no number.
     static QString berechneVereinsNummerKomplett(DatabaseContext *ctx, const Verein *verein);
 

@@ -13,6 +13,7 @@
 #include <QStringConverter>
 #include <QTextStream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,79 @@ int freeQuotes(const QString &part)
     return int(part.count(QLatin1Char('"')) - part.count(QStringLiteral("\\\"")));
 }
 
+// The word built anew in one pass (removing in place would move the rest of a long word for every
+// quote): every double quote not directly after a backslash goes; a backslash-quote pair stays,
+// or becomes the quote alone when unescaped.
+QString withoutFreeQuotes(const QString &text, bool unescape)
+{
+    const QChar quote = QLatin1Char('"');
+    const QChar backslash = QLatin1Char('\\');
+    if (!text.contains(quote))
+        return text;
+    QString word;
+    word.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == backslash && i + 1 < n && text[i + 1] == quote) {
+            if (!unescape)
+                word += backslash;
+            word += quote;
+            ++i;
+        } else if (c != quote) {
+            word += c;
+        }
+    }
+    return word;
+}
+
+// The line (from 1) that holds the first byte sequence that is not UTF-8, or 0 when every byte
+// from the device's position to its end is. The device is put back where it was.
+int firstLineNotUtf8(QIODevice *device)
+{
+    const qint64 start = device->pos();
+    int line = 1;
+    int bad = 0;
+    int pending = 0; // continuation bytes still to come
+    unsigned char low = 0x80, high = 0xbf; // the range of the next one (no overlong form, no surrogate)
+    char buffer[1 << 16];
+    qint64 n;
+    while (!bad && (n = device->read(buffer, sizeof buffer)) > 0) {
+        for (qint64 i = 0; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(buffer[i]);
+            if (pending) {
+                if (b < low || b > high) {
+                    bad = line;
+                    break;
+                }
+                low = 0x80;
+                high = 0xbf;
+                --pending;
+            } else if (b == '\n') {
+                ++line;
+            } else if (b < 0x80) {
+            } else if (b >= 0xc2 && b <= 0xdf) {
+                pending = 1;
+            } else if (b >= 0xe0 && b <= 0xef) {
+                pending = 2;
+                low = b == 0xe0 ? 0xa0 : 0x80;
+                high = b == 0xed ? 0x9f : 0xbf;
+            } else if (b >= 0xf0 && b <= 0xf4) {
+                pending = 3;
+                low = b == 0xf0 ? 0x90 : 0x80;
+                high = b == 0xf4 ? 0x8f : 0xbf;
+            } else {
+                bad = line;
+                break;
+            }
+        }
+    }
+    if (!bad && pending)
+        bad = line;
+    device->seek(start);
+    return bad;
+}
+
 } // namespace
 
 CSVDataImporter::CSVDataImporter() = default;
@@ -37,14 +111,7 @@ CSVDataImporter::~CSVDataImporter() = default;
 
 QString CSVDataImporter::removeQuotes(QString word)
 {
-    qsizetype i = 0;
-    while (i < word.size()) {
-        if (word[i] == QLatin1Char('"') && (i == 0 || word[i - 1] != QLatin1Char('\\')))
-            word.remove(i, 1);
-        else
-            ++i;
-    }
-    return word;
+    return withoutFreeQuotes(word, false);
 }
 
 bool CSVDataImporter::allTokensEmpty(const std::vector<QString> &words)
@@ -65,8 +132,7 @@ std::vector<QString> CSVDataImporter::splitLineIntoTokens(int lineNumber, QStrin
     // A word as the rest of the import sees it: the export's backslash before a double quote only
     // protected the quote in the line; the value holds the quote alone.
     auto add = [&words](const QString &text) {
-        QString word = removeQuotes(text.trimmed());
-        word.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        QString word = withoutFreeQuotes(text.trimmed(), true);
         // An empty field is an empty word, never a null text.
         words.push_back(word.isNull() ? QStringLiteral("") : word);
     };
@@ -107,6 +173,19 @@ CSVFileContents CSVDataImporter::splitFileIntoTokens(DatabaseContext *ctx, QIODe
                                words.getGeneratorVersionKeyword(), words.getWrittenAtKeyword()};
     ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to split csv file into tokens"));
 
+    // A byte-order mark of UTF-16 or UTF-32 decides the encoding; anything else must be UTF-8,
+    // else a file saved in a Windows code page would be read with its umlauts replaced.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(device->peek(4));
+    if (!marked || *marked == QStringConverter::Utf8) {
+        if (const int bad = firstLineNotUtf8(device))
+            throw ImportException(
+                kCategory, kLocation, tr("Datei nicht im Format UTF-8"),
+                tr("Die Datei ist nicht im Format UTF-8 gespeichert: Zeile %1 enthaelt Zeichen, die in UTF-8 nicht "
+                   "gueltig sind.  Bitte speichern Sie die Datei im Format UTF-8 (in einer Tabellenkalkulation: "
+                   "\"CSV UTF-8\") und importieren Sie sie dann nochmals.")
+                    .arg(bad),
+                bad);
+    }
     QTextStream stream(device);
     stream.setEncoding(QStringConverter::Utf8);
     stream.setAutoDetectUnicode(true);
@@ -156,6 +235,8 @@ DataSet *CSVDataImporter::readContents(QFile *file)
     ctx->log(kCategory, kLocation, 7, QStringLiteral("Starting with to read file") + file->fileName());
     emit statusChanged(tr("Beginne mit dem Lesen der Daten"));
     CSVFileContents contents = splitFileIntoTokens(ctx, file);
+    // The window has read the meta lines before; the command line has not: both check them here.
+    readMetaLines(ctx, contents);
     emit statusChanged(tr("Beginne mit dem Vorverarbeiten der Daten"));
     DataSet *dataSet = parseContents(std::move(contents));
     dataSet->printStructure(ctx);
@@ -173,6 +254,8 @@ DataSet *CSVDataImporter::parseContents(CSVFileContents contents)
     ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to parse csv file contents"));
     ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect schema lines"));
 
+    // Twice the longest key column of the data model: room for columns a later model may add.
+    const int longestPath = 2 * ImpExpSchema::getLongestKeyPath(ctx);
     std::map<QString, std::unique_ptr<ImpExpSchema>> fileSchemas;
     std::map<QString, QStringList> columns;
     for (std::size_t i = 0; i < contents.size(); ++i) {
@@ -197,6 +280,18 @@ DataSet *CSVDataImporter::parseContents(CSVFileContents contents)
                                 tr("Die Schemabeschreibung zur Tabelle %1 enthaelt an Position %2 ein leeres Datenwort.  "
                                    "Dies ist nicht erlaubt.")
                                     .arg(table, QString::number(position)));
+            // Refused before its links are split and walked: a hostile chain of references would
+            // cost work and memory that grow with its square.
+            const qsizetype links = words[position].count(ImpExpSchema::getPathSeparator()) + 1;
+            if (links > longestPath)
+                throw ImportException(
+                    kCategory, kLocation, tr("Fehlerhafte Verweiskette"),
+                    tr("In Zeile %2, der Schemazeile zur Tabelle %3, ist die Spaltenueberschrift an Position %1 eine "
+                       "Kette von %4 Gliedern.  Erlaubt sind hoechstens %5 Glieder: keine Spalte des Datenmodells ist "
+                       "laenger.  Bitte ueberpruefen Sie diese Zeile.")
+                        .arg(QString::number(position), QString::number(n), table, QString::number(links),
+                             QString::number(longestPath)),
+                    n);
             paths.push_back(words[position].split(ImpExpSchema::getPathSeparator(), Qt::KeepEmptyParts));
             tableColumns.append(words[position]);
         }
@@ -278,23 +373,31 @@ void CSVDataImporter::throwDuplicateLine(const QString &keyword)
 
 ImpExpMetaInfo CSVDataImporter::extractMetaInformation(DatabaseContext *ctx, QFile *file)
 {
-    const ImpExpFormat words;
     ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to extract meta information"));
-    QString dataModelVersion;
-    QString generatorVersion;
-    QDateTime writtenAt;
     if (!file->open(QIODevice::ReadOnly))
         throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
                         tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
-    const CSVFileContents contents = splitFileIntoTokens(ctx, file);
+    return readMetaLines(ctx, splitFileIntoTokens(ctx, file));
+}
+
+ImpExpMetaInfo CSVDataImporter::readMetaLines(DatabaseContext *ctx, const CSVFileContents &contents)
+{
+    const ImpExpFormat words;
+    QString dataModelVersion;
+    QString generatorVersion;
+    QDateTime writtenAt;
     for (const std::vector<QString> &line : contents) {
         if (line.empty() || line[0] == words.getDataKeyword() || line[0] == words.getSchemaKeyword())
             continue;
-        if (line.size() != 2)
+        // A spreadsheet pads every line to the width of its sheet; the empty cells carry nothing.
+        std::size_t size = line.size();
+        while (size > 2 && blank(line[size - 1]))
+            --size;
+        if (size != 2)
             throw Exception(kCategory, kLocation, tr("Falsche Zeilenlaenge"),
                             tr("Die Zeile, die mit dem Schluesselwort %1 beginnt muss inklusive des Schluesselworts "
                                "genau zwei Datenworte haben.  Sie hat aber %2 Datenworte.")
-                                .arg(line[0], QString::number(line.size())));
+                                .arg(line[0], QString::number(size)));
         if (line[0] == words.getDataModelVersionKeyword()) {
             if (!dataModelVersion.isNull())
                 throwDuplicateLine(line[0]);

@@ -25,6 +25,9 @@ public:
 
     ImpExpMetaInfo extractMetaInformation(DatabaseContext *context, QFile *file) override;
     DataSet *readContents(QFile *file) override;
+    // The checks and values of the meta lines, the same for the window (before the version
+    // question) and for every import (the command line asks nothing).
+    ImpExpMetaInfo readMetaLines(DatabaseContext *context, const CSVFileContents &contents);
 
     CSVFileContents splitFileIntoTokens(DatabaseContext *context, QIODevice *device);
     std::vector<QString> splitLineIntoTokens(int lineNumber, QString line, QString separator);

@@ -8,6 +8,8 @@
 #include "Exception.h"
 #include "ForeignKeyGraph.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -114,6 +116,30 @@ void ImpExpSchema::addForeignKeyLevel(DatabaseContext *ctx, ForeignKeyGraph *gra
         else
             node->addAttribute(key);
     }
+}
+
+int ImpExpSchema::getLongestKeyPath(DatabaseContext *ctx)
+{
+    // Links below an entity along its key, each entity once (the key references form no cycle).
+    std::map<EntityDescription *, int> below;
+    std::function<int(EntityDescription *)> keyLinks = [&](EntityDescription *entity) {
+        auto known = below.find(entity);
+        if (known != below.end())
+            return known->second;
+        below[entity] = 1;
+        int most = 1;
+        for (AttributeDescription *key : entity->getImpExpKey())
+            if (key->isForeignKey() && key->getReferencedEntity())
+                most = std::max(most, 1 + keyLinks(key->getReferencedEntity()));
+        below[entity] = most;
+        return most;
+    };
+    int longest = 1;
+    for (EntityDescription *entity : ctx->getDataModelDescription()->getEntities())
+        for (AttributeDescription *attribute : entity->getAttributes())
+            if (attribute->isForeignKey() && attribute->getReferencedEntity())
+                longest = std::max(longest, 1 + keyLinks(attribute->getReferencedEntity()));
+    return longest;
 }
 
 std::map<QString, ImpExpSchema *> ImpExpSchema::createSchemas(DatabaseContext *ctx, DataSet *dataSet)

@@ -36,6 +36,9 @@ public:
                                                      std::vector<QStringList> paths);
 
     static QString getPathSeparator();
+    // The most links a column of an import key has anywhere in the data model: the export writes
+    // no longer column, and the import resolves none.
+    static int getLongestKeyPath(DatabaseContext *ctx);
     // The SQL type of the plain attribute the path reaches; empty when the path is not valid.
     static QString getDBTypeOfPath(DatabaseContext *ctx, QString entityDBName, QString path);
 

@@ -13,20 +13,82 @@
 #include <string>
 #include <vector>
 
-// SHOW GRANTS per privilege list: how many tables of mdb have it.
-using GrantCounts = std::map<std::string, int>;
-const GrantCounts kStandard{
-    {"SELECT, INSERT, UPDATE, DELETE", 21}, {"SELECT", 9}, {"INSERT", 2}, {"INSERT, UPDATE", 1}};
-const GrantCounts kWeb{{"SELECT, INSERT, UPDATE, DELETE", 4}, {"SELECT", 15}, {"INSERT", 2}, {"INSERT, UPDATE", 1}};
-const GrantCounts kMinimal{{"SELECT", 9}, {"INSERT", 2}, {"INSERT, UPDATE", 1}};
+// What SHOW GRANTS lists for each table of mdb: the privileges, by table name.
+using Grants = std::map<std::string, std::string>;
+
+// The four privilege profiles, table by table, as the users' kinds call for them.
+namespace profile {
+inline const char *const no = nullptr;
+inline const char *const full = "SELECT, INSERT, UPDATE, DELETE";
+inline const char *const read = "SELECT";
+inline const char *const insert = "INSERT";
+inline const char *const insertUpdate = "INSERT, UPDATE";
+inline const char *const readInsert = "SELECT, INSERT";
+struct Row
+{
+    const char *table;
+    const char *standard;
+    const char *web;
+    const char *minimal;
+    const char *root;
+};
+// clang-format off
+inline const Row kRows[] = {
+    {"Benutzer",                      read,         read,         read,         full},
+    {"Bild",                          full,         full,         no,           full},
+    {"BildDaten",                     full,         full,         no,           full},
+    {"CodeType",                      read,         read,         read,         full},
+    {"CodeValue",                     read,         read,         read,         full},
+    {"DataModelInfo",                 read,         read,         read,         full},
+    {"Durchgang",                     full,         no,           no,           full},
+    {"EinzelWertung",                 full,         no,           no,           full},
+    {"EventLog",                      insert,       insert,       insert,       readInsert},
+    {"EventLogCategory",              read,         read,         read,         full},
+    {"EventLogSettings",              read,         read,         read,         full},
+    {"ExternerJuror",                 full,         no,           no,           full},
+    {"FotographischerTitel",          full,         read,         no,           full},
+    {"Funktionstraeger",              full,         read,         no,           full},
+    {"GlobaleEinstellung",            read,         read,         read,         full},
+    {"JuriertBei",                    full,         no,           no,           full},
+    {"Jurierung",                     full,         no,           no,           full},
+    {"SpartenJurierung",              full,         no,           no,           full},
+    {"Mitglied",                      full,         full,         no,           full},
+    {"QueryLog",                      insert,       insert,       insert,       readInsert},
+    {"QueryLogSettings",              read,         read,         read,         full},
+    {"Session",                       insertUpdate, insertUpdate, insertUpdate, full},
+    {"Sparte",                        full,         read,         no,           full},
+    {"StatistikData",                 full,         read,         no,           full},
+    {"TeilnehmerKombinationsWertung", full,         no,           no,           full},
+    {"TeilnehmerWertung",             full,         no,           no,           full},
+    {"Verein",                        full,         read,         no,           full},
+    {"VereinsDatenBerechtigung",      read,         read,         read,         full},
+    {"VereinsKombinationsWertung",    full,         no,           no,           full},
+    {"VereinsWertung",                full,         no,           no,           full},
+    {"Wertung",                       full,         no,           no,           full},
+    {"Wettbewerb",                    full,         read,         no,           full},
+    {"WettbewerbsTeilnahme",          full,         full,         no,           full},
+};
+// clang-format on
+inline Grants of(const char *const Row::*kind)
+{
+    Grants grants;
+    for (const Row &row : kRows)
+        if (row.*kind)
+            grants[row.table] = row.*kind;
+    return grants;
+}
+} // namespace profile
+
+const Grants kStandard = profile::of(&profile::Row::standard);
+const Grants kWeb = profile::of(&profile::Row::web);
+const Grants kMinimal = profile::of(&profile::Row::minimal);
+const Grants kRoot = profile::of(&profile::Row::root);
 
 class AccountDbTest : public CoreDbTest
 {
 protected:
     void TearDown() override
     {
-        sql("SET GLOBAL general_log = 'OFF'");
-        sql("TRUNCATE TABLE mysql.general_log");
         for (const QString &name : names)
             sql("DROP USER IF EXISTS '" + account(name) + "'");
         CoreDbTest::TearDown();
@@ -34,17 +96,22 @@ protected:
 
     static std::string account(const QString &name) { return "mdb_" + name.toStdString(); }
 
-    GrantCounts grants(const QString &name)
+    // The table privileges of the account on mdb, as the server lists them.
+    Grants grants(const QString &name)
     {
-        GrantCounts counts;
-        const std::string on = " ON `mdb`.";
+        Grants result;
+        const std::string on = " ON `mdb`.`";
         for (const QString &line : column("SHOW GRANTS FOR '" + account(name) + "'@'%'")) {
             const std::string grant = line.toStdString();
             const std::size_t at = grant.find(on);
-            if (at != std::string::npos)
-                ++counts[grant.substr(6, at - 6)]; // after "GRANT "
+            if (at == std::string::npos)
+                continue;
+            const std::size_t start = at + on.size();
+            const std::string table = grant.substr(start, grant.find('`', start) - start);
+            EXPECT_EQ(result.count(table), 0u) << grant;
+            result[table] = grant.substr(6, at - 6); // after "GRANT "
         }
-        return counts;
+        return result;
     }
 
     std::vector<QString> hosts(const QString &name)
@@ -78,20 +145,6 @@ protected:
                 found.push_back(where.toStdString());
         }
         return found;
-    }
-
-    // What the server received on the context's connection, from its general log.
-    void startGeneralLog()
-    {
-        sql("TRUNCATE TABLE mysql.general_log");
-        sql("SET GLOBAL log_output = 'TABLE'");
-        sql("SET GLOBAL general_log = 'ON'");
-    }
-    std::vector<QString> received(DatabaseContext *ctx)
-    {
-        return column("SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE command_type = 'Query' "
-                      "AND thread_id = "
-                      + std::to_string(ctx->getConnection()->thread_id()) + " ORDER BY event_time");
     }
 
     // What BenutzerHelper left in the query log and the event log of the context's session, after the mark.

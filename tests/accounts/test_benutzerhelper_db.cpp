@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 
 // Failures show texts, not bytes.
 void PrintTo(const QString &text, std::ostream *out)
@@ -42,6 +43,7 @@ protected:
     void TearDown() override
     {
         ctx.reset();
+        sql("DROP TRIGGER IF EXISTS bd_kaputt");
         AccountDbTest::TearDown();
     }
 
@@ -185,7 +187,8 @@ TEST_F(BenutzerHelperTest, NullPassword)
         EXPECT_FALSE(canLogin(QStringLiteral("neu"), QString::fromLatin1(guess))) << guess;
 }
 
-// The names an account can have, and nothing sent for any other.
+// The names an account can have, and nothing sent for any other (the deletion of such a user's
+// rows aside, below).
 TEST_F(BenutzerHelperTest, UserNames)
 {
     const QString fifty(50, QLatin1Char('a'));
@@ -216,7 +219,6 @@ TEST_F(BenutzerHelperTest, UserNames)
         {"aktualisiereDatenbankBenutzer",
          [&](Benutzer *b) { BenutzerHelper::aktualisiereDatenbankBenutzer(ctx.get(), b, false); }},
         {"aktualisierePrivilegien", [&](Benutzer *b) { BenutzerHelper::aktualisierePrivilegien(ctx.get(), b); }},
-        {"loescheDatenbankBenutzer", [&](Benutzer *b) { BenutzerHelper::loescheDatenbankBenutzer(ctx.get(), b); }},
         {"existiertDatenbankBenutzer", [&](Benutzer *b) { BenutzerHelper::existiertDatenbankBenutzer(ctx.get(), b); }},
     };
     for (const QString &name : invalid) {
@@ -264,7 +266,7 @@ TEST_F(BenutzerHelperTest, PrivilegeUpdateGivesTheProfileOfTheKind)
     {
         QVariant gui;
         QVariant web;
-        const GrantCounts &profile;
+        const Grants &profile;
         const char *choice;
         int grants;
     } cases[] = {
@@ -403,6 +405,96 @@ TEST_F(BenutzerHelperTest, DeletingAUser)
               0);
 }
 
+// A stored user whose name can be no account name has no account: its deletion sends nothing
+// about one and deletes its permissions and its row together, or neither.
+TEST_F(BenutzerHelperTest, DeletingAUserWhoseNameCanBeNoAccount)
+{
+    const auto stored = [this](const char *name) {
+        const qlonglong id =
+            insert(std::string("INSERT INTO Benutzer (benutzername, guiBenutzer) VALUES (") + name + ", TRUE)");
+        for (int i = 0; i < 2; ++i)
+            sql("INSERT INTO VereinsDatenBerechtigung (benutzer) VALUES (" + std::to_string(id) + ")");
+        return id;
+    };
+    const auto rows = [this](qlonglong id) {
+        return count("SELECT (SELECT COUNT(*) FROM Benutzer WHERE id = " + std::to_string(id) +
+                     ") + (SELECT COUNT(*) FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(id) + ")");
+    };
+    startGeneralLog();
+    for (const char *name : {"'alt name'", "'a-b'", "''", "NULL", "'emoji😀'"}) {
+        SCOPED_TRACE(name);
+        const qlonglong id = stored(name);
+        Benutzer b;
+        b.setId(id);
+        if (std::string(name) != "NULL")
+            b.setBenutzername(QString::fromUtf8(name).mid(1).chopped(1));
+        ASSERT_EQ(rows(id), 3);
+        BenutzerHelper::loescheDatenbankBenutzer(ctx.get(), &b);
+        EXPECT_EQ(rows(id), 0);
+    }
+    for (const QString &statement : received())
+        for (const char *account : {"mysql.user", "DROP USER", "FLUSH PRIVILEGES"})
+            EXPECT_FALSE(statement.contains(QLatin1String(account))) << statement.toStdString();
+
+    // The row cannot go: the permissions stay with it.
+    const qlonglong id = stored("'alt name'");
+    sql("CREATE TRIGGER bd_kaputt BEFORE DELETE ON Benutzer FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+        "'kaputt'");
+    Benutzer alt;
+    alt.setId(id);
+    alt.setBenutzername(QStringLiteral("alt name"));
+    EXPECT_THROW(BenutzerHelper::loescheDatenbankBenutzer(ctx.get(), &alt), PersistenceException);
+    sql("DROP TRIGGER bd_kaputt");
+    EXPECT_EQ(rows(id), 3);
+
+    // Its account statements stay refused.
+    for (const bool onlyPassword : {false, true}) {
+        alt.setPassword(QStringLiteral("pw"));
+        try {
+            BenutzerHelper::aktualisiereDatenbankBenutzer(ctx.get(), &alt, onlyPassword);
+            ADD_FAILURE() << "accepted";
+        } catch (const PersistenceException &e) {
+            EXPECT_EQ(e.getTitle(), QStringLiteral("Ungueltiger Benutzername"));
+        }
+    }
+}
+
+// Each profile gives exactly its tables their privileges; standard and root cover every table.
+TEST_F(BenutzerHelperTest, EachProfileGrantsItsTablesExactly)
+{
+    auto prof = user(QStringLiteral("prof"), QStringLiteral("P1"), false, false);
+    ASSERT_TRUE(BenutzerHelper::aktualisiereDatenbankBenutzer(ctx.get(), prof.get(), false));
+    const struct
+    {
+        const char *name;
+        void (*set)(DatabaseContext *, Benutzer *);
+        const Grants &expected;
+        std::size_t tables;
+    } cases[] = {
+        {"standard", &BenutzerHelper::setzeStandardPrivilegien, kStandard, 33},
+        {"web", &BenutzerHelper::setzeWebPrivilegien, kWeb, 22},
+        {"minimal", &BenutzerHelper::setzeMinimalPrivilegien, kMinimal, 12},
+        {"root", &BenutzerHelper::setzeRootPrivilegien, kRoot, 33},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected.size(), c.tables);
+        BenutzerHelper::entzieheAllePrivilegien(ctx.get(), prof.get());
+        c.set(ctx.get(), prof.get());
+        EXPECT_EQ(grants(QStringLiteral("prof")), c.expected);
+    }
+    std::set<std::string> tables;
+    for (const QString &table : column("SELECT table_name FROM information_schema.tables WHERE table_schema = 'mdb' "
+                                       "AND table_type = 'BASE TABLE'"))
+        tables.insert(table.toStdString());
+    for (const Grants *everyTable : {&kStandard, &kRoot}) {
+        std::set<std::string> granted;
+        for (const auto &[table, privileges] : *everyTable)
+            granted.insert(table);
+        EXPECT_EQ(granted, tables);
+    }
+}
+
 // Refused before anything reaches the server: root's deletion, and account statements while a
 // transaction guard is open (the guard's own BEGIN and ROLLBACK aside).
 TEST_F(BenutzerHelperTest, RefusalsSendNothing)
@@ -436,7 +528,7 @@ TEST_F(BenutzerHelperTest, RefusalsSendNothing)
          "Interner Fehler", nullptr},
         {"delete", true, [&] { BenutzerHelper::loescheDatenbankBenutzer(c, hans.get()); }, "Interner Fehler", nullptr},
     };
-    const GrantCounts before = grants(QStringLiteral("hans"));
+    const Grants before = grants(QStringLiteral("hans"));
     startGeneralLog();
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);

@@ -140,6 +140,10 @@ protected:
 
 TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
 {
+    // Every statement and log line goes to standard output too: a password there would show.
+    queryLogSettings("(1901, NULL, TRUE, FALSE), (1908, NULL, TRUE, TRUE)");
+    eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, TRUE)");
+    ctx = openRoot();
     RecordingDialogs dialogs;
     names.push_back(QStringLiteral("hans"));
     qlonglong gemeldet = 0;
@@ -147,10 +151,16 @@ TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
     QObject::connect(dialog, &BenutzerBearbeitenDialog::neuerBenutzerHinzugefuegt,
                      [&](BenutzerListeJoinModel *row) { gemeldet = row->getBenutzerId(); });
     EXPECT_TRUE(knopf(dialog, QStringLiteral("&Mitglied waehlen"))->isEnabled());
+    startGeneralLog();
     testing::internal::CaptureStdout();
     auto wache = speichere(dialog, QStringLiteral("hans"), QStringLiteral("Geheim1"), QStringLiteral("Geheim1"), true,
                            false, "benutzer_bearbeiten_dialog_neu");
     const std::string ausgabe = testing::internal::GetCapturedStdout();
+    // The account is looked up once.
+    const std::vector<QString> gesendet = received(ctx.get());
+    EXPECT_EQ(std::count(gesendet.begin(), gesendet.end(),
+                         QStringLiteral("SELECT user from mysql.user WHERE user = 'mdb_hans'")),
+              1);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(wache.isNull());
 
@@ -162,6 +172,8 @@ TEST_F(AdminBenutzerTest, NewGuiUserHansGetsAccountAndRowWithoutPassword)
     for (const char *erwartet : {"SELECT user from mysql.user WHERE user = 'mdb_hans'",
                                  "CREATE USER mdb_hans IDENTIFIED BY 'password replaced'", "FLUSH PRIVILEGES"})
         EXPECT_TRUE(enthaelt(anweisungen, QString::fromLatin1(erwartet))) << erwartet;
+    EXPECT_NE(ausgabe.find("CREATE USER mdb_hans IDENTIFIED BY 'password replaced'"), std::string::npos);
+    EXPECT_NE(ausgabe.find("INSERT INTO Benutzer"), std::string::npos);
     EXPECT_EQ(ausgabe.find("Geheim1"), std::string::npos);
     EXPECT_EQ(holding(QStringLiteral("Geheim1")), std::vector<std::string>{});
     auto alsHans = openContext(QStringLiteral("hans"), QStringLiteral("Geheim1"));
@@ -440,6 +452,79 @@ TEST_F(AdminBenutzerTest, AdministrationResetsAndDeletesAndRefusesRoot)
     klicke(fenster, QStringLiteral("S&chliessen"));
     loescheVerzoegert();
     EXPECT_TRUE(wache.isNull());
+}
+
+// A reset the server refuses shows the server's message as it wrote it, also where it holds the
+// text of a short password.
+TEST_F(AdminBenutzerTest, RefusedResetShowsTheServersMessageAsWritten)
+{
+    RecordingDialogs dialogs;
+    names.push_back(QStringLiteral("ab"));
+    sql("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('ab', TRUE, FALSE)");
+    auto *fenster = new BenutzerVerwaltung(nullptr, ctx.get());
+    fenster->show();
+    feldNeben<QLineEdit>(fenster->getSuchFormular(), QStringLiteral("Benutzername"))->setText(QStringLiteral("ab"));
+    klicke(fenster->getSuchFormular(), QStringLiteral("&Suchen"));
+    ASSERT_EQ(fenster->getListe()->getRowCount(), 1);
+    fenster->getListe()->selectRow(0);
+    const qlonglong mark = lastQuery();
+    dialogs.answers.push_back(QMessageBox::Yes);
+    klicke(fenster, QStringLiteral("&Passwort zuruecksetzen"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Interner Datenbankfehler"));
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("Es ist ein interner Datenbankfehler aufgetreten: \n\nCan't find any matching row in the "
+                             "user table\n\nBitte kontaktieren Sie den Administrator."));
+    saveScreenshot(fenster, QStringLiteral("benutzer_verwaltung_zuruecksetzen_abgelehnt"));
+    EXPECT_EQ(column("SELECT CONCAT(info, ' | ', query) FROM QueryLog WHERE location = 'BenutzerHelper' AND id > " +
+                     std::to_string(mark)),
+              std::vector<QString>{QStringLiteral("Database error: Can't find any matching row in the user table | "
+                                                  "SET PASSWORD FOR mdb_ab = PASSWORD('password replaced');")});
+    delete fenster;
+}
+
+// A stored user whose name can be no account name is deleted with its permissions; editing and
+// resetting it are refused with the box of the name rule, and nothing of it changes.
+TEST_F(AdminBenutzerTest, AUserWhoseNameCanBeNoAccountIsDeletedButNeitherEditedNorReset)
+{
+    RecordingDialogs dialogs;
+    const qlonglong alt = insert("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('alt name', "
+                                 "TRUE, FALSE)");
+    sql("INSERT INTO VereinsDatenBerechtigung (benutzer, verein, art) VALUES (" + std::to_string(alt) + ", 100, 1501)");
+    auto *fenster = new BenutzerVerwaltung(nullptr, ctx.get());
+    fenster->show();
+    feldNeben<QLineEdit>(fenster->getSuchFormular(), QStringLiteral("Benutzername"))->setText(QStringLiteral("alt"));
+    klicke(fenster->getSuchFormular(), QStringLiteral("&Suchen"));
+    BenutzerListe *liste = fenster->getListe();
+    ASSERT_EQ(liste->getRowCount(), 1);
+    liste->selectRow(0);
+    const QString ungueltig = QStringLiteral("Der Benutzername alt name ist fuer ein Datenbankkonto nicht erlaubt.  "
+                                             "Erlaubt sind 1 bis 50 Buchstaben, Ziffern und _.");
+
+    dialogs.answers.push_back(QMessageBox::Yes);
+    klicke(fenster, QStringLiteral("&Passwort zuruecksetzen"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Ungueltiger Benutzername"));
+    EXPECT_EQ(dialogs.messages[1].text, ungueltig);
+
+    auto bearbeiten = speichere(
+        new BenutzerBearbeitenDialog(nullptr, BenutzerDialogModus::BEARBEITEN, ctx.get(), liste->getListenzeile(0), 0),
+        QString(), QStringLiteral("Neu1"), QStringLiteral("Neu1"), false, true);
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[2].title, QStringLiteral("Ungueltiger Benutzername"));
+    EXPECT_EQ(dialogs.messages[2].text, ungueltig);
+    ASSERT_FALSE(bearbeiten.isNull());
+    delete bearbeiten;
+    EXPECT_EQ(benutzerZeile("alt name"), QStringLiteral("NULL,1,0"));
+
+    dialogs.answers.push_back(QMessageBox::Yes);
+    klicke(fenster, QStringLiteral("Loesch&en"));
+    ASSERT_EQ(dialogs.messages.size(), 4u);
+    EXPECT_EQ(dialogs.messages[3].title, QStringLiteral("Benutzer wirklich loeschen?"));
+    EXPECT_EQ(liste->getRowCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE id = " + std::to_string(alt)), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VereinsDatenBerechtigung WHERE benutzer = " + std::to_string(alt)), 0);
+    delete fenster;
 }
 
 TEST_F(AdminBenutzerTest, UserSearchChoosesACopy)

@@ -134,6 +134,27 @@ TEST_F(JurorTest, EditingKeepsItsOwnNumberAndReportsTheEditedCopy)
                                     QStringLiteral("Aufruf von Schliessen Mit Speichern")}));
 }
 
+// The save button's slot by its name: checks, stores, announces and closes, with its log line.
+TEST_F(JurorTest, TheSaveSlotStoresAndCloses)
+{
+    const qlonglong id = juror("Eva", "Berg", "12");
+    std::unique_ptr<ExternerJuror> eva(ExternerJurorController().findById(context.get(), id));
+    RecordingDialogs dialogs;
+    JurorBearbeitenDialog dialog(nullptr, BEARBEITEN, context.get(), eva.get(), 5);
+    int zeile = -1;
+    QObject::connect(&dialog, &JurorBearbeitenDialog::jurorBearbeitet, [&](ExternerJuror *, int z) { zeile = z; });
+    type(&dialog, "vorname", QStringLiteral("Eve"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "schliessenMitSpeichern"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(zeile, 5);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(column("SELECT vorname FROM ExternerJuror WHERE id = " + std::to_string(id)),
+              std::vector<QString>({QStringLiteral("Eve")}));
+    EXPECT_EQ(column("SELECT text FROM EventLog WHERE location = 'JurorBearbeitenDialog' AND text LIKE 'Aufruf%' "
+                     "ORDER BY id DESC LIMIT 1"),
+              std::vector<QString>({QStringLiteral("Aufruf von Schliessen Mit Speichern")}));
+}
+
 TEST_F(JurorTest, SearchAsksMembersAndExternalJurorsByNamePrefix)
 {
     const qlonglong klub = club("Klub", "1", "1");

@@ -469,6 +469,71 @@ TEST_F(MitgliedDialogTest, ViewingShowsTheStoredNumbers)
     EXPECT_EQ(column("SELECT mitgliedsNummerKomplett FROM Mitglied WHERE id = " + n(id)), std::vector<QString>({"99-ctZ"}));
 }
 
+// A user who may write club 31's members but not read the club: the numbers keep the club's part
+// when only the first name changes.
+TEST_F(MitgliedDialogTest, EditingAMemberOfAClubTheUserMayNotReadKeepsItsNumbers)
+{
+    const qlonglong id = mitglied(v31, ART_CLUB, "007", "31007C", "31007");
+    std::unique_ptr<DatabaseContext> user = pruefer({{v31, RECHT_LESEN_UND_SCHREIBEN, TYP_MITGLIED}});
+    std::unique_ptr<Mitglied> gelesen(MitgliedController().findById(user.get(), id));
+    ASSERT_NE(gelesen, nullptr);
+    RecordingDialogs boxes;
+    MitgliedBearbeitenDialog d(nullptr, BEARBEITEN, user.get(), gelesen.get(), 0, nullptr);
+    d.show();
+    EXPECT_EQ(feld(&d, "mitgliedsNummerKomplett")->text(), "31007C");
+    text(&d, "vorname", QStringLiteral("Neu"));
+    saveScreenshot(&d, QStringLiteral("mitglied_bearbeiten_verein_nicht_lesbar"));
+    speichern(&d);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(column("SELECT CONCAT_WS('/', vorname, mitgliedsNummerKomplett, mitgliedsNummerSchluessel) FROM "
+                     "Mitglied WHERE id = " + n(id)),
+              std::vector<QString>({"Neu/31007C/31007"}));
+}
+
+// A member whose club is gone keeps the numbers it has, and its save is refused.
+TEST_F(MitgliedDialogTest, AMemberWhoseClubIsMissingKeepsItsNumbersAndIsNotSaved)
+{
+    const qlonglong id = mitglied(v31 + 100000, ART_CLUB, "9", "31009C", "31009");
+    std::unique_ptr<Mitglied> m = lade(id);
+    RecordingDialogs boxes;
+    MitgliedBearbeitenDialog d(nullptr, BEARBEITEN, ctx.get(), m.get(), 0, nullptr);
+    d.show();
+    EXPECT_EQ(feld(&d, "mitgliedsNummerImVerein")->text(), "009");
+    EXPECT_EQ(feld(&d, "mitgliedsNummerKomplett")->text(), "31009C");
+    EXPECT_EQ(d.getMitglied()->getMitgliedsNummerSchluessel(), "31009");
+    text(&d, "vorname", QStringLiteral("Neu"));
+    speichern(&d);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Kein Verein ausgewaehlt");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(column("SELECT CONCAT_WS('/', vorname, mitgliedsNummerImVerein, mitgliedsNummerKomplett, "
+                     "mitgliedsNummerSchluessel) FROM Mitglied WHERE id = " + n(id)),
+              std::vector<QString>({"Max/9/31009C/31009"}));
+}
+
+// The save button's slot by its name: checks, stores, announces and closes, with its log line.
+TEST_F(MitgliedDialogTest, TheSaveSlotStoresAndCloses)
+{
+    RecordingDialogs boxes;
+    auto d = neuerDialog();
+    gueltig(d.get());
+    int neue = 0;
+    QObject::connect(d.get(), &MitgliedBearbeitenDialog::neuesMitgliedHinzugefuegt, [&](Mitglied *) { ++neue; });
+    const qlonglong mark = count("SELECT IFNULL(MAX(id), 0) FROM EventLog");
+    testing::internal::CaptureStdout();
+    const bool aufgerufen = QMetaObject::invokeMethod(d.get(), "writeMitgliedToDatabaseAndClose");
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(aufgerufen);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(neue, 1);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE mitgliedsNummerKomplett = '31007C'"), 1);
+    EXPECT_EQ(column("SELECT text FROM EventLog WHERE location = 'MitgliedBearbeitenDialog' AND id > " + n(mark) +
+                     " ORDER BY id LIMIT 1"),
+              std::vector<QString>({"Aufruf von Schreiben und Schliessen"}));
+}
+
 TEST_F(MitgliedDialogTest, ReadOnlyModesAndARefusedWrite)
 {
     const qlonglong id = mitglied(v31, ART_CLUB, "007", "31007C", "31007");

@@ -64,6 +64,19 @@ protected:
                           m->attributeValue(Mitglied::Row::nachname).toString();
         return result;
     }
+    // The tables of the DELETE statements the context sent since the general log started, with
+    // the transaction around them.
+    std::vector<QString> geloescht(DatabaseContext *c)
+    {
+        std::vector<QString> tabellen;
+        for (const QString &anweisung : received(c)) {
+            if (anweisung.startsWith(QStringLiteral("DELETE FROM ")))
+                tabellen.push_back(anweisung.section(QLatin1Char(' '), 2, 2));
+            else if (anweisung == QLatin1String("BEGIN") || anweisung == QLatin1String("COMMIT"))
+                tabellen.push_back(anweisung);
+        }
+        return tabellen;
+    }
     void suche(const char *nachname)
     {
         feld(fenster, "nachname")->setText(QString::fromUtf8(nachname));
@@ -205,11 +218,13 @@ TEST_F(VerwaltungTest, DeleteIsRefusedWhileReferencedAndRunsAsOneTransaction)
                 nurLesen->getMitgliederliste()->selectRow(row);
         boxes.messages.clear();
         boxes.answers.push_back(QMessageBox::Yes);
+        startGeneralLog();
         klicke(nurLesen, QStringLiteral("&Loeschen"));
         ASSERT_EQ(boxes.messages.size(), 2u);
         EXPECT_EQ(boxes.messages[0].title, "Mitglied wirklich loeschen?");
         EXPECT_EQ(boxes.messages[1].title, "Keine Berechtigung.");
         EXPECT_EQ(zeilen(), 4);
+        EXPECT_EQ(geloescht(leser.get()), std::vector<QString>{});
         EXPECT_TRUE(nurLesen->getMitgliederliste()->isOneRowSelected());
         delete nurLesen;
     }
@@ -226,9 +241,13 @@ TEST_F(VerwaltungTest, DeleteIsRefusedWhileReferencedAndRunsAsOneTransaction)
 
     const int vorher = liste()->getRowCount();
     boxes.answers.push_back(QMessageBox::Yes);
+    startGeneralLog();
     klicke(fenster, QStringLiteral("&Loeschen"));
     EXPECT_EQ(zeilen(), 0);
     EXPECT_EQ(liste()->getRowCount(), vorher - 1);
+    // Titles, office holders, then the member, in one transaction.
+    EXPECT_EQ(geloescht(ctx.get()), std::vector<QString>({"BEGIN", "FotographischerTitel", "FotographischerTitel",
+                                                          "Funktionstraeger", "Mitglied", "COMMIT"}));
 }
 
 TEST_F(VerwaltungTest, NewAndEditedMembersChangeTheirRowsOnly)

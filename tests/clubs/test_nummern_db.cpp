@@ -65,14 +65,27 @@ TEST_F(NummernTest, MemberNumbersFromTheStoredClubNumber)
     EXPECT_EQ(MitgliedsnummernManager::berechneMitgliedsnummerKomplett(ctx.get(), &m), "31N1000");
     EXPECT_EQ(MitgliedsnummernManager::berechneMitgliedsnummerSchluessel(ctx.get(), &m), "311000");
 
-    // A club id that names no club: the line on standard error, an empty club number.
+    // A club id that names no club: the line on standard error, and no number without the club.
     m.setMitgliedsArt(ART_CLUB);
     m.setMitgliedsNummerImVerein(QStringLiteral("007"));
     m.setVerein(v31 + 100000);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(MitgliedsnummernManager::berechneMitgliedsnummerKomplett(ctx.get(), &m), "007C");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "MitgliedsnummernManager - Dateninkonsistenz: Kein Verein mit Id " +
-                                                          std::to_string(v31 + 100000) + " gefunden.\n");
+    for (auto berechne : {&MitgliedsnummernManager::berechneMitgliedsnummerKomplett,
+                          &MitgliedsnummernManager::berechneMitgliedsnummerSchluessel}) {
+        testing::internal::CaptureStderr();
+        try {
+            berechne(ctx.get(), &m);
+            ADD_FAILURE() << "a number without the club";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.getTitle(), "Verein nicht vorhanden");
+            EXPECT_EQ(e.getText(), "Den Verein mit der Id " + QString::number(v31 + 100000) +
+                                       ", dem das Mitglied angehoert, gibt es nicht.  Ohne ihn werden die "
+                                       "Mitgliedsnummern nicht berechnet.");
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "MitgliedsnummernManager - Dateninkonsistenz: Kein Verein mit Id " + std::to_string(v31 + 100000) +
+                      " gefunden.\n");
+    }
+    EXPECT_FALSE(MitgliedsnummernManager::vereinsNummerDesMitglieds(ctx.get(), &m).has_value());
     m.setVereinNull();
     EXPECT_EQ(MitgliedsnummernManager::berechneMitgliedsnummerKomplett(ctx.get(), &m), "007C");
 
@@ -81,6 +94,22 @@ TEST_F(NummernTest, MemberNumbersFromTheStoredClubNumber)
     m.setVerein(v31);
     EXPECT_THROW(MitgliedsnummernManager::berechneMitgliedsnummerKomplett(ctx.get(), &m), PersistenceException);
     sql("RENAME TABLE Verein_weg TO Verein");
+}
+
+// The numbers are the member's: a user who may read and write the club's members but not the
+// club itself still gets the club's number in them.
+TEST_F(NummernTest, MemberNumbersTakeTheClubTheUserMayNotRead)
+{
+    const qlonglong v31 = verein("Klub 31", "1", "31");
+    std::unique_ptr<DatabaseContext> nurMitglieder = pruefer({{v31, RECHT_LESEN_UND_SCHREIBEN, TYP_MITGLIED}});
+    EXPECT_EQ(std::unique_ptr<Verein>(VereinController().findById(nurMitglieder.get(), v31)), nullptr);
+    Mitglied m;
+    m.setVerein(v31);
+    m.setMitgliedsArt(ART_CLUB);
+    m.setMitgliedsNummerImVerein(QStringLiteral("007"));
+    EXPECT_EQ(MitgliedsnummernManager::vereinsNummerDesMitglieds(nurMitglieder.get(), &m).value_or("keine"), "31");
+    EXPECT_EQ(MitgliedsnummernManager::berechneMitgliedsnummerKomplett(nurMitglieder.get(), &m), "31007C");
+    EXPECT_EQ(MitgliedsnummernManager::berechneMitgliedsnummerSchluessel(nurMitglieder.get(), &m), "31007");
 }
 
 TEST_F(NummernTest, FullAndKeyNumbersAreUniqueExactlyAndAcrossUnreadableClubs)
@@ -165,9 +194,10 @@ TEST_F(NummernTest, ClubNumberFromTheSuperiorsStoredNumber)
         EXPECT_EQ(VereinsNummernManager::berechneVereinsNummerKomplett(ctx.get(), &v), c.erwartet) << c.name;
         EXPECT_EQ(v.hasVereinsNummerKomplett(), c.bisher != nullptr);
     }
-    // A superior the user may not read leaves the number as it was.
-    const qlonglong unten = verein("Unten", "3", "73", sieben);
+    // A superior the user may not read still gives its number.
+    const qlonglong unten = verein("Unten", "3", "99", sieben);
     std::unique_ptr<DatabaseContext> nurUnten = pruefer({{unten, RECHT_LESEN, TYP_VEREIN}});
+    EXPECT_EQ(std::unique_ptr<Verein>(VereinController().findById(nurUnten.get(), sieben)), nullptr);
     std::unique_ptr<Verein> v(ladeVerein(unten));
     EXPECT_EQ(VereinsNummernManager::berechneVereinsNummerKomplett(nurUnten.get(), v.get()), "73");
 }

@@ -72,6 +72,31 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
         {"word beyond the columns", QStringLiteral("Schema;Verein;name;inaktiv\nDaten;Verein;x;false;;y\n"),
          QStringLiteral("Datenwort ohne Entsprechung im Schema"),
          QStringLiteral("In der Datenzeile 2 zur Tabelle Verein steht an Position 5 ein Datenwort")},
+        {"reference chain longer than any column of the data model",
+         QStringLiteral("Schema;Verein;") + QStringLiteral("dachverband.").repeated(100) +
+             QStringLiteral("name\nDaten;Verein;x\n"),
+         QStringLiteral("Fehlerhafte Verweiskette"),
+         QStringLiteral("In Zeile 1, der Schemazeile zur Tabelle Verein, ist die Spaltenueberschrift an Position 2 eine "
+                        "Kette von 101 Gliedern.  Erlaubt sind hoechstens ")},
+        {"long chain in a schema line without data",
+         metaLines() + QStringLiteral("Schema;Verein;name\nSchema;Mitglied;nachname;verein.") +
+             QStringLiteral("dachverband.").repeated(1000) + QStringLiteral("name\n"),
+         QStringLiteral("Fehlerhafte Verweiskette"),
+         QStringLiteral("In Zeile 5, der Schemazeile zur Tabelle Mitglied, ist die Spaltenueberschrift an Position 3 "
+                        "eine Kette von 1002 Gliedern.")},
+        // Meta lines: the import checks them as the window does before it
+        {"meta line with a value too many",
+         QStringLiteral("DatenmodellVersion;1.37\nGeneratorVersion;0.8;;x;;\n"), QStringLiteral("Falsche Zeilenlaenge"),
+         QStringLiteral("Die Zeile, die mit dem Schluesselwort GeneratorVersion beginnt muss inklusive des "
+                        "Schluesselworts genau zwei Datenworte haben.  Sie hat aber 4 Datenworte."),
+         true},
+        {"second data-model version", QStringLiteral("DatenmodellVersion;1.37\nDatenmodellVersion;1.37;;\n"),
+         QStringLiteral("Doppelte Zeile"),
+         QStringLiteral("Es darf in der CSV-Datei nur genau eine Zeile geben, die mit dem Schluesselwort "
+                        "DatenmodellVersion beginnt."),
+         true},
+        {"time stamp in another form", QStringLiteral("GeschriebenAm;2015-04-13 22:15:00\n"),
+         QStringLiteral("Ungueltiger Zeitstempel"), {}},
         // Values
         {"integer with decimals", QStringLiteral("Schema;Durchgang;maxBewertung\nDaten;Durchgang;3.0\n"),
          QStringLiteral("Zahl falsch angegeben"),

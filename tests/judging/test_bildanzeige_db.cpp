@@ -53,6 +53,10 @@ class BildAnzeigeTest : public JudgingDbTest
 {
 };
 
+// Camera originals of 36 and 100 megapixels: decoded whole, each is above the 128 MB Qt allows.
+const QSize kKleinbild(7360, 4912);
+const QSize kMittelformat(11648, 8736);
+
 } // namespace
 
 TEST(BilderCacheBound, SmallestIdMakesRoomAndReplacedObjectsGo)
@@ -175,6 +179,38 @@ TEST(BildAnzeige, QuarterTurnsFromTheStoredBytes)
     }
 }
 
+// Decoded straight to the size it is shown at: a screen's worth of pixels, never the whole original.
+TEST(BildAnzeige, CameraOriginalsAreDecodedToTheSizeTheyAreShownAt)
+{
+    struct Case
+    {
+        QSize bild, widget;
+        bool vollbild;
+        int schritte;
+        QSize gezeigt;
+    };
+    const Case cases[] = {{kKleinbild, {400, 400}, false, 0, {400, 266}},
+                          {kMittelformat, {400, 400}, false, 1, {300, 400}},
+                          {kKleinbild, {1920, 1080}, true, 0, {1618, 1080}},
+                          {kMittelformat, {1920, 1080}, true, -1, {810, 1080}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bild.width());
+        auto *b = new Bild();
+        b->setAnzahlRotierSchritte(c.schritte);
+        auto *d = new BildDaten();
+        d->setDaten(JudgingDbTest::kamerabild(c.bild));
+        BildAnzeigeWidget widget(c.vollbild);
+        widget.resize(c.widget);
+        widget.setzeBild(b, d);
+        EXPECT_EQ(widget.gibBildImage().size(), c.gezeigt);
+        const QImage bild = rendered(widget);
+        EXPECT_TRUE(JudgingDbTest::inKamerabildFarbe(bild.pixel(c.widget.width() / 2, c.widget.height() / 2)));
+        const int rand = (c.widget.width() - c.gezeigt.width()) / 2;
+        EXPECT_TRUE(JudgingDbTest::inKamerabildFarbe(bild.pixel(rand + 1, c.widget.height() / 2)));
+        EXPECT_FALSE(JudgingDbTest::inKamerabildFarbe(bild.pixel(rand - 2, c.widget.height() / 2)));
+    }
+}
+
 TEST(BildAnzeige, PictureWithoutDataShowsCrossOrText)
 {
     BildAnzeigeWidget klein(new Bild(), new BildDaten());
@@ -231,4 +267,25 @@ TEST_F(BildAnzeigeTest, ViewerKeysAndButtons)
     EXPECT_EQ(count("SELECT COUNT(*) FROM EventLog WHERE location = 'VollbildAnsehenDialog' AND text = 'Aufruf von "
                     "Schliessen' AND session = " + n(sessionId(ctx.get()))),
               1);
+}
+
+TEST_F(BildAnzeigeTest, CameraOriginalsFromTheDatabaseAreShownFullScreen)
+{
+    auto ctx = openRoot();
+    BilderCache cache(ctx.get());
+    for (const QSize groesse : {kKleinbild, kMittelformat}) {
+        SCOPED_TRACE(groesse.width());
+        Bild bild;
+        bild.setBildDaten(neueBildDaten(QString::number(groesse.width()),
+                                        QString::fromStdString(marke() + "-") + QString::number(groesse.width()),
+                                        kamerabild(groesse)));
+        QPointer<VollbildAnsehenDialog> dialog = new VollbildAnsehenDialog(ctx.get(), nullptr, &bild, &cache);
+        dialog->setup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        EXPECT_TRUE(zeigtKamerabild(dialog));
+        saveScreenshot(dialog, QStringLiteral("vollbild_kamerabild_%1").arg(groesse.width()));
+        QTest::keyClick(dialog.data(), Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull());
+    }
 }

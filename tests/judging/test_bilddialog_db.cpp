@@ -17,6 +17,7 @@
 #include "Wettbewerb.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -100,6 +101,17 @@ protected:
         knopf(dialog, "&Einreicher auswaehlen")->click();
     }
 
+    static QByteArray png(int breite, int hoehe)
+    {
+        QImage image(breite, hoehe, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
     QString feld(BildBearbeitenDialog &dialog, int index)
     {
         return dialog.findChildren<QLineEdit *>().at(index)->text();
@@ -161,6 +173,7 @@ TEST_F(BildDialogTest, OnlyReadableJpegFilesWithAllowedNamesAreTaken)
         {"Bild(1).jpg", jpeg(40, 30), "Dateiname nicht erlaubt"},
         {"leer.jpg", QByteArray(), "Fehler beim Lesen der Datei"},
         {"quer.jpg", jpeg(1400, 1100), "Formatgroesse zu gross"},
+        {"umbenannt.jpg", png(40, 30), "Keine jpg-Datei"},
         {QString::fromUtf8("Bär am See.jpg"), jpeg(1200, 900), nullptr},
     };
     for (const Case &c : cases) {
@@ -186,6 +199,58 @@ TEST_F(BildDialogTest, OnlyReadableJpegFilesWithAllowedNamesAreTaken)
     EXPECT_EQ(QDir(ctx->getPictureDirectory()).absolutePath(), QDir(ordner.path()).absolutePath());
     EXPECT_TRUE(knopf(*dialog, "&Einreicher auswaehlen")->isDefault());
     EXPECT_TRUE(knopf(*dialog, "Bild Speichern")->isEnabled());
+}
+
+// Camera originals of 36 and 100 megapixels: measured by their header, shown decoded to the
+// dialog's 450 x 450 pixels.
+TEST_F(BildDialogTest, CameraOriginalsAreMeasuredByTheirHeaderAndShown)
+{
+    struct Case
+    {
+        QSize bild;
+        QSize gezeigt;
+        const char *text;
+    };
+    const Case cases[] = {
+        {{7360, 4912}, {450, 300}, "Das Bild ist mit 7360x4912 Pixel groesser als die maximal erlaubte Formatgroesse "
+                                   "von 1920x1080 Pixel."},
+        {{11648, 8736}, {450, 337}, "Das Bild ist mit 11648x8736 Pixel groesser als die maximal erlaubte "
+                                    "Formatgroesse von 1920x1080 Pixel."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bild.width());
+        const QByteArray bytes = kamerabild(c.bild);
+        const QString pfad = datei(QStringLiteral("Kamera %1.jpg").arg(c.bild.width()), bytes);
+
+        wettbewerb->setMaxBildBreiteNull();
+        wettbewerb->setMaxBildHoeheNull();
+        auto ohneGrenze = neu();
+        waehle(*ohneGrenze, pfad);
+        EXPECT_TRUE(boxen.messages.empty());
+        ASSERT_TRUE(ohneGrenze->gibBildDaten()->hasDaten());
+        EXPECT_EQ(ohneGrenze->gibBildDaten()->getDaten(), bytes);
+        EXPECT_EQ(ohneGrenze->gibBildAnzeigeWidget()->gibBildImage().size(), c.gezeigt);
+
+        wettbewerb->setMaxBildBreite(1920);
+        wettbewerb->setMaxBildHoehe(1080);
+        auto mitGrenze = neu();
+        waehle(*mitGrenze, pfad);
+        ASSERT_EQ(boxen.messages.size(), 1u);
+        EXPECT_EQ(boxen.messages[0].title, QStringLiteral("Formatgroesse zu gross"));
+        EXPECT_EQ(boxen.messages[0].text, QString::fromLatin1(c.text));
+        EXPECT_FALSE(mitGrenze->gibBildDaten()->hasDaten());
+        boxen.messages.clear();
+
+        // Stored already (imported): shown when viewed.
+        const qlonglong bildId = neuesBild(teilnahme, sparte, QStringLiteral("Kamera"), true,
+                                           n(neueBildDaten(QString::number(c.bild.width()),
+                                                           QStringLiteral("2011-%1").arg(c.bild.width()), bytes)));
+        std::unique_ptr<Bild> bild(BildController().findById(ctx.get(), bildId));
+        BildBearbeitenDialog ansehen(nullptr, ANSEHEN, ctx.get(), wettbewerb.get(), bild.get(), cache.get());
+        ansehen.show();
+        EXPECT_EQ(ansehen.gibBildAnzeigeWidget()->gibBildImage().size(), c.gezeigt);
+        saveScreenshot(&ansehen, QStringLiteral("bild_ansehen_kamerabild_%1").arg(c.bild.width()));
+    }
 }
 
 TEST_F(BildDialogTest, ALatePictureJoinsTheExistingOrderOnlyWhenItIsSaved)
@@ -266,7 +331,8 @@ TEST_F(BildDialogTest, EditingTurnsAndSavesAndTheExportReportsAFailure)
     for (int i = 0; i < 5; ++i)
         knopf(dialog, "Rotieren i&m\n Uhrzeigersinn")->click();
     EXPECT_EQ(dialog.gibBild()->getAnzahlRotierSchritte(), 5);
-    EXPECT_EQ(dialog.gibBildAnzeigeWidget()->gibBildImage().size(), QSize(480, 640));
+    // Turned to 480 x 640 and shrunk to the display's 450 pixels.
+    EXPECT_EQ(dialog.gibBildAnzeigeWidget()->gibBildImage().size(), QSize(337, 450));
     saveScreenshot(&dialog, QStringLiteral("bild_bearbeiten"));
 
     boxen.files.push_back(QStringLiteral("/nonexistent-folder/bild.jpg"));

@@ -68,7 +68,8 @@ protected:
             const qlonglong m = neuesMitglied(verein, QStringLiteral("M%1").arg(i), QStringLiteral("Mitglied"),
                                               marke() + "-m" + n(i));
             const qlonglong daten = neueBildDaten(QString::number(i + 1), QString::fromStdString(marke() + "-" + n(i + 1)),
-                                                  testbild(1200, 800, i));
+                                                  eigeneBilder.empty() ? testbild(1200, 800, i)
+                                                                       : eigeneBilder[i % eigeneBilder.size()]);
             bilder.push_back(neuesBild(neueTeilnahme(m, wettbewerbId), sparte, QStringLiteral("Bild %1").arg(i + 1),
                                        true, n(daten)));
             neueWertung(d, bilder.back(), n(i + 1));
@@ -142,6 +143,8 @@ protected:
     qlonglong verein = 0, wettbewerbId = 0, jurierung = 0, sparte = 0;
     qlonglong juroren[3] = {};
     std::vector<qlonglong> bilder;
+    // The files of the next round's pictures, in turn (else pictures of 1200 x 800).
+    std::vector<QByteArray> eigeneBilder;
 };
 
 } // namespace
@@ -176,6 +179,25 @@ TEST_F(VollbildWertungTest, KeypadScoresMakeTheTotalOfPictureAndScoreRow)
                                       "Aufruf von Numeric Key Pressed mit number 11 fuer Device " + QString::number(dA),
                                       "Aufruf von Numeric Key Pressed mit number 5 fuer Device " + QString::number(dX)}));
     saveScreenshot(dialog, QStringLiteral("vollbild_wertung"));
+}
+
+// Camera originals of 36 and 100 megapixels, stored already: each is shown, decoded to the screen.
+TEST_F(VollbildWertungTest, CameraOriginalsAreShownWhileJudging)
+{
+    eigeneBilder = {kamerabild({7360, 4912}), kamerabild({11648, 8736})};
+    oeffne(runde(2));
+    for (int bild = 1; bild <= 2; ++bild) {
+        SCOPED_TRACE(bild);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->gibTitelFeld()->text(), QStringLiteral("Bild %1").arg(bild));
+        EXPECT_TRUE(zeigtKamerabild(dialog));
+        if (bild == 1)
+            saveScreenshot(dialog, QStringLiteral("vollbild_wertung_kamerabild"));
+        druecke(dA, 5);
+        druecke(dB, 5);
+        druecke(dC, 5);
+        taste(Qt::Key_Return);
+    }
 }
 
 TEST_F(VollbildWertungTest, BoundsOfTheRoundAndTheJudgingKeys)

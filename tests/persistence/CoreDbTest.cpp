@@ -36,6 +36,10 @@ void CoreDbTest::restoreLeftovers()
 
 void CoreDbTest::TearDown()
 {
+    if (generalLog) {
+        sql("SET GLOBAL general_log = 'OFF'");
+        sql("TRUNCATE TABLE mysql.general_log");
+    }
     for (auto it = cleanup.rbegin(); it != cleanup.rend(); ++it)
         sql(*it);
     for (const std::string &account : accounts) {
@@ -129,6 +133,21 @@ void CoreDbTest::replaceRows(const std::string &table, const std::string &column
     sql("DELETE FROM " + table);
     if (!values.empty())
         sql("INSERT INTO " + table + " (" + columns + ") VALUES " + values);
+}
+
+void CoreDbTest::startGeneralLog()
+{
+    generalLog = true;
+    sql("TRUNCATE TABLE mysql.general_log");
+    sql("SET GLOBAL log_output = 'TABLE'");
+    sql("SET GLOBAL general_log = 'ON'");
+}
+
+std::vector<QString> CoreDbTest::received(DatabaseContext *ctx)
+{
+    return column("SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE command_type = 'Query' AND "
+                  "thread_id = "
+                  + std::to_string(ctx->getConnection()->thread_id()) + " ORDER BY event_time");
 }
 
 void CoreDbTest::eventLogSettings(const std::string &values)

@@ -37,6 +37,11 @@ protected:
     // only), so that a test can revoke it from one of them.
     void createAccount(const QString &name, const QString &password, bool tableInserts = false);
 
+    // What the server received on the context's connection, from its general log (switched off
+    // again in TearDown).
+    void startGeneralLog();
+    std::vector<QString> received(DatabaseContext *ctx);
+
     // Replace the event-log or query-log settings by the given rows ("" for none); the seeded rows
     // come back in TearDown. Values: (category, location, level, levelOperand, toStdOut, toDB) and
     // (queryType, entity, toStdOut, toDB).
@@ -53,6 +58,7 @@ private:
 
     std::unique_ptr<mysqlpp::Connection> rootConnection;
     std::vector<std::string> saved;
+    bool generalLog = false;
     std::vector<std::string> accounts;
     std::vector<std::string> cleanup;
 };

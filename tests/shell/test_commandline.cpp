@@ -1,6 +1,7 @@
 // The command-line mode, by running the real executable against the test server.
 #include "CoreDbTest.h"
 #include "RootOnlyOnData.h"
+#include "SpreadsheetFiles.h"
 #include "ZipTestSupport.h"
 
 #include <QDir>
@@ -213,6 +214,9 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
 {
     keep("Benutzer");
     sql("DROP USER IF EXISTS mdb_cl_konto");
+    // Every statement and log line of the run goes to standard output too: the password would show.
+    queryLogSettings("(1901, NULL, TRUE, TRUE), (1908, NULL, TRUE, TRUE)");
+    eventLogSettings("(NULL, NULL, NULL, NULL, TRUE, TRUE)");
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("benutzer.csv"));
     QFile f(path);
@@ -228,6 +232,7 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
     EXPECT_EQ(run.err, QStringLiteral("Fehler beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
                                       "wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht "
                                       "angelegt oder aktualisiert werden: cl_konto\n"));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("INSERT INTO Benutzer"))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("Geheim-Vier")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Benutzer WHERE benutzername = 'cl_konto' AND password IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user WHERE user = 'mdb_cl_konto'"), 0);
@@ -298,4 +303,33 @@ TEST_F(CommandLineTest, AnImportWhileAnotherRunsIsRefused)
     const ProcessResult ok = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
     EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '94'"), 1);
+}
+
+// The files of the window's test, through the executable: the same answers.
+TEST_F(CommandLineTest, FilesSavedByASpreadsheetAnswerAsInTheWindow)
+{
+    keep("Verein");
+    QTemporaryDir files;
+    for (const SpreadsheetFile &f : spreadsheetFiles()) {
+        SCOPED_TRACE(f.name);
+        const QString path = files.filePath(QString::fromLatin1(f.name) + QStringLiteral(".csv"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        out.close();
+        const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+        const qlonglong clubs = count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '" + f.club + "'");
+        if (f.title.isEmpty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.err, QString());
+            EXPECT_EQ(clubs, 1);
+        } else {
+            EXPECT_EQ(run.exitCode, 255);
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Fehler beim Import: ") + f.title +
+                                           QStringLiteral("\n==> Im Detail: ")))
+                << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(f.textPart)) << run.err.toStdString();
+            EXPECT_EQ(clubs, 0);
+        }
+    }
 }

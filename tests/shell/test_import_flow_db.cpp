@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "RootOnlyOnData.h"
 #include "Session.h"
+#include "SpreadsheetFiles.h"
 #include "TemporaryFolder.h"
 #include "ZipTestSupport.h"
 
@@ -364,4 +365,30 @@ TEST_F(ImportFlowTest, ARefusedEntryIsNamedWithItsReasonAndNothingIsLeft)
     saveScreenshot(window.get(), QStringLiteral("import_archiv_verweis_danach"));
     EXPECT_EQ(tempDirs(), QStringList());
     EXPECT_EQ(checksums(), before);
+}
+
+// A file a spreadsheet saved back: padded lines are read, a faulty meta line or a file in a
+// Windows code page is refused before anything is written (the same answers as the command line).
+TEST_F(ImportFlowTest, FilesSavedByASpreadsheetAnswerAsOnTheCommandLine)
+{
+    for (const SpreadsheetFile &f : spreadsheetFiles()) {
+        SCOPED_TRACE(f.name);
+        dialogs.messages.clear();
+        const auto before = checksums();
+        importThroughTheMenu(bytes(QString::fromLatin1(f.name) + QStringLiteral(".csv"), f.bytes),
+                             QString::fromLatin1(f.name));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const MessageRequest &box = dialogs.messages[0];
+        if (f.title.isEmpty()) {
+            EXPECT_EQ(box.title, QStringLiteral("Import erfolgreich beendet")) << box.text.toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '" + f.club + "'"), 1);
+        } else {
+            boxScreenshot(box, QString::fromLatin1(f.name) + QStringLiteral("_box"));
+            EXPECT_EQ(box.kind, MessageRequest::Critical);
+            EXPECT_EQ(box.title, f.title);
+            EXPECT_TRUE(box.text.contains(f.textPart)) << box.text.toStdString();
+            EXPECT_EQ(checksums(), before);
+        }
+        EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    }
 }

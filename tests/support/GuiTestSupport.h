@@ -7,6 +7,7 @@
 #include "DialogSeam.h"
 
 #include <QAbstractButton>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -72,8 +73,13 @@ inline void klicke(QWidget *root, const QString &text)
 // Writes screenshots/<name>.png in the build tree.
 void saveScreenshot(QWidget *widget, const QString &name);
 
-// Readable QString values in test failures.
+// Readable QString and QSize values in test failures.
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QSize &size, std::ostream *os)
+{
+    *os << size.width() << 'x' << size.height();
 }

@@ -251,12 +251,11 @@ void BenutzerBearbeitenDialog::schliessenUndSpeichern()
         // The account first; it never runs inside a transaction. An account this save creates goes
         // again when a later step fails: no account without its row.
         const bool mitPasswort = !passwort->text().isEmpty() || !passwortWiederholung->text().isEmpty();
-        const bool kontoDavor = !neu || !mitPasswort || BenutzerHelper::existiertDatenbankBenutzer(ctx, benutzer.get());
         bool kontoAngelegt = false;
         try {
             if (mitPasswort) {
-                kontoAngelegt = BenutzerHelper::aktualisiereDatenbankBenutzer(ctx, benutzer.get(),
-                                                                              modus == M::BEARBEITEN_PASSWORT);
+                BenutzerHelper::aktualisiereDatenbankBenutzer(ctx, benutzer.get(), modus == M::BEARBEITEN_PASSWORT,
+                                                              &kontoAngelegt);
                 const bool flagsGeaendert = (benutzer->hasGuiBenutzer() && benutzer->getGuiBenutzer()) != warGui
                                             || (benutzer->hasWebBenutzer() && benutzer->getWebBenutzer()) != warWeb;
                 // An account that was there keeps its grants otherwise: they follow the flags now.
@@ -273,7 +272,7 @@ void BenutzerBearbeitenDialog::schliessenUndSpeichern()
             }
         } catch (...) {
             zeilenModell->setBenutzerPasswordNull();
-            if (kontoAngelegt || !kontoDavor) {
+            if (kontoAngelegt) {
                 try {
                     BenutzerHelper::loescheDatenbankKonto(ctx, benutzer.get());
                 } catch (const PersistenceException &) {

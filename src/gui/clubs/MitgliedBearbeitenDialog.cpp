@@ -19,8 +19,8 @@
 #include "PersistenceException.h"
 #include "TransactionGuard.h"
 #include "Verein.h"
-#include "VereinController.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -82,12 +82,22 @@ MitgliedBearbeitenDialog::MitgliedBearbeitenDialog(QWidget *parent, DialogModus 
     , zeile(zeile)
 {
     baue();
+    if (speichernButton) {
+        speichernButton->disconnect(this);
+        connect(speichernButton, &QPushButton::clicked, this,
+                &MitgliedBearbeitenDialog::writeMitgliedToDatabaseAndClose);
+    }
     // Viewing shows the numbers as stored: nothing is recomputed or padded.
     if (modus != ANSEHEN) {
         form->aktualisiereMitgliedsnummerKomplett(getMitglied());
         form->aktualisiereMitgliedsnummerImVerein(getMitglied());
     }
     resize(900, 600);
+}
+
+void MitgliedBearbeitenDialog::writeMitgliedToDatabaseAndClose()
+{
+    schliessenUndSpeichern();
 }
 
 Mitglied *MitgliedBearbeitenDialog::getMitglied()
@@ -176,23 +186,20 @@ bool MitgliedBearbeitenDialog::pruefeEingaben()
     using R = Mitglied::Row;
     Mitglied *m = getMitglied();
     form->uebernehmeEingaben();
-    // The stored numbers follow from what is entered now; a failed computation stops the save.
-    const QString komplett = MitgliedsnummernManager::berechneMitgliedsnummerKomplett(context, m);
-    const QString schluessel = MitgliedsnummernManager::berechneMitgliedsnummerSchluessel(context, m);
-    m->setMitgliedsNummerKomplett(komplett);
-    m->setMitgliedsNummerSchluessel(schluessel);
-
-    // Step 1: a club, and one that exists (read without the read filter).
-    bool vereinDa = m->hasVerein();
-    if (vereinDa) {
-        std::vector<Verein *> vereine = VereinController().findExact(context, {{QStringLiteral("id"), m->getVerein()}});
-        vereinDa = vereine.size() == 1;
-        for (Verein *v : vereine)
-            delete v;
-    }
-    if (!regel(vereinDa, QStringLiteral("Kein Verein ausgewaehlt"), tr("Kein Verein ausgewaehlt"),
+    // Step 1: a club, and one that exists (read without the read filter: the numbers are the
+    // member's, whether or not the user may read its club).
+    std::optional<QString> vereinsNummer;
+    if (m->hasVerein())
+        vereinsNummer = MitgliedsnummernManager::vereinsNummerDesMitglieds(context, m);
+    if (!regel(vereinsNummer.has_value(), QStringLiteral("Kein Verein ausgewaehlt"), tr("Kein Verein ausgewaehlt"),
                tr("Bitte waehlen Sie einen Verein fuer das Mitglied aus.")))
         return false;
+    // The stored numbers follow from what is entered now and the club's number.
+    m->setMitgliedsNummerKomplett(
+        MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(context, m, *vereinsNummer, false));
+    m->setMitgliedsNummerSchluessel(
+        MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(context, m, *vereinsNummer, true));
+
     if (!regel(MitgliedsPruefer::pruefeMitgliedsnummerAusgefuellt(m), MitgliedsPruefer::getMussfeldFehlertitel(),
                MitgliedsPruefer::getMussfeldFehlertitel(), MitgliedsPruefer::getMussfeldFehlertext()))
         return false;

@@ -34,6 +34,10 @@ signals:
     void neuesMitgliedHinzugefuegt(Mitglied *mitglied);
     void mitgliedWurdeBearbeitet(Mitglied *mitglied, int zeile);
 
+public slots:
+    // The save button: checks, stores the member with its titles, announces it and closes.
+    void writeMitgliedToDatabaseAndClose();
+
 protected:
     QWidget *erzeugeFelder(DialogModus modus) override;
     bool pruefeEingaben() override;

@@ -199,12 +199,20 @@ void MitgliedBearbeitenWidget::uebernehmeEingaben()
 
 void MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerKomplett(Mitglied *m)
 {
+    using M = MitgliedsnummernManager;
+    std::optional<QString> vereinsNummer;
     QString komplett;
     QString schluessel;
-    if (!runGuarded(this, [&] {
-            komplett = MitgliedsnummernManager::berechneMitgliedsnummerKomplett(ctx, m);
-            schluessel = MitgliedsnummernManager::berechneMitgliedsnummerSchluessel(ctx, m);
-        }))
+    const bool berechnet = runGuarded(this, [&] {
+        vereinsNummer = M::vereinsNummerDesMitglieds(ctx, m);
+        if (vereinsNummer) {
+            komplett = M::berechneMitgliedsnummerFuerMitglied(ctx, m, *vereinsNummer, false);
+            schluessel = M::berechneMitgliedsnummerFuerMitglied(ctx, m, *vereinsNummer, true);
+        }
+    });
+    // A member whose club is missing keeps the numbers it has (the save refuses it): they are
+    // never computed without the club.
+    if (!berechnet || !vereinsNummer)
         return;
     m->setMitgliedsNummerKomplett(komplett);
     m->setMitgliedsNummerSchluessel(schluessel);

@@ -4,6 +4,7 @@
 #include "ArchiveHelper.h"
 #include "Benutzer.h"
 #include "BenutzerController.h"
+#include "ControllerSupport.h"
 #include "DatabaseContext.h"
 #include "DialogSeam.h"
 #include "FotographischerTitel.h"
@@ -246,11 +247,14 @@ void Mitgliederverwaltung::loescheMitglied()
         if (DialogSeam::question(this, tr("Mitglied wirklich loeschen?"), frage) != QMessageBox::Yes)
             return;
         {
-            // The member's delete checks the write permission before it sends anything.
+            // The write check of the member (as held and as stored) before the first delete; then
+            // what refers to it, then the member.
+            MitgliedController mitglieder;
+            controllers::checkWritable(ctx, MitgliedController::table(), mitglieder, mitglied);
             TransactionGuard transaktion(ctx);
-            MitgliedController().remove(ctx, mitglied);
             FotographischerTitelController().removeAll(ctx, titel.objekte);
             FunktionstraegerController().removeAll(ctx, funktionen.objekte);
+            mitglieder.remove(ctx, mitglied);
             transaktion.commit();
         }
         liste->removeRow(zeile);

@@ -83,8 +83,16 @@ JurorBearbeitenDialog::JurorBearbeitenDialog(QWidget *parent, DialogModus modus,
     setzeGeburtsdatumText();
     baue();
     setMinimumWidth(800);
-    if (speichernButton)
+    if (speichernButton) {
         speichernButton->setDefault(true);
+        speichernButton->disconnect(this);
+        connect(speichernButton, &QPushButton::clicked, this, &JurorBearbeitenDialog::schliessenMitSpeichern);
+    }
+}
+
+void JurorBearbeitenDialog::schliessenMitSpeichern()
+{
+    schliessenUndSpeichern();
 }
 
 ExternerJuror *JurorBearbeitenDialog::getJuror()

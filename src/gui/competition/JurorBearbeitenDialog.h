@@ -22,6 +22,10 @@ signals:
     void jurorAngelegt(ExternerJuror *juror);
     void jurorBearbeitet(ExternerJuror *juror, int zeile);
 
+public slots:
+    // The save button: checks, stores the juror, announces it and closes.
+    void schliessenMitSpeichern();
+
 protected:
     QWidget *erzeugeFelder(DialogModus modus) override;
     bool pruefeEingaben() override;

@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QPainter>
+#include <QScreen>
 
 AbstractVollbildDialog::AbstractVollbildDialog(QWidget *parent, Bild *bild, BilderCache *cache)
     : QDialog(parent)
@@ -26,6 +27,10 @@ void AbstractVollbildDialog::setup()
     kontrollWidget = erzeugeKontrollWidget();
     // Added after the picture, it lies above it.
     layout->addWidget(kontrollWidget, 1, 1);
+    // Laid out at the screen's size before it is shown: the picture is decoded once, for the
+    // size it is shown at, not first for the window the dialog would open as.
+    if (const QScreen *schirm = screen())
+        resize(schirm->size());
     setzeBild(bild);
     showFullScreen();
 }

@@ -1,10 +1,10 @@
 #include "BildAnzeigeWidget.h"
 
 #include "Bild.h"
+#include "BildDatei.h"
 #include "BildDaten.h"
 
 #include <QPainter>
-#include <QTransform>
 
 BildAnzeigeWidget::BildAnzeigeWidget()
     : BildAnzeigeWidget(false)
@@ -65,6 +65,8 @@ void BildAnzeigeWidget::entferneBild()
     bild = nullptr;
     bildDaten = nullptr;
     image = QImage();
+    volleGroesse = QSize();
+    dekodierenBeimZeigen = false;
     repaint();
 }
 
@@ -85,16 +87,58 @@ QImage BildAnzeigeWidget::gibBildImage() const
 
 void BildAnzeigeWidget::aktualisiereBild()
 {
-    if (bildDaten && bildDaten->hasDaten()) {
-        const int schritte = bild && bild->hasAnzahlRotierSchritte() ? bild->getAnzahlRotierSchritte() : 0;
-        // Always from the stored bytes: four turns give back the unturned picture exactly.
-        const QImage gelesen = QImage::fromData(bildDaten->getDaten());
-        // Whole quarter turns only, so that width and height swap exactly.
-        QTransform drehung;
-        drehung.rotate(qreal(((schritte % 4) + 4) % 4) * 90.0);
-        image = gelesen.isNull() ? QImage() : gelesen.transformed(drehung, Qt::SmoothTransformation);
-    }
+    if (hatDaten())
+        dekodiereSobaldSichtbar();
     repaint();
+}
+
+void BildAnzeigeWidget::dekodiereSobaldSichtbar()
+{
+    if (isVisible() || isWindow()) {
+        dekodiere();
+        return;
+    }
+    // Nothing stale is handed out meanwhile.
+    image = QImage();
+    volleGroesse = QSize();
+    dekodierenBeimZeigen = true;
+}
+
+bool BildAnzeigeWidget::hatDaten() const
+{
+    return bildDaten && bildDaten->hasDaten();
+}
+
+QSize BildAnzeigeWidget::flaeche() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return QSize(qRound(width() * dpr), qRound(height() * dpr));
+}
+
+void BildAnzeigeWidget::dekodiere()
+{
+    const int schritte = bild && bild->hasAnzahlRotierSchritte() ? bild->getAnzahlRotierSchritte() : 0;
+    // Always from the stored bytes: four turns give back the unturned picture exactly.
+    const bilddatei::Anzeige anzeige = bilddatei::dekodiere(bildDaten->getDaten(), schritte, flaeche());
+    image = anzeige.bild;
+    volleGroesse = anzeige.volleGroesse;
+    dekodierenBeimZeigen = false;
+}
+
+void BildAnzeigeWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!hatDaten() || dekodierenBeimZeigen || !volleGroesse.isValid()
+        || bilddatei::passendeGroesse(volleGroesse, flaeche()) == image.size())
+        return;
+    dekodiereSobaldSichtbar();
+}
+
+void BildAnzeigeWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (dekodierenBeimZeigen && hatDaten())
+        dekodiere();
 }
 
 void BildAnzeigeWidget::paintEvent(QPaintEvent *)
@@ -117,11 +161,10 @@ void BildAnzeigeWidget::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
     if (image.isNull())
         return;
-    const double sx = double(w) / image.width();
-    const double sy = double(h) / image.height();
-    const double massstab = (sx < 1 || sy < 1) ? qMin(sx, sy) : 1.0;
-    const int zielBreite = int(image.width() * massstab);
-    const int zielHoehe = int(image.height() * massstab);
-    const QRect ziel((w - zielBreite) / 2, (h - zielHoehe) / 2, zielBreite, zielHoehe);
-    painter.drawImage(ziel, image, QRect(0, 0, image.width(), image.height()));
+    // The fit is that of the whole picture; the image was decoded at about that size already.
+    const QSize ziel = bilddatei::passendeGroesse(volleGroesse, size());
+    const QRect zielRechteck((w - ziel.width()) / 2, (h - ziel.height()) / 2, ziel.width(), ziel.height());
+    if (image.size() != ziel)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(zielRechteck, image, image.rect());
 }

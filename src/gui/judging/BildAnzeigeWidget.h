@@ -2,7 +2,9 @@
 
 // Paints one picture: the bytes of its BildDaten decoded, turned by the quarter turns of its Bild,
 // shrunk to fit (never enlarged) and centred. Holds one pair at a time and deletes the pair it
-// held when it gets another or is cleared.
+// held when it gets another or is cleared. The picture is decoded at the size it is drawn at
+// (bilddatei::dekodiere), again when the widget's size asks for another, so a camera original
+// costs the widget's pixels, not its own.
 
 #include <QImage>
 #include <QWidget>
@@ -30,15 +32,28 @@ public:
     BildDaten *gibBildDaten() const;
     // Rebuilds the image from the stored bytes and repaints at once.
     void aktualisiereBild();
-    // The decoded and turned image (null until a picture with data is set).
+    // The decoded and turned image, at the size it is drawn at (null until a picture with data
+    // is set).
     QImage gibBildImage() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The widget's area in device pixels.
+    QSize flaeche() const;
+    void dekodiere();
+    // A child not yet laid out has no size of its own: it decodes when it is shown.
+    void dekodiereSobaldSichtbar();
+    bool hatDaten() const;
+
     bool vollbild = false;
     Bild *bild = nullptr;
     BildDaten *bildDaten = nullptr;
     QImage image;
+    // The whole picture's size, turned: what the fit is computed from.
+    QSize volleGroesse;
+    bool dekodierenBeimZeigen = false;
 };

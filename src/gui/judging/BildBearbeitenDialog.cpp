@@ -126,8 +126,10 @@ QWidget *BildBearbeitenDialog::erzeugeBildPanel()
 {
     auto *panel = new QWidget();
     auto *layout = new QVBoxLayout(panel);
-    bildAnzeigeWidget = new BildAnzeigeWidget(bild->clone(), bildDaten ? bildDaten->clone() : nullptr);
+    // Sized first, so that the picture is decoded once, at the size it is shown at.
+    bildAnzeigeWidget = new BildAnzeigeWidget();
     bildAnzeigeWidget->setFixedSize(450, 450);
+    bildAnzeigeWidget->setzeBild(bild->clone(), bildDaten ? bildDaten->clone() : nullptr);
     layout->addWidget(bildAnzeigeWidget);
     auto *unten = new QHBoxLayout();
     unten->addStretch();

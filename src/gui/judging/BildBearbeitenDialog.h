@@ -9,6 +9,7 @@
 #include "EditDialog.h"
 
 #include <QDialog>
+#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,6 @@ class DatabaseContext;
 class Durchgang;
 class EntityForm;
 class Mitglied;
-class QImage;
 class QLineEdit;
 class QPushButton;
 class Sparte;
@@ -50,8 +50,9 @@ public:
     // The file name of the path without its last extension ("" without a ".").
     static QString dateinameOhneEndung(const QString &pfad);
 
-    // The picture's pixels and file size against the competition's limits.
-    bool pruefeFormat(const QImage &bild, int dateigroesse);
+    // The picture's size in pixels (from the file's header) and its file size against the
+    // competition's limits.
+    bool pruefeFormat(QSize bildGroesse, int dateigroesse);
     // Submitter, category, picture number and its uniqueness over all competitions.
     bool pruefeBild();
     // Whether a new picture may still be entered; remembers the first round it joins late.

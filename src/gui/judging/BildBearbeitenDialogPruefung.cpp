@@ -3,6 +3,7 @@
 
 #include "Bild.h"
 #include "BildAnzeigeWidget.h"
+#include "BildDatei.h"
 #include "BildDaten.h"
 #include "BildDatenController.h"
 #include "DatabaseContext.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -72,13 +72,14 @@ void BildBearbeitenDialog::waehleBild()
             return;
         }
         ctx->log(QStringLiteral("Bild"), kOrt, 4, QStringLiteral("Loading image of size %1").arg(bytes.size()));
-        // Only what decodes as a JPEG image is a picture of the competition.
-        QImage image;
-        if (!image.loadFromData(bytes, "JPG")) {
+        // Only what its content shows to be a JPEG image is a picture of the competition. The
+        // header gives the size: a camera original decoded whole would be refused by Qt's reader.
+        const bilddatei::Kopf kopf = bilddatei::leseKopf(bytes);
+        if (!kopf.istJpeg()) {
             lehneAb(QString(), tr("Keine jpg-Datei"), tr("Die Datei enthaelt kein lesbares jpg-Bild."));
             return;
         }
-        if (pruefeFormat(image, int(std::min<qint64>(bytes.size(), std::numeric_limits<int>::max())))) {
+        if (pruefeFormat(kopf.groesse, int(std::min<qint64>(bytes.size(), std::numeric_limits<int>::max())))) {
             log(QStringLiteral("==> Pruefung erfolgreich"));
             bild->setAnzahlRotierSchritte(0);
             bild->setTitel(dateinameOhneEndung(name));
@@ -96,13 +97,13 @@ void BildBearbeitenDialog::waehleBild()
     });
 }
 
-bool BildBearbeitenDialog::pruefeFormat(const QImage &image, int dateigroesse)
+bool BildBearbeitenDialog::pruefeFormat(QSize bildGroesse, int dateigroesse)
 {
     if (!wettbewerb)
         return true;
     if (wettbewerb->hasMaxBildBreite() && wettbewerb->hasMaxBildHoehe()) {
-        const int lang = std::max(image.width(), image.height());
-        const int kurz = std::min(image.width(), image.height());
+        const int lang = std::max(bildGroesse.width(), bildGroesse.height());
+        const int kurz = std::min(bildGroesse.width(), bildGroesse.height());
         const int langeGrenze = std::max(wettbewerb->getMaxBildBreite(), wettbewerb->getMaxBildHoehe());
         const int kurzeGrenze = std::min(wettbewerb->getMaxBildBreite(), wettbewerb->getMaxBildHoehe());
         if (lang > langeGrenze || kurz > kurzeGrenze)
