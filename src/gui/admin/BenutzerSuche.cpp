@@ -10,7 +10,6 @@
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
-#include "QueryConditionStrategy.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -132,8 +131,8 @@ void BenutzerSucheWidget::sucheAus()
             model.setGuiBenutzer(kriterien->getBenutzerGuiBenutzer());
         if (kriterien->hasBenutzerWebBenutzer())
             model.setWebBenutzer(kriterien->getBenutzerWebBenutzer());
-        std::map<int, QueryConditionStrategy *> namensStrategie{
-            {BenutzerSucheSearchModel::Row::benutzername, new StringQueryConditionStrategy(QStringLiteral("%"))}};
+        std::map<int, QueryConditionStrategy *> namensStrategie =
+            praefixStrategien({BenutzerSucheSearchModel::Row::benutzername});
         for (Benutzer *benutzer : BenutzerController().search(context, &model, namensStrategie)) {
             std::unique_ptr<Benutzer> eigener(benutzer);
             if (benutzer->hasMitglied())

@@ -4,7 +4,6 @@
 #include "DialogSeam.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
-#include "QueryConditionStrategy.h"
 #include "Session.h"
 #include "SessionChooseDialog.h"
 
@@ -100,9 +99,7 @@ bool LogSuchFormular::pruefeEingaben()
 int LogSuchFormular::sucheUndZaehle()
 {
     // The strategies are made only for a search that runs: the controller deletes them.
-    std::map<int, QueryConditionStrategy *> strategien;
-    for (int attribut : art.praefixFelder)
-        strategien[attribut] = new StringQueryConditionStrategy(QStringLiteral("%"));
+    std::map<int, QueryConditionStrategy *> strategien = praefixStrategien(art.praefixFelder);
     const int treffer = sucheZeilen(strategien);
     if (art.trefferLoggen)
         log(QStringLiteral("==> Pruefung erfolgreich, ") + QString::number(treffer) + QStringLiteral(" Treffer"));

@@ -2,7 +2,6 @@
 
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
-#include "QueryConditionStrategy.h"
 #include "Session.h"
 #include "SessionController.h"
 #include "SessionSearchModel.h"
@@ -77,9 +76,9 @@ const std::vector<SuchBereich> kBereiche = {
 // clang-format on
 
 // The plain text criteria: each matches the values that begin with the typed text.
-const int kPraefixFelder[] = {SM::dataModelVersion, SM::ormicaVersion, SM::programVersion, SM::benutzername,
-                              SM::hostname,         SM::connectionURL, SM::ostype,         SM::osversion,
-                              SM::retMessage};
+const std::vector<int> kPraefixFelder = {SM::dataModelVersion, SM::ormicaVersion, SM::programVersion,
+                                         SM::benutzername,     SM::hostname,      SM::connectionURL,
+                                         SM::ostype,           SM::osversion,     SM::retMessage};
 
 } // namespace
 
@@ -135,9 +134,7 @@ bool SessionSearchWidget::pruefeEingaben()
 
 void SessionSearchWidget::sucheAus()
 {
-    std::map<int, QueryConditionStrategy *> strategien;
-    for (int kriterium : kPraefixFelder)
-        strategien[kriterium] = new StringQueryConditionStrategy(QStringLiteral("%"));
+    std::map<int, QueryConditionStrategy *> strategien = praefixStrategien(kPraefixFelder);
     std::vector<Session *> sessions = SessionController().search(context, suchModell<SessionSearchModel>(), strategien);
     log(QStringLiteral("==> Pruefung erfolgreich, ") + QString::number(sessions.size()) + QStringLiteral(" Treffer"));
     emit sucheErfolgreich(sessions);

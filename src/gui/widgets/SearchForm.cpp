@@ -77,7 +77,7 @@ bool SearchForm::uebernimmUndPruefe()
     return pruefeEingaben();
 }
 
-std::map<int, QueryConditionStrategy *> SearchForm::praefixStrategien(std::initializer_list<int> kriterien)
+std::map<int, QueryConditionStrategy *> SearchForm::praefixStrategien(const std::vector<int> &kriterien)
 {
     std::map<int, QueryConditionStrategy *> strategien;
     for (int kriterium : kriterien)

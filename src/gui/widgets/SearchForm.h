@@ -11,30 +11,31 @@
 //           : SearchForm(nullptr, context, new VereinsSucheSearchModel(),
 //                        {.ort = "VereinsSucheWidget", .zuruecksetzenMeldet = true})
 //       {
+//           suchModell<VereinsSucheSearchModel>()->setInaktiv(false);  // criteria preset before load
 //           grid->addWidget(feld(VereinsAttributeWidgetFactory::createNameEditor(true, false), Row::name), 0, 3);
 //           ...
 //           connect(suchenButton, &QPushButton::clicked, this, &SearchForm::suche);
-//           form()->load();                             // the fields show the criteria
-//       }
+//           form()->load();                                             // the fields show the criteria
 //       }
 //   signals:
 //       void sucheErfolgreich(std::vector<Verein *> vereine);
 //   protected:
-//       bool pruefeEingaben() override { ... regel ... }   // optional; false stops the search
+//       bool pruefeEingaben() override;          // optional: false (after a shown refusal) stops the search
 //       void sucheAus() override
 //       {
 //           auto strategien = praefixStrategien({Row::name, Row::ort});
 //           emit sucheErfolgreich(VereinController().search(context, suchModell<VereinsSucheSearchModel>(), strategien));
 //       }
+//       void leereKriterien() override;          // optional: the reset sets again what the form always searches by
 //   };
 
 #include "EntityForm.h"
 
 #include <QString>
 #include <QWidget>
-#include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CodeValueComboBox;
 class DatabaseContext;
@@ -71,6 +72,7 @@ signals:
 public slots:
     void suche();
     void setzeSuchfelderZurueck();
+    // Emits searchFieldsEdited (for edits the fields do not announce themselves, e.g. a choice).
     void afterEditOfSearchFields();
 
 protected:
@@ -102,7 +104,7 @@ protected:
     bool uebernimmUndPruefe();
     // A new strategy that matches the text as a prefix for each of these criteria (the controller
     // deletes them).
-    static std::map<int, QueryConditionStrategy *> praefixStrategien(std::initializer_list<int> kriterien);
+    static std::map<int, QueryConditionStrategy *> praefixStrategien(const std::vector<int> &kriterien);
     // A line at the form's location, category "Dialog", level 7.
     void log(const QString &text);
     void keyPressEvent(QKeyEvent *event) override;
