@@ -79,6 +79,9 @@ TEST_F(ClubChooserTest, SearchesByPrefixAndActiveFlagKeepsTheRowAndShowsOrderedB
 
     click(&dialog, QStringLiteral("Suche &zuruecksetzen"));
     EXPECT_TRUE(dialog.findChild<QLineEdit *>(QStringLiteral("name"))->text().isEmpty());
+    // The unticked box still means the active clubs, though the reset emptied the criterion.
+    click(&dialog, QStringLiteral("&Suchen"));
+    EXPECT_EQ(numbers(liste), QStringList({"311", "312", "35", "9"}));
     dialog.findChild<QCheckBox *>(QStringLiteral("inaktiv"))->click();
     type(&dialog, "vereinsNummerKomplett", QStringLiteral("31"));
     click(&dialog, QStringLiteral("&Suchen"));

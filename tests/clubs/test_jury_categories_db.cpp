@@ -13,6 +13,7 @@
 #include "WettbewerbsCache.h"
 #include "WettbewerbController.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -200,6 +201,28 @@ TEST_F(JuryCategoriesTest, AssignmentDialogHasOnlyCloseAndKeepsWhatItsWidgetWrot
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(column("SELECT spartenString FROM JuriertBei WHERE id = " + std::to_string(juriertBeiId)),
               std::vector<QString>({QStringLiteral("Alle")}));
+}
+
+TEST_F(JuryCategoriesTest, AssignmentFormWritesEveryClickIntoTheAssignmentAtOnce)
+{
+    for (const bool editierbar : {true, false}) {
+        JuriertBeiBearbeitenWidget form(juriertBei.get(), editierbar);
+        auto *alle = form.findChild<QCheckBox *>();
+        ASSERT_NE(alle, nullptr);
+        EXPECT_FALSE(alle->isChecked());
+        EXPECT_EQ(alle->isEnabled(), editierbar);
+        if (!editierbar)
+            continue;
+        form.show();
+        saveScreenshot(&form, QStringLiteral("JuriertBeiBearbeitenWidget"));
+        alle->click();
+        EXPECT_TRUE(juriertBei->getAlleSparten());
+        alle->click();
+        EXPECT_FALSE(juriertBei->getAlleSparten());
+    }
+    // Nothing is stored.
+    EXPECT_EQ(column("SELECT alleSparten FROM JuriertBei WHERE id = " + std::to_string(juriertBeiId)),
+              std::vector<QString>({QStringLiteral("0")}));
 }
 
 TEST_F(JuryCategoriesTest, JurorsTabOpensTheAssignmentAndStoresItsCategoryText)

@@ -1,10 +1,12 @@
 // The main window's import from its menu, through the real file choice and boxes (recorded), the
 // extract and import threads against the test server.
+#include "DatabaseContext.h"
 #include "GuiTestSupport.h"
 #include "ImportTestSupport.h"
 #include "Kontextzeile.h"
 #include "MainWindow.h"
 #include "RootOnlyOnData.h"
+#include "Session.h"
 #include "SpreadsheetFiles.h"
 #include "TemporaryFolder.h"
 #include "ZipTestSupport.h"
@@ -125,6 +127,14 @@ protected:
         std::function<void()> screenshot;
     };
 
+    // The window's "Fehlermeldung" lines for a shown error of that title.
+    qlonglong shownErrorsLogged(const QString &title)
+    {
+        return count("SELECT COUNT(*) FROM EventLog WHERE category = 3 AND location = 'MainWindow' AND session = "
+                     + std::to_string(window->getContext()->getSession()->getId()) + " AND text LIKE 'Short: "
+                     + title.toStdString() + "; Long: %'");
+    }
+
     // The folders beside the archive that the extraction made ("tmp" and the time).
     QStringList tempDirs() { return QDir(dir.path()).entryList({QStringLiteral("tmp*")}, QDir::Dirs); }
 
@@ -241,11 +251,25 @@ TEST_F(ImportFlowTest, ADatabaseErrorDuringTheVersionCheckStartsNoImport)
     EXPECT_TRUE(watched.expired());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Interner Datenbankfehler"));
+    EXPECT_EQ(shownErrorsLogged(QStringLiteral("Interner Datenbankfehler")), 1);
     EXPECT_TRUE(window->menuBar()->isVisible());
     EXPECT_EQ(tempDirs(), QStringList());
     QTest::qWait(200);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '63'"), 0);
+}
+
+TEST_F(ImportFlowTest, AnUnreadableFileIsShownAndLoggedAndStartsNoImport)
+{
+    window->menuBar()->hide();
+    QMetaObject::invokeMethod(window.get(), "extractionFinished", Q_ARG(std::shared_ptr<TemporaryFolder>, nullptr),
+                              Q_ARG(QString, dir.filePath(QStringLiteral("fehlt.csv"))));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Datei nicht lesbar"));
+    EXPECT_EQ(shownErrorsLogged(QStringLiteral("Datei nicht lesbar")), 1);
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
 }
 
 // The server refuses the new account: the data stay imported, the success box comes first and the

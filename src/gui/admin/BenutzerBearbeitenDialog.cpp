@@ -8,19 +8,15 @@
 #include "DatabaseContext.h"
 #include "DialogSeam.h"
 #include "FormHelpers.h"
-#include "GuardedCall.h"
 #include "Mitglied.h"
 #include "MitgliederSucheDialog.h"
 #include "PersistenceException.h"
 
 #include <QCheckBox>
-#include <QDataWidgetMapper>
 #include <QGridLayout>
-#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,47 +34,32 @@ bool gesetzt(bool (BenutzerListeJoinModel::*has)() const, bool (BenutzerListeJoi
 
 BenutzerBearbeitenDialog::BenutzerBearbeitenDialog(QWidget *parent, BenutzerDialogModus modus, DatabaseContext *ctx,
                                                    BenutzerListeJoinModel *row, int zeile)
-    : QDialog(parent)
-    , ctx(ctx)
-    , zeilenModell(modus == M::NEU || !row ? new BenutzerListeJoinModel() : row->clone())
+    : EditDialog(parent, int(modus),
+                 {{tr("Neuen Benutzer anlegen"), QStringLiteral("NEU"), true, true},
+                  {tr("Informationen zum Benutzer"), QStringLiteral("ANSEHEN"), false},
+                  {tr("Passwort Aendern"), QStringLiteral("BEARBEITEN_PASSWORT"), true},
+                  {tr("Benutzer bearbeiten"), QStringLiteral("BEARBEITEN"), true}},
+                 ctx, modus == M::NEU || !row ? new BenutzerListeJoinModel() : row->clone(),
+                 {.klassenName = kOrt,
+                  .speichernNeu = tr("Neuen Benutzer &speichern"),
+                  .pruefungFehlgeschlagen = QStringLiteral("==> Pruefung fehlgeschlagen.")})
     , zeile(zeile)
     , modus(modus)
 {
     warGui = gesetzt(&BenutzerListeJoinModel::hasBenutzerGuiBenutzer, &BenutzerListeJoinModel::getBenutzerGuiBenutzer,
-                     zeilenModell.get());
+                     zeilenModell());
     warWeb = gesetzt(&BenutzerListeJoinModel::hasBenutzerWebBenutzer, &BenutzerListeJoinModel::getBenutzerWebBenutzer,
-                     zeilenModell.get());
-    setModal(true);
+                     zeilenModell());
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(erzeugeEingabeWidget(modus));
-    layout->addWidget(erzeugeButtonWidget(modus));
-    struct Modus
-    {
-        QString titel;
-        const char *name;
-    };
-    const Modus modi[] = {{tr("Neuen Benutzer anlegen"), "NEU"},
-                          {tr("Informationen zum Benutzer"), "ANSEHEN"},
-                          {tr("Passwort Aendern"), "BEARBEITEN_PASSWORT"},
-                          {tr("Benutzer bearbeiten"), "BEARBEITEN"}};
-    const Modus &m = modi[int(modus)];
-    setWindowTitle(m.titel);
-    log(QStringLiteral("Dialog"), QStringLiteral("Oeffne BenutzerBearbeitenDialog im Modus ") + QLatin1String(m.name));
+    baue();
 }
 
-BenutzerBearbeitenDialog::~BenutzerBearbeitenDialog()
+BenutzerListeJoinModel *BenutzerBearbeitenDialog::zeilenModell()
 {
-    // The mapper goes before the row it shows.
-    delete mapper;
+    return arbeitsObjekt<BenutzerListeJoinModel>();
 }
 
-void BenutzerBearbeitenDialog::log(const QString &kategorie, const QString &text)
-{
-    ctx->log(kategorie, kOrt, 7, text);
-}
-
-QWidget *BenutzerBearbeitenDialog::erzeugeEingabeWidget(BenutzerDialogModus modus)
+QWidget *BenutzerBearbeitenDialog::erzeugeFelder(DialogModus)
 {
     auto *eingabe = new QWidget(this);
     auto *grid = new QGridLayout(eingabe);
@@ -87,17 +68,12 @@ QWidget *BenutzerBearbeitenDialog::erzeugeEingabeWidget(BenutzerDialogModus modu
         grid->setColumnMinimumWidth(spalte, 160);
         grid->setColumnStretch(spalte, 1);
     }
-    mapper = new QDataWidgetMapper(this);
-    mapper->setModel(zeilenModell.get());
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setItemDelegate(new QItemDelegate(this));
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
     const bool neu = modus == M::NEU;
     const bool daten = neu || modus == M::BEARBEITEN;
     auto fabrik = std::make_unique<BenutzerAttributeWidgetFactory>();
 
     QLineEdit *name = fabrik->createBenutzernameEditor(neu);
-    mapper->addMapping(name, BL::benutzerBenutzername);
+    form()->bind(name, BL::benutzerBenutzername);
     grid->addWidget(fabrik->createBenutzernameLabel(), 0, 0);
     grid->addWidget(name, 0, 1);
 
@@ -110,20 +86,14 @@ QWidget *BenutzerBearbeitenDialog::erzeugeEingabeWidget(BenutzerDialogModus modu
     grid->addWidget(fabrik->createPasswordWiederholungLabel(), 1, 2);
     grid->addWidget(passwortWiederholung, 1, 3);
 
-    auto *gui = new QCheckBox();
-    auto *web = new QCheckBox();
-    gui->setEnabled(daten);
-    web->setEnabled(daten);
-    mapper->addMapping(gui, BL::benutzerGuiBenutzer);
-    mapper->addMapping(web, BL::benutzerWebBenutzer);
     grid->addWidget(erzeugeLabel(tr("Anmeldeberechtigt für GUI")), 2, 0);
-    grid->addWidget(gui, 2, 1);
+    grid->addWidget(form()->flag(BL::benutzerGuiBenutzer, daten), 2, 1);
     grid->addWidget(erzeugeLabel(tr("Anmeldeberechtigt für Web")), 2, 2);
-    grid->addWidget(web, 2, 3);
+    grid->addWidget(form()->flag(BL::benutzerWebBenutzer, daten), 2, 3);
 
     const auto mitgliedsFeld = [&](int attribut) {
         QLineEdit *edit = erzeugeLineEdit(false, 50);
-        mapper->addMapping(edit, attribut);
+        form()->bind(edit, attribut);
         return edit;
     };
     auto *waehlen = new QPushButton(tr("&Mitglied waehlen"));
@@ -140,59 +110,37 @@ QWidget *BenutzerBearbeitenDialog::erzeugeEingabeWidget(BenutzerDialogModus modu
     grid->addWidget(mitgliedsFeld(BL::mitgliedVorname), 4, 1);
     grid->addWidget(erzeugeLabel(tr("Nachname")), 4, 2);
     grid->addWidget(mitgliedsFeld(BL::mitgliedNachname), 4, 3);
-    mapper->toFirst();
+    form()->load();
     return eingabe;
-}
-
-QWidget *BenutzerBearbeitenDialog::erzeugeButtonWidget(BenutzerDialogModus modus)
-{
-    auto *knoepfe = new QWidget();
-    auto *grid = new QGridLayout(knoepfe);
-    if (modus != M::ANSEHEN) {
-        auto *speichern =
-            new QPushButton(modus == M::NEU ? tr("Neuen Benutzer &speichern") : tr("Aenderungen &speichern"));
-        connect(speichern, &QPushButton::clicked, this, &BenutzerBearbeitenDialog::schliessenUndSpeichern);
-        grid->addWidget(speichern, 0, 0);
-    }
-    auto *schliessen = new QPushButton(modus == M::ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
-    connect(schliessen, &QPushButton::clicked, this, &BenutzerBearbeitenDialog::schliessenOhneSpeichern);
-    grid->addWidget(schliessen, 0, 3);
-    return knoepfe;
-}
-
-void BenutzerBearbeitenDialog::schliessenOhneSpeichern()
-{
-    log(QStringLiteral("Dialog"), QStringLiteral("Aufruf von Schliessen ohne Speichern"));
-    reject();
 }
 
 void BenutzerBearbeitenDialog::waehleMitglied()
 {
-    std::unique_ptr<Mitglied> mitglied(MitgliederSucheDialog::waehleMitglied(this, ctx, nullptr));
+    std::unique_ptr<Mitglied> mitglied(MitgliederSucheDialog::waehleMitglied(this, context, nullptr));
     if (!mitglied)
         return;
-    zeilenModell->setBenutzerMitglied(mitglied->getId());
-    BenutzerListeJoinController::fillMitglied(zeilenModell.get(), mitglied.get());
+    zeilenModell()->setBenutzerMitglied(mitglied->getId());
+    BenutzerListeJoinController::fillMitglied(zeilenModell(), mitglied.get());
 }
 
 void BenutzerBearbeitenDialog::entferneMitglied()
 {
-    zeilenModell->setBenutzerMitgliedNull();
+    zeilenModell()->setBenutzerMitgliedNull();
     const Mitglied keines;
-    BenutzerListeJoinController::fillMitglied(zeilenModell.get(), &keines);
+    BenutzerListeJoinController::fillMitglied(zeilenModell(), &keines);
 }
 
 bool BenutzerBearbeitenDialog::verweigere(const QString &kurz, const QString &titel, const QString &text)
 {
     if (!kurz.isEmpty())
-        log(QStringLiteral("Fehlermeldung"), kurz);
+        return regel(false, kurz, titel, text);
     DialogSeam::critical(this, titel, text);
     return false;
 }
 
-bool BenutzerBearbeitenDialog::pruefe()
+bool BenutzerBearbeitenDialog::pruefeEingaben()
 {
-    BenutzerListeJoinModel *z = zeilenModell.get();
+    BenutzerListeJoinModel *z = zeilenModell();
     const QString name = z->hasBenutzerBenutzername() ? z->getBenutzerBenutzername() : QString();
     if (name.isEmpty())
         return verweigere(QStringLiteral("Kein Benutzername angegeben."), tr("Kein Benutzername angegeben"),
@@ -223,7 +171,7 @@ bool BenutzerBearbeitenDialog::pruefe()
         return verweigere(QString(), tr("Passworteingaben leer"),
                           tr("Bitte geben Sie das neue Passwort in beide Felder ein."));
     // An exact lookup: the name of another user blocks, the user's own does not.
-    const std::vector<Benutzer *> gefunden = BenutzerController().findExact(ctx, {{QStringLiteral("benutzername"), name}});
+    const std::vector<Benutzer *> gefunden = BenutzerController().findExact(context, {{QStringLiteral("benutzername"), name}});
     const bool eigener = gefunden.size() == 1 && z->hasBenutzerId() && gefunden[0]->getId() == z->getBenutzerId();
     const bool frei = gefunden.empty() || eigener;
     for (Benutzer *b : gefunden)
@@ -235,63 +183,63 @@ bool BenutzerBearbeitenDialog::pruefe()
     return true;
 }
 
-void BenutzerBearbeitenDialog::schliessenUndSpeichern()
+void BenutzerBearbeitenDialog::speichere()
 {
-    mapper->submit();
-    runGuarded(this, [this] {
-        log(QStringLiteral("Dialog"), QStringLiteral("Aufruf von Schliessen und Speichern"));
-        if (!pruefe()) {
-            log(QStringLiteral("Dialog"), QStringLiteral("==> Pruefung fehlgeschlagen."));
-            return;
-        }
-        log(QStringLiteral("Dialog"), QStringLiteral("==> Pruefung erfolgreich"));
-        std::unique_ptr<Benutzer> benutzer(BenutzerListeJoinController::extractBenutzer(zeilenModell.get()));
-        const bool neu = !benutzer->hasId();
+    BenutzerListeJoinModel *z = zeilenModell();
+    // An unticked box is a false flag, also where the row had none.
+    if (modus == M::NEU || modus == M::BEARBEITEN) {
+        if (!z->hasBenutzerGuiBenutzer())
+            z->setBenutzerGuiBenutzer(false);
+        if (!z->hasBenutzerWebBenutzer())
+            z->setBenutzerWebBenutzer(false);
+    }
+    std::unique_ptr<Benutzer> benutzer(BenutzerListeJoinController::extractBenutzer(z));
+    const bool neu = !benutzer->hasId();
 
-        // The account first; it never runs inside a transaction. An account this save creates goes
-        // again when a later step fails: no account without its row.
-        const bool mitPasswort = !passwort->text().isEmpty() || !passwortWiederholung->text().isEmpty();
-        bool kontoAngelegt = false;
-        try {
-            if (mitPasswort) {
-                BenutzerHelper::aktualisiereDatenbankBenutzer(ctx, benutzer.get(), modus == M::BEARBEITEN_PASSWORT,
-                                                              &kontoAngelegt);
-                const bool flagsGeaendert = (benutzer->hasGuiBenutzer() && benutzer->getGuiBenutzer()) != warGui
-                                            || (benutzer->hasWebBenutzer() && benutzer->getWebBenutzer()) != warWeb;
-                // An account that was there keeps its grants otherwise: they follow the flags now.
-                if ((modus == M::NEU && !kontoAngelegt) || (modus == M::BEARBEITEN && flagsGeaendert))
-                    BenutzerHelper::aktualisierePrivilegien(ctx, benutzer.get());
-            } else {
-                BenutzerHelper::aktualisierePrivilegien(ctx, benutzer.get());
-            }
-            zeilenModell->setBenutzerPasswordNull();
-            benutzer->setPasswordNull();
-            if (modus != M::BEARBEITEN_PASSWORT) {
-                BenutzerController().save(ctx, benutzer.get());
-                zeilenModell->setBenutzerId(benutzer->getId());
-            }
-        } catch (...) {
-            zeilenModell->setBenutzerPasswordNull();
-            if (kontoAngelegt) {
-                try {
-                    BenutzerHelper::loescheDatenbankKonto(ctx, benutzer.get());
-                } catch (const PersistenceException &) {
-                    // The first failure is what the user sees.
-                }
-            }
-            throw;
-        }
-
-        const QString name = benutzer->hasBenutzername() ? benutzer->getBenutzername()
-                                                         : QStringLiteral("(ohne Benutzername)");
-        if (neu) {
-            log(QStringLiteral("Benutzer"), QStringLiteral("Sende Signal neuerBenutzerHinzugefuegt fuer Benutzer ") + name);
-            emit neuerBenutzerHinzugefuegt(zeilenModell.get());
+    // The account first; it never runs inside a transaction. An account this save creates goes
+    // again when a later step fails: no account without its row.
+    const bool mitPasswort = !passwort->text().isEmpty() || !passwortWiederholung->text().isEmpty();
+    bool kontoAngelegt = false;
+    try {
+        if (mitPasswort) {
+            BenutzerHelper::aktualisiereDatenbankBenutzer(context, benutzer.get(), modus == M::BEARBEITEN_PASSWORT,
+                                                          &kontoAngelegt);
+            const bool flagsGeaendert = (benutzer->hasGuiBenutzer() && benutzer->getGuiBenutzer()) != warGui
+                                        || (benutzer->hasWebBenutzer() && benutzer->getWebBenutzer()) != warWeb;
+            // An account that was there keeps its grants otherwise: they follow the flags now.
+            if ((modus == M::NEU && !kontoAngelegt) || (modus == M::BEARBEITEN && flagsGeaendert))
+                BenutzerHelper::aktualisierePrivilegien(context, benutzer.get());
         } else {
-            log(QStringLiteral("Benutzer"), QStringLiteral("Sende Signal benutzerWurdeBearbeitet fuer Benutzer ") + name
-                                                + QStringLiteral(" und Zeile ") + QString::number(zeile));
-            emit benutzerWurdeBearbeitet(zeilenModell.get(), zeile);
+            BenutzerHelper::aktualisierePrivilegien(context, benutzer.get());
         }
-        accept();
-    });
+        z->setBenutzerPasswordNull();
+        benutzer->setPasswordNull();
+        if (modus != M::BEARBEITEN_PASSWORT) {
+            BenutzerController().save(context, benutzer.get());
+            z->setBenutzerId(benutzer->getId());
+        }
+    } catch (...) {
+        z->setBenutzerPasswordNull();
+        if (kontoAngelegt) {
+            try {
+                BenutzerHelper::loescheDatenbankKonto(context, benutzer.get());
+            } catch (const PersistenceException &) {
+                // The first failure is what the user sees.
+            }
+        }
+        throw;
+    }
+
+    const QString name = benutzer->hasBenutzername() ? benutzer->getBenutzername()
+                                                     : QStringLiteral("(ohne Benutzername)");
+    if (neu) {
+        context->log(QStringLiteral("Benutzer"), kOrt, 7,
+                     QStringLiteral("Sende Signal neuerBenutzerHinzugefuegt fuer Benutzer ") + name);
+        emit neuerBenutzerHinzugefuegt(z);
+    } else {
+        context->log(QStringLiteral("Benutzer"), kOrt, 7,
+                     QStringLiteral("Sende Signal benutzerWurdeBearbeitet fuer Benutzer ") + name
+                         + QStringLiteral(" und Zeile ") + QString::number(zeile));
+        emit benutzerWurdeBearbeitet(z, zeile);
+    }
 }

@@ -7,51 +7,43 @@
 // new account that fails takes the account away again.
 
 #include "BenutzerListeJoinModel.h"
+#include "EditDialog.h"
 
-#include <QDialog>
-#include <memory>
-
-class DatabaseContext;
-class QDataWidgetMapper;
 class QLineEdit;
-class QPushButton;
 
 // The user dialog's modes, scoped: its BEARBEITEN (3) differs from the edit dialogs' DialogModus.
 enum class BenutzerDialogModus { NEU = 0, ANSEHEN = 1, BEARBEITEN_PASSWORT = 2, BEARBEITEN = 3 };
 
-class BenutzerBearbeitenDialog : public QDialog
+class BenutzerBearbeitenDialog : public EditDialog
 {
     Q_OBJECT
 public:
     // row is copied (ignored in NEU); the caller's row is never changed.
     BenutzerBearbeitenDialog(QWidget *parent, BenutzerDialogModus modus, DatabaseContext *ctx,
                              BenutzerListeJoinModel *row, int zeile);
-    ~BenutzerBearbeitenDialog() override;
 
 signals:
     // The dialog's own row, valid during the call: a receiver copies it.
     void neuerBenutzerHinzugefuegt(BenutzerListeJoinModel *row);
     void benutzerWurdeBearbeitet(BenutzerListeJoinModel *row, int zeile);
 
+protected:
+    // Its own four modes: the argument is not one of them.
+    QWidget *erzeugeFelder(DialogModus) override;
+    bool pruefeEingaben() override;
+    void speichere() override;
+
 private slots:
-    void schliessenUndSpeichern();
-    void schliessenOhneSpeichern();
     void waehleMitglied();
     void entferneMitglied();
 
 private:
-    bool pruefe();
-    QWidget *erzeugeEingabeWidget(BenutzerDialogModus modus);
-    QWidget *erzeugeButtonWidget(BenutzerDialogModus modus);
+    BenutzerListeJoinModel *zeilenModell();
     // Logs kurz (category "Fehlermeldung") when given, then shows the box; false.
     bool verweigere(const QString &kurz, const QString &titel, const QString &text);
-    void log(const QString &kategorie, const QString &text);
 
-    QDataWidgetMapper *mapper = nullptr;
     QLineEdit *passwort = nullptr;
     QLineEdit *passwortWiederholung = nullptr;
-    DatabaseContext *ctx;
-    std::unique_ptr<BenutzerListeJoinModel> zeilenModell;
     int zeile;
     BenutzerDialogModus modus;
     // The login flags as the dialog found them: a change grants the account's privileges anew.

@@ -10,14 +10,11 @@
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
-#include "QueryConditionStrategy.h"
 
 #include <QCheckBox>
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,30 +34,19 @@ bool leer(const BenutzerListeJoinSearchModel *k, bool (BenutzerListeJoinSearchMo
 } // namespace
 
 BenutzerSucheWidget::BenutzerSucheWidget(DatabaseContext *ctx)
-    : ctx(ctx)
-    , kriterien(new BenutzerListeJoinSearchModel())
-    , mapper(new QDataWidgetMapper())
+    : SearchForm(nullptr, ctx, new BenutzerListeJoinSearchModel(), {.ort = QStringLiteral("BenutzerSucheWidget")})
+    , kriterien(suchModell<BenutzerListeJoinSearchModel>())
 {
     auto *grid = new QGridLayout(this);
-    mapper->setModel(kriterien);
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setItemDelegate(new QItemDelegate(this));
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
     auto fabrik = std::make_unique<BenutzerAttributeWidgetFactory>();
-    QLineEdit *name = fabrik->createBenutzernameSuchEditor(true);
-    QLineEdit *nummer = erzeugeLineEdit(50);
-    QLineEdit *vorname = erzeugeLineEdit(50);
-    QLineEdit *nachname = erzeugeLineEdit(50);
-    guiBox = new QCheckBox();
+    QLineEdit *name = feld(fabrik->createBenutzernameSuchEditor(true), BS::benutzerBenutzername);
+    guiBox = feld(new QCheckBox(), BS::benutzerGuiBenutzer);
+    webBox = feld(new QCheckBox(), BS::benutzerWebBenutzer);
+    QLineEdit *nummer = feld(erzeugeLineEdit(50), BS::mitgliedMitgliedsNummerKomplett);
+    QLineEdit *vorname = feld(erzeugeLineEdit(50), BS::mitgliedVorname);
+    QLineEdit *nachname = feld(erzeugeLineEdit(50), BS::mitgliedNachname);
     guiEgalBox = new QCheckBox();
-    webBox = new QCheckBox();
     webEgalBox = new QCheckBox();
-    mapper->addMapping(name, BS::benutzerBenutzername);
-    mapper->addMapping(guiBox, BS::benutzerGuiBenutzer);
-    mapper->addMapping(webBox, BS::benutzerWebBenutzer);
-    mapper->addMapping(nummer, BS::mitgliedMitgliedsNummerKomplett);
-    mapper->addMapping(vorname, BS::mitgliedVorname);
-    mapper->addMapping(nachname, BS::mitgliedNachname);
     grid->addWidget(fabrik->createBenutzernameLabel(), 0, 0);
     grid->addWidget(name, 0, 1);
     grid->addWidget(erzeugeLabel(tr("Anmeldeberechtigt für GUI-Anwendung")), 0, 2);
@@ -81,7 +67,7 @@ BenutzerSucheWidget::BenutzerSucheWidget(DatabaseContext *ctx)
     auto *zuruecksetzen = new QPushButton(tr("Suchfelder &zuruecksetzen"));
     grid->addWidget(suchen, 3, 0);
     grid->addWidget(zuruecksetzen, 3, 3, 1, 2);
-    mapper->toFirst();
+    form()->load();
     // At first both flags are open.
     guiEgalBox->setChecked(true);
     webEgalBox->setChecked(true);
@@ -93,91 +79,78 @@ BenutzerSucheWidget::BenutzerSucheWidget(DatabaseContext *ctx)
     connect(zuruecksetzen, &QPushButton::clicked, this, &BenutzerSucheWidget::setzeSuchfelderZurueck);
 }
 
-BenutzerSucheWidget::~BenutzerSucheWidget()
-{
-    delete mapper;
-    delete kriterien;
-}
-
 void BenutzerSucheWidget::guiBenutzerChanged()
 {
-    mapper->submit();
+    form()->submit();
     guiEgalBox->setChecked(false);
 }
 
 void BenutzerSucheWidget::guiBenutzerEgalChanged()
 {
     kriterien->setBenutzerGuiBenutzerNull();
-    mapper->revert();
+    form()->load();
 }
 
 void BenutzerSucheWidget::webBenutzerChanged()
 {
-    mapper->submit();
+    form()->submit();
     webEgalBox->setChecked(false);
 }
 
 void BenutzerSucheWidget::webBenutzerEgalChanged()
 {
     kriterien->setBenutzerWebBenutzerNull();
-    mapper->revert();
+    form()->load();
 }
 
-void BenutzerSucheWidget::suche()
+void BenutzerSucheWidget::sucheAus()
 {
-    ctx->log(QStringLiteral("Dialog"), QStringLiteral("BenutzerSucheWidget"), 7, QStringLiteral("Aufruf von Suche"));
-    runGuarded(this, [this] {
-        mapper->submit();
-        if (guiEgalBox->isChecked())
-            kriterien->setBenutzerGuiBenutzerNull();
-        if (webEgalBox->isChecked())
-            kriterien->setBenutzerWebBenutzerNull();
-        std::map<int, QueryConditionStrategy *> strategien;
-        for (int feld : {BS::benutzerBenutzername, BS::mitgliedMitgliedsNummerKomplett, BS::mitgliedVorname,
-                         BS::mitgliedNachname})
-            strategien[feld] = new StringQueryConditionStrategy(QStringLiteral("%"));
-        std::vector<BenutzerListeJoinModel *> zeilen = BenutzerListeJoinController().search(ctx, kriterien, strategien);
-        std::vector<std::unique_ptr<BenutzerListeJoinModel>> eigene(zeilen.begin(), zeilen.end());
+    if (guiEgalBox->isChecked())
+        kriterien->setBenutzerGuiBenutzerNull();
+    if (webEgalBox->isChecked())
+        kriterien->setBenutzerWebBenutzerNull();
+    std::map<int, QueryConditionStrategy *> strategien = praefixStrategien(
+        {BS::benutzerBenutzername, BS::mitgliedMitgliedsNummerKomplett, BS::mitgliedVorname, BS::mitgliedNachname});
+    std::vector<BenutzerListeJoinModel *> zeilen =
+        BenutzerListeJoinController().search(context, kriterien, strategien);
+    std::vector<std::unique_ptr<BenutzerListeJoinModel>> eigene(zeilen.begin(), zeilen.end());
 
-        // Users without a member, unless a member criterion excludes them.
-        const bool ohneMitgliedKriterium =
-            leer(kriterien, &BenutzerListeJoinSearchModel::hasMitgliedVorname,
-                 &BenutzerListeJoinSearchModel::getMitgliedVorname)
-            && leer(kriterien, &BenutzerListeJoinSearchModel::hasMitgliedNachname,
-                    &BenutzerListeJoinSearchModel::getMitgliedNachname)
-            && leer(kriterien, &BenutzerListeJoinSearchModel::hasMitgliedMitgliedsNummerKomplett,
-                    &BenutzerListeJoinSearchModel::getMitgliedMitgliedsNummerKomplett);
-        if (ohneMitgliedKriterium) {
-            BenutzerSucheSearchModel model;
-            if (kriterien->hasBenutzerBenutzername())
-                model.setBenutzername(kriterien->getBenutzerBenutzername());
-            if (kriterien->hasBenutzerGuiBenutzer())
-                model.setGuiBenutzer(kriterien->getBenutzerGuiBenutzer());
-            if (kriterien->hasBenutzerWebBenutzer())
-                model.setWebBenutzer(kriterien->getBenutzerWebBenutzer());
-            std::map<int, QueryConditionStrategy *> namensStrategie{
-                {BenutzerSucheSearchModel::Row::benutzername, new StringQueryConditionStrategy(QStringLiteral("%"))}};
-            for (Benutzer *benutzer : BenutzerController().search(ctx, &model, namensStrategie)) {
-                std::unique_ptr<Benutzer> eigener(benutzer);
-                if (benutzer->hasMitglied())
-                    continue;
-                auto zeile = std::make_unique<BenutzerListeJoinModel>();
-                BenutzerListeJoinController::fillBenutzer(zeile.get(), benutzer);
-                eigene.push_back(std::move(zeile));
-            }
+    // Users without a member, unless a member criterion excludes them.
+    const bool ohneMitgliedKriterium =
+        leer(kriterien, &BenutzerListeJoinSearchModel::hasMitgliedVorname,
+             &BenutzerListeJoinSearchModel::getMitgliedVorname)
+        && leer(kriterien, &BenutzerListeJoinSearchModel::hasMitgliedNachname,
+                &BenutzerListeJoinSearchModel::getMitgliedNachname)
+        && leer(kriterien, &BenutzerListeJoinSearchModel::hasMitgliedMitgliedsNummerKomplett,
+                &BenutzerListeJoinSearchModel::getMitgliedMitgliedsNummerKomplett);
+    if (ohneMitgliedKriterium) {
+        BenutzerSucheSearchModel model;
+        if (kriterien->hasBenutzerBenutzername())
+            model.setBenutzername(kriterien->getBenutzerBenutzername());
+        if (kriterien->hasBenutzerGuiBenutzer())
+            model.setGuiBenutzer(kriterien->getBenutzerGuiBenutzer());
+        if (kriterien->hasBenutzerWebBenutzer())
+            model.setWebBenutzer(kriterien->getBenutzerWebBenutzer());
+        std::map<int, QueryConditionStrategy *> namensStrategie =
+            praefixStrategien({BenutzerSucheSearchModel::Row::benutzername});
+        for (Benutzer *benutzer : BenutzerController().search(context, &model, namensStrategie)) {
+            std::unique_ptr<Benutzer> eigener(benutzer);
+            if (benutzer->hasMitglied())
+                continue;
+            auto zeile = std::make_unique<BenutzerListeJoinModel>();
+            BenutzerListeJoinController::fillBenutzer(zeile.get(), benutzer);
+            eigene.push_back(std::move(zeile));
         }
-        std::vector<BenutzerListeJoinModel *> ergebnis;
-        for (auto &zeile : eigene)
-            ergebnis.push_back(zeile.release());
-        emit sucheErfolgreich(ergebnis);
-    });
+    }
+    std::vector<BenutzerListeJoinModel *> ergebnis;
+    for (auto &zeile : eigene)
+        ergebnis.push_back(zeile.release());
+    emit sucheErfolgreich(ergebnis);
 }
 
-void BenutzerSucheWidget::setzeSuchfelderZurueck()
+void BenutzerSucheWidget::leereKriterien()
 {
-    ctx->log(QStringLiteral("Dialog"), QStringLiteral("BenutzerSucheWidget"), 7,
-             QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
-    kriterien->clear();
+    SearchForm::leereKriterien();
     guiEgalBox->setChecked(false);
     kriterien->setBenutzerGuiBenutzer(true);
     webEgalBox->setChecked(true);

@@ -5,31 +5,30 @@
 // on Benutzer when no member criterion is given.
 
 #include "BenutzerListeJoinModel.h"
+#include "SearchForm.h"
 
 #include <QDialog>
-#include <QWidget>
 #include <vector>
 
 class BenutzerListe;
 class BenutzerListeJoinSearchModel;
 class DatabaseContext;
 class QCheckBox;
-class QDataWidgetMapper;
 
-class BenutzerSucheWidget : public QWidget
+class BenutzerSucheWidget : public SearchForm
 {
     Q_OBJECT
 public:
     explicit BenutzerSucheWidget(DatabaseContext *ctx);
-    ~BenutzerSucheWidget() override;
 
 signals:
     // One successful search (also an empty one); the receiver owns the rows.
     void sucheErfolgreich(std::vector<BenutzerListeJoinModel *> rows);
 
-public slots:
-    void suche();
-    void setzeSuchfelderZurueck();
+protected:
+    void sucheAus() override;
+    // Both login flags as at the start: GUI users, web or not.
+    void leereKriterien() override;
 
 private slots:
     void guiBenutzerChanged();
@@ -38,9 +37,7 @@ private slots:
     void webBenutzerEgalChanged();
 
 private:
-    DatabaseContext *ctx;
     BenutzerListeJoinSearchModel *kriterien;
-    QDataWidgetMapper *mapper;
     QCheckBox *guiBox;
     QCheckBox *guiEgalBox;
     QCheckBox *webBox;

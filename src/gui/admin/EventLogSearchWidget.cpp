@@ -8,7 +8,6 @@
 #include "EventLogListeJoinSearchModel.h"
 #include "FormHelpers.h"
 
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +47,7 @@ const LogSuchArt kArt{"EventLogSearchWidget", "EventLogSearchWidget", "EventLogS
 
 EventLogSearchWidget::EventLogSearchWidget(QWidget *parent, DatabaseContext *ctx)
     : LogSuchFormular(parent, ctx, new EventLogListeJoinSearchModel(), kArt)
-    , suchModell(static_cast<EventLogListeJoinSearchModel *>(mapper()->model()))
+    , kriterien(suchModell<EventLogListeJoinSearchModel>())
 {
     feld(tr("Benutzer"), 0, 0, 3, 100, ES::sessionBenutzername);
     feld(tr("Rechner"), 0, 5, 3, 100, ES::sessionHostname);
@@ -74,7 +73,7 @@ EventLogSearchWidget::EventLogSearchWidget(QWidget *parent, DatabaseContext *ctx
 
 int EventLogSearchWidget::sucheZeilen(std::map<int, QueryConditionStrategy *> &strategien)
 {
-    return gefunden.setze(EventLogListeJoinController().search(ctx, suchModell, strategien));
+    return gefunden.setze(EventLogListeJoinController().search(context, kriterien, strategien));
 }
 
 void EventLogSearchWidget::meldeGefunden()
@@ -105,17 +104,17 @@ void EventLogSearchWidget::aktualisiereKategorieText()
 
 void EventLogSearchWidget::chooseCategory()
 {
-    log(QStringLiteral("Dialog"), QStringLiteral("EventLogSearchWidget"), QStringLiteral("Aufruf von Choose Category"));
+    log(QStringLiteral("Aufruf von Choose Category"));
     std::unique_ptr<std::vector<EventLogCategory *>> wahl(
-        EventLogCategoryChooseDialog::chooseCategory(this, ctx, true));
+        EventLogCategoryChooseDialog::chooseCategory(this, context, true));
     if (!wahl)
         return;
     if (wahl->empty()) {
         kategorie.reset();
-        suchModell->setEventLogCategoryNull();
+        kriterien->setEventLogCategoryNull();
     } else {
         kategorie.reset(wahl->front());
-        suchModell->setEventLogCategory(kategorie->getId());
+        kriterien->setEventLogCategory(kategorie->getId());
     }
     aktualisiereKategorieText();
 }

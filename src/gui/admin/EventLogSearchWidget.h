@@ -37,7 +37,7 @@ protected:
 private:
     void aktualisiereKategorieText();
 
-    EventLogListeJoinSearchModel *suchModell;
+    EventLogListeJoinSearchModel *kriterien;
     std::unique_ptr<EventLogCategory> kategorie;
     QLineEdit *kategorieFeld = nullptr;
     Treffer<EventLogListeJoinModel> gefunden;

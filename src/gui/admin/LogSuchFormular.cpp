@@ -4,31 +4,24 @@
 #include "DialogSeam.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
-#include "QueryConditionStrategy.h"
 #include "Session.h"
 #include "SessionChooseDialog.h"
 
-#include <QAbstractItemModel>
-#include <QDataWidgetMapper>
+#include <QAbstractListModel>
 #include <QGridLayout>
-#include <QItemDelegate>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LogSuchFormular::LogSuchFormular(QWidget *parent, DatabaseContext *ctx, QAbstractItemModel *suchModell,
+LogSuchFormular::LogSuchFormular(QWidget *parent, DatabaseContext *ctx, QAbstractListModel *suchModell,
                                  const LogSuchArt &art)
-    : QWidget(parent)
-    , ctx(ctx)
+    : SearchForm(parent, ctx, suchModell, {.ort = QLatin1String(art.klasse), .returnSucht = true})
     , art(art)
-    , suchModell(suchModell)
-    , dataMapper(new QDataWidgetMapper())
 {
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QWidget();
-    formGrid = new QGridLayout(form);
+    auto *felder = new QWidget();
+    formGrid = new QGridLayout(felder);
     formGrid->setColumnMinimumWidth(1, 150);
     formGrid->setColumnMinimumWidth(3, 150);
     formGrid->setColumnMinimumWidth(4, 40);
@@ -36,36 +29,22 @@ LogSuchFormular::LogSuchFormular(QWidget *parent, DatabaseContext *ctx, QAbstrac
     formGrid->setColumnMinimumWidth(7, 80);
     formGrid->setColumnStretch(6, 2);
     formGrid->setColumnStretch(7, 2);
-    layout->addWidget(form);
-    dataMapper->setModel(suchModell);
-    dataMapper->setOrientation(Qt::Vertical);
-    dataMapper->setItemDelegate(new QItemDelegate(this));
-    dataMapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
+    layout->addWidget(felder);
 }
 
-LogSuchFormular::~LogSuchFormular()
-{
-    delete dataMapper;
-    delete suchModell;
-}
+LogSuchFormular::~LogSuchFormular() = default;
 
 QGridLayout *LogSuchFormular::grid() const
 {
     return formGrid;
 }
 
-QDataWidgetMapper *LogSuchFormular::mapper() const
-{
-    return dataMapper;
-}
-
 QLineEdit *LogSuchFormular::feld(const QString &label, int zeile, int spalte, int spannweite, int maxLaenge,
                                  int attribut)
 {
-    QLineEdit *edit = erzeugeLineEdit(true, maxLaenge);
+    QLineEdit *edit = feld(erzeugeLineEdit(true, maxLaenge), attribut);
     formGrid->addWidget(erzeugeLabel(label), zeile, spalte);
     formGrid->addWidget(edit, zeile, spalte + 1, 1, spannweite);
-    dataMapper->addMapping(edit, attribut);
     if (!benutzerFeld)
         benutzerFeld = edit;
     return edit;
@@ -84,7 +63,7 @@ void LogSuchFormular::sessionZeile()
 
 void LogSuchFormular::fertig()
 {
-    dataMapper->toFirst();
+    form()->load();
     auto *knoepfe = new QWidget();
     auto *reihe = new QGridLayout(knoepfe);
     auto *suchen = new QPushButton(tr("&Suchen"));
@@ -106,48 +85,40 @@ void LogSuchFormular::fertig()
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void LogSuchFormular::log(const QString &kategorie, const QString &ort, const QString &text)
-{
-    ctx->log(kategorie, ort, 7, text);
-}
-
 void LogSuchFormular::setzeFokus()
 {
     benutzerFeld->setFocus(Qt::OtherFocusReason);
 }
 
-int LogSuchFormular::pruefeUndSuche()
+bool LogSuchFormular::pruefeEingaben()
 {
-    dataMapper->submit();
+    return pruefeSuchBereiche(this, context, QLatin1String(art.pruefOrt), art.klasse,
+                              suchModell<QAbstractListModel>(), art.bereiche);
+}
+
+int LogSuchFormular::sucheUndZaehle()
+{
     // The strategies are made only for a search that runs: the controller deletes them.
-    if (!pruefeSuchBereiche(this, ctx, QLatin1String(art.pruefOrt), art.klasse, suchModell, art.bereiche))
-        return -1;
-    std::map<int, QueryConditionStrategy *> strategien;
-    for (int attribut : art.praefixFelder)
-        strategien[attribut] = new StringQueryConditionStrategy(QStringLiteral("%"));
+    std::map<int, QueryConditionStrategy *> strategien = praefixStrategien(art.praefixFelder);
     const int treffer = sucheZeilen(strategien);
     if (art.trefferLoggen)
-        log(QStringLiteral("Dialog"), QLatin1String(art.klasse),
-            QStringLiteral("==> Pruefung erfolgreich, ") + QString::number(treffer) + QStringLiteral(" Treffer"));
+        log(QStringLiteral("==> Pruefung erfolgreich, ") + QString::number(treffer) + QStringLiteral(" Treffer"));
     return treffer;
 }
 
-void LogSuchFormular::suche()
+void LogSuchFormular::sucheAus()
 {
-    runGuarded(this, [this] {
-        log(QStringLiteral("Dialog"), QLatin1String(art.klasse), QStringLiteral("Aufruf von Suche"));
-        if (pruefeUndSuche() >= 0)
-            meldeGefunden();
-    });
+    sucheUndZaehle();
+    meldeGefunden();
 }
 
 void LogSuchFormular::loeschen()
 {
     runGuarded(this, [this] {
-        log(QStringLiteral("Dialog"), QLatin1String(art.klasse), QStringLiteral("Aufruf von Loeschen"));
-        const int anzahl = pruefeUndSuche();
-        if (anzahl < 0)
+        log(QStringLiteral("Aufruf von Loeschen"));
+        if (!uebernimmUndPruefe())
             return;
+        const int anzahl = sucheUndZaehle();
         const auto antwort = DialogSeam::question(
             this, tr("Wirklich loeschen?"),
             tr("Wollen Sie wirklich gemaess der Selektion in den Suchfeldern %1 Logeintraege loeschen?  Bitte "
@@ -159,21 +130,14 @@ void LogSuchFormular::loeschen()
             verwirfGefunden();
             return;
         }
-        leere();
+        leereKriterien();
         meldeLoeschung();
     });
 }
 
-void LogSuchFormular::setzeSuchfelderZurueck()
+void LogSuchFormular::leereKriterien()
 {
-    log(QStringLiteral("Dialog"), QLatin1String(art.klasse), QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
-    leere();
-}
-
-void LogSuchFormular::leere()
-{
-    for (int zeile = 0; zeile < suchModell->rowCount(); ++zeile)
-        suchModell->setData(suchModell->index(zeile, 0), QVariant(), Qt::EditRole);
+    SearchForm::leereKriterien();
     // A choice whose criterion is gone is not shown as if it still applied.
     session.reset();
     aktualisiereSessionText();
@@ -186,17 +150,18 @@ void LogSuchFormular::verwirfAuswahl()
 
 void LogSuchFormular::chooseSession()
 {
-    log(QStringLiteral("Dialog"), QLatin1String(art.sessionOrt), QStringLiteral("Aufruf von Choose Session"));
-    std::unique_ptr<std::vector<Session *>> wahl(SessionChooseDialog::chooseSession(this, ctx));
+    context->log(QStringLiteral("Dialog"), QLatin1String(art.sessionOrt), 7, QStringLiteral("Aufruf von Choose Session"));
+    std::unique_ptr<std::vector<Session *>> wahl(SessionChooseDialog::chooseSession(this, context));
     if (!wahl)
         return;
-    const QModelIndex kriterium = suchModell->index(art.sessionAttribut, 0);
+    auto *kriterien = suchModell<QAbstractListModel>();
+    const QModelIndex kriterium = kriterien->index(art.sessionAttribut);
     if (wahl->empty()) {
         session.reset();
-        suchModell->setData(kriterium, QVariant(), Qt::EditRole);
+        kriterien->setData(kriterium, QVariant(), Qt::EditRole);
     } else {
         session.reset(wahl->front());
-        suchModell->setData(kriterium, session->getId(), Qt::EditRole);
+        kriterien->setData(kriterium, session->getId(), Qt::EditRole);
     }
     aktualisiereSessionText();
 }
@@ -205,12 +170,4 @@ void LogSuchFormular::aktualisiereSessionText()
 {
     sessionFeld->setText(::sessionZeile(session.get(), {tr("Benutzer "), tr("(ohne Benutzername)"),
                                                       tr("(ohne Rechnername)"), tr("(ohne Beginn-Zeitstempel)")}));
-}
-
-void LogSuchFormular::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return)
-        suche();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -2,22 +2,19 @@
 
 // What the event-log and the query-log search forms share: a grid of fields bound to the join
 // search model, the chosen session, the typed bounds checked before each search, and the three
-// buttons. "&Suchen" hands the rows found on; "&Löschen" runs the same search, asks, empties the
-// criteria and hands the rows on for deletion. The member adds its fields, its search and signals.
+// buttons. "&Suchen" (or Return) hands the rows found on; "&Löschen" runs the same search, asks,
+// empties the criteria and hands the rows on for deletion. The member adds its fields, its search
+// and signals.
 
+#include "SearchForm.h"
 #include "SuchBereiche.h"
 
-#include <QWidget>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
-class DatabaseContext;
-class QAbstractItemModel;
-class QDataWidgetMapper;
 class QGridLayout;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QueryConditionStrategy;
@@ -58,7 +55,7 @@ struct LogSuchArt
     bool trefferLoggen;      // "==> Pruefung erfolgreich, <n> Treffer" after each search
 };
 
-class LogSuchFormular : public QWidget
+class LogSuchFormular : public SearchForm
 {
     Q_OBJECT
 public:
@@ -67,8 +64,6 @@ public:
     void setzeFokus();
 
 public slots:
-    void suche();
-    void setzeSuchfelderZurueck();
     void loeschen();
 
 private slots:
@@ -76,7 +71,8 @@ private slots:
 
 protected:
     // Takes suchModell over; it lives as long as the form.
-    LogSuchFormular(QWidget *parent, DatabaseContext *ctx, QAbstractItemModel *suchModell, const LogSuchArt &art);
+    LogSuchFormular(QWidget *parent, DatabaseContext *ctx, QAbstractListModel *suchModell, const LogSuchArt &art);
+    using SearchForm::feld;
     // An editable line edit bound to attribut, right of its label.
     QLineEdit *feld(const QString &label, int zeile, int spalte, int spannweite, int maxLaenge, int attribut);
     // The read-only session line and its button in grid row 1.
@@ -84,7 +80,6 @@ protected:
     // After the last field: the form shows the criteria, the buttons follow.
     void fertig();
     QGridLayout *grid() const;
-    QDataWidgetMapper *mapper() const;
 
     // The member's search; it keeps the rows until one of the three calls below.
     virtual int sucheZeilen(std::map<int, QueryConditionStrategy *> &strategien) = 0;
@@ -94,21 +89,17 @@ protected:
     // Drops the choices the member holds besides the session (and empties their lines).
     virtual void verwirfAuswahl();
 
-    void keyPressEvent(QKeyEvent *event) override;
-    void log(const QString &kategorie, const QString &ort, const QString &text);
-
-    DatabaseContext *ctx;
+    bool pruefeEingaben() override;
+    void sucheAus() override;
+    // Every criterion null; the held choices go and their lines empty.
+    void leereKriterien() override;
 
 private:
-    // Submit, check, search: the number of rows found, -1 when a bound was refused.
-    int pruefeUndSuche();
-    // Every criterion null; the held choices go and their lines empty.
-    void leere();
+    // The member's search with the prefix strategies: the number of rows found.
+    int sucheUndZaehle();
     void aktualisiereSessionText();
 
     const LogSuchArt &art;
-    QAbstractItemModel *suchModell;
-    QDataWidgetMapper *dataMapper;
     QGridLayout *formGrid;
     std::unique_ptr<Session> session;
     QLineEdit *sessionFeld = nullptr;

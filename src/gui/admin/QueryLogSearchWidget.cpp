@@ -7,7 +7,6 @@
 #include "QueryLogListeJoinModel.h"
 #include "QueryLogListeJoinSearchModel.h"
 
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QLabel>
 #include <utility>
@@ -48,7 +47,7 @@ const LogSuchArt kArt{"QueryLogSearchWidget", "QueryLogSearchWidget", "EventLogS
 
 QueryLogSearchWidget::QueryLogSearchWidget(QWidget *parent, DatabaseContext *ctx)
     : LogSuchFormular(parent, ctx, new QueryLogListeJoinSearchModel(), kArt)
-    , suchModell(static_cast<QueryLogListeJoinSearchModel *>(mapper()->model()))
+    , kriterien(suchModell<QueryLogListeJoinSearchModel>())
 {
     feld(tr("Benutzer"), 0, 0, 3, 100, QS::sessionBenutzername);
     feld(tr("Rechner"), 0, 5, 3, 100, QS::sessionHostname);
@@ -66,13 +65,13 @@ QueryLogSearchWidget::QueryLogSearchWidget(QWidget *parent, DatabaseContext *ctx
     auto *abfrageart = new CodeValueComboBox(ctx, QStringLiteral("QueryType"));
     grid()->addWidget(erzeugeLabel(tr("Abfrageart")), 6, 0);
     grid()->addWidget(abfrageart, 6, 1, 1, 3);
-    mapper()->addMapping(abfrageart, QS::queryLogQueryType, "codeValueId");
+    feld(abfrageart, QS::queryLogQueryType);
     fertig();
 }
 
 int QueryLogSearchWidget::sucheZeilen(std::map<int, QueryConditionStrategy *> &strategien)
 {
-    return gefunden.setze(QueryLogListeJoinController().search(ctx, suchModell, strategien));
+    return gefunden.setze(QueryLogListeJoinController().search(context, kriterien, strategien));
 }
 
 void QueryLogSearchWidget::meldeGefunden()

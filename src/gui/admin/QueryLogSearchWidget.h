@@ -29,6 +29,6 @@ protected:
     void verwirfGefunden() override;
 
 private:
-    QueryLogListeJoinSearchModel *suchModell;
+    QueryLogListeJoinSearchModel *kriterien;
     Treffer<QueryLogListeJoinModel> gefunden;
 };

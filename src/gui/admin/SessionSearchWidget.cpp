@@ -2,17 +2,13 @@
 
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
-#include "GuardedCall.h"
-#include "QueryConditionStrategy.h"
 #include "Session.h"
 #include "SessionController.h"
 #include "SessionSearchModel.h"
 #include "SuchBereiche.h"
 
 #include <QCoreApplication>
-#include <QDataWidgetMapper>
 #include <QGridLayout>
-#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,22 +76,19 @@ const std::vector<SuchBereich> kBereiche = {
 // clang-format on
 
 // The plain text criteria: each matches the values that begin with the typed text.
-const int kPraefixFelder[] = {SM::dataModelVersion, SM::ormicaVersion, SM::programVersion, SM::benutzername,
-                              SM::hostname,         SM::connectionURL, SM::ostype,         SM::osversion,
-                              SM::retMessage};
+const std::vector<int> kPraefixFelder = {SM::dataModelVersion, SM::ormicaVersion, SM::programVersion,
+                                         SM::benutzername,     SM::hostname,      SM::connectionURL,
+                                         SM::ostype,           SM::osversion,     SM::retMessage};
 
 } // namespace
 
 SessionSearchWidget::SessionSearchWidget(QWidget *parent, DatabaseContext *ctx)
-    : QWidget(parent)
-    , ctx(ctx)
-    , suchModell(new SessionSearchModel())
-    , mapper(new QDataWidgetMapper())
+    : SearchForm(parent, ctx, new SessionSearchModel(), {.ort = kOrt})
 {
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QWidget();
-    auto *grid = new QGridLayout(form);
+    auto *felder = new QWidget();
+    auto *grid = new QGridLayout(felder);
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(3, 150);
     grid->setColumnMinimumWidth(4, 40);
@@ -103,22 +96,16 @@ SessionSearchWidget::SessionSearchWidget(QWidget *parent, DatabaseContext *ctx)
     grid->setColumnMinimumWidth(7, 80);
     grid->setColumnStretch(6, 2);
     grid->setColumnStretch(7, 2);
-    mapper->setModel(suchModell);
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setItemDelegate(new QItemDelegate(this));
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-    for (const Feld &feld : kFelder) {
-        QLineEdit *edit = erzeugeLineEdit(true, feld.maxLaenge);
-        grid->addWidget(erzeugeLabel(QCoreApplication::translate("SessionSearchWidget", feld.label)), feld.zeile,
-                        feld.labelSpalte);
-        grid->addWidget(edit, feld.zeile, feld.labelSpalte + 1, 1, feld.spannweite);
-        connect(edit, &QLineEdit::textEdited, this, &SessionSearchWidget::afterEditOfSearchFields);
-        mapper->addMapping(edit, feld.attribut);
+    for (const Feld &eintrag : kFelder) {
+        QLineEdit *edit = feld(erzeugeLineEdit(true, eintrag.maxLaenge), eintrag.attribut);
+        grid->addWidget(erzeugeLabel(QCoreApplication::translate("SessionSearchWidget", eintrag.label)), eintrag.zeile,
+                        eintrag.labelSpalte);
+        grid->addWidget(edit, eintrag.zeile, eintrag.labelSpalte + 1, 1, eintrag.spannweite);
         if (!benutzerFeld)
             benutzerFeld = edit;
     }
-    mapper->toFirst();
-    layout->addWidget(form);
+    form()->load();
+    layout->addWidget(felder);
 
     auto *knoepfe = new QWidget();
     auto *reihe = new QGridLayout(knoepfe);
@@ -134,49 +121,21 @@ SessionSearchWidget::SessionSearchWidget(QWidget *parent, DatabaseContext *ctx)
     layout->addWidget(knoepfe);
 }
 
-SessionSearchWidget::~SessionSearchWidget()
-{
-    delete mapper;
-    delete suchModell;
-}
-
 void SessionSearchWidget::setzeFokus()
 {
     benutzerFeld->setFocus(Qt::OtherFocusReason);
 }
 
-void SessionSearchWidget::afterEditOfSearchFields()
+bool SessionSearchWidget::pruefeEingaben()
 {
-    emit searchFieldsEdited();
+    return pruefeSuchBereiche(this, context, QStringLiteral("QueryLogSearchWidget"), "SessionSearchWidget",
+                              suchModell<SessionSearchModel>(), kBereiche);
 }
 
-bool SessionSearchWidget::pruefeSuchkriterien()
+void SessionSearchWidget::sucheAus()
 {
-    return pruefeSuchBereiche(this, ctx, QStringLiteral("QueryLogSearchWidget"), "SessionSearchWidget", suchModell,
-                              kBereiche);
-}
-
-void SessionSearchWidget::suche()
-{
-    runGuarded(this, [this] {
-        ctx->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("Aufruf von Suche"));
-        mapper->submit();
-        // The strategies are made only for a search that runs: the controller deletes them.
-        if (!pruefeSuchkriterien())
-            return;
-        std::map<int, QueryConditionStrategy *> strategien;
-        for (int feld : kPraefixFelder)
-            strategien[feld] = new StringQueryConditionStrategy(QStringLiteral("%"));
-        std::vector<Session *> sessions = SessionController().search(ctx, suchModell, strategien);
-        ctx->log(QStringLiteral("Dialog"), kOrt, 7,
-                 QStringLiteral("==> Pruefung erfolgreich, ") + QString::number(sessions.size())
-                     + QStringLiteral(" Treffer"));
-        emit sucheErfolgreich(sessions);
-    });
-}
-
-void SessionSearchWidget::setzeSuchfelderZurueck()
-{
-    ctx->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
-    suchModell->clear();
+    std::map<int, QueryConditionStrategy *> strategien = praefixStrategien(kPraefixFelder);
+    std::vector<Session *> sessions = SessionController().search(context, suchModell<SessionSearchModel>(), strategien);
+    log(QStringLiteral("==> Pruefung erfolgreich, ") + QString::number(sessions.size()) + QStringLiteral(" Treffer"));
+    emit sucheErfolgreich(sessions);
 }

@@ -3,22 +3,19 @@
 // The search form over the sessions (one row per login): sixteen text fields, the times, ids and
 // return code checked and converted before each search; the found sessions leave by a signal.
 
+#include "SearchForm.h"
 #include "Session.h"
 
-#include <QWidget>
 #include <vector>
 
-class DatabaseContext;
-class QDataWidgetMapper;
 class QLineEdit;
 class SessionSearchModel;
 
-class SessionSearchWidget : public QWidget
+class SessionSearchWidget : public SearchForm
 {
     Q_OBJECT
 public:
     SessionSearchWidget(QWidget *parent, DatabaseContext *ctx);
-    ~SessionSearchWidget() override;
 
     // Keyboard focus to the field "Benutzer".
     void setzeFokus();
@@ -26,21 +23,12 @@ public:
 signals:
     // One successful search (also an empty one); the receiver owns the sessions.
     void sucheErfolgreich(std::vector<Session *> sessions);
-    // The user changed the text of a field.
-    void searchFieldsEdited();
 
-public slots:
-    void suche();
-    void setzeSuchfelderZurueck();
-
-private slots:
-    void afterEditOfSearchFields();
+protected:
+    // The typed times, ids and return code, checked and converted into the criteria.
+    bool pruefeEingaben() override;
+    void sucheAus() override;
 
 private:
-    bool pruefeSuchkriterien();
-
-    DatabaseContext *ctx;
-    SessionSearchModel *suchModell;
-    QDataWidgetMapper *mapper;
     QLineEdit *benutzerFeld = nullptr;
 };

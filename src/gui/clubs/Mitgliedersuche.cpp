@@ -2,7 +2,6 @@
 
 #include "CodeValueComboBox.h"
 #include "DatabaseContext.h"
-#include "GuardedCall.h"
 #include "Mitglied.h"
 #include "MitgliedAttributeWidgetFactory.h"
 #include "MitgliedController.h"
@@ -12,33 +11,23 @@
 #include "VereinsSucheDialog.h"
 
 #include <QCheckBox>
-#include <QDataWidgetMapper>
 #include <QDate>
 #include <QGridLayout>
-#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-const QString kLocation = QStringLiteral("Mitgliedersuche");
-
-// The criteria's rows.
-enum Kriterium { ID, VEREIN, MITGLIEDSNUMMER, VORNAME, NACHNAME, MITGLIEDSART, JUGEND, DATUM_AUSTRITT };
+using Kriterium = MitgliedersucheSearchModel::Row;
 
 } // namespace
 
 Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
-    : ctx(ctx)
-    , kriterien(std::make_unique<MitgliedersucheSearchModel>())
-    , mapper(new QDataWidgetMapper(this))
+    : SearchForm(nullptr, ctx, new MitgliedersucheSearchModel(),
+                 {.ort = QStringLiteral("Mitgliedersuche"), .zuruecksetzenMeldet = true})
+    , kriterien(suchModell<MitgliedersucheSearchModel>())
 {
-    mapper->setModel(kriterien.get());
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setItemDelegate(new QItemDelegate(this));
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-
     auto *grid = new QGridLayout(this);
     using F = MitgliedAttributeWidgetFactory;
     grid->addWidget(F::createVereinLabel(), 0, 0);
@@ -53,30 +42,22 @@ Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
     setzeVerein(verein);
 
     grid->addWidget(F::createMitgliedsNummerKomplettLabel(), 1, 0);
-    mitgliedsnummer = F::createMitgliedsNummerKomplettSuchEditor(true);
+    mitgliedsnummer = feld(F::createMitgliedsNummerKomplettSuchEditor(true), Kriterium::mitgliedsNummerKomplett);
     mitgliedsnummer->setObjectName(QStringLiteral("mitgliedsNummerKomplett"));
-    connect(mitgliedsnummer, &QLineEdit::textEdited, this, &Mitgliedersuche::afterEditOfSearchFields);
     connect(mitgliedsnummer, &QLineEdit::textEdited, this, &Mitgliedersuche::resetVereinsname);
-    mapper->addMapping(mitgliedsnummer, MITGLIEDSNUMMER);
     grid->addWidget(mitgliedsnummer, 1, 1);
     grid->addWidget(F::createNachnameLabel(), 1, 2);
-    nachname = F::createNachnameEditor(true);
+    QLineEdit *nachname = feld(F::createNachnameEditor(true), Kriterium::nachname);
     nachname->setObjectName(QStringLiteral("nachname"));
-    connect(nachname, &QLineEdit::textEdited, this, &Mitgliedersuche::afterEditOfSearchFields);
-    mapper->addMapping(nachname, NACHNAME);
     grid->addWidget(nachname, 1, 3);
 
     grid->addWidget(F::createMitgliedsArtLabel(), 2, 0);
-    mitgliedsArt = F::createMitgliedsArtEditor(ctx, true);
+    CodeValueComboBox *mitgliedsArt = feld(F::createMitgliedsArtEditor(ctx, true), Kriterium::mitgliedsArt);
     mitgliedsArt->setObjectName(QStringLiteral("mitgliedsArt"));
-    connect(mitgliedsArt, &QComboBox::currentIndexChanged, this, &Mitgliedersuche::afterEditOfSearchFields);
-    mapper->addMapping(mitgliedsArt, MITGLIEDSART, "codeValueId");
     grid->addWidget(mitgliedsArt, 2, 1);
     grid->addWidget(F::createJugendLabel(), 2, 2);
-    jugend = F::createJugendEditor(ctx, true);
+    CodeValueComboBox *jugend = feld(F::createJugendEditor(ctx, true), Kriterium::jugend);
     jugend->setObjectName(QStringLiteral("jugend"));
-    connect(jugend, &QComboBox::currentIndexChanged, this, &Mitgliedersuche::afterEditOfSearchFields);
-    mapper->addMapping(jugend, JUGEND, "codeValueId");
     grid->addWidget(jugend, 2, 3);
 
     grid->addWidget(F::createAusgetreteneAusblendenLabel(), 3, 0);
@@ -94,11 +75,8 @@ Mitgliedersuche::Mitgliedersuche(DatabaseContext *ctx, Verein *verein)
     connect(zuruecksetzen, &QPushButton::clicked, this, qOverload<>(&Mitgliedersuche::setzeSuchfelderZurueck));
     grid->addWidget(zuruecksetzen, 4, 3);
 
-    mapper->toFirst();
+    form()->load();
 }
-
-// The criteria go before the mapper (a child), which then lets go of them by itself.
-Mitgliedersuche::~Mitgliedersuche() = default;
 
 void Mitgliedersuche::setzeVerein(Verein *verein)
 {
@@ -114,8 +92,8 @@ void Mitgliedersuche::setzeVerein(Verein *verein)
 
 void Mitgliedersuche::waehleVereinAus()
 {
-    ctx->log(QStringLiteral("Dialog"), kLocation, 7, QStringLiteral("Aufruf von Waehle Verein Aus"));
-    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, ctx, true));
+    log(QStringLiteral("Aufruf von Waehle Verein Aus"));
+    std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context, true));
     if (!gewaehlt)
         return;
     std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
@@ -127,54 +105,36 @@ void Mitgliedersuche::setzeFokus()
     mitgliedsnummer->setFocus(Qt::OtherFocusReason);
 }
 
-void Mitgliedersuche::suche()
+void Mitgliedersuche::sucheAus()
 {
-    ctx->log(QStringLiteral("Dialog"), kLocation, 7, QStringLiteral("Aufruf von Suche"));
-    mapper->submit();
-    std::map<int, QueryConditionStrategy *> strategien;
-    strategien[MITGLIEDSNUMMER] = new StringQueryConditionStrategy(QStringLiteral("%"));
-    strategien[NACHNAME] = new StringQueryConditionStrategy(QStringLiteral("%"));
+    std::map<int, QueryConditionStrategy *> strategien =
+        praefixStrategien({Kriterium::mitgliedsNummerKomplett, Kriterium::nachname});
     if (ausgetreteneAusblenden->isChecked()) {
         kriterien->setDatumAustritt(QDate::currentDate());
-        strategien[DATUM_AUSTRITT] = new DateNullQueryConditionStrategy(QStringLiteral(">"));
+        strategien[Kriterium::datumAustritt] = new DateNullQueryConditionStrategy(QStringLiteral(">"));
     } else {
-        strategien[DATUM_AUSTRITT] = new TrueQueryConditionStrategy();
+        strategien[Kriterium::datumAustritt] = new TrueQueryConditionStrategy();
     }
-    std::vector<Mitglied *> gefunden;
-    const bool ok = runGuarded(this, [&] { gefunden = MitgliedController().search(ctx, kriterien.get(), strategien); });
-    if (!ok) {
-        // A search that never ran leaves its strategies behind.
-        for (auto &[index, strategie] : strategien)
-            delete strategie;
-        return;
-    }
+    std::vector<Mitglied *> gefunden = MitgliedController().search(context, kriterien, strategien);
     emit sucheErfolgreich(gefunden);
 }
 
-void Mitgliedersuche::setzeSuchfelderZurueck()
+void Mitgliedersuche::leereKriterien()
 {
-    setzeSuchfelderZurueck(false);
+    SearchForm::leereKriterien();
+    vereinsname->clear();
 }
 
 void Mitgliedersuche::setzeSuchfelderZurueck(bool vereinUndNummerBehalten)
 {
-    ctx->log(QStringLiteral("Dialog"), kLocation, 7, QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
-    if (vereinUndNummerBehalten) {
-        kriterien->setIdNull();
-        kriterien->setVornameNull();
-        kriterien->setNachnameNull();
-        kriterien->setMitgliedsArtNull();
-        kriterien->setJugendNull();
-        kriterien->setDatumAustrittNull();
-    } else {
-        kriterien->clear();
-        vereinsname->clear();
+    if (!vereinUndNummerBehalten) {
+        setzeSuchfelderZurueck();
+        return;
     }
-    emit searchFieldsEdited();
-}
-
-void Mitgliedersuche::afterEditOfSearchFields()
-{
+    log(QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
+    for (int kriterium : {Kriterium::id, Kriterium::vorname, Kriterium::nachname, Kriterium::mitgliedsArt,
+                          Kriterium::jugend, Kriterium::datumAustritt})
+        kriterien->setData(kriterien->index(kriterium), QVariant(), Qt::EditRole);
     emit searchFieldsEdited();
 }
 

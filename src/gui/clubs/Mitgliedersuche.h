@@ -7,58 +7,50 @@
 // so that an owner knows whether its list still matches the fields.
 
 #include "Mitglied.h"
+#include "SearchForm.h"
 
-#include <QWidget>
-#include <memory>
 #include <vector>
 
-class CodeValueComboBox;
-class DatabaseContext;
 class MitgliedersucheSearchModel;
 class QCheckBox;
-class QDataWidgetMapper;
 class QLineEdit;
 class QPushButton;
 class Verein;
 
-class Mitgliedersuche : public QWidget
+class Mitgliedersuche : public SearchForm
 {
     Q_OBJECT
 public:
     // verein: a club to preset, or null (only read here).
     Mitgliedersuche(DatabaseContext *ctx, Verein *verein);
-    ~Mitgliedersuche() override;
 
     // Shows the club's name and puts its full number into the member-number field; null empties
     // the club name and keeps the number.
     void setzeVerein(Verein *verein);
     void setzeFokus();
 
+    using SearchForm::setzeSuchfelderZurueck;
+
 public slots:
-    void suche();
-    void setzeSuchfelderZurueck();
     // true keeps the club and the member number.
     void setzeSuchfelderZurueck(bool vereinUndNummerBehalten);
 
 signals:
-    void searchFieldsEdited();
     // The members found, new objects that belong to the receiver.
     void sucheErfolgreich(std::vector<Mitglied *> mitglieder);
 
+protected:
+    void sucheAus() override;
+    void leereKriterien() override;
+
 private slots:
     void waehleVereinAus();
-    void afterEditOfSearchFields();
     void resetVereinsname();
 
 private:
+    MitgliedersucheSearchModel *kriterien;
     QLineEdit *mitgliedsnummer = nullptr;
     QLineEdit *vereinsname = nullptr;
     QPushButton *vereinButton = nullptr;
-    DatabaseContext *ctx;
-    std::unique_ptr<MitgliedersucheSearchModel> kriterien;
-    QDataWidgetMapper *mapper;
     QCheckBox *ausgetreteneAusblenden = nullptr;
-    QLineEdit *nachname = nullptr;
-    CodeValueComboBox *mitgliedsArt = nullptr;
-    CodeValueComboBox *jugend = nullptr;
 };

@@ -6,13 +6,10 @@
 #include "DurchgangsListeJoinController.h"
 #include "DurchgangsListeJoinModel.h"
 #include "DurchgangsListeJoinSearchModel.h"
-#include "EntityForm.h"
-#include "GuardedCall.h"
 #include "Jurierung.h"
 #include "QueryConditionStrategy.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,8 +22,8 @@ using Kriterium = DurchgangsListeJoinSearchModel::Row;
 } // namespace
 
 DurchgangsSucheWidget::DurchgangsSucheWidget(DatabaseContext *context, Jurierung *jurierung)
-    : context(context)
-    , suchModel(std::make_unique<DurchgangsListeJoinSearchModel>())
+    : SearchForm(nullptr, context, new DurchgangsListeJoinSearchModel(),
+                 {.ort = QStringLiteral("DurchgangsSucheWidget"), .returnSucht = true})
     , jurierung(jurierung)
 {
     auto *layout = new QHBoxLayout(this);
@@ -38,33 +35,25 @@ DurchgangsSucheWidget::DurchgangsSucheWidget(DatabaseContext *context, Jurierung
     setFocusPolicy(Qt::StrongFocus);
 }
 
-DurchgangsSucheWidget::~DurchgangsSucheWidget()
-{
-    // The mapper lets go of the criteria before they go.
-    delete form;
-}
-
 QWidget *DurchgangsSucheWidget::erzeugeSuchfelder()
 {
-    suchModel->setDurchgangJurierung(jurierung->getId());
-    form = new EntityForm(suchModel.get(), true, nullptr);
+    suchModell<DurchgangsListeJoinSearchModel>()->setDurchgangJurierung(jurierung->getId());
     auto *felder = new QWidget();
     auto *layout = new QHBoxLayout(felder);
     layout->addStretch(0);
     layout->addWidget(DurchgangWidgetFactory::createSparteLabel(), 2);
-    sparteEditor = DurchgangWidgetFactory::createSparteEditor(true);
+    sparteEditor = feld(DurchgangWidgetFactory::createSparteEditor(true), Kriterium::sparteName);
     sparteEditor->setFixedWidth(130);
     sparteEditor->setObjectName(QStringLiteral("sparte"));
     layout->addWidget(sparteEditor, 0);
-    form->bind(sparteEditor, Kriterium::sparteName);
     layout->addStretch(30);
     layout->addWidget(DurchgangWidgetFactory::createJugendLabel(), 0);
-    CodeValueComboBox *jugend = DurchgangWidgetFactory::createJugendEditor(context, true);
+    CodeValueComboBox *jugend =
+        feld(DurchgangWidgetFactory::createJugendEditor(context, true), Kriterium::durchgangJugend);
     jugend->setFixedWidth(100);
     jugend->setObjectName(QStringLiteral("jugend"));
     layout->addWidget(jugend, 0);
-    form->bind(jugend, Kriterium::durchgangJugend, "codeValueId");
-    form->load();
+    form()->load();
     return felder;
 }
 
@@ -87,37 +76,17 @@ void DurchgangsSucheWidget::setzeFokus()
     sparteEditor->setFocus(Qt::OtherFocusReason);
 }
 
-void DurchgangsSucheWidget::suche()
+void DurchgangsSucheWidget::sucheAus()
 {
-    runGuarded(this, [this] {
-        log(QStringLiteral("Aufruf von Suche"));
-        form->submit();
-        // The category name as a prefix; the user's own wildcards stay wildcards.
-        std::map<int, QueryConditionStrategy *> strategien = {
-            {Kriterium::sparteName, new StringQueryConditionStrategy(QStringLiteral("%"))}};
-        std::vector<DurchgangsListeJoinModel *> rows =
-            DurchgangsListeJoinController().search(context, suchModel.get(), strategien);
-        emit sucheErfolgreich(rows);
-    });
+    // The category name as a prefix; the user's own wildcards stay wildcards.
+    std::map<int, QueryConditionStrategy *> strategien = praefixStrategien({Kriterium::sparteName});
+    std::vector<DurchgangsListeJoinModel *> rows =
+        DurchgangsListeJoinController().search(context, suchModell<DurchgangsListeJoinSearchModel>(), strategien);
+    emit sucheErfolgreich(rows);
 }
 
-void DurchgangsSucheWidget::setzeSuchfelderZurueck()
+void DurchgangsSucheWidget::leereKriterien()
 {
-    log(QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
-    suchModel->clear();
-    suchModel->setDurchgangJurierung(jurierung->getId());
-    form->load();
-}
-
-void DurchgangsSucheWidget::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return)
-        suche();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void DurchgangsSucheWidget::log(const QString &text)
-{
-    context->log(QStringLiteral("Dialog"), QStringLiteral("DurchgangsSucheWidget"), 7, text);
+    SearchForm::leereKriterien();
+    suchModell<DurchgangsListeJoinSearchModel>()->setDurchgangJurierung(jurierung->getId());
 }

@@ -2,6 +2,7 @@
 
 #include "AttributeSnapshot.h"
 #include "DatabaseContext.h"
+#include "EntityForm.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "JuriertBei.h"
@@ -9,7 +10,6 @@
 #include "JuriertBeiSpartenWidget.h"
 
 #include <QCheckBox>
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -102,26 +102,19 @@ void JuriertBeiBearbeitenDialog::seheJuriertBeiAn(QWidget *parent, DatabaseConte
 }
 
 JuriertBeiBearbeitenWidget::JuriertBeiBearbeitenWidget(JuriertBei *juriertBei, bool editierbar)
-    : mapper(std::make_unique<QDataWidgetMapper>())
+    : form(new EntityForm(juriertBei, editierbar, this))
 {
     auto *grid = new QGridLayout(this);
-    auto *alle = new QCheckBox();
-    alle->setEnabled(editierbar);
+    QCheckBox *alle = form->flag(JuriertBei::Row::alleSparten);
     grid->addWidget(erzeugeLabel(tr("Wertet in allen Sparten")), 0, 0);
     grid->addWidget(alle, 0, 1);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    mapper->setModel(juriertBei);
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-    mapper->addMapping(alle, JuriertBei::Row::alleSparten);
-    mapper->toFirst();
+    form->load();
     connect(alle, &QCheckBox::stateChanged, this, &JuriertBeiBearbeitenWidget::submitMapping);
 }
 
-JuriertBeiBearbeitenWidget::~JuriertBeiBearbeitenWidget() = default;
-
 void JuriertBeiBearbeitenWidget::submitMapping()
 {
-    mapper->submit();
+    form->submit();
 }

@@ -10,9 +10,9 @@
 #include <memory>
 
 class DatabaseContext;
+class EntityForm;
 class JuriertBeiSpartenWidget;
 class Jurierung;
-class QDataWidgetMapper;
 class Wettbewerb;
 
 class JuriertBeiBearbeitenDialog : public QDialog
@@ -61,11 +61,10 @@ class JuriertBeiBearbeitenWidget : public QWidget
     Q_OBJECT
 public:
     JuriertBeiBearbeitenWidget(JuriertBei *juriertBei, bool editierbar);
-    ~JuriertBeiBearbeitenWidget() override;
 
 public slots:
     void submitMapping();
 
 private:
-    std::unique_ptr<QDataWidgetMapper> mapper;
+    EntityForm *form;
 };

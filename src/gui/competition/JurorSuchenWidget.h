@@ -5,14 +5,10 @@
 
 #include "ExternerJuror.h"
 #include "Mitglied.h"
-#include <QLineEdit>
-#include <QWidget>
-#include <memory>
-#include <vector>
+#include "SearchForm.h"
 
-class DatabaseContext;
-class PersonenSucheSearchModel;
-class QDataWidgetMapper;
+#include <QLineEdit>
+#include <vector>
 
 // A search field that turns Alt+M and Alt+E into requests to switch the juror choice's list.
 class JurorHinzufuegenLineEdit : public QLineEdit
@@ -29,32 +25,23 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-class JurorSuchenWidget : public QWidget
+class JurorSuchenWidget : public SearchForm
 {
     Q_OBJECT
 public:
     explicit JurorSuchenWidget(DatabaseContext *context);
-    ~JurorSuchenWidget() override;
 
 signals:
     // New objects; the receiver takes them over.
     void sucheErfolgreich(std::vector<Mitglied *> mitglieder);
     void sucheErfolgreich(std::vector<ExternerJuror *> juroren);
-    void searchFieldsEdited();
     void mitgliederListePressed();
     void externeJurorenListePressed();
 
-public slots:
-    void suche();
-    void setzeSuchfelderZurueck();
+protected:
+    void sucheAus() override;
 
 private slots:
-    void searchFieldsChanged();
     void afterMitgliederListePressed();
     void afterExterneJurorenListePressed();
-
-private:
-    DatabaseContext *context;
-    std::unique_ptr<PersonenSucheSearchModel> formModell;
-    std::unique_ptr<QDataWidgetMapper> mapper;
 };

@@ -3,60 +3,51 @@
 #include "DatabaseContext.h"
 #include "DatumsFormat.h"
 #include "DialogSeam.h"
-#include "GuardedCall.h"
 #include "QueryConditionStrategy.h"
 #include "Wettbewerb.h"
 #include "WettbewerbAttributeWidgetFactory.h"
 #include "WettbewerbController.h"
 #include "WettbewerbsSucheSearchModel.h"
 
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QLabel>
-#include <QItemDelegate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 
 namespace {
 
-// The search model's rows that the form edits.
-enum Zeile { Name = 1, Nummer = 2, DatumInputFrom = 5, DatumInputTo = 6, Ort = 7 };
-
+using Kriterium = WettbewerbsSucheSearchModel::Row;
 const QString kOrt = QStringLiteral("WettbewerbsSucheWidget");
 
 } // namespace
 
 WettbewerbsSucheWidget::WettbewerbsSucheWidget(DatabaseContext *context)
-    : context(context)
-    , searchModel(new WettbewerbsSucheSearchModel())
-    , mapper(new QDataWidgetMapper(this))
+    : SearchForm(nullptr, context, new WettbewerbsSucheSearchModel(),
+                 {.ort = kOrt, .aufrufZuruecksetzen = QString(),
+                  .zuruecksetzenMeldet = true})
 {
-    mapper->setModel(searchModel.get());
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setItemDelegate(new QItemDelegate(this));
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-
+    using F = WettbewerbAttributeWidgetFactory;
     auto *grid = new QGridLayout(this);
-    nameEditor = WettbewerbAttributeWidgetFactory::createNameEditor(true, false);
-    QLineEdit *nummer = WettbewerbAttributeWidgetFactory::createNummerEditor(true, false);
-    QLineEdit *von = WettbewerbAttributeWidgetFactory::createDatumEditor(true);
-    QLineEdit *bis = WettbewerbAttributeWidgetFactory::createDatumEditor(true);
-    QLineEdit *ort = WettbewerbAttributeWidgetFactory::createOrtEditor(true);
+    nameEditor = feld(F::createNameEditor(true, false), Kriterium::name);
+    QLineEdit *nummer = feld(F::createNummerEditor(true, false), Kriterium::nummer);
+    QLineEdit *von = feld(F::createDatumEditor(true), Kriterium::datumInputFrom);
+    QLineEdit *bis = feld(F::createDatumEditor(true), Kriterium::datumInputTo);
+    QLineEdit *ort = feld(F::createOrtEditor(true), Kriterium::ort);
     nameEditor->setObjectName(QStringLiteral("name"));
     nummer->setObjectName(QStringLiteral("nummer"));
     von->setObjectName(QStringLiteral("datumVon"));
     bis->setObjectName(QStringLiteral("datumBis"));
     ort->setObjectName(QStringLiteral("ort"));
-    grid->addWidget(WettbewerbAttributeWidgetFactory::createNameLabel(), 1, 0);
+    grid->addWidget(F::createNameLabel(), 1, 0);
     grid->addWidget(nameEditor, 1, 1);
-    grid->addWidget(WettbewerbAttributeWidgetFactory::createNummerLabel(), 1, 2);
+    grid->addWidget(F::createNummerLabel(), 1, 2);
     grid->addWidget(nummer, 1, 3);
-    grid->addWidget(WettbewerbAttributeWidgetFactory::createDatumVonSuchLabel(), 2, 0);
+    grid->addWidget(F::createDatumVonSuchLabel(), 2, 0);
     grid->addWidget(von, 2, 1);
-    grid->addWidget(WettbewerbAttributeWidgetFactory::createDatumBisSuchLabel(), 2, 2);
+    grid->addWidget(F::createDatumBisSuchLabel(), 2, 2);
     grid->addWidget(bis, 2, 3);
-    grid->addWidget(WettbewerbAttributeWidgetFactory::createOrtSuchLabel(), 3, 0);
+    grid->addWidget(F::createOrtSuchLabel(), 3, 0);
     grid->addWidget(ort, 3, 1);
     auto *suchen = new QPushButton(tr("&Suchen"));
     auto *zuruecksetzen = new QPushButton(tr("Suche &zuruecksetzen"));
@@ -64,20 +55,7 @@ WettbewerbsSucheWidget::WettbewerbsSucheWidget(DatabaseContext *context)
     grid->addWidget(zuruecksetzen, 4, 3);
     connect(suchen, &QPushButton::clicked, this, &WettbewerbsSucheWidget::suche);
     connect(zuruecksetzen, &QPushButton::clicked, this, &WettbewerbsSucheWidget::setzeSuchfelderZurueck);
-
-    const std::pair<QLineEdit *, int> felder[] = {
-        {nameEditor, Name}, {nummer, Nummer}, {von, DatumInputFrom}, {bis, DatumInputTo}, {ort, Ort}};
-    for (const auto &[feld, zeile] : felder) {
-        mapper->addMapping(feld, zeile);
-        connect(feld, &QLineEdit::textEdited, this, &WettbewerbsSucheWidget::afterEditOfSearchFields);
-    }
-    mapper->toFirst();
-}
-
-WettbewerbsSucheWidget::~WettbewerbsSucheWidget()
-{
-    // The mapper lets go of the model before it goes.
-    delete mapper;
+    form()->load();
 }
 
 void WettbewerbsSucheWidget::setzeFokus()
@@ -85,20 +63,13 @@ void WettbewerbsSucheWidget::setzeFokus()
     nameEditor->setFocus(Qt::OtherFocusReason);
 }
 
-void WettbewerbsSucheWidget::suche()
+void WettbewerbsSucheWidget::sucheAus()
 {
-    runGuarded(this, [this] {
-        context->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("Aufruf von Suche"));
-        mapper->submit();
-        if (!pruefeEingaben())
-            return;
-        context->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("==> Pruefung erfolgreich"));
-        std::map<int, QueryConditionStrategy *> strategien = {{Name, new StringQueryConditionStrategy("%")},
-                                                              {Nummer, new StringQueryConditionStrategy("%")},
-                                                              {Ort, new StringQueryConditionStrategy("%")}};
-        std::vector<Wettbewerb *> gefunden = WettbewerbController().search(context, searchModel.get(), strategien);
-        emit sucheErfolgreich(gefunden);
-    });
+    std::map<int, QueryConditionStrategy *> strategien =
+        praefixStrategien({Kriterium::name, Kriterium::nummer, Kriterium::ort});
+    std::vector<Wettbewerb *> gefunden =
+        WettbewerbController().search(context, suchModell<WettbewerbsSucheSearchModel>(), strategien);
+    emit sucheErfolgreich(gefunden);
 }
 
 bool WettbewerbsSucheWidget::pruefeEingaben()
@@ -118,36 +89,29 @@ bool WettbewerbsSucheWidget::pruefeEingaben()
         setze(wandleInDatum(eingabe));
         return true;
     };
+    auto *searchModel = suchModell<WettbewerbsSucheSearchModel>();
     const QString von = searchModel->hasDatumInputFrom() ? searchModel->getDatumInputFrom() : QString();
     const QString bis = searchModel->hasDatumInputTo() ? searchModel->getDatumInputTo() : QString();
-    return grenze(von, QStringLiteral("Von-Datum nicht korrekt eingegeben"), tr("Von-Datum nicht korrekt eingegeben"),
-                  tr("Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. \n\nDatumsangaben muessen in der "
-                     "Form dd.mm.yyyy getaetigt werden."),
-                  [this](const QDate &datum) {
-                      if (datum.isValid())
-                          searchModel->setDatumFrom(datum);
-                      else
-                          searchModel->setDatumFromNull();
-                  }) &&
-           grenze(bis, QStringLiteral("Bis-Datum nicht korrekt eingegeben"), tr("Bis-Datum nicht korrekt eingegeben"),
-                  tr("Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. \n\nDatumsangaben muessen in der "
-                     "Form dd.mm.yyyy getaetigt werden."),
-                  [this](const QDate &datum) {
-                      if (datum.isValid())
-                          searchModel->setDatumTo(datum);
-                      else
-                          searchModel->setDatumToNull();
-                  });
-}
-
-void WettbewerbsSucheWidget::setzeSuchfelderZurueck()
-{
-    searchModel->clear();
-    mapper->toFirst();
-    emit searchFieldsEdited();
-}
-
-void WettbewerbsSucheWidget::afterEditOfSearchFields()
-{
-    emit searchFieldsEdited();
+    const bool gueltig =
+        grenze(von, QStringLiteral("Von-Datum nicht korrekt eingegeben"), tr("Von-Datum nicht korrekt eingegeben"),
+               tr("Der als Von-Datum angegebene Text %1 ist kein korrektes Datum. \n\nDatumsangaben muessen in der "
+                  "Form dd.mm.yyyy getaetigt werden."),
+               [searchModel](const QDate &datum) {
+                   if (datum.isValid())
+                       searchModel->setDatumFrom(datum);
+                   else
+                       searchModel->setDatumFromNull();
+               }) &&
+        grenze(bis, QStringLiteral("Bis-Datum nicht korrekt eingegeben"), tr("Bis-Datum nicht korrekt eingegeben"),
+               tr("Der als Bis-Datum angegebene Text %1 ist kein korrektes Datum. \n\nDatumsangaben muessen in der "
+                  "Form dd.mm.yyyy getaetigt werden."),
+               [searchModel](const QDate &datum) {
+                   if (datum.isValid())
+                       searchModel->setDatumTo(datum);
+                   else
+                       searchModel->setDatumToNull();
+               });
+    if (gueltig)
+        log(QStringLiteral("==> Pruefung erfolgreich"));
+    return gueltig;
 }

@@ -8,15 +8,11 @@
 #include "BilderListeJoinSearchModel.h"
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
-#include "GuardedCall.h"
 #include "QueryConditionStrategy.h"
 #include "Wettbewerb.h"
 
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QItemDelegate>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,9 +25,8 @@ const QString kOrt = QStringLiteral("BilderSucheWidget");
 } // namespace
 
 BilderSucheWidget::BilderSucheWidget(QWidget *parent, DatabaseContext *ctx, Wettbewerb *wettbewerb)
-    : QWidget(parent)
-    , ctx(ctx)
-    , suchModell(std::make_unique<BilderListeJoinSearchModel>())
+    : SearchForm(parent, ctx, new BilderListeJoinSearchModel(),
+                 {.ort = kOrt, .returnSucht = true, .fehlerLoggen = true})
     , wettbewerb(wettbewerb)
 {
     auto *layout = new QVBoxLayout(this);
@@ -50,14 +45,9 @@ BilderSucheWidget::BilderSucheWidget(QWidget *parent, DatabaseContext *ctx, Wett
     setFocusPolicy(Qt::StrongFocus);
 }
 
-BilderSucheWidget::~BilderSucheWidget()
-{
-    // The mapper lets go of the model before the model goes.
-    delete mapper;
-}
-
 void BilderSucheWidget::setzeWettbewerb()
 {
+    BilderListeJoinSearchModel *suchModell = gibSuchModell();
     if (wettbewerb->hasId())
         suchModell->setWettbewerbId(wettbewerb->getId());
     if (wettbewerb->hasName())
@@ -67,11 +57,6 @@ void BilderSucheWidget::setzeWettbewerb()
 QWidget *BilderSucheWidget::erzeugeFormular()
 {
     setzeWettbewerb();
-    mapper = new QDataWidgetMapper();
-    mapper->setModel(suchModell.get());
-    mapper->setOrientation(Qt::Vertical);
-    mapper->setItemDelegate(new QItemDelegate(this));
-    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
 
     using R = BilderListeJoinSearchModel::Row;
     auto *formular = new QWidget();
@@ -80,34 +65,26 @@ QWidget *BilderSucheWidget::erzeugeFormular()
         grid->addWidget(label, zeile, 2 * spalte);
         grid->addWidget(feld, zeile, 2 * spalte + 1);
     };
-    QLineEdit *wettbewerbFeld = BildWidgetFactory::createWettbewerbEditor(false);
-    mapper->addMapping(wettbewerbFeld, R::wettbewerbName);
+    QLineEdit *wettbewerbFeld = feld(BildWidgetFactory::createWettbewerbEditor(false), R::wettbewerbName);
     paar(0, 0, BildWidgetFactory::createWettbewerbLabel(), wettbewerbFeld);
-    sparteFeld = BildWidgetFactory::createSparteEditor(true);
-    mapper->addMapping(sparteFeld, R::sparteName);
+    sparteFeld = feld(BildWidgetFactory::createSparteEditor(true), R::sparteName);
     paar(0, 1, BildWidgetFactory::createSparteLabel(), sparteFeld);
 
     using M = MitgliedAttributeWidgetFactory;
-    QLineEdit *vorname = M::createVornameEditor(true);
-    mapper->addMapping(vorname, R::mitgliedVorname);
+    QLineEdit *vorname = feld(M::createVornameEditor(true), R::mitgliedVorname);
     paar(1, 0, M::createVornameLabel(), vorname);
-    QLineEdit *nachname = M::createNachnameEditor(true);
-    mapper->addMapping(nachname, R::mitgliedNachname);
+    QLineEdit *nachname = feld(M::createNachnameEditor(true), R::mitgliedNachname);
     paar(1, 1, M::createNachnameLabel(), nachname);
-    QLineEdit *nummer = M::createMitgliedsNummerKomplettSuchEditor(true);
-    mapper->addMapping(nummer, R::mitgliedMitgliedsNummerKomplett);
+    QLineEdit *nummer = feld(M::createMitgliedsNummerKomplettSuchEditor(true), R::mitgliedMitgliedsNummerKomplett);
     paar(2, 0, M::createMitgliedsNummerKomplettLabel(), nummer);
-    CodeValueComboBox *jugend = M::createJugendEditor(ctx, true);
-    mapper->addMapping(jugend, R::mitgliedJugend, "codeValueId");
+    CodeValueComboBox *jugend = feld(M::createJugendEditor(context, true), R::mitgliedJugend);
     paar(2, 1, M::createJugendLabel(), jugend);
 
-    QLineEdit *titel = BildWidgetFactory::createTitelEditor(true);
-    mapper->addMapping(titel, R::bildTitel);
+    QLineEdit *titel = feld(BildWidgetFactory::createTitelEditor(true), R::bildTitel);
     paar(3, 0, BildWidgetFactory::createTitelLabel(), titel);
-    QLineEdit *thema = BildWidgetFactory::createThemenbereichEditor(true);
-    mapper->addMapping(thema, R::bildThemenbereich);
+    QLineEdit *thema = feld(BildWidgetFactory::createThemenbereichEditor(true), R::bildThemenbereich);
     paar(3, 1, BildWidgetFactory::createThemenbereichLabel(), thema);
-    mapper->toFirst();
+    form()->load();
     return formular;
 }
 
@@ -118,41 +95,26 @@ void BilderSucheWidget::setzeFokus()
 
 BilderListeJoinSearchModel *BilderSucheWidget::gibSuchModell() const
 {
-    return suchModell.get();
+    return suchModell<BilderListeJoinSearchModel>();
 }
 
-void BilderSucheWidget::suche()
+void BilderSucheWidget::sucheAus()
 {
-    std::vector<BilderListeJoinModel *> zeilen;
-    runGuarded(this, ctx, kOrt, [&] {
-        ctx->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("Aufruf von Suche"));
-        mapper->submit();
-        suchModell->setBildGueltig(true);
-        using R = BilderListeJoinSearchModel::Row;
-        std::map<int, QueryConditionStrategy *> strategien;
-        for (int kriterium : {R::sparteName, R::mitgliedVorname, R::mitgliedNachname, R::mitgliedMitgliedsNummerKomplett,
-                              R::bildTitel, R::bildThemenbereich})
-            strategien[kriterium] = new StringQueryConditionStrategy(QStringLiteral("%"));
-        zeilen = BilderListeJoinController().search(ctx, suchModell.get(), strategien);
-    });
-    // After a failed search the list is emptied.
-    emit sucheErfolgreich(zeilen);
+    gibSuchModell()->setBildGueltig(true);
+    using R = BilderListeJoinSearchModel::Row;
+    std::map<int, QueryConditionStrategy *> strategien =
+        praefixStrategien({R::sparteName, R::mitgliedVorname, R::mitgliedNachname, R::mitgliedMitgliedsNummerKomplett,
+                           R::bildTitel, R::bildThemenbereich});
+    emit sucheErfolgreich(BilderListeJoinController().search(context, gibSuchModell(), strategien));
 }
 
-void BilderSucheWidget::setzeSuchfelderZurueck()
+void BilderSucheWidget::sucheFehlgeschlagen()
 {
-    runGuarded(this, [&] {
-        ctx->log(QStringLiteral("Dialog"), kOrt, 7, QStringLiteral("Aufruf von Setze Suchfelder Zurueck"));
-        suchModell->clear();
-        setzeWettbewerb();
-    });
+    emit sucheErfolgreich({});
 }
 
-void BilderSucheWidget::keyPressEvent(QKeyEvent *event)
+void BilderSucheWidget::leereKriterien()
 {
-    // The main Return key searches; the number pad's Enter does not.
-    if (event->key() == Qt::Key_Return)
-        suche();
-    else
-        QWidget::keyPressEvent(event);
+    SearchForm::leereKriterien();
+    setzeWettbewerb();
 }

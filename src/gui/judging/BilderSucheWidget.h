@@ -4,23 +4,20 @@
 // that keeps its values between searches; "&Suchen" (or Return) hands the valid pictures of the
 // competition found to sucheErfolgreich.
 
-#include <QWidget>
-#include <memory>
+#include "SearchForm.h"
+
 #include <vector>
 
 class BilderListeJoinModel;
 class BilderListeJoinSearchModel;
-class DatabaseContext;
-class QDataWidgetMapper;
 class QLineEdit;
 class Wettbewerb;
 
-class BilderSucheWidget : public QWidget
+class BilderSucheWidget : public SearchForm
 {
     Q_OBJECT
 public:
     BilderSucheWidget(QWidget *parent, DatabaseContext *ctx, Wettbewerb *wettbewerb);
-    ~BilderSucheWidget() override;
 
     // The category field gets the keyboard focus.
     void setzeFokus();
@@ -30,20 +27,17 @@ signals:
     // New rows, which the receiver takes over.
     void sucheErfolgreich(std::vector<BilderListeJoinModel *> zeilen);
 
-public slots:
-    void suche();
-    void setzeSuchfelderZurueck();
-
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void sucheAus() override;
+    // After a failed search the list is emptied.
+    void sucheFehlgeschlagen() override;
+    // Every field empty; the competition is searched again.
+    void leereKriterien() override;
 
 private:
     QWidget *erzeugeFormular();
     void setzeWettbewerb();
 
-    DatabaseContext *ctx;
-    std::unique_ptr<BilderListeJoinSearchModel> suchModell;
     Wettbewerb *wettbewerb;
-    QDataWidgetMapper *mapper = nullptr;
     QLineEdit *sparteFeld = nullptr;
 };

@@ -10,12 +10,10 @@
 #include "DialogSeam.h"
 #include "Exception.h"
 #include "ExtractThread.h"
-#include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "ImportResult.h"
 #include "ImportThread.h"
 #include "Kontextzeile.h"
-#include "PersistenceException.h"
 #include "TemporaryFolder.h"
 
 #include <QDateTime>
@@ -62,36 +60,34 @@ void MainWindow::extractionFinished(std::shared_ptr<TemporaryFolder> folder, QSt
     };
 
     ImpExpMetaInfo metaInfo{QString(), QString(), QDateTime()};
-    try {
+    const bool gelesen = runGuarded(this, context.get(), kLocation, [&] {
         CSVDataImporter importer;
         QFile file(importFileName);
         metaInfo = importer.extractMetaInformation(context.get(), &file);
-    } catch (const Exception &e) {
-        logShownError(context.get(), kLocation, e.getTitle(), e.getText());
-        DialogSeam::critical(this, e.getTitle(), e.getText());
+    });
+    if (!gelesen) {
         abandon();
         return;
     }
 
-    try {
-        DataImporter::checkDataModelVersion(context.get(), metaInfo);
-    } catch (const Exception &e) {
-        kontextzeile->setzeStatus(tr("Rueckfrage"));
-        const QMessageBox::StandardButton antwort = DialogSeam::question(
-            this, e.getTitle(),
-            e.getText() + tr("\n\nMirol kann versuchen, die Datei trotzdem zu importieren.  Da Importdateien mit "
-                             "veraltetem Datenformat nicht unbegrenzt unterstuetzt werden, koennte es dabei zu "
-                             "Fehlermeldungen kommen.  Falls dies der Fall ist, wenden Sie sich bitte an den "
-                             "Administrator. \n\nWollen Sie mit dem Import fortfahren?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (antwort != QMessageBox::Yes) {
-            abandon();
-            return;
+    // Another data-model version is a question; without the database's version no import starts.
+    bool fortfahren = true;
+    const bool geprueft = runGuarded(this, context.get(), kLocation, [&] {
+        try {
+            DataImporter::checkDataModelVersion(context.get(), metaInfo);
+        } catch (const Exception &e) {
+            kontextzeile->setzeStatus(tr("Rueckfrage"));
+            const QMessageBox::StandardButton antwort = DialogSeam::question(
+                this, e.getTitle(),
+                e.getText() + tr("\n\nMirol kann versuchen, die Datei trotzdem zu importieren.  Da Importdateien mit "
+                                 "veraltetem Datenformat nicht unbegrenzt unterstuetzt werden, koennte es dabei zu "
+                                 "Fehlermeldungen kommen.  Falls dies der Fall ist, wenden Sie sich bitte an den "
+                                 "Administrator. \n\nWollen Sie mit dem Import fortfahren?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            fortfahren = antwort == QMessageBox::Yes;
         }
-    } catch (const PersistenceException &e) {
-        // Without the database's version no import starts.
-        logShownError(context.get(), kLocation, e.getTitle(), e.getText());
-        zeigePersistenceException(this, e);
+    });
+    if (!geprueft || !fortfahren) {
         abandon();
         return;
     }

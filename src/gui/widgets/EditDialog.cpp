@@ -25,12 +25,23 @@ QString dialogModusText(DialogModus modus)
 
 EditDialog::EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context,
                        QAbstractListModel *arbeitsObjekt, Texte texte)
+    : EditDialog(parent, modus,
+                 {{texte.titelNeu, texte.modusNeu, true, true},
+                  {texte.titelAnsehen, texte.modusAnsehen, false},
+                  {texte.titelBearbeiten, texte.modusBearbeiten, true}},
+                 context, arbeitsObjekt, texte)
+{
+}
+
+EditDialog::EditDialog(QWidget *parent, int modus, std::vector<Modus> modi, DatabaseContext *context,
+                       QAbstractListModel *arbeitsObjekt, Texte texte)
     : QDialog(parent)
     , context(context)
     , modus(modus)
+    , modi(std::move(modi))
     , objekt(arbeitsObjekt)
     , texte(std::move(texte))
-    , formular(new EntityForm(arbeitsObjekt, modus != ANSEHEN, this))
+    , formular(new EntityForm(arbeitsObjekt, aktuellerModus().editierbar, this))
 {
     setModal(true);
 }
@@ -43,56 +54,62 @@ EditDialog::~EditDialog()
 
 DialogModus EditDialog::getModus() const
 {
-    return modus;
+    return DialogModus(modus);
 }
 
 bool EditDialog::istEditierbar() const
 {
-    return modus != ANSEHEN;
+    return aktuellerModus().editierbar;
+}
+
+const EditDialog::Modus &EditDialog::aktuellerModus() const
+{
+    return modi.at(size_t(modus));
 }
 
 void EditDialog::baue()
 {
     auto *layout = new QVBoxLayout();
-    layout->addWidget(erzeugeFelder(modus));
-    layout->addWidget(erzeugeButtons(modus));
+    layout->addWidget(erzeugeFelder(getModus()));
+    layout->addWidget(erzeugeButtons(getModus()));
     setLayout(layout);
-    const QString titel = modus == NEU ? texte.titelNeu : modus == ANSEHEN ? texte.titelAnsehen : texte.titelBearbeiten;
-    if (titel.isEmpty())
+    const Modus &m = aktuellerModus();
+    if (m.titel.isEmpty())
         return;
-    setWindowTitle(titel);
-    const QString modusText = modus == NEU ? texte.modusNeu : modus == ANSEHEN ? texte.modusAnsehen : texte.modusBearbeiten;
-    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + modusText);
+    setWindowTitle(m.titel);
+    logOeffnenOderAbbrechen(QStringLiteral("Oeffne ") + texte.klassenName + QStringLiteral(" im Modus ") + m.name);
 }
 
-QWidget *EditDialog::erzeugeButtons(DialogModus modus)
+QWidget *EditDialog::erzeugeButtons(DialogModus)
 {
+    const Modus &m = aktuellerModus();
     auto *buttons = new QWidget();
     auto *layout = new QGridLayout(buttons);
-    if (modus != ANSEHEN) {
-        speichernButton = new QPushButton(modus == NEU ? texte.speichernNeu : tr("Aenderungen &speichern"));
+    if (m.editierbar) {
+        speichernButton = new QPushButton(m.neu ? texte.speichernNeu : tr("Aenderungen &speichern"));
         connect(speichernButton, &QPushButton::clicked, this, &EditDialog::schliessenUndSpeichern);
         layout->addWidget(speichernButton, 0, 0);
     }
-    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
+    schliessenButton = new QPushButton(m.editierbar ? tr("Abbre&chen") : tr("S&chliessen"));
     connect(schliessenButton, &QPushButton::clicked, this, &EditDialog::schliessenOhneSpeichern);
     layout->addWidget(schliessenButton, 0, 3);
     return buttons;
 }
 
-QWidget *EditDialog::erzeugeButtonsRechts(DialogModus modus, bool speichernAlsStandard)
+QWidget *EditDialog::erzeugeButtonsRechts(DialogModus, bool speichernAlsStandard)
 {
+    const Modus &m = aktuellerModus();
     auto *buttons = new QWidget();
     auto *layout = new QHBoxLayout(buttons);
     layout->addStretch();
-    if (modus != ANSEHEN) {
-        speichernButton = new QPushButton(modus == NEU ? texte.speichernNeu : tr("Aenderungen &speichern"));
+    if (m.editierbar) {
+        speichernButton = new QPushButton(m.neu ? texte.speichernNeu : tr("Aenderungen &speichern"));
         speichernButton->setFixedWidth(150);
         speichernButton->setDefault(speichernAlsStandard);
         connect(speichernButton, &QPushButton::clicked, this, &EditDialog::schliessenUndSpeichern);
         layout->addWidget(speichernButton);
     }
-    schliessenButton = new QPushButton(modus == ANSEHEN ? tr("S&chliessen") : tr("Abbre&chen"));
+    schliessenButton = new QPushButton(m.editierbar ? tr("Abbre&chen") : tr("S&chliessen"));
     schliessenButton->setFixedWidth(150);
     if (speichernAlsStandard)
         schliessenButton->setAutoDefault(false);
@@ -166,7 +183,7 @@ void EditDialog::schliessenOhneSpeichern()
         logOeffnenOderAbbrechen(texte.aufrufAbbrechen);
     else
         logAufruf(texte.aufrufAbbrechen);
-    if (modus == ANSEHEN || abbrechenBestaetigt())
+    if (!aktuellerModus().editierbar || abbrechenBestaetigt())
         reject();
 }
 

@@ -15,12 +15,20 @@
 //       void speichere() override { SparteController().save(context, arbeitsObjekt<Sparte>()); }
 //       void nachDemSpeichern(bool warNeu) override { ... emit ... }
 //   };
+//
+// A dialog with other modes than NEU, ANSEHEN and BEARBEITEN names its own set, in the order of
+// its mode numbers, and passes its mode's number:
+//
+//   : EditDialog(parent, int(modus), {{tr("Neuen Benutzer anlegen"), "NEU", true, true},
+//                                     {tr("Informationen zum Benutzer"), "ANSEHEN", false}, ...},
+//                context, arbeitsObjekt, texte())
 
 #include "EntityForm.h"
 
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class DatabaseContext;
 class QAbstractListModel;
@@ -35,10 +43,20 @@ class EditDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // One mode of a dialog.
+    struct Modus
+    {
+        QString titel;            // the window title; empty: the mode is not offered (no title, no opening line)
+        QString name;             // the mode in "Oeffne ... im Modus ..."
+        bool editierbar;          // editable fields and a save button
+        bool neu = false;         // a new object: the save button says speichernNeu
+    };
+
     struct Texte
     {
         QString klassenName;      // the class in "Oeffne ... im Modus ..." and the log location
-        QString titelNeu;         // window titles by mode; an empty one: the mode is not offered
+        // The window titles of the usual three modes; an empty one: the mode is not offered.
+        QString titelNeu;
         QString titelAnsehen;
         QString titelBearbeiten;
         QString speichernNeu;     // the save button in NEU ("Aenderungen &speichern" in BEARBEITEN)
@@ -62,6 +80,7 @@ public:
     };
 
     ~EditDialog() override;
+    // The mode's number (one of the three usual modes unless the dialog names its own set).
     DialogModus getModus() const;
     bool istEditierbar() const;
 
@@ -70,6 +89,9 @@ protected:
     // (an entity, or a join row for a dialog that changes a stored row through it).
     EditDialog(QWidget *parent, DialogModus modus, DatabaseContext *context, QAbstractListModel *arbeitsObjekt,
                Texte texte);
+    // The same for a dialog with its own set of modes; modus is the number of one of them.
+    EditDialog(QWidget *parent, int modus, std::vector<Modus> modi, DatabaseContext *context,
+               QAbstractListModel *arbeitsObjekt, Texte texte);
     // The member constructor's last step: layout of fields and buttons, title, opening log line.
     void baue();
 
@@ -117,8 +139,10 @@ protected slots:
 private:
     void logOeffnenOderAbbrechen(const QString &text);
     QString logOrt() const;
+    const Modus &aktuellerModus() const;
 
-    DialogModus modus;
+    int modus;
+    std::vector<Modus> modi;
     std::unique_ptr<QAbstractListModel> objekt;
     Texte texte;
     EntityForm *formular;

@@ -60,15 +60,19 @@ bool writesBack(const QWidget *editor)
 }
 
 // The mapper's delegate for every field of a form. A field writes back only when it may be edited
-// and its value differs from the one it was loaded with: a form stored untouched changes no value
-// (an empty number field would otherwise turn null into 0, a spin box null into its minimum, a
-// check box null into false). Return and Enter always reach the editor and then the dialog: a
+// and, in an edit form, its value differs from the one it was loaded with: a form stored untouched
+// changes no value (an empty number field would otherwise turn null into 0, a spin box null into
+// its minimum, a check box null into false). Return and Enter always reach the editor and then the dialog: a
 // plain delegate swallows them while a validated field holds no acceptable value, so the default
 // button would not react and the dialog's own check would never explain what is wrong.
 class FormDelegate : public QItemDelegate
 {
 public:
-    using QItemDelegate::QItemDelegate;
+    FormDelegate(FormSubmit submit, QObject *parent)
+        : QItemDelegate(parent)
+        , alle(submit == FormSubmit::Alle)
+    {
+    }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
@@ -85,7 +89,7 @@ public:
         if (!writesBack(editor))
             return;
         const QVariant wert = editor->property(formProperty(editor).constData());
-        if (wert == editor->property(kGeladen))
+        if (!alle && wert == editor->property(kGeladen))
             return;
         if (editor->property(kFormProperty).toByteArray().isEmpty())
             QItemDelegate::setModelData(editor, model, index);
@@ -104,6 +108,9 @@ protected:
         }
         return QItemDelegate::eventFilter(object, event);
     }
+
+private:
+    bool alle;
 };
 
 void addMapping(QDataWidgetMapper *mapper, QWidget *editor, int row, const QByteArray &property)
@@ -115,7 +122,7 @@ void addMapping(QDataWidgetMapper *mapper, QWidget *editor, int row, const QByte
 
 } // namespace
 
-EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent)
+EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent, FormSubmit submit)
     : QObject(parent)
     , object(object)
     , editierbar(editierbar)
@@ -123,7 +130,7 @@ EntityForm::EntityForm(QAbstractListModel *object, bool editierbar, QObject *par
 {
     dataMapper->setModel(object);
     dataMapper->setOrientation(Qt::Vertical);
-    dataMapper->setItemDelegate(new FormDelegate(this));
+    dataMapper->setItemDelegate(new FormDelegate(submit, this));
     dataMapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
 }
 

@@ -31,13 +31,19 @@ class QWidget;
 
 enum FieldNeed { Optional, Pflicht };
 
+// What submit writes. An edit form: only the fields the user changed, so that a form stored
+// untouched changes no value. A search form: every field, since what the fields show is the
+// criteria (an unticked box means false, not "any").
+enum class FormSubmit { Geaenderte, Alle };
+
 class EntityForm : public QObject
 {
     Q_OBJECT
 public:
     // object: an entity or a join row (one model row per attribute); it stays the caller's (an
     // edit dialog's working object); parent owns the form.
-    EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent);
+    EntityForm(QAbstractListModel *object, bool editierbar, QObject *parent,
+               FormSubmit submit = FormSubmit::Geaenderte);
 
     QDataWidgetMapper *mapper() const;
 
