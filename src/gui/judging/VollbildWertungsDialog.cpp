@@ -19,6 +19,7 @@
 #include "JuriertBeiPersonJoinModel.h"
 #include "JudgingSupport.h"
 #include "KeyboardManager.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "Transaktion.h"
@@ -37,6 +38,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -100,7 +105,7 @@ bool VollbildWertungsDialog::pruefeJuroren()
 {
     if (!durchgang)
         return true;
-    std::vector<JuriertBeiPersonJoinModel *> juroren;
+    Owned<JuriertBeiPersonJoinModel> juroren;
     const bool gelesen = runGuarded(this, [&] {
         std::unique_ptr<Sparte> sparte(SparteController().findById(ctx, durchgang->getSparte()));
         if (!sparte || !sparte->hasWettbewerb())
@@ -108,9 +113,8 @@ bool VollbildWertungsDialog::pruefeJuroren()
         // The jurors are those of the round's competition; only its id is needed.
         Wettbewerb wettbewerb;
         wettbewerb.setId(sparte->getWettbewerb());
-        juroren = WertungsHelper::ladeJuroren(ctx, &wettbewerb, sparte.get());
+        juroren = own(WertungsHelper::ladeJuroren(ctx, &wettbewerb, sparte.get()));
     });
-    OwnedRows<JuriertBeiPersonJoinModel> jurorenGuard(juroren);
     if (!gelesen)
         return true;
     if (juroren.empty()) {
@@ -125,7 +129,7 @@ bool VollbildWertungsDialog::pruefeJuroren()
     // Their pads are taken from the desktop while the round is judged: Enter or a letter of a
     // juror's pad never reaches this dialog or another window.
     QSet<qlonglong> tastaturen;
-    for (JuriertBeiPersonJoinModel *juror : juroren) {
+    for (JuriertBeiPersonJoinModel *juror : raw(juroren)) {
         if (const qlonglong device = ctx->getKeyboardForJuriertBei(juror->getJuriertBeiId()))
             tastaturen.insert(device);
     }
@@ -229,9 +233,9 @@ void VollbildWertungsDialog::leseWertungen()
     if (!durchgang)
         return;
     runGuarded(this, [&] {
-        std::vector<Wertung *> gelesen = WertungController().findByDurchgang(ctx, durchgang.get());
-        for (Wertung *wertung : gelesen)
-            wertungen.emplace_back(wertung);
+        const std::vector<Wertung *> gelesen = WertungController().findByDurchgang(ctx, durchgang.get());
+        for (std::unique_ptr<Wertung> &wertung : own(gelesen))
+            wertungen.push_back(std::move(wertung));
         for (Wertung *wertung : gelesen) {
             // A row without position or picture cannot be judged in order: it is left out.
             if (!wertung->hasPositionImDurchgang() || !wertung->hasBild())

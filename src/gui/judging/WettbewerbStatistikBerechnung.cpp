@@ -7,7 +7,7 @@
 #include "BilderListeJoinSearchModel.h"
 #include "CodeManager.h"
 #include "DatabaseContext.h"
-#include "JudgingSupport.h"
+#include "Owned.h"
 #include "SQLText.h"
 #include "Sparte.h"
 #include "SparteController.h"
@@ -23,6 +23,10 @@
 #include <memory>
 #include <mysql++.h>
 #include <set>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -52,11 +56,10 @@ SpartenZahlen zaehle(DatabaseContext *ctx, Sparte *sparte, qlonglong ja, qlonglo
     kriterien.setBildGueltig(true);
     std::map<int, QueryConditionStrategy *> strategien;
     // The stored figures are everybody's: the user's read permissions must not thin them out.
-    std::vector<BilderListeJoinModel *> zeilen = BilderListeJoinController().search(ctx, &kriterien, strategien, true);
-    OwnedRows<BilderListeJoinModel> zeilenGuard(zeilen);
+    const Owned<BilderListeJoinModel> zeilen = own(BilderListeJoinController().search(ctx, &kriterien, strategien, true));
 
     std::set<qlonglong> teilnahmen;
-    for (BilderListeJoinModel *zeile : zeilen) {
+    for (BilderListeJoinModel *zeile : raw(zeilen)) {
         const bool jugend = zeile->hasMitgliedJugend() && zeile->getMitgliedJugend() == ja && modus != jugendAlsErwachsene;
         ++z.bilder;
         ++(jugend ? z.jugendBilder : z.erwachseneBilder);
@@ -118,7 +121,7 @@ public:
 private:
     DatabaseContext *ctx;
     Wettbewerb *wettbewerb;
-    std::vector<std::unique_ptr<StatistikData>> zeilen;
+    Owned<StatistikData> zeilen;
 };
 
 } // namespace
@@ -132,17 +135,13 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
     const qlonglong jugendAlsErwachsene =
         requiredCodeValueId(codes, QStringLiteral("DurchgangsModus"), QStringLiteral("JUGEND_ALS_ERWACHSENE"));
 
-    std::vector<WettbewerbsTeilnahme *> teilnahmen =
-        WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb);
-    const int teilnehmer = int(teilnahmen.size());
-    OwnedRows<WettbewerbsTeilnahme> teilnahmenGuard(teilnahmen);
+    const int teilnehmer = int(own(WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb)).size());
 
-    std::vector<Sparte *> sparten = SparteController().findByWettbewerb(ctx, wettbewerb);
-    OwnedRows<Sparte> spartenGuard(sparten);
+    const Owned<Sparte> sparten = own(SparteController().findByWettbewerb(ctx, wettbewerb));
     std::vector<SpartenZahlen> zahlen;
     int bilder = 0;
     int annahmen = 0;
-    for (Sparte *sparte : sparten) {
+    for (Sparte *sparte : raw(sparten)) {
         zahlen.push_back(zaehle(ctx, sparte, ja, jugendAlsErwachsene, erwachseneUndJugend));
         bilder += zahlen.back().bilder;
         annahmen += zahlen.back().annahmen;
@@ -152,9 +151,7 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
         // A second computation of the competition waits here until the first has committed, and
         // then reads (and replaces) the tree that one wrote.
         sperreWettbewerb(ctx, wettbewerb);
-        std::vector<StatistikData *> alte = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
-        OwnedRows<StatistikData> alteGuard(alte);
-        StatistikDataController().removeAll(ctx, alte);
+        StatistikDataController().removeAll(ctx, raw(own(StatistikDataController().findByWettbewerb(ctx, wettbewerb))));
         Schreiber s(ctx, wettbewerb);
         StatistikData *wurzel =
             s.gruppe(nullptr,

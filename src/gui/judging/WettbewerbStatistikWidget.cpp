@@ -1,7 +1,7 @@
 #include "WettbewerbStatistikWidget.h"
 
 #include "DatabaseContext.h"
-#include "JudgingSupport.h"
+#include "Owned.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 #include "Wettbewerb.h"
@@ -13,6 +13,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 WettbewerbStatistikWidget::WettbewerbStatistikWidget(DatabaseContext *ctx, Wettbewerb *wettbewerb)
     : ctx(ctx)
@@ -39,11 +43,10 @@ void WettbewerbStatistikWidget::setup()
     if (!wettbewerb->hasId())
         return;
     // The whole tree in one statement; children follow their parents in the order read.
-    std::vector<StatistikData *> zeilen = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
-    OwnedRows<StatistikData> zeilenGuard(zeilen);
+    const Owned<StatistikData> zeilen = own(StatistikDataController().findByWettbewerb(ctx, wettbewerb));
     std::multimap<qlonglong, StatistikData *> kinder;
     std::vector<StatistikData *> oben;
-    for (StatistikData *zeile : zeilen) {
+    for (StatistikData *zeile : raw(zeilen)) {
         if (zeile->hasTopLevel() && zeile->getTopLevel())
             oben.push_back(zeile);
         else if (zeile->hasParent())
