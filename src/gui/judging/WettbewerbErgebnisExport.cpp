@@ -17,7 +17,7 @@
 #include "Sparte.h"
 #include "SparteController.h"
 #include "Wettbewerb.h"
-#include "WettbewerbStatistikWidget.h"
+#include "WettbewerbStatistik.h"
 #include "WettbewerbsTeilnahmeJoinController.h"
 #include "WettbewerbsTeilnahmeJoinModel.h"
 #include "WettbewerbsTeilnahmeJoinSearchModel.h"
@@ -85,7 +85,7 @@ void WettbewerbErgebnisWidget::exportiereErgebnisse()
         }
 
         // The statistics as they stand now, also when the file choice is then cancelled.
-        WettbewerbStatistikWidget::berechneStatistik(ctx, wettbewerb);
+        WettbewerbStatistik::berechne(ctx, wettbewerb);
         gesamt->addStrategy(QStringLiteral("statistik"), new StatistikDataExportCallStrategy(wettbewerb));
 
         CodeManager *codes = ctx->getCodeManager();

@@ -5,14 +5,13 @@
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 #include "Wettbewerb.h"
+#include "WettbewerbStatistik.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 
 using controllers::Owned;
 using controllers::own;
@@ -75,39 +74,21 @@ void WettbewerbStatistikWidget::setup()
     }
 }
 
-namespace {
-
-StatistikData *neueZeile(DatabaseContext *ctx, StatistikData *parent, Wettbewerb *wettbewerb, const QString &text,
-                         const QString &label, std::optional<int> wert)
+void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewerb *wettbewerb)
 {
-    auto zeile = std::make_unique<StatistikData>();
-    if (parent && parent->hasId()) {
-        zeile->setParent(parent->getId());
-        zeile->setTopLevel(false);
-    } else {
-        zeile->setTopLevel(true);
-    }
-    zeile->setWettbewerb(wettbewerb->getId());
-    zeile->setText(text);
-    zeile->setLabel(label);
-    if (wert)
-        zeile->setIntData(*wert);
-    StatistikDataController().save(ctx, zeile.get());
-    return zeile.release();
+    WettbewerbStatistik::berechne(ctx, wettbewerb);
 }
-
-} // namespace
 
 StatistikData *WettbewerbStatistikWidget::legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent,
                                                               Wettbewerb *wettbewerb, const QString &text,
                                                               const QString &label)
 {
-    return neueZeile(ctx, parent, wettbewerb, text, label, std::nullopt);
+    return WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text, label);
 }
 
 StatistikData *WettbewerbStatistikWidget::legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent,
                                                               Wettbewerb *wettbewerb, const QString &text,
                                                               const QString &label, int wert)
 {
-    return neueZeile(ctx, parent, wettbewerb, text, label, wert);
+    return WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text, label, wert);
 }
