@@ -7,21 +7,18 @@
 #include "DialogSeam.h"
 #include "Durchgang.h"
 #include "DurchgangController.h"
-#include "EinzelWertung.h"
-#include "EinzelWertungController.h"
 #include "EinzelwertungBearbeitenDialog.h"
-#include "EinzelwertungenMitgliederJoinController.h"
 #include "EinzelwertungsAnzeigeJoinModel.h"
 #include "EinzelwertungsListe.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "InputFields.h"
 #include "JuriertBeiPersonJoinModel.h"
-#include "JudgingSupport.h"
 #include "KeyboardManager.h"
 #include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
+#include "Tastendruck.h"
 #include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
@@ -38,10 +35,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <optional>
 
 using controllers::Owned;
 using controllers::own;
 using controllers::raw;
+using controllers::release;
 
 namespace {
 
@@ -390,40 +389,37 @@ void VollbildWertungsDialog::verarbeiteTastendruck(qlonglong device, int number)
     if (number < untereGrenze() || number > obereGrenze())
         return;
     std::printf("  Wertung im legalen Bereich.\n");
-    for (EinzelwertungsAnzeigeJoinModel *zeile : einzelwertungsListe->getListenzeilen()) {
-        if (zeile->getJuriertBeiId() != juror)
-            continue;
-        std::printf("  gleichheit\n");
-        zeile->setEinzelWertungBewertung(number);
-        std::unique_ptr<EinzelWertung> einzelWertung(EinzelwertungenMitgliederJoinController::extractEinzelWertung(zeile));
-        // A rolled-back key press leaves the shown total as it is stored.
-        const GemerkteBewertung<Wertung> wertungVorher(gezeigteWertung);
-        const GemerkteBewertung<Bild> bildVorher(gezeigtesBild.get());
+    std::optional<Tastendruck> gespeichert;
+    try {
+        gespeichert = speichereTastendruck(ctx, kOrt, einzelwertungsListe->getListenzeilen(), juror, number,
+                                           gezeigteWertung, gezeigtesBild.get());
+    } catch (...) {
+        // The list shows what is stored, so that a confirmation never sums a score that was
+        // rolled back; the first failure is the one shown.
         try {
-            // The juror's score, the picture's total and the picture are stored together or not at all.
-            inEinerTransaktion(ctx, QStringLiteral("Wertung"), kOrt, [&] {
-                EinzelWertungController().save(ctx, einzelWertung.get());
-                reagiereAufEinzelWertung(false);
-            });
+            aktualisiereEinzelwertungsListe();
         } catch (...) {
-            wertungVorher.zurueck();
-            bildVorher.zurueck();
-            // The list shows what is stored, so that a confirmation never sums a score that was
-            // rolled back; the first failure is the one shown.
-            try {
-                aktualisiereEinzelwertungsListe();
-            } catch (...) {
-            }
-            throw;
         }
-        return;
+        throw;
     }
+    if (!gespeichert)
+        return;
+    einzelwertungsListe->setzeEinzelwertungsListe(release(gespeichert->einzelWertungen));
+    if (gespeichert->alleBewertet) {
+        if (weitgehendVerbergen)
+            AbstractVollbildDialog::kontrollWidgetZeigen();
+    } else {
+        std::printf("Auf Einzelwertung reagiert\n");
+        if (weitgehendVerbergen)
+            AbstractVollbildDialog::kontrollWidgetVerbergen();
+    }
+    aktualisiereBildZaehler();
 }
 
 void VollbildWertungsDialog::reagiereAufEinzelWertung(bool gesamtwertungZuruecksetzen)
 {
     log(QStringLiteral("Aufruf von Reagiere Auf EinzelWertung"));
-    // Within a key press the failure goes to the key press, which rolls its rows back.
+    // Within a caller's transaction the failure goes to the caller, which rolls its rows back.
     const bool eigeneTransaktion = !transactionOpen(ctx);
     const auto arbeit = [&] {
         aktualisiereEinzelwertungsListe();
