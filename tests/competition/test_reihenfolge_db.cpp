@@ -70,6 +70,25 @@ protected:
         return ids;
     }
 
+    // One picture of a round being judged, with a member juror and an external juror whose single
+    // scores are given ("NULL" for none).
+    struct BildMitJuroren
+    {
+        qlonglong mitgliedJuror, externerJuror, bild, wertung;
+    };
+    BildMitJuroren bildMitZweiJuroren(const std::string &bewertung1, const std::string &bewertung2)
+    {
+        BildMitJuroren b{};
+        b.mitgliedJuror = neuerJuror(wettbewerbId, neuesMitglied(verein, "J1", "J1", marke() + "-j1"));
+        b.externerJuror = neuerExternerJuror(wettbewerbId, "J2", "J2");
+        b.bild = bilder(1).front();
+        const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::wirdJuriert);
+        b.wertung = neueWertung(runde, b.bild, "1");
+        sql("INSERT INTO EinzelWertung (wertung, juror, bewertung) VALUES (" + n(b.wertung) + ", " + n(b.mitgliedJuror) +
+            ", " + bewertung1 + "), (" + n(b.wertung) + ", " + n(b.externerJuror) + ", " + bewertung2 + ")");
+        return b;
+    }
+
     // The pictures of the round in position order, and whether the positions run 1..n.
     std::vector<qlonglong> reihenfolge(qlonglong durchgang)
     {
@@ -360,13 +379,7 @@ TEST_F(ReihenfolgeTest, ARoundWithoutJurorsIsNotStarted)
 
 TEST_F(ReihenfolgeTest, TotalsOfAPicture)
 {
-    const qlonglong j1 = neuerJuror(wettbewerbId, neuesMitglied(verein, "J1", "J1", marke() + "-j1"));
-    const qlonglong j2 = neuerExternerJuror(wettbewerbId, "J2", "J2");
-    const qlonglong bildId = bilder(1).front();
-    const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::wirdJuriert);
-    const qlonglong w = neueWertung(runde, bildId, "1");
-    sql("INSERT INTO EinzelWertung (wertung, juror, bewertung) VALUES (" + n(w) + ", " + n(j1) + ", 7), (" + n(w) +
-        ", " + n(j2) + ", NULL)");
+    const auto [j1, j2, bildId, w] = bildMitZweiJuroren("7", "NULL");
     std::unique_ptr<Wertung> wertung(WertungController().findById(ctx.get(), w));
     std::unique_ptr<Bild> bild(BildController().findById(ctx.get(), bildId));
 
@@ -392,12 +405,7 @@ TEST_F(ReihenfolgeTest, TotalsOfAPicture)
 // juror without a row changes nothing.
 TEST_F(ReihenfolgeTest, AKeyPressStoresTheScoreAndOnceAllHaveScoredTheTotal)
 {
-    const qlonglong j1 = neuerJuror(wettbewerbId, neuesMitglied(verein, "J1", "J1", marke() + "-j1"));
-    const qlonglong j2 = neuerExternerJuror(wettbewerbId, "J2", "J2");
-    const qlonglong bildId = bilder(1).front();
-    const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::wirdJuriert);
-    const qlonglong w = neueWertung(runde, bildId, "1");
-    sql("INSERT INTO EinzelWertung (wertung, juror) VALUES (" + n(w) + ", " + n(j1) + "), (" + n(w) + ", " + n(j2) + ")");
+    const auto [j1, j2, bildId, w] = bildMitZweiJuroren("NULL", "NULL");
     std::unique_ptr<Wertung> wertung(WertungController().findById(ctx.get(), w));
     std::unique_ptr<Bild> bild(BildController().findById(ctx.get(), bildId));
     const auto gespeichert = [&] {
