@@ -4,6 +4,7 @@
 #include "Benutzer.h"
 #include "BenutzerController.h"
 #include "DatabaseContext.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 #include "SQLText.h"
 #include "TransactionGuard.h"
@@ -15,6 +16,10 @@
 #include <memory>
 #include <mysql++.h>
 #include <vector>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -464,9 +469,8 @@ void BenutzerHelper::loescheDatenbankBenutzer(DatabaseContext *ctx, Benutzer *be
     // The rows go together, after the account: a failure leaves them for another attempt.
     TransactionGuard guard(ctx);
     VereinsDatenBerechtigungController berechtigungen;
-    std::vector<VereinsDatenBerechtigung *> geladen = berechtigungen.findByBenutzer(ctx, benutzer);
-    std::vector<std::unique_ptr<VereinsDatenBerechtigung>> eigene(geladen.begin(), geladen.end());
-    berechtigungen.removeAll(ctx, geladen);
+    const Owned<VereinsDatenBerechtigung> eigene = own(berechtigungen.findByBenutzer(ctx, benutzer));
+    berechtigungen.removeAll(ctx, raw(eigene));
     BenutzerController().remove(ctx, benutzer);
     guard.commit();
 }

@@ -4,10 +4,13 @@
 #include "Mitglied.h"
 #include "MitgliedController.h"
 #include "MitgliedsnummernManager.h"
+#include "Owned.h"
 #include "Person.h"
 
 #include <QRegularExpression>
 #include <vector>
+
+using controllers::own;
 
 namespace {
 
@@ -18,13 +21,11 @@ const QString kTelefonMuster = QStringLiteral("\\+[0-9]+\\-[0-9]+(\\-[0-9]+)+");
 bool vonAnderemBelegt(DatabaseContext *ctx, const Mitglied *mitglied, const char *attribut, int row,
                       const QString &wert)
 {
-    std::vector<Mitglied *> treffer = MitgliedController().findExact(ctx, {{QString::fromLatin1(attribut), wert}});
     bool belegt = false;
-    for (Mitglied *m : treffer) {
+    for (const auto &m : own(MitgliedController().findExact(ctx, {{QString::fromLatin1(attribut), wert}}))) {
         const bool selbst = mitglied->hasId() && m->getId() == mitglied->getId();
         if (!selbst && m->attributeValue(row).toString() == wert)
             belegt = true;
-        delete m;
     }
     return belegt;
 }

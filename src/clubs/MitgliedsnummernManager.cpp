@@ -9,6 +9,7 @@
 #include "Mitglied.h"
 #include "MitgliedController.h"
 #include "MitgliedsPruefer.h"
+#include "Owned.h"
 #include "TransactionGuard.h"
 #include "Verein.h"
 #include "VereinController.h"
@@ -20,6 +21,10 @@
 #include <memory>
 #include <set>
 #include <vector>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -52,44 +57,34 @@ void aktualisiere(DatabaseContext *ctx, Verein *verein, std::set<qlonglong> &ges
     const QString vereinsNummer = verein->hasVereinsNummerKomplett() ? verein->getVereinsNummerKomplett() : QString();
 
     VereinController vereinController;
-    std::vector<Verein *> untervereine = vereinController.findExact(ctx, {{QStringLiteral("dachverband"), verein->getId()}});
+    const Owned<Verein> untervereine =
+        own(vereinController.findExact(ctx, {{QStringLiteral("dachverband"), verein->getId()}}));
     std::printf("%zu Untervereine gefunden.\n", untervereine.size());
-    try {
-        for (Verein *unterverein : untervereine) {
-            // The superior's number is the one just set on the object above.
-            const QString neu = VereinsNummernManager::haengeLokaleNummerAn(unterverein, vereinsNummer);
-            pruefeLaenge(neu, VereinsNummernManager::maximaleNummernLaenge(),
-                         VereinsNummernManager::getVereinsnummerZuLangFehlertitel());
-            unterverein->setVereinsNummerKomplett(neu);
-            vereinController.save(ctx, unterverein);
-            aktualisiere(ctx, unterverein, gesehen);
-        }
-    } catch (...) {
-        controllers::deleteAll(untervereine);
-        throw;
+    for (Verein *unterverein : raw(untervereine)) {
+        // The superior's number is the one just set on the object above.
+        const QString neu = VereinsNummernManager::haengeLokaleNummerAn(unterverein, vereinsNummer);
+        pruefeLaenge(neu, VereinsNummernManager::maximaleNummernLaenge(),
+                     VereinsNummernManager::getVereinsnummerZuLangFehlertitel());
+        unterverein->setVereinsNummerKomplett(neu);
+        vereinController.save(ctx, unterverein);
+        aktualisiere(ctx, unterverein, gesehen);
     }
-    controllers::deleteAll(untervereine);
 
     MitgliedController mitgliedController;
-    std::vector<Mitglied *> mitglieder = mitgliedController.findExact(ctx, {{QStringLiteral("verein"), verein->getId()}});
-    try {
-        const int maximum = MitgliedsnummernManager::maximaleNummernLaenge();
-        for (Mitglied *mitglied : mitglieder) {
-            const QString komplett =
-                MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummer, false);
-            const QString schluessel =
-                MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummer, true);
-            pruefeLaenge(komplett, maximum, MitgliedsPruefer::getMitgliedsnummerZuLangFehlertitel());
-            pruefeLaenge(schluessel, maximum, MitgliedsPruefer::getMitgliedsnummerZuLangFehlertitel());
-            mitglied->setMitgliedsNummerKomplett(komplett);
-            mitglied->setMitgliedsNummerSchluessel(schluessel);
-            mitgliedController.save(ctx, mitglied);
-        }
-    } catch (...) {
-        controllers::deleteAll(mitglieder);
-        throw;
+    const Owned<Mitglied> mitglieder =
+        own(mitgliedController.findExact(ctx, {{QStringLiteral("verein"), verein->getId()}}));
+    const int maximum = MitgliedsnummernManager::maximaleNummernLaenge();
+    for (Mitglied *mitglied : raw(mitglieder)) {
+        const QString komplett =
+            MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummer, false);
+        const QString schluessel =
+            MitgliedsnummernManager::berechneMitgliedsnummerFuerMitglied(ctx, mitglied, vereinsNummer, true);
+        pruefeLaenge(komplett, maximum, MitgliedsPruefer::getMitgliedsnummerZuLangFehlertitel());
+        pruefeLaenge(schluessel, maximum, MitgliedsPruefer::getMitgliedsnummerZuLangFehlertitel());
+        mitglied->setMitgliedsNummerKomplett(komplett);
+        mitglied->setMitgliedsNummerSchluessel(schluessel);
+        mitgliedController.save(ctx, mitglied);
     }
-    controllers::deleteAll(mitglieder);
 }
 
 } // namespace
@@ -135,7 +130,7 @@ std::optional<QString> MitgliedsnummernManager::vereinsNummerDesMitglieds(Databa
 {
     if (!mitglied->hasVerein())
         return QString();
-    std::vector<Verein *> vereine = VereinController().findExact(ctx, controllers::byId(mitglied->getVerein()));
+    const Owned<Verein> vereine = own(VereinController().findExact(ctx, controllers::byId(mitglied->getVerein())));
     std::optional<QString> nummer;
     if (vereine.size() == 1) {
         nummer = vereine.front()->hasVereinsNummerKomplett() ? vereine.front()->getVereinsNummerKomplett() : QString();
@@ -144,7 +139,6 @@ std::optional<QString> MitgliedsnummernManager::vereinsNummerDesMitglieds(Databa
         std::fprintf(stderr, "MitgliedsnummernManager - Dateninkonsistenz: %s mit Id %lld gefunden.\n", fall,
                      mitglied->getVerein());
     }
-    controllers::deleteAll(vereine);
     return nummer;
 }
 

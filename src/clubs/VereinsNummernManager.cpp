@@ -3,6 +3,7 @@
 #include "ColumnWidth.h"
 #include "ControllerSupport.h"
 #include "DatabaseContext.h"
+#include "Owned.h"
 #include "Verein.h"
 #include "VereinController.h"
 
@@ -10,16 +11,19 @@
 #include <cstdio>
 #include <vector>
 
+using controllers::Owned;
+using controllers::own;
+
 QString VereinsNummernManager::berechneVereinsNummerKomplett(DatabaseContext *ctx, const Verein *verein)
 {
     const QString bisher = verein->hasVereinsNummerKomplett() ? verein->getVereinsNummerKomplett() : QString();
     if (!verein->hasDachverband())
         return haengeLokaleNummerAn(verein, QString());
 
-    std::vector<Verein *> gefunden = VereinController().findExact(ctx, controllers::byId(verein->getDachverband()));
+    const Owned<Verein> gefunden = own(VereinController().findExact(ctx, controllers::byId(verein->getDachverband())));
     QString ergebnis = bisher;
     if (gefunden.size() == 1) {
-        const Verein *dachverband = gefunden.front();
+        const Verein *dachverband = gefunden.front().get();
         ergebnis = haengeLokaleNummerAn(
             verein, dachverband->hasVereinsNummerKomplett() ? dachverband->getVereinsNummerKomplett() : QString());
     } else if (gefunden.size() > 1) {
@@ -29,7 +33,6 @@ QString VereinsNummernManager::berechneVereinsNummerKomplett(DatabaseContext *ct
                          .toUtf8()
                          .constData());
     }
-    controllers::deleteAll(gefunden);
     return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 // describe their table (TableSpec) and convert their own rows; everything else lives here once.
 
 #include "NoSuchPrivilegeException.h"
+#include "Owned.h"
 #include "PermissionChecker.h"
 #include "Persistent.h"
 #include "StatementContext.h"
@@ -131,14 +132,6 @@ void refuseNulls(const TableSpec &table, const std::vector<E *> &objects)
 {
     for (E *object : objects)
         refuseNull(table, object);
-}
-
-template <class E>
-void deleteAll(std::vector<E *> &objects)
-{
-    for (E *object : objects)
-        delete object;
-    objects.clear();
 }
 
 // The entities the permission checker decides on; the read filter and the write check let every

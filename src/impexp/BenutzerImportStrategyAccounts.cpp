@@ -13,10 +13,14 @@
 #include "DatabaseContext.h"
 #include "ImportException.h"
 #include "ImportResult.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 
 #include <memory>
 #include <mysql++.h>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -32,9 +36,7 @@ QString userName(const DataTuple *tuple)
 // The one stored row of the user (the name compared exactly), or null.
 std::unique_ptr<Benutzer> storedUser(DatabaseContext *context, const QString &name)
 {
-    std::vector<Benutzer *> found =
-        BenutzerController().findExact(context, {{QStringLiteral("benutzername"), QVariant(name)}});
-    std::vector<std::unique_ptr<Benutzer>> owned(found.begin(), found.end());
+    Owned<Benutzer> owned = own(BenutzerController().findExact(context, {{QStringLiteral("benutzername"), QVariant(name)}}));
     if (owned.size() != 1)
         return nullptr;
     return std::move(owned.front());

@@ -54,10 +54,8 @@ DispatchRow makeDispatchRow(const char *name, bool generalSave)
             typed.push_back(static_cast<E *>(object));
         controllers::filterReadable(context, C::table(), typed, false);
         std::set<qlonglong> ids;
-        for (E *object : typed) {
+        for (const auto &object : controllers::own(std::move(typed)))
             ids.insert(object->getId());
-            delete object;
-        }
         return ids;
     };
     return row;

@@ -2,6 +2,7 @@
 
 #include "DataTuple.h"
 #include "DatabaseContext.h"
+#include "Owned.h"
 #include "Persistent.h"
 
 #include <memory>
@@ -31,9 +32,7 @@ std::vector<QVariant> ControllerDispatcher::findIds(DatabaseContext *context, co
     if (!dispatch)
         return {};
     std::vector<QVariant> ids;
-    for (Persistent *object : dispatch->findIdsOnly(context, std::move(criteria))) {
+    for (const auto &object : controllers::own(dispatch->findIdsOnly(context, std::move(criteria))))
         ids.push_back(QVariant(object->getId()));
-        delete object;
-    }
     return ids;
 }

@@ -10,9 +10,13 @@
 #include "Exception.h"
 #include "ExportStrategy.h"
 #include "ImpExpSchema.h"
+#include "Owned.h"
 #include "Persistent.h"
 
 #include <QSaveFile>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -109,8 +113,7 @@ void DataExporter::addInstances(DatabaseContext *ctx, DataSet *dataSet, const st
 ImpExpMetaInfo DataExporter::createMetaInformation(DatabaseContext *ctx)
 {
     ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to construct meta information"));
-    std::vector<DataModelInfo *> rows = DataModelInfoController().find(ctx, {});
-    std::vector<std::unique_ptr<DataModelInfo>> owned(rows.begin(), rows.end());
+    const Owned<DataModelInfo> rows = own(DataModelInfoController().find(ctx, {}));
     const QString title = tr("Datenmodell-Information fehlerhaft");
     if (rows.size() != 1)
         throw Exception(kCategory, kLocation, title,

@@ -14,12 +14,17 @@
 #include "ListExportCallStrategies.h"
 #include "Mitglied.h"
 #include "MitgliedController.h"
+#include "Owned.h"
 #include "Sorting.h"
 #include "Sparte.h"
 
 #include <memory>
 #include <optional>
 #include <set>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 using exportsupport::kCategory;
 
@@ -129,7 +134,7 @@ void EinzelWertungenExportCallStrategy::execute(DatabaseContext *ctx, QString fi
     const qlonglong jugendAlsErwachsene =
         requiredCodeValueId(codes, QStringLiteral("DurchgangsModus"), QStringLiteral("JUGEND_ALS_ERWACHSENE"));
 
-    std::vector<std::unique_ptr<Zeile>> besitz;
+    Owned<Zeile> besitz;
     // A category not yet stored has no pictures (an open search would find every category's).
     if (sparte->hasId()) {
         EinzelWertungsListeJoinSearchModel suche;
@@ -138,12 +143,9 @@ void EinzelWertungenExportCallStrategy::execute(DatabaseContext *ctx, QString fi
         if (jugendCodeValueId == jugend
             || (sparte->hasDurchgangsModus() && sparte->getDurchgangsModus() != jugendAlsErwachsene))
             suche.setMitgliedJugend(jugendCodeValueId);
-        for (Zeile *zeile : EinzelWertungsListeJoinController().search(ctx, &suche))
-            besitz.emplace_back(zeile);
+        besitz = own(EinzelWertungsListeJoinController().search(ctx, &suche));
     }
-    std::vector<Zeile *> zeilen;
-    for (auto &zeile : besitz)
-        zeilen.push_back(zeile.get());
+    const std::vector<Zeile *> zeilen = raw(besitz);
 
     const std::map<qlonglong, std::unique_ptr<Person>> juroren = ladeJuroren(ctx, zeilen);
     std::vector<Zeile *> sortiert = zeilen;
@@ -165,7 +167,7 @@ void EinzelWertungenExportCallStrategy::execute(DatabaseContext *ctx, QString fi
     if (!block.empty())
         ordneBlock(ctx, block, ausgabe);
 
-    std::vector<std::unique_ptr<Bild>> bilder;
+    Owned<Bild> bilder;
     std::set<qlonglong> bildIds;
     for (Zeile *zeile : ausgabe) {
         std::unique_ptr<Bild> bild(EinzelWertungsListeJoinController::extractBild(zeile));

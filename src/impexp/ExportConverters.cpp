@@ -9,12 +9,17 @@
 #include "EinzelWertungsListeJoinModel.h"
 #include "ExportBlock.h"
 #include "ExportColumn.h"
+#include "Owned.h"
 #include "Person.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 
 #include <QObject>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::release;
 
 namespace {
 
@@ -178,7 +183,7 @@ void StatistikConverter::convert(DatabaseContext *ctx, DataExportColumn *column)
     const QString location = QStringLiteral("StatistikConverter");
     ctx->log(kCategory, location, 6, QStringLiteral("StatistikConverter gestartet."));
     visited.clear();
-    std::vector<std::unique_ptr<StatistikData>> gelesen;
+    Owned<StatistikData> gelesen;
     for (const QString &text : column->getValues()) {
         bool ok = false;
         const qlonglong id = text.toLongLong(&ok, 10);
@@ -188,9 +193,7 @@ void StatistikConverter::convert(DatabaseContext *ctx, DataExportColumn *column)
         if (StatistikData *row = StatistikDataController().findById(ctx, id))
             gelesen.emplace_back(row);
     }
-    std::vector<StatistikData *> oben;
-    for (auto &row : gelesen)
-        oben.push_back(row.release());
+    std::vector<StatistikData *> oben = release(gelesen);
     auto block = std::make_unique<BlockExportColumn>(QObject::tr("Statistik"));
     block->setBlock(new ExportBlock());
     std::vector<DataExportColumn *> ebenen;
@@ -210,7 +213,7 @@ void StatistikConverter::convert(DatabaseContext *ctx, DataExportColumn *column)
 int StatistikConverter::fillTree(DatabaseContext *ctx, std::vector<DataExportColumn *> &levels,
                                  std::vector<StatistikData *> nodes, int depth, int row)
 {
-    std::vector<std::unique_ptr<StatistikData>> besitz(nodes.begin(), nodes.end());
+    const Owned<StatistikData> besitz = own(std::move(nodes));
     for (auto &node : besitz) {
         if (!visited.insert(node->getId()).second)
             continue;

@@ -6,11 +6,15 @@
 #include "DatabaseContext.h"
 #include "ExportSupport.h"
 #include "ExportTables.h"
+#include "Owned.h"
 #include "VereinsDatenBerechtigung.h"
 #include "VereinsDatenBerechtigungController.h"
 
 #include <memory>
 
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 using exportsupport::asPersistent;
 using exportsupport::kCategory;
 
@@ -27,11 +31,6 @@ void log(DatabaseContext *ctx, int level, const QString &text)
 QString anzahlText(std::size_t anzahl, const QString &tabelle)
 {
     return QStringLiteral("Exportiere ") + QString::number(anzahl) + QStringLiteral(" Datensätze vom Typ ") + tabelle;
-}
-
-std::vector<std::unique_ptr<Persistent>> besitze(const std::vector<Persistent *> &objects)
-{
-    return std::vector<std::unique_ptr<Persistent>>(objects.begin(), objects.end());
 }
 
 // A writer and a data set for this file only; the objects stay the caller's.
@@ -72,10 +71,9 @@ void ExportHelper::fuegeFachlicheEntitaetenHinzu(DatabaseContext *ctx, DataSet *
             continue;
         }
         std::unique_ptr<DataExporter> exporter(new CSVDataExporter());
-        const std::vector<Persistent *> rows = table.readAll(ctx);
-        const auto owned = besitze(rows);
+        const Owned<Persistent> rows = own(table.readAll(ctx));
         log(ctx, 6, anzahlText(rows.size(), kBildDaten));
-        exporter->addInstances(ctx, dataSet, rows);
+        exporter->addInstances(ctx, dataSet, raw(rows));
     }
 }
 
@@ -105,10 +103,9 @@ void ExportHelper::exportiereAlleDaten(DatabaseContext *ctx, QString fileName)
 
 void ExportHelper::exportiereDatenberechtigungen(DatabaseContext *ctx, QString fileName)
 {
-    const std::vector<Persistent *> rows = asPersistent(VereinsDatenBerechtigungController().find(ctx, {}));
-    const auto owned = besitze(rows);
+    const Owned<Persistent> rows = own(asPersistent(VereinsDatenBerechtigungController().find(ctx, {})));
     log(ctx, 7, anzahlText(rows.size(), QStringLiteral("VereinsDatenBerechtigung")));
-    schreibeObjekte(ctx, rows, fileName);
+    schreibeObjekte(ctx, raw(rows), fileName);
 }
 
 void ExportHelper::exportiereObjekteInDatei(DatabaseContext *ctx, std::vector<Persistent *> objects, QString fileName)

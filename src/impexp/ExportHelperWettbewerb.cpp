@@ -17,6 +17,7 @@
 #include "Jurierung.h"
 #include "JurierungController.h"
 #include "Mitglied.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "TeilnehmerKombinationsWertung.h"
@@ -36,6 +37,9 @@
 #include <memory>
 #include <set>
 
+using controllers::Owned;
+using controllers::own;
+
 using exportsupport::idText;
 using exportsupport::kCategory;
 
@@ -48,32 +52,22 @@ public:
     template <class E>
     void append(std::vector<E *> objects)
     {
-        for (E *object : objects)
-            append(object);
+        for (std::unique_ptr<E> &object : own(std::move(objects)))
+            rows.push_back(std::move(object));
     }
     void append(Persistent *object) { rows.emplace_back(object); }
-    std::vector<Persistent *> release()
-    {
-        std::vector<Persistent *> result;
-        for (auto &row : rows)
-            result.push_back(row.release());
-        return result;
-    }
+    std::vector<Persistent *> release() { return controllers::release(rows); }
 
 private:
-    std::vector<std::unique_ptr<Persistent>> rows;
+    Owned<Persistent> rows;
 };
 
 // The picture data row without its bytes; null when it cannot be read.
 BildDaten *ladeBildDaten(DatabaseContext *ctx, qlonglong id)
 {
-    std::vector<BildDaten *> rows = BildDatenController().find(ctx, {{QStringLiteral("id"), id}}, false,
-                                                               {QStringLiteral("daten")}, false, false);
-    if (rows.size() == 1)
-        return rows.front();
-    for (BildDaten *row : rows)
-        delete row;
-    return nullptr;
+    Owned<BildDaten> rows = own(BildDatenController().find(ctx, {{QStringLiteral("id"), id}}, false,
+                                                           {QStringLiteral("daten")}, false, false));
+    return rows.size() == 1 ? rows.front().release() : nullptr;
 }
 
 } // namespace
@@ -130,7 +124,7 @@ std::vector<Persistent *> ExportHelper::sammleWettbewerbsdaten(DatabaseContext *
     meldung(bilder, " Bilder des Wettbewerbs ");
 
     std::vector<Jurierung *> jurierungen = JurierungController().findByWettbewerb(ctx, wettbewerb);
-    std::vector<std::unique_ptr<Jurierung>> jurierungenBesitz(jurierungen.begin(), jurierungen.end());
+    Owned<Jurierung> jurierungenBesitz = own(jurierungen);
     meldung(qsizetype(jurierungen.size()), " Jurierungen des Wettbewerbs ");
     qsizetype durchgaenge = 0, wertungen = 0, einzelWertungen = 0;
     for (auto &jurierung : jurierungenBesitz) {
@@ -142,7 +136,7 @@ std::vector<Persistent *> ExportHelper::sammleWettbewerbsdaten(DatabaseContext *
         for (Durchgang *durchgang : runden) {
             std::vector<Wertung *> gefunden = WertungController().findByDurchgang(ctx, durchgang);
             wertungen += qsizetype(gefunden.size());
-            std::vector<std::unique_ptr<Wertung>> besitz(gefunden.begin(), gefunden.end());
+            Owned<Wertung> besitz = own(gefunden);
             for (auto &w : besitz) {
                 if (!w->hasBild() || ausgelasseneBilder.count(w->getBild()))
                     continue;

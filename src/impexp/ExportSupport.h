@@ -3,6 +3,7 @@
 // What the export operations share: their log category, the labels of their log lines, and
 // holding the objects an export loads until its file is written.
 
+#include "Owned.h"
 #include "Persistent.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ public:
     template <class E>
     std::vector<E *> take(std::vector<E *> objects)
     {
-        for (E *object : objects)
-            owned.emplace_back(object);
+        for (std::unique_ptr<E> &object : controllers::own(objects))
+            owned.push_back(std::move(object));
         return objects;
     }
     template <class E>
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Persistent>> owned;
+    controllers::Owned<Persistent> owned;
 };
 
 } // namespace exportsupport

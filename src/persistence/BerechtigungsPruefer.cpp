@@ -5,6 +5,7 @@
 #include "DatabaseContext.h"
 #include "Benutzer.h"
 #include "Mitglied.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 #include "VDBNachBenutzerSearchModel.h"
 #include "Verein.h"
@@ -17,6 +18,9 @@
 #include <memory>
 #include <set>
 #include <type_traits>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -98,14 +102,13 @@ struct BerechtigungsPruefer::Codes
 
 BerechtigungsPruefer::BerechtigungsPruefer(DatabaseContext *context) : context(context)
 {
-    std::vector<std::unique_ptr<VereinsDatenBerechtigung>> rows;
+    Owned<VereinsDatenBerechtigung> rows;
     Benutzer *benutzer = context->getBenutzer();
     // Without a user row nothing is granted.
     if (benutzer && benutzer->hasId()) {
         auto model = std::make_unique<VDBNachBenutzerSearchModel>();
         model->setBenutzer(benutzer->getId());
-        for (VereinsDatenBerechtigung *row : VereinsDatenBerechtigungController().search(context, model.get()))
-            rows.emplace_back(row);
+        rows = own(VereinsDatenBerechtigungController().search(context, model.get()));
     }
     for (const auto &row : rows) {
         if (!row->hasVerein())
@@ -113,17 +116,12 @@ BerechtigungsPruefer::BerechtigungsPruefer(DatabaseContext *context) : context(c
                 QObject::tr("Fehlerhaftes Berechtigungsobjekt"),
                 QObject::tr("Interner Fehler: Es wurde versucht, ein Berechtigungsobjekt ohne Verein zu laden."));
     }
-    for (auto &row : rows) {
+    for (const auto &row : rows)
         permissionsByVerein.emplace(row->getVerein(), row.get());
-        permissions.push_back(row.release());
-    }
+    permissions = std::move(rows);
 }
 
-BerechtigungsPruefer::~BerechtigungsPruefer()
-{
-    for (VereinsDatenBerechtigung *row : permissions)
-        delete row;
-}
+BerechtigungsPruefer::~BerechtigungsPruefer() = default;
 
 template <class E>
 std::vector<bool> BerechtigungsPruefer::check(std::vector<E *> &objects, bool write)

@@ -4,6 +4,7 @@
 // the user's per-club permission rows and the club hierarchy (dachverband). One flag per object,
 // in list order; all true when checks do not apply.
 
+#include "Owned.h"
 #include "PermissionChecker.h"
 
 #include <QVariant>
@@ -47,6 +48,6 @@ private:
                     Mitglied *mitglied);
 
     DatabaseContext *context;
-    std::vector<VereinsDatenBerechtigung *> permissions;
+    controllers::Owned<VereinsDatenBerechtigung> permissions;
     std::multimap<qlonglong, VereinsDatenBerechtigung *> permissionsByVerein;
 };

@@ -7,11 +7,15 @@
 #include "CodeValueController.h"
 #include "CodeValueNachTypeIdSearchModel.h"
 #include "DatabaseContext.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 
 #include <QObject>
 
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -34,9 +38,7 @@ void CodeManager::load(DatabaseContext *context)
     log(8, QStringLiteral("Starting to load codes."));
     auto typesModel = std::make_unique<AlleCodeTypesSearchModel>();
     auto valuesModel = std::make_unique<CodeValueNachTypeIdSearchModel>();
-    std::vector<std::unique_ptr<CodeType>> types;
-    for (CodeType *type : CodeTypeController().search(context, typesModel.get()))
-        types.emplace_back(type);
+    Owned<CodeType> types = own(CodeTypeController().search(context, typesModel.get()));
     log(5, QStringLiteral("Read ") + QString::number(types.size()) + QStringLiteral(" CodeType instances."));
 
     for (const auto &type : types) {

@@ -7,6 +7,7 @@
 #include "DatenbankVerbindung.h"
 #include "Benutzer.h"
 #include "EventLogger.h"
+#include "Owned.h"
 #include "QueryLogger.h"
 #include "Session.h"
 
@@ -26,6 +27,9 @@
 #include <QHostInfo>
 #include <QObject>
 #include <mysql++.h>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -96,8 +100,7 @@ void DatabaseContext::open()
 void DatabaseContext::checkDataModel()
 {
     const QString required = dataModelDescription->getVersion();
-    std::vector<DataModelInfo *> rows = DataModelInfoController().find(this, {});
-    std::vector<std::unique_ptr<DataModelInfo>> owned(rows.begin(), rows.end());
+    Owned<DataModelInfo> owned = own(DataModelInfoController().find(this, {}));
     const PersistenceException damaged(
         QObject::tr("Interner Fehler"),
         QObject::tr("Die Datenbanktabelle, die Informationen ueber das Datenmodell bereitstellt hat hat einen "
@@ -119,13 +122,11 @@ void DatabaseContext::checkDataModel()
 // The login's row: exact, case-sensitive equality of the name, and exactly one such row.
 void DatabaseContext::loadBenutzer(const QString &benutzername)
 {
-    std::vector<Benutzer *> rows =
-        BenutzerController().findExact(this, {{QStringLiteral("benutzername"), QVariant(benutzername)}});
-    std::vector<std::unique_ptr<Benutzer>> matches;
-    for (Benutzer *row : rows) {
-        std::unique_ptr<Benutzer> owned(row);
-        if (owned->hasBenutzername() && owned->getBenutzername() == benutzername)
-            matches.push_back(std::move(owned));
+    Owned<Benutzer> matches;
+    for (std::unique_ptr<Benutzer> &row :
+         own(BenutzerController().findExact(this, {{QStringLiteral("benutzername"), QVariant(benutzername)}}))) {
+        if (row->hasBenutzername() && row->getBenutzername() == benutzername)
+            matches.push_back(std::move(row));
     }
     if (matches.size() == 1)
         benutzer = std::move(matches.front());
@@ -135,8 +136,7 @@ void DatabaseContext::readDataPermissionMode()
 {
     auto model = std::make_unique<GlobaleEinstellungNachNameSearchModel>();
     model->setName(QStringLiteral("DatenBerechtigungsModus"));
-    std::vector<GlobaleEinstellung *> rows = GlobaleEinstellungController().search(this, model.get());
-    std::vector<std::unique_ptr<GlobaleEinstellung>> owned(rows.begin(), rows.end());
+    const Owned<GlobaleEinstellung> owned = own(GlobaleEinstellungController().search(this, model.get()));
     datenBerechtigungenPruefen = true;
     if (owned.size() != 1 || !owned.front()->hasCodeValue())
         return;

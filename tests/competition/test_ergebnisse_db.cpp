@@ -277,10 +277,10 @@ TEST_F(ErgebnisTest, ComputingTwiceLeavesOneSetAndARestrictedUserGetsTheSame)
 
     std::unique_ptr<Wettbewerb> w = laden(context.get());
     qlonglong marke = logMarke();
-    Ergebnisse erste = ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get());
-    EXPECT_EQ(erste.teilnehmerErwachsene.size(), 5u);
-    EXPECT_EQ(erste.teilnehmerJugend.size(), 1u);
-    EXPECT_TRUE(erste.teilnehmerErwachsene.front()->hasId());
+    ErgebnisZeilen erste = ErgebnisHelper::berechneUndSchreibeErgebnisse(context.get(), w.get());
+    EXPECT_EQ(erste.teilnehmer[0].size(), 5u);
+    EXPECT_EQ(erste.teilnehmer[1].size(), 1u);
+    EXPECT_TRUE(erste.teilnehmer[0].front()->hasId());
     const std::vector<QString> stand = ergebnisZeilen();
     EXPECT_EQ(zeilen("TeilnehmerWertung"), 6);
     std::vector<QString> log = logTexte(marke, "WettbewerbErgebnisWidget");

@@ -1,5 +1,5 @@
 // The picture cache, the picture display and the full-screen viewer.
-#include "JudgingDbTest.h"
+#include "JudgingGuiTest.h"
 
 #include "Bild.h"
 #include "BildAnzeigeWidget.h"
@@ -49,7 +49,7 @@ QImage rendered(QWidget &widget)
     return image;
 }
 
-class BildAnzeigeTest : public JudgingDbTest
+class BildAnzeigeTest : public JudgingGuiTest
 {
 };
 
@@ -125,7 +125,7 @@ TEST(BildAnzeige, ShrinksToFitNeverEnlargesAndCentres)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.breite);
         auto *d = new BildDaten();
-        d->setDaten(JudgingDbTest::jpeg(c.breite, c.hoehe, Qt::green));
+        d->setDaten(JudgingGuiTest::jpeg(c.breite, c.hoehe, Qt::green));
         BildAnzeigeWidget widget(true);
         widget.resize(1920, 1080);
         widget.setzeBild(new Bild(), d);
@@ -198,16 +198,16 @@ TEST(BildAnzeige, CameraOriginalsAreDecodedToTheSizeTheyAreShownAt)
         auto *b = new Bild();
         b->setAnzahlRotierSchritte(c.schritte);
         auto *d = new BildDaten();
-        d->setDaten(JudgingDbTest::kamerabild(c.bild));
+        d->setDaten(JudgingGuiTest::kamerabild(c.bild));
         BildAnzeigeWidget widget(c.vollbild);
         widget.resize(c.widget);
         widget.setzeBild(b, d);
         EXPECT_EQ(widget.gibBildImage().size(), c.gezeigt);
         const QImage bild = rendered(widget);
-        EXPECT_TRUE(JudgingDbTest::inKamerabildFarbe(bild.pixel(c.widget.width() / 2, c.widget.height() / 2)));
+        EXPECT_TRUE(JudgingGuiTest::inKamerabildFarbe(bild.pixel(c.widget.width() / 2, c.widget.height() / 2)));
         const int rand = (c.widget.width() - c.gezeigt.width()) / 2;
-        EXPECT_TRUE(JudgingDbTest::inKamerabildFarbe(bild.pixel(rand + 1, c.widget.height() / 2)));
-        EXPECT_FALSE(JudgingDbTest::inKamerabildFarbe(bild.pixel(rand - 2, c.widget.height() / 2)));
+        EXPECT_TRUE(JudgingGuiTest::inKamerabildFarbe(bild.pixel(rand + 1, c.widget.height() / 2)));
+        EXPECT_FALSE(JudgingGuiTest::inKamerabildFarbe(bild.pixel(rand - 2, c.widget.height() / 2)));
     }
 }
 

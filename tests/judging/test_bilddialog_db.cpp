@@ -1,6 +1,6 @@
 // The picture dialog: number proposal, file intake and checks, late entries, saving, rotation,
 // export and the entry points.
-#include "JudgingDbTest.h"
+#include "JudgingGuiTest.h"
 
 #include "Bild.h"
 #include "BildAnzeigeWidget.h"
@@ -27,12 +27,12 @@
 
 namespace {
 
-class BildDialogTest : public JudgingDbTest
+class BildDialogTest : public JudgingGuiTest
 {
 protected:
     void SetUp() override
     {
-        JudgingDbTest::SetUp();
+        JudgingGuiTest::SetUp();
         ctx = openRoot();
         verein = neuerVerein(QStringLiteral("Fotoklub West"));
         wettbewerbId = neuerWettbewerb(verein, QStringLiteral("Herbstsalon"), QStringLiteral("2011"), code::bilderannahme);
@@ -51,7 +51,7 @@ protected:
         cache.reset();
         wettbewerb.reset();
         ctx.reset();
-        JudgingDbTest::TearDown();
+        JudgingGuiTest::TearDown();
     }
 
     QString datei(const QString &name, const QByteArray &inhalt)

@@ -1,5 +1,5 @@
 // The results tab and the pictures behind a round or a ranking row.
-#include "JudgingDbTest.h"
+#include "JudgingGuiTest.h"
 
 #include "BildAnzeigeWidget.h"
 #include "BildDaten.h"
@@ -32,12 +32,12 @@ const QString kZwischenstand =
                    "durchgefuehrten Wertungen berechneter Zwischenstand dargestellt.");
 const QString kAbgeschlossen = QStringLiteral("Der Wettbewerb ist abgeschlossen mit den untenstehenden Ergebnissen.");
 
-class ErgebnisTabTest : public JudgingDbTest
+class ErgebnisTabTest : public JudgingGuiTest
 {
 protected:
     void SetUp() override
     {
-        JudgingDbTest::SetUp();
+        JudgingGuiTest::SetUp();
         ctx = openRoot();
         verein = neuerVerein(QStringLiteral("Fotoklub Ost"));
         wettbewerbId = neuerWettbewerb(verein, QStringLiteral("Klubmeisterschaft"), QString::fromStdString(marke()),
@@ -54,7 +54,7 @@ protected:
         cache.reset();
         wettbewerb.reset();
         ctx.reset();
-        JudgingDbTest::TearDown();
+        JudgingGuiTest::TearDown();
     }
 
     // A member of the club with judged pictures of the given totals (scored in the round).

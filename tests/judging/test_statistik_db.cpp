@@ -71,3 +71,26 @@ TEST_F(StatistikTabTest, ShowsTheStoredTreeOnceFromOneStatement)
     EXPECT_EQ(leer.gibBaum()->topLevelItemCount(), 0);
     EXPECT_EQ(selects(ctx.get()), davor);
 }
+
+// The tab on a computed tree: the competition's figures, then one node per category.
+TEST_F(StatistikTabTest, ShowsTheComputedTreeOfTheCompetition)
+{
+    auto ctx = openRoot();
+    const qlonglong verein = neuerVerein(QStringLiteral("Klub"));
+    const qlonglong id = neuerWettbewerb(verein, QStringLiteral("Staatsmeisterschaft"), QString::fromStdString(marke()),
+                                         code::wertungAbgeschlossen);
+    const qlonglong farbe = neueSparte(id, QStringLiteral("Farbe"));
+    neueSparte(id, QStringLiteral("Natur"), n(code::jugendAlsErwachsene));
+    const qlonglong teilnahme = neueTeilnahme(neuesMitglied(verein, "Anna", "Alt", marke() + "-a"), id);
+    neuesBild(teilnahme, farbe, "a1", true, "NULL", "22", "1");
+    neuesBild(teilnahme, farbe, "a2", true, "NULL", "18", "0");
+    auto wettbewerb = wettbewerbObjekt(ctx.get(), id);
+    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+
+    WettbewerbStatistikWidget tab(ctx.get(), wettbewerb.get());
+    tab.resize(500, 600);
+    tab.gibBaum()->expandAll();
+    ASSERT_EQ(tab.gibBaum()->topLevelItemCount(), 1);
+    EXPECT_EQ(tab.gibBaum()->topLevelItem(0)->childCount(), 3 + 2);
+    saveScreenshot(&tab, QStringLiteral("statistik_tab"));
+}

@@ -1,6 +1,6 @@
 // Live judging through the real dialog: keypad scores by a fake manager, totals, confirmation,
 // the end of a round, interruption, the manual editor and the grabbed pads.
-#include "JudgingDbTest.h"
+#include "JudgingGuiTest.h"
 
 #include "BilderCache.h"
 #include "Durchgang.h"
@@ -26,12 +26,12 @@ namespace {
 
 constexpr qlonglong dA = 9001, dB = 9002, dC = 9003, dX = 9099;
 
-class VollbildWertungTest : public JudgingDbTest
+class VollbildWertungTest : public JudgingGuiTest
 {
 protected:
     void SetUp() override
     {
-        JudgingDbTest::SetUp();
+        JudgingGuiTest::SetUp();
         ctx = openRoot();
         verein = neuerVerein(QStringLiteral("Fotoklub Sued"));
         wettbewerbId = neuerWettbewerb(verein, QStringLiteral("Landesfotopreis"), QString::fromStdString(marke()),
@@ -56,7 +56,7 @@ protected:
         cache.reset();
         wettbewerb.reset();
         ctx.reset();
-        JudgingDbTest::TearDown();
+        JudgingGuiTest::TearDown();
     }
 
     // A started round of n pictures (pictures with data, titles "Bild 1" ...), its order 1..n.

@@ -9,8 +9,12 @@
 #include "EventLogSettingsController.h"
 #include "EventLogSettingsListeJoinController.h"
 #include "EventLogSettingsListeJoinModel.h"
+#include "Owned.h"
 #include <map>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -71,9 +75,7 @@ EventLogSettingsList *EventLogSettingsWidget::getListe() const
 
 void EventLogSettingsWidget::ladeRegeln()
 {
-    std::vector<std::unique_ptr<EventLogSettings>> regeln;
-    for (EventLogSettings *regel : EventLogSettingsController().find(ctx, {}))
-        regeln.emplace_back(regel);
+    Owned<EventLogSettings> regeln = own(EventLogSettingsController().find(ctx, {}));
     // The categories in one query, not one per rule.
     std::map<qlonglong, std::unique_ptr<EventLogCategory>> kategorien;
     for (EventLogCategory *kategorie : EventLogCategoryController().find(ctx, {}))

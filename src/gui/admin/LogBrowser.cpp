@@ -8,6 +8,7 @@
 #include "EventLogSearchWidget.h"
 #include "LogEintragViewer.h"
 #include "LogListen.h"
+#include "Owned.h"
 #include "QueryLog.h"
 #include "QueryLogController.h"
 #include "QueryLogListeJoinController.h"
@@ -25,6 +26,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+
 namespace {
 
 const char *const kAnsehen = QT_TRANSLATE_NOOP("LogBrowser", "&Ansehen");
@@ -33,15 +38,12 @@ const char *const kAnsehen = QT_TRANSLATE_NOOP("LogBrowser", "&Ansehen");
 template <class Controller, class Entity, class Row>
 void loescheAlle(DatabaseContext *ctx, std::vector<Row *> zeilen, Entity *(*extrahiere)(const Row *))
 {
-    std::vector<std::unique_ptr<Row>> eigeneZeilen(zeilen.begin(), zeilen.end());
-    std::vector<std::unique_ptr<Entity>> eintraege;
-    std::vector<Entity *> zuLoeschen;
-    for (const auto &zeile : eigeneZeilen) {
+    const Owned<Row> eigeneZeilen = own(std::move(zeilen));
+    Owned<Entity> eintraege;
+    for (const auto &zeile : eigeneZeilen)
         eintraege.emplace_back(extrahiere(zeile.get()));
-        zuLoeschen.push_back(eintraege.back().get());
-    }
     TransactionGuard guard(ctx);
-    Controller().removeAll(ctx, zuLoeschen);
+    Controller().removeAll(ctx, raw(eintraege));
     guard.commit();
 }
 

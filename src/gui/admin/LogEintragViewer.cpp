@@ -112,8 +112,6 @@ LogEintragViewer::~LogEintragViewer()
 {
     // The mapper goes before the row it shows.
     delete mapper;
-    if (art.besitztZeile)
-        delete row;
 }
 
 QString LogEintragViewer::text(const char *source) const
@@ -183,7 +181,6 @@ void LogEintragViewer::setRow(QAbstractListModel *neu)
 {
     if (!neu)
         return;
-    QAbstractListModel *alt = row;
     row = neu;
     mapper->clearMapping();
     mapper->setModel(row);
@@ -197,8 +194,8 @@ void LogEintragViewer::setRow(QAbstractListModel *neu)
             mapper->addMapping(feldWidgets[i], feld.attribute);
     }
     mapper->toFirst();
-    if (art.besitztZeile && alt != neu)
-        delete alt;
+    if (art.besitztZeile && eigeneZeile.get() != neu)
+        eigeneZeile.reset(neu);
     showTimeStamps();
 }
 
@@ -274,10 +271,9 @@ void LogEintragViewer::viewSession()
 {
     if (!row || !art.extractSession)
         return;
-    Session *session = art.extractSession(row);
-    auto *viewer = new SessionViewDialog(this, ctx, session, nullptr);
+    const std::unique_ptr<Session> session(art.extractSession(row));
+    auto *viewer = new SessionViewDialog(this, ctx, session.get(), nullptr);
     viewer->exec();
-    delete session;
 }
 
 void LogEintragViewer::closeWithoutStore()

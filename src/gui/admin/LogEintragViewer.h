@@ -7,6 +7,7 @@
 // read the database.
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class DatabaseContext;
@@ -83,6 +84,8 @@ private:
     DatabaseContext *ctx;
     ZeilenSchritte *liste;
     QAbstractListModel *row = nullptr;
+    // The row shown, where the viewer owns its rows.
+    std::unique_ptr<QAbstractListModel> eigeneZeile;
     QDataWidgetMapper *mapper = nullptr;
     std::vector<QWidget *> feldWidgets; // one per field of the table
     QPushButton *ersterButton = nullptr;

@@ -5,6 +5,7 @@
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 #include "Verein.h"
 #include "VereinController.h"
 #include "VereinNachIdSearchModel.h"
@@ -17,6 +18,9 @@
 #include <QPushButton>
 #include <iostream>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -175,8 +179,7 @@ void VDBBearbeitenDialog::zeigeVereinDerBerechtigung(VereinsDatenBerechtigung *b
     runGuarded(this, [&] {
         VereinNachIdSearchModel suche;
         suche.setId(b->getVerein());
-        std::vector<Verein *> gefunden = VereinController().search(context, &suche);
-        std::vector<std::unique_ptr<Verein>> eigene(gefunden.begin(), gefunden.end());
+        const Owned<Verein> eigene = own(VereinController().search(context, &suche));
         if (eigene.size() == 1)
             zeigeVerein(eigene[0].get());
         else

@@ -16,6 +16,7 @@
 #include "MitgliedWebWidget.h"
 #include "MitgliedsPruefer.h"
 #include "MitgliedsnummernManager.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 #include "TransactionGuard.h"
 #include "Verein.h"
@@ -27,6 +28,8 @@
 #include <cstdio>
 #include <mysql++.h>
 #include <memory>
+
+using controllers::own;
 
 namespace {
 
@@ -209,12 +212,11 @@ bool MitgliedBearbeitenDialog::pruefeEingaben()
     const QString nummer = m->getMitgliedsNummerImVerein();
     bool vergeben = false;
     {
-        std::vector<Mitglied *> imVerein = MitgliedController().findExact(context, {{QStringLiteral("verein"), m->getVerein()}});
-        for (Mitglied *anderer : imVerein) {
+        for (const auto &anderer :
+             own(MitgliedController().findExact(context, {{QStringLiteral("verein"), m->getVerein()}}))) {
             if (anderer->hasMitgliedsNummerImVerein() && anderer->getMitgliedsNummerImVerein() == nummer
                 && (!m->hasId() || anderer->getId() != m->getId()))
                 vergeben = true;
-            delete anderer;
         }
     }
     if (!regel(!vergeben, QStringLiteral("Mitgliedsnummer schon vergeben"), tr("Vereinsinterne Nummer schon vergeben"),

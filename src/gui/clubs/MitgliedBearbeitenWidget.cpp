@@ -10,6 +10,7 @@
 #include "MitgliedAttributeWidgetFactory.h"
 #include "MitgliedsnummernManager.h"
 #include "NummernGenerator.h"
+#include "Owned.h"
 #include "Verein.h"
 #include "VereinController.h"
 #include "VereinNachIdSearchModel.h"
@@ -25,6 +26,9 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -161,13 +165,11 @@ void MitgliedBearbeitenWidget::zeigeVereinDesMitglieds()
     runGuarded(this, [this] {
         VereinNachIdSearchModel kriterien;
         kriterien.setId(mitglied->getVerein());
-        std::vector<Verein *> vereine = VereinController().search(ctx, &kriterien);
+        const Owned<Verein> vereine = own(VereinController().search(ctx, &kriterien));
         if (vereine.size() == 1 && vereine.front()->hasName())
             vereinsname->setText(vereine.front()->getName());
         else if (vereine.size() != 1)
             std::fprintf(stderr, "Fehler: Vereinsreferenz im Mitglied nicht auflösbar oder nicht eindeutig.\n");
-        for (Verein *v : vereine)
-            delete v;
     });
 }
 
@@ -178,7 +180,7 @@ void MitgliedBearbeitenWidget::waehleVereinAus()
     std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, ctx, false));
     if (!gewaehlt)
         return;
-    std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+    const Owned<Verein> vereine = own(*gewaehlt);
     if (vereine.empty()) {
         log(QStringLiteral("==> Kein Verein ausgewaehlt"));
         mitglied->setVereinNull();

@@ -8,6 +8,7 @@
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "Mitglied.h"
+#include "Owned.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
+
+using controllers::Owned;
+using controllers::own;
 
 MitgliedWebWidget::MitgliedWebWidget(DatabaseContext *ctx, Mitglied *mitglied, bool editierbar)
     : ctx(ctx)
@@ -58,13 +62,11 @@ void MitgliedWebWidget::aktualisiereStatus()
         return;
     }
     benutzername = mitglied->getMitgliedsNummerSchluessel();
-    std::vector<Benutzer *> gefunden = BenutzerController().findByMitglied(ctx, mitglied.get());
+    Owned<Benutzer> gefunden = own(BenutzerController().findByMitglied(ctx, mitglied.get()));
     benutzer.reset();
-    for (Benutzer *b : gefunden) {
+    for (std::unique_ptr<Benutzer> &b : gefunden) {
         if (!benutzer && b->hasBenutzername() && b->getBenutzername() == benutzername)
-            benutzer.reset(b);
-        else
-            delete b;
+            benutzer = std::move(b);
     }
     if (benutzer) {
         status->setText(tr("Benutzer mit Benutzername %1 vorhanden.").arg(benutzername));
@@ -97,12 +99,12 @@ void MitgliedWebWidget::anlegen()
 
         // Another user's row or account of that name is not this member's to take over.
         BenutzerController controller;
-        std::vector<Benutzer *> namensgleich = controller.findExact(ctx, {{QStringLiteral("benutzername"), benutzername}});
+        const Owned<Benutzer> namensgleich =
+            own(controller.findExact(ctx, {{QStringLiteral("benutzername"), benutzername}}));
         bool fremd = false;
-        for (Benutzer *b : namensgleich) {
+        for (const auto &b : namensgleich) {
             if (b->getBenutzername() == benutzername && !(b->hasMitglied() && b->getMitglied() == mitglied->getId()))
                 fremd = true;
-            delete b;
         }
         if (!namensgleich.empty() && !fremd) {
             aktualisiereStatus();

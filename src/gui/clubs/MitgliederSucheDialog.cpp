@@ -4,6 +4,7 @@
 #include "Mitglied.h"
 #include "Mitgliederliste.h"
 #include "Mitgliedersuche.h"
+#include "Owned.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::release;
 
 namespace {
 
@@ -110,16 +115,14 @@ Mitgliedersuche *MitgliederSucheDialog::getMitgliedersuche() const
 
 void MitgliederSucheDialog::filtereUndSetzeListe(std::vector<Mitglied *> mitglieder)
 {
-    std::vector<Mitglied *> behalten;
-    for (Mitglied *m : mitglieder) {
+    Owned<Mitglied> behalten;
+    for (std::unique_ptr<Mitglied> &m : own(std::move(mitglieder))) {
         if (!filterAktiv || (m->hasId() && legaleIds.count(m->getId())))
-            behalten.push_back(m);
-        else
-            delete m;
+            behalten.push_back(std::move(m));
     }
     liste->refillKeepingMark([&] {
         ergebnisAktuell = true;
-        liste->setzeMitgliederliste(behalten);
+        liste->setzeMitgliederliste(release(behalten));
     });
 }
 

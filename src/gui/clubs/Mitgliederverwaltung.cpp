@@ -19,6 +19,7 @@
 #include "MitgliedController.h"
 #include "Mitgliederliste.h"
 #include "Mitgliedersuche.h"
+#include "Owned.h"
 #include "TransactionGuard.h"
 #include "Verein.h"
 #include "Wettbewerb.h"
@@ -34,21 +35,13 @@
 #include <QVBoxLayout>
 #include <memory>
 
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+
 namespace {
 
 const QString kLocation = QStringLiteral("Mitgliederverwaltung");
-
-// Owns the objects a reader returned for the rest of a scope.
-template <class E>
-struct Gelesen
-{
-    std::vector<E *> objekte;
-    ~Gelesen()
-    {
-        for (E *objekt : objekte)
-            delete objekt;
-    }
-};
 
 QString text(const Persistent *objekt, int row)
 {
@@ -207,9 +200,9 @@ void Mitgliederverwaltung::loescheMitglied()
     const QString nachname = text(mitglied, Mitglied::Row::nachname);
 
     runGuarded(this, [&] {
-        Gelesen<Benutzer> benutzer{BenutzerController().findByMitglied(ctx, mitglied)};
-        if (!benutzer.objekte.empty()) {
-            const Benutzer *erster = benutzer.objekte.front();
+        const Owned<Benutzer> benutzer = own(BenutzerController().findByMitglied(ctx, mitglied));
+        if (!benutzer.empty()) {
+            const Benutzer *erster = benutzer.front().get();
             const QString name = erster->hasBenutzername() ? erster->getBenutzername() : tr("(ohne Benutzername)");
             DialogSeam::critical(this, tr("Loeschen nicht moeglich"),
                                  tr("Das Mitglied %1 %2 kann nicht geloescht werden. Es ist als Mitglied des "
@@ -218,18 +211,18 @@ void Mitgliederverwaltung::loescheMitglied()
                                      .arg(vorname, nachname, name));
             return;
         }
-        Gelesen<FotographischerTitel> titel{FotographischerTitelController().findByMitglied(ctx, mitglied)};
-        Gelesen<Funktionstraeger> funktionen{FunktionstraegerController().findByMitglied(ctx, mitglied)};
-        Gelesen<JuriertBei> jurierungen{JuriertBeiController().findByMitglied(ctx, mitglied)};
-        Gelesen<WettbewerbsTeilnahme> teilnahmen{WettbewerbsTeilnahmeController().findByMitglied(ctx, mitglied)};
+        const Owned<FotographischerTitel> titel = own(FotographischerTitelController().findByMitglied(ctx, mitglied));
+        const Owned<Funktionstraeger> funktionen = own(FunktionstraegerController().findByMitglied(ctx, mitglied));
+        const Owned<JuriertBei> jurierungen = own(JuriertBeiController().findByMitglied(ctx, mitglied));
+        const Owned<WettbewerbsTeilnahme> teilnahmen = own(WettbewerbsTeilnahmeController().findByMitglied(ctx, mitglied));
         const Persistent *bezug = nullptr;
         QVariant wettbewerbId;
-        if (!jurierungen.objekte.empty()) {
-            bezug = jurierungen.objekte.front();
-            wettbewerbId = jurierungen.objekte.front()->attributeValue(JuriertBei::Row::wettbewerb);
-        } else if (!teilnahmen.objekte.empty()) {
-            bezug = teilnahmen.objekte.front();
-            wettbewerbId = teilnahmen.objekte.front()->attributeValue(WettbewerbsTeilnahme::Row::wettbewerb);
+        if (!jurierungen.empty()) {
+            bezug = jurierungen.front().get();
+            wettbewerbId = jurierungen.front().get()->attributeValue(JuriertBei::Row::wettbewerb);
+        } else if (!teilnahmen.empty()) {
+            bezug = teilnahmen.front().get();
+            wettbewerbId = teilnahmen.front().get()->attributeValue(WettbewerbsTeilnahme::Row::wettbewerb);
         }
         if (bezug) {
             std::unique_ptr<Wettbewerb> wettbewerb(
@@ -252,8 +245,8 @@ void Mitgliederverwaltung::loescheMitglied()
             MitgliedController mitglieder;
             controllers::checkWritable(ctx, MitgliedController::table(), mitglieder, mitglied);
             TransactionGuard transaktion(ctx);
-            FotographischerTitelController().removeAll(ctx, titel.objekte);
-            FunktionstraegerController().removeAll(ctx, funktionen.objekte);
+            FotographischerTitelController().removeAll(ctx, raw(titel));
+            FunktionstraegerController().removeAll(ctx, raw(funktionen));
             mitglieder.remove(ctx, mitglied);
             transaktion.commit();
         }
@@ -266,10 +259,10 @@ void Mitgliederverwaltung::speichereAdressdaten()
 {
     beginneAktion(QStringLiteral("Aufruf von Speichere Adressdaten"));
     // Every listed member, in the order shown; copies, so that the list may change meanwhile.
-    Gelesen<Mitglied> kopien;
+    Owned<Mitglied> kopien;
     for (Mitglied *m : liste->getListenzeilen())
-        kopien.objekte.push_back(m->clone());
-    AdressdatenExportCallStrategy strategie(kopien.objekte);
+        kopien.emplace_back(m->clone());
+    AdressdatenExportCallStrategy strategie(raw(kopien));
     const QStringList filter = {QObject::tr("CSV-Dateien *.csv"), QObject::tr("ZIP-Archive *.zip")};
     runGuarded(this, [&] {
         QVariant dauer;

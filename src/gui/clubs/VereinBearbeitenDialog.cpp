@@ -17,6 +17,7 @@
 #include "MitgliedController.h"
 #include "MitgliedsPruefer.h"
 #include "MitgliedsnummernManager.h"
+#include "Owned.h"
 #include "TeilnehmerKombinationsWertung.h"
 #include "TeilnehmerKombinationsWertungController.h"
 #include "TeilnehmerWertung.h"
@@ -43,26 +44,22 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+
 namespace {
 
 const QString kOrt = QStringLiteral("VereinBearbeitenDialog");
-
-template <class Entity>
-void loesche(std::vector<Entity *> &objekte)
-{
-    controllers::deleteAll(objekte);
-}
 
 // Whether any row of the controller's table has the given value in the column: exact, unfiltered,
 // reading ids only.
 template <class Controller>
 bool gibtEs(DatabaseContext *context, const char *spalte, qlonglong id)
 {
-    auto zeilen = Controller().find(context, {{QString::fromLatin1(spalte), QVariant(id)}}, true,
-                                    {QStringLiteral("id")}, true, false);
-    const bool gefunden = !zeilen.empty();
-    loesche(zeilen);
-    return gefunden;
+    return !own(Controller().find(context, {{QString::fromLatin1(spalte), QVariant(id)}}, true, {QStringLiteral("id")},
+                                  true, false))
+                .empty();
 }
 
 // A text attribute, or the empty text when it is null.
@@ -204,14 +201,12 @@ bool VereinBearbeitenDialog::pruefeEingaben()
         return false;
 
     // Exact and unfiltered: a club the user may not read still holds its number.
-    std::vector<Verein *> gleiche =
-        VereinController().findExact(context, {{QStringLiteral("vereinsNummerKomplett"), QVariant(nummer)}});
     bool vergeben = false;
-    for (Verein *anderer : gleiche)
+    for (const auto &anderer :
+         own(VereinController().findExact(context, {{QStringLiteral("vereinsNummerKomplett"), QVariant(nummer)}})))
         if (anderer->hasVereinsNummerKomplett() && anderer->getVereinsNummerKomplett() == nummer &&
             (!verein->hasId() || anderer->getId() != verein->getId()))
             vergeben = true;
-    loesche(gleiche);
     if (!regel(!vergeben, QStringLiteral("Vereinsnummer schon vergeben"), tr("Vereinsnummer schon vergeben"),
                tr("Es gibt schon einen Verein mit dieser Vereinsnummer.  Bitte waehlen Sie eine andere.")))
         return false;
@@ -379,22 +374,14 @@ bool VereinBearbeitenDialog::loescheVerein(QWidget *parent, DatabaseContext *con
         }
         {
             TransactionGuard transaktion(context);
-            std::vector<VereinsDatenBerechtigung *> berechtigungen =
-                VereinsDatenBerechtigungController().findExact(context, {{QStringLiteral("verein"), QVariant(id)}});
-            std::vector<Funktionstraeger *> funktionstraeger =
-                FunktionstraegerController().findExact(context, {{QStringLiteral("verein"), QVariant(id)}});
-            try {
-                VereinsDatenBerechtigungController().removeAll(context, berechtigungen);
-                FunktionstraegerController().removeAll(context, funktionstraeger);
-                VereinController().remove(context, gespeichert ? gespeichert.get() : verein);
-                transaktion.commit();
-            } catch (...) {
-                loesche(berechtigungen);
-                loesche(funktionstraeger);
-                throw;
-            }
-            loesche(berechtigungen);
-            loesche(funktionstraeger);
+            const Owned<VereinsDatenBerechtigung> berechtigungen = own(
+                VereinsDatenBerechtigungController().findExact(context, {{QStringLiteral("verein"), QVariant(id)}}));
+            const Owned<Funktionstraeger> funktionstraeger =
+                own(FunktionstraegerController().findExact(context, {{QStringLiteral("verein"), QVariant(id)}}));
+            VereinsDatenBerechtigungController().removeAll(context, raw(berechtigungen));
+            FunktionstraegerController().removeAll(context, raw(funktionstraeger));
+            VereinController().remove(context, gespeichert ? gespeichert.get() : verein);
+            transaktion.commit();
         }
         geloescht = true;
         DialogSeam::information(parent, QObject::tr("Verein erfolgreich geloescht."),

@@ -5,6 +5,7 @@
 #include "DialogSeam.h"
 #include "EntityForm.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 #include "Verein.h"
 #include "VereinController.h"
 #include "VereinNachIdSearchModel.h"
@@ -22,6 +23,9 @@
 #include <iostream>
 #include <memory>
 #include <set>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -137,7 +141,7 @@ void VereinBearbeitenWidget::zeigeDachverband()
     const qlonglong id = verein->getDachverband();
     VereinNachIdSearchModel suche;
     suche.setId(id);
-    std::vector<Verein *> gefunden = VereinController().search(context, &suche);
+    const Owned<Verein> gefunden = own(VereinController().search(context, &suche));
     if (gefunden.size() == 1) {
         dachverbandFeld->setText(gefunden[0]->hasName() ? gefunden[0]->getName() : tr("Dachverband ist unbenannt"));
     } else {
@@ -145,8 +149,6 @@ void VereinBearbeitenWidget::zeigeDachverband()
                   << ": Es wurde nicht wie erwartet genau einer gefunden, sondern " << gefunden.size() << std::endl;
         dachverbandFeld->setText(tr("Fehler beim Bestimmen - eventuell fehlende Berechtigungen?"));
     }
-    for (Verein *v : gefunden)
-        delete v;
 }
 
 bool VereinBearbeitenWidget::liegtUnterhalb(qlonglong kandidatId)

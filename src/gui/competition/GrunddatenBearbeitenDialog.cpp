@@ -8,6 +8,7 @@
 #include "GuardedCall.h"
 #include "Jurierung.h"
 #include "JurierungController.h"
+#include "Owned.h"
 #include "Transaktion.h"
 #include "Verein.h"
 #include "Wettbewerb.h"
@@ -16,6 +17,9 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -56,14 +60,10 @@ GrunddatenBearbeitenDialog::GrunddatenBearbeitenDialog(QWidget *parent, int modu
         if (gegebeneJurierung) {
             jurierung.reset(gegebeneJurierung->clone());
         } else {
-            std::vector<Jurierung *> gefunden = JurierungController().findByWettbewerb(context, wettbewerb.get());
-            if (gefunden.size() == 1) {
-                jurierung.reset(gefunden.front());
-            } else {
-                for (Jurierung *j : gefunden)
-                    delete j;
+            Owned<Jurierung> gefunden = own(JurierungController().findByWettbewerb(context, wettbewerb.get()));
+            if (gefunden.size() != 1)
                 throw Exception(tr("Interner Fehler"), tr("Zum Wettbewerb muss es genau eine Jurierung geben."));
-            }
+            jurierung = std::move(gefunden.front());
         }
     }
     setModal(true);

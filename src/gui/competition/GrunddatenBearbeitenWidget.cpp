@@ -8,6 +8,7 @@
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "Jurierung.h"
+#include "Owned.h"
 #include "Verein.h"
 #include "VereinBearbeitenDialog.h"
 #include "VereinController.h"
@@ -29,6 +30,9 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <vector>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -250,7 +254,7 @@ void GrunddatenBearbeitenWidget::ausrichterWaehlen()
         std::unique_ptr<std::vector<Verein *>> gewaehlt(VereinsSucheDialog::waehleVerein(this, context, false));
         if (!gewaehlt || gewaehlt->empty())
             return;
-        std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+        const Owned<Verein> vereine = own(*gewaehlt);
         wettbewerb->setVerein(vereine.front()->getId());
         ausrichterName->setText(vereine.front()->hasName() ? vereine.front()->getName() : tr("hat keinen Namen"));
     });
@@ -271,7 +275,7 @@ void GrunddatenBearbeitenWidget::berechtigtWaehlen()
             berechtigtAnsehenButton->setEnabled(false);
             return;
         }
-        std::vector<std::unique_ptr<Verein>> vereine(gewaehlt->begin(), gewaehlt->end());
+        const Owned<Verein> vereine = own(*gewaehlt);
         berechtigtAnsehenButton->setEnabled(!vereine.empty());
         if (vereine.empty()) {
             wettbewerb->setBerechtigterVereinNull();
@@ -363,12 +367,10 @@ bool GrunddatenBearbeitenWidget::pruefeEingaben()
         return false;
 
     // 4: the number is free: exactly, whoever may read the competition that holds it.
-    std::vector<Wettbewerb *> gleicheNummer =
-        WettbewerbController().findExact(context, {{QStringLiteral("nummer"), w->getNummer()}});
+    const Owned<Wettbewerb> gleicheNummer =
+        own(WettbewerbController().findExact(context, {{QStringLiteral("nummer"), w->getNummer()}}));
     const bool frei = gleicheNummer.empty()
                       || (w->hasId() && gleicheNummer.size() == 1 && gleicheNummer.front()->getId() == w->getId());
-    for (Wettbewerb *anderer : gleicheNummer)
-        delete anderer;
     if (!regel(frei, QStringLiteral("GrunddatenBearbeitenDialog"), QStringLiteral("Wettbewerbsnummer schon vergeben"),
                tr("Wettbewerbsnummer schon vergeben"),
                tr("Es gibt schon einen Wettbewerb mit dieser Nummer.  Bitte waehlen Sie eine andere.")))

@@ -1,11 +1,11 @@
 #include "JuriertBeiSpartenWidget.h"
 
-#include "ControllerSupport.h"
 #include "DatabaseContext.h"
 #include "DialogSeam.h"
 #include "EditDialog.h"
 #include "GuardedCall.h"
 #include "JuriertBei.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteAuswahlDialog.h"
 #include "SparteBearbeitenDialog.h"
@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::release;
 
 namespace {
 
@@ -78,20 +82,12 @@ void JuriertBeiSpartenWidget::log(const QString &text, int level)
 void JuriertBeiSpartenWidget::ladeSparten()
 {
     runGuarded(this, [this] {
-        std::vector<SpartenJurierung *> zeilen = SpartenJurierungController().findByJuriertBei(context, juriertBei);
-        std::vector<Sparte *> sparten;
-        try {
-            for (SpartenJurierung *zeile : zeilen)
-                if (zeile->hasSparte())
-                    if (Sparte *sparte = SparteController().findById(context, zeile->getSparte()))
-                        sparten.push_back(sparte);
-        } catch (...) {
-            controllers::deleteAll(zeilen);
-            controllers::deleteAll(sparten);
-            throw;
-        }
-        controllers::deleteAll(zeilen);
-        liste->setzeSpartenListe(sparten);
+        Owned<Sparte> sparten;
+        for (const auto &zeile : own(SpartenJurierungController().findByJuriertBei(context, juriertBei)))
+            if (zeile->hasSparte())
+                if (Sparte *sparte = SparteController().findById(context, zeile->getSparte()))
+                    sparten.emplace_back(sparte);
+        liste->setzeSpartenListe(release(sparten));
     });
     // A refill clears the selection without announcing it.
     aktualisiereButtons();
@@ -120,16 +116,11 @@ void JuriertBeiSpartenWidget::oeffneNeueSparteDialog()
         if (!gewaehlt)
             return;
         log(QStringLiteral("Sparte ausgewaehlt"), 4);
-        std::vector<std::unique_ptr<Sparte>> sparten;
-        for (Sparte *sparte : *gewaehlt)
-            sparten.emplace_back(sparte);
+        const Owned<Sparte> sparten = own(*gewaehlt);
         if (sparten.empty() || !juriertBei->hasId())
             return;
         const qlonglong sparteId = sparten.front()->getId();
-        std::vector<SpartenJurierung *> vorhanden = zuordnungen(context, juriertBei->getId(), sparteId);
-        const bool schonDa = !vorhanden.empty();
-        controllers::deleteAll(vorhanden);
-        if (schonDa) {
+        if (!own(zuordnungen(context, juriertBei->getId(), sparteId)).empty()) {
             context->log(QStringLiteral("Fehlermeldung"), QStringLiteral("JuriertBeiSparteWidget"), 7,
                          QStringLiteral("Sparte schon Juror zugeordnet"));
             DialogSeam::critical(this, tr("Zuordnung schon vorhanden"), tr("Die Sparte ist dem Juror bereits zugeordnet."));
@@ -171,15 +162,9 @@ void JuriertBeiSpartenWidget::loescheSpartenJurierung()
         Sparte *sparte = liste->getListenzeile(zeile);
         if (!sparte || !juriertBei->hasId())
             return;
-        std::vector<SpartenJurierung *> vorhanden = zuordnungen(context, juriertBei->getId(), sparte->getId());
-        try {
-            if (!vorhanden.empty())
-                SpartenJurierungController().remove(context, vorhanden.front());
-        } catch (...) {
-            controllers::deleteAll(vorhanden);
-            throw;
-        }
-        controllers::deleteAll(vorhanden);
+        const Owned<SpartenJurierung> vorhanden = own(zuordnungen(context, juriertBei->getId(), sparte->getId()));
+        if (!vorhanden.empty())
+            SpartenJurierungController().remove(context, vorhanden.front().get());
         ladeSparten();
         liste->selectRowOrLast(zeile);
     });

@@ -4,7 +4,6 @@
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "CodeValueComboBox.h"
-#include "ControllerSupport.h"
 #include "DatabaseContext.h"
 #include "DatumsFormat.h"
 #include "ExternerJuror.h"
@@ -13,6 +12,7 @@
 #include "GuardedCall.h"
 #include "MitgliedAttributeWidgetFactory.h"
 #include "MitgliedsPruefer.h"
+#include "Owned.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +23,8 @@
 #include <iostream>
 #include <memory>
 #include <set>
+
+using controllers::own;
 
 namespace {
 
@@ -192,13 +194,10 @@ bool JurorBearbeitenDialog::pruefeEingaben()
 
     // Exact and unfiltered: "1_" is another number than "12".
     const QString nummer = juror->getNummer();
-    std::vector<ExternerJuror *> gleiche =
-        ExternerJurorController().findExact(context, {{QStringLiteral("nummer"), QVariant(nummer)}});
     bool vergeben = false;
-    for (ExternerJuror *anderer : gleiche)
+    for (const auto &anderer : own(ExternerJurorController().findExact(context, {{QStringLiteral("nummer"), QVariant(nummer)}})))
         if (anderer->hasNummer() && anderer->getNummer() == nummer && (!juror->hasId() || anderer->getId() != juror->getId()))
             vergeben = true;
-    controllers::deleteAll(gleiche);
     return regel(!vergeben, QStringLiteral("Nummer schon vergeben"), tr("Nummer schon vergeben"),
                  tr("Es gibt schon einen Juror mit dieser Nummer.  Bitte waehlen Sie eine andere."));
 }

@@ -5,6 +5,7 @@
 #include "CodeValueComboBox.h"
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "Transaktion.h"
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -87,12 +91,10 @@ bool SparteBearbeitenDialog::pruefeEingaben()
                   "davon aus.")))
         return false;
     // The name exactly, in this competition, whoever may read the other categories.
-    std::vector<Sparte *> gefunden = SparteController().findExact(
-        context, {{QStringLiteral("wettbewerb"), QVariant(wettbewerb->getId())}, {QStringLiteral("name"), s->getName()}});
+    const Owned<Sparte> gefunden = own(SparteController().findExact(
+        context, {{QStringLiteral("wettbewerb"), QVariant(wettbewerb->getId())}, {QStringLiteral("name"), s->getName()}}));
     const bool frei = gefunden.empty()
                       || (s->hasId() && gefunden.size() == 1 && gefunden.front()->getId() == s->getId());
-    for (Sparte *treffer : gefunden)
-        delete treffer;
     return regel(frei, QStringLiteral("Sparten-Name schon vergeben"), tr("Name schon vergeben"),
                  tr("Es gibt schon eine Sparte mit diesem Namen in diesem Wettbewerb.  Bitte waehlen Sie einen "
                     "anderen Namen."));

@@ -1,6 +1,5 @@
 #include "TeilnehmerListenWidget.h"
 
-#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "CodeManager.h"
@@ -10,6 +9,7 @@
 #include "Mitglied.h"
 #include "MitgliedBearbeitenDialog.h"
 #include "MitgliederSucheDialog.h"
+#include "Owned.h"
 #include "TeilnehmerKombinationsWertung.h"
 #include "TeilnehmerKombinationsWertungController.h"
 #include "TeilnehmerStatusWidget.h"
@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+
+using controllers::own;
+using controllers::raw;
 
 TeilnehmerListenWidget::TeilnehmerListenWidget(DatabaseContext *context, Wettbewerb *wettbewerb,
                                                Verein *kontextVerein, bool editierbar,
@@ -131,7 +134,7 @@ void TeilnehmerListenWidget::fuegeTeilnehmerHinzu()
             return;
         log(QStringLiteral("==> Ein Mitglied ausgewaehlt"));
         // An identity lookup: exact and unfiltered, so an entry hidden from this user is found too.
-        const auto vorhanden = besitze(WettbewerbsTeilnahmeController().findExact(
+        const auto vorhanden = own(WettbewerbsTeilnahmeController().findExact(
             context, {{QStringLiteral("mitglied"), mitglied->getId()}, {QStringLiteral("wettbewerb"), wettbewerb->getId()}}));
         if (!vorhanden.empty()) {
             DialogSeam::critical(this, tr("Mitglied schon vorhanden"),
@@ -188,7 +191,7 @@ void TeilnehmerListenWidget::entferneTeilnehmer()
         const int zeile = liste->getSelectedRow();
         const QString vorname = mitglied->hasVorname() ? mitglied->getVorname() : QString();
         const QString nachname = mitglied->hasNachname() ? mitglied->getNachname() : QString();
-        if (!besitze(BildController().findByWettbewerbsTeilnahme(context, teilnahme.get())).empty()) {
+        if (!own(BildController().findByWettbewerbsTeilnahme(context, teilnahme.get())).empty()) {
             DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
                                  tr("Das Mitglied %1 %2 ist mit mindestens einem Bild im Wettbewerb vertreten. \n\nEs "
                                     "kann daher nicht entfernt werden.")
@@ -202,11 +205,11 @@ void TeilnehmerListenWidget::entferneTeilnehmer()
         // The participation goes with its results, or nothing goes.
         inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("TeilnehmerListenWidget"), [&] {
             const auto wertungen =
-                besitze(TeilnehmerWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
+                own(TeilnehmerWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
             const auto kombinationen =
-                besitze(TeilnehmerKombinationsWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
-            TeilnehmerWertungController().removeAll(context, roh(wertungen));
-            TeilnehmerKombinationsWertungController().removeAll(context, roh(kombinationen));
+                own(TeilnehmerKombinationsWertungController().findByWettbewerbsTeilnahme(context, teilnahme.get()));
+            TeilnehmerWertungController().removeAll(context, raw(wertungen));
+            TeilnehmerKombinationsWertungController().removeAll(context, raw(kombinationen));
             WettbewerbsTeilnahmeController().remove(context, teilnahme.get());
         });
         liste->removeRow(zeile);

@@ -5,6 +5,7 @@
 #include "BilderListeJoinSearchModel.h"
 #include "DatabaseContext.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "TeilnehmerStatusListe.h"
@@ -13,6 +14,9 @@
 
 #include <QHBoxLayout>
 #include <map>
+
+using controllers::Owned;
+using controllers::own;
 
 TeilnehmerStatusWidget::TeilnehmerStatusWidget(DatabaseContext *context, Wettbewerb *wettbewerb)
     : context(context)
@@ -45,14 +49,10 @@ void TeilnehmerStatusWidget::showEvent(QShowEvent *)
 void TeilnehmerStatusWidget::aktualisiereStatus()
 {
     runGuarded(this, [this] {
-        std::vector<std::unique_ptr<BilderListeJoinModel>> zeilen;
         BilderListeJoinSearchModel suchModell;
         suchModell.setWettbewerbsTeilnahmeWettbewerb(wettbewerb->getId());
-        for (BilderListeJoinModel *zeile : BilderListeJoinController().search(context, &suchModell))
-            zeilen.emplace_back(zeile);
-        std::vector<std::unique_ptr<Sparte>> sparten;
-        for (Sparte *sparte : SparteController().findByWettbewerb(context, wettbewerb))
-            sparten.emplace_back(sparte);
+        Owned<BilderListeJoinModel> zeilen = own(BilderListeJoinController().search(context, &suchModell));
+        Owned<Sparte> sparten = own(SparteController().findByWettbewerb(context, wettbewerb));
 
         // Every participant once per category, without a picture: they count 0 where they entered nothing.
         for (const auto &t : teilnehmer) {

@@ -3,6 +3,8 @@
 // The page "Status" of the participants tab: for every participant and every category of the
 // competition the number of pictures entered, zero included, worked out anew at every show.
 
+#include "Owned.h"
+
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -28,7 +30,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::vector<std::unique_ptr<WettbewerbsTeilnahmeJoinModel>> teilnehmer;
+    controllers::Owned<WettbewerbsTeilnahmeJoinModel> teilnehmer;
     DatabaseContext *context;
     Wettbewerb *wettbewerb;
     TeilnehmerStatusListe *liste;

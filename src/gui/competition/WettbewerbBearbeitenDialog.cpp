@@ -11,6 +11,7 @@
 #include "GuardedCall.h"
 #include "Jurierung.h"
 #include "JurierungController.h"
+#include "Owned.h"
 #include "Wettbewerb.h"
 #include "WettbewerbAttributeWidgetFactory.h"
 #include "WettbewerbBilderWidget.h"
@@ -31,6 +32,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using controllers::Owned;
+using controllers::own;
+
 namespace {
 
 const QString kOrt = QStringLiteral("WettbewerbBearbeitenDialog");
@@ -49,13 +53,11 @@ WettbewerbBearbeitenDialog::WettbewerbBearbeitenDialog(QWidget *parent, Database
     cache->setzeWettbewerb(wettbewerb);
     bilderCache = std::make_unique<BilderCache>(context);
 
-    std::vector<Jurierung *> jurierungen = JurierungController().findByWettbewerb(context, wettbewerb);
-    if (jurierungen.size() != 1) {
-        qDeleteAll(jurierungen);
+    Owned<Jurierung> jurierungen = own(JurierungController().findByWettbewerb(context, wettbewerb));
+    if (jurierungen.size() != 1)
         throw Exception(QStringLiteral("Wettbewerb"), kOrt, tr("Interner Fehler"),
                         tr("Zum Wettbewerb muss es genau eine Jurierung geben."));
-    }
-    cache->setzeJurierung(jurierungen.front());
+    cache->setzeJurierung(jurierungen.front().release());
     cache->fuegeDurchgaengeHinzu(DurchgangController().findByJurierung(context, cache->getJurierung()));
 
     resize(1000, 600);

@@ -1,6 +1,5 @@
 #include "WettbewerbBilderWidget.h"
 
-#include "Besitz.h"
 #include "Bild.h"
 #include "BildAnzeigeWidget.h"
 #include "BildBearbeitenDialog.h"
@@ -22,6 +21,7 @@
 #include "EinzelWertung.h"
 #include "EinzelWertungController.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "Transaktion.h"
@@ -41,6 +41,10 @@
 #include <memory>
 #include <set>
 
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+
 namespace {
 
 const QString kOrt = QStringLiteral("WettbewerbBilderWidget");
@@ -49,16 +53,16 @@ const QString kOrt = QStringLiteral("WettbewerbBilderWidget");
 // of them forgets its position), its picture data, and the picture itself.
 void loescheBildMitWertungen(DatabaseContext *context, Bild *bild)
 {
-    std::vector<std::unique_ptr<Wertung>> wertungen = besitze(WertungController().findByBild(context, bild));
+    const Owned<Wertung> wertungen = own(WertungController().findByBild(context, bild));
     for (const auto &wertung : wertungen) {
-        auto einzelWertungen = besitze(EinzelWertungController().findByWertung(context, wertung.get()));
-        EinzelWertungController().removeAll(context, roh(einzelWertungen));
-        for (const auto &durchgang : besitze(DurchgangController().findByAktuelleWertung(context, wertung.get()))) {
+        auto einzelWertungen = own(EinzelWertungController().findByWertung(context, wertung.get()));
+        EinzelWertungController().removeAll(context, raw(einzelWertungen));
+        for (const auto &durchgang : own(DurchgangController().findByAktuelleWertung(context, wertung.get()))) {
             durchgang->setAktuelleWertungNull();
             DurchgangController().save(context, durchgang.get());
         }
     }
-    WertungController().removeAll(context, roh(wertungen));
+    WertungController().removeAll(context, raw(wertungen));
     if (bild->hasBildDaten()) {
         // Picture data that is gone already needs no deleting.
         std::unique_ptr<BildDaten> daten(BildDatenController().findById(context, bild->getBildDaten()));
@@ -256,10 +260,10 @@ void WettbewerbBilderWidget::fuegeBildHinzu()
                                     "neues Bild anzulegen.  Falls bereits eine Reihenfolge generiert ist, wuerde dieses "
                                     "als letztes einsortiert.  \n\nWollen Sie fortfahren?")) != QMessageBox::Yes)
             return;
-        for (const auto &bild : besitze(BildBearbeitenDialog::legeBildAn(this, context, wettbewerb, cache))) {
+        for (const auto &bild : own(BildBearbeitenDialog::legeBildAn(this, context, wettbewerb, cache))) {
             BilderListeJoinSearchModel suchModell;
             suchModell.setBildId(bild->getId());
-            auto zeilen = besitze(BilderListeJoinController().search(context, &suchModell));
+            auto zeilen = own(BilderListeJoinController().search(context, &suchModell));
             if (zeilen.size() == 1)
                 liste->fuegeBildHinzu(zeilen.front().get());
         }
@@ -276,8 +280,8 @@ void WettbewerbBilderWidget::bearbeiteBild()
             return;
         const int index = liste->getSelectedRow();
         std::unique_ptr<Bild> bild(BilderListeJoinController::extractBild(zeile));
-        for (const auto &bearbeitet : besitze(BildBearbeitenDialog::bearbeiteBild(this, context, bild.get(), wettbewerb,
-                                                                                  cache)))
+        for (const auto &bearbeitet : own(BildBearbeitenDialog::bearbeiteBild(this, context, bild.get(), wettbewerb,
+                                                                              cache)))
             if (bearbeitet)
                 liste->bildWurdeBearbeitet(bearbeitet.get(), index);
     });
@@ -299,7 +303,7 @@ void WettbewerbBilderWidget::loescheBild()
             return;
         const int index = liste->getSelectedRow();
         std::unique_ptr<Bild> bild(BilderListeJoinController::extractBild(zeile));
-        const bool mitWertungen = !besitze(WertungController().findByBild(context, bild.get())).empty();
+        const bool mitWertungen = !own(WertungController().findByBild(context, bild.get())).empty();
         const QString titel = bild->hasTitel() ? bild->getTitel() : QString();
         const QString text =
             mitWertungen ? tr("Wollen Sie das Bild %1 wirklich loeschen? \n\nVORSICHT: Zu diesem Bild liegen "
@@ -326,15 +330,15 @@ void WettbewerbBilderWidget::loescheUngueltigeBilder()
         std::set<qlonglong> teilnahmen;
         WTNachWettbewerbSearchModel teilnahmeSuche;
         teilnahmeSuche.setWettbewerb(wettbewerb->getId());
-        for (const auto &teilnahme : besitze(WettbewerbsTeilnahmeController().search(context, &teilnahmeSuche)))
+        for (const auto &teilnahme : own(WettbewerbsTeilnahmeController().search(context, &teilnahmeSuche)))
             teilnahmen.insert(teilnahme->getId());
         std::set<qlonglong> sparten;
-        for (const auto &sparte : besitze(SparteController().findByWettbewerb(context, wettbewerb)))
+        for (const auto &sparte : own(SparteController().findByWettbewerb(context, wettbewerb)))
             sparten.insert(sparte->getId());
         BilderSucheSearchModel bildSuche;
         bildSuche.setGueltig(false);
-        std::vector<std::unique_ptr<Bild>> ungueltige;
-        for (auto &bild : besitze(BildController().search(context, &bildSuche))) {
+        Owned<Bild> ungueltige;
+        for (auto &bild : own(BildController().search(context, &bildSuche))) {
             const bool eigenes = (bild->hasWettbewerbsTeilnahme() && teilnahmen.count(bild->getWettbewerbsTeilnahme())) ||
                                  (bild->hasSparte() && sparten.count(bild->getSparte()));
             if (eigenes)

@@ -1,6 +1,5 @@
 #include "WettbewerbJurorenWidget.h"
 
-#include "Besitz.h"
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "DatabaseContext.h"
@@ -23,6 +22,7 @@
 #include "JuriertBeiPersonJoinModel.h"
 #include "JuriertBeiPersonJoinSearchModel.h"
 #include "Mitglied.h"
+#include "Owned.h"
 #include "Person.h"
 #include "Sparte.h"
 #include "SparteController.h"
@@ -42,6 +42,9 @@
 #include <QVBoxLayout>
 #include <iostream>
 #include <memory>
+
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -171,7 +174,7 @@ void WettbewerbJurorenWidget::aktualisiereSpartenString(JuriertBei *juriertBei, 
         juriertBei->setSpartenString(tr("Alle"));
     } else {
         QStringList teile;
-        const auto zuordnungen = besitze(SpartenJurierungController().findByJuriertBei(context, juriertBei));
+        const auto zuordnungen = own(SpartenJurierungController().findByJuriertBei(context, juriertBei));
         for (const auto &zuordnung : zuordnungen) {
             if (!zuordnung->hasSparte())
                 continue;
@@ -207,7 +210,7 @@ void WettbewerbJurorenWidget::legeJuriertBeiFuerPersonAn(const QString &art, voi
         JuriertBeiPersonJoinSearchModel suche;
         suche.setJuriertBeiWettbewerb(wettbewerb->getId());
         (suche.*suchePerson)(person);
-        if (besitze(JoinController().search(context, &suche)).empty()) {
+        if (own(JoinController().search(context, &suche)).empty()) {
             JuriertBeiController().save(context, juriertBei.get());
             return;
         }
@@ -394,7 +397,7 @@ void WettbewerbJurorenWidget::entferneJuror()
         const qlonglong juriertBeiId = zeile->getJuriertBeiId();
         std::unique_ptr<JuriertBei> juriertBei(JuriertBeiController().findById(context, juriertBeiId));
         if (juriertBei) {
-            if (!besitze(EinzelWertungController().findByJuror(context, juriertBei.get())).empty()) {
+            if (!own(EinzelWertungController().findByJuror(context, juriertBei.get())).empty()) {
                 DialogSeam::critical(this, tr("Entfernen nicht moeglich"),
                                      tr("Der Juror war bereits in die Wertung involviert und kann daher nicht entfernt "
                                         "werden."));
@@ -409,8 +412,8 @@ void WettbewerbJurorenWidget::entferneJuror()
             inEinerTransaktion(context, QStringLiteral("Wettbewerb"), kOrt, [&] {
                 if (!juriertBei)
                     return;
-                const auto sparten = besitze(SpartenJurierungController().findByJuriertBei(context, juriertBei.get()));
-                SpartenJurierungController().removeAll(context, roh(sparten));
+                const auto sparten = own(SpartenJurierungController().findByJuriertBei(context, juriertBei.get()));
+                SpartenJurierungController().removeAll(context, raw(sparten));
                 JuriertBeiController().remove(context, juriertBei.get());
             });
             context->releaseKeyboard(juriertBeiId);

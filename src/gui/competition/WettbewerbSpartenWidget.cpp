@@ -1,6 +1,5 @@
 #include "WettbewerbSpartenWidget.h"
 
-#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "CodeManager.h"
@@ -10,6 +9,7 @@
 #include "DurchgangController.h"
 #include "EditDialog.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteBearbeitenDialog.h"
 #include "SparteController.h"
@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+
+using controllers::own;
+using controllers::raw;
 
 WettbewerbSpartenWidget::WettbewerbSpartenWidget(DatabaseContext *context, Wettbewerb *wettbewerb,
                                                  Jurierung *jurierung, bool editierbar)
@@ -164,23 +167,23 @@ void WettbewerbSpartenWidget::loescheSparte()
         const int zeile = liste->getSelectedRow();
         const QString name = sparte->hasName() ? sparte->getName() : QString();
         const QString titel = tr("Loeschen nicht moeglich");
-        if (!besitze(BildController().findBySparte(context, sparte)).empty()) {
+        if (!own(BildController().findBySparte(context, sparte)).empty()) {
             DialogSeam::critical(this, titel,
                                  tr("Der Sparte %1 ist noch mindestens ein Bild zugeordnet. Sie kann daher nicht "
                                     "geloescht werden.")
                                      .arg(name));
             return;
         }
-        if (!besitze(SpartenJurierungController().findBySparte(context, sparte)).empty()) {
+        if (!own(SpartenJurierungController().findBySparte(context, sparte)).empty()) {
             DialogSeam::critical(this, titel,
                                  tr("Der Sparte %1 ist noch mindestens ein Juror zugeordnet. Sie kann daher nicht "
                                     "geloescht werden.")
                                      .arg(name));
             return;
         }
-        const auto durchgaenge = besitze(DurchgangController().findBySparte(context, sparte));
-        for (Durchgang *durchgang : roh(durchgaenge)) {
-            if (!besitze(WertungController().findByDurchgang(context, durchgang)).empty()) {
+        const auto durchgaenge = own(DurchgangController().findBySparte(context, sparte));
+        for (Durchgang *durchgang : raw(durchgaenge)) {
+            if (!own(WertungController().findByDurchgang(context, durchgang)).empty()) {
                 DialogSeam::critical(this, titel,
                                      tr("Einer der Durchgaenge der Sparte %1 enthaelt noch mindestens ein "
                                         "Wertungs-Objekt.  Dieser Fehler ist vermutlich interner Natur.  Bitte "
@@ -194,11 +197,11 @@ void WettbewerbSpartenWidget::loescheSparte()
             return;
         // The category, its rounds and its results go together or not at all.
         inEinerTransaktion(context, QStringLiteral("Wettbewerb"), QStringLiteral("WettbewerbSpartenWidget"), [&] {
-            const auto teilnehmer = besitze(TeilnehmerWertungController().findBySparte(context, sparte));
-            const auto vereine = besitze(VereinsWertungController().findBySparte(context, sparte));
-            DurchgangController().removeAll(context, roh(durchgaenge));
-            TeilnehmerWertungController().removeAll(context, roh(teilnehmer));
-            VereinsWertungController().removeAll(context, roh(vereine));
+            const auto teilnehmer = own(TeilnehmerWertungController().findBySparte(context, sparte));
+            const auto vereine = own(VereinsWertungController().findBySparte(context, sparte));
+            DurchgangController().removeAll(context, raw(durchgaenge));
+            TeilnehmerWertungController().removeAll(context, raw(teilnehmer));
+            VereinsWertungController().removeAll(context, raw(vereine));
             SparteController().remove(context, sparte);
         });
         liste->removeRow(zeile);

@@ -25,45 +25,36 @@ BildAnzeigeWidget::BildAnzeigeWidget(Bild *bild, BildDaten *bildDaten)
 }
 
 // The pair held last goes with the widget: no one else holds it any more.
-BildAnzeigeWidget::~BildAnzeigeWidget()
-{
-    delete bild;
-    delete bildDaten;
-}
+BildAnzeigeWidget::~BildAnzeigeWidget() = default;
 
 void BildAnzeigeWidget::setzeBild(Bild *neuesBild, BildDaten *neueDaten)
 {
-    if (bild != neuesBild)
-        delete bild;
-    if (bildDaten != neueDaten)
-        delete bildDaten;
-    bild = neuesBild;
-    bildDaten = neueDaten;
+    // The object held already stays; anything else held goes.
+    if (bild.get() != neuesBild)
+        bild.reset(neuesBild);
+    if (bildDaten.get() != neueDaten)
+        bildDaten.reset(neueDaten);
     aktualisiereBild();
 }
 
 void BildAnzeigeWidget::setzeBild(Bild *neuesBild)
 {
-    if (bild != neuesBild)
-        delete bild;
-    bild = neuesBild;
+    if (bild.get() != neuesBild)
+        bild.reset(neuesBild);
     aktualisiereBild();
 }
 
 void BildAnzeigeWidget::setzeBildDaten(BildDaten *neueDaten)
 {
-    if (bildDaten != neueDaten)
-        delete bildDaten;
-    bildDaten = neueDaten;
+    if (bildDaten.get() != neueDaten)
+        bildDaten.reset(neueDaten);
     aktualisiereBild();
 }
 
 void BildAnzeigeWidget::entferneBild()
 {
-    delete bild;
-    delete bildDaten;
-    bild = nullptr;
-    bildDaten = nullptr;
+    bild.reset();
+    bildDaten.reset();
     image = QImage();
     volleGroesse = QSize();
     dekodierenBeimZeigen = false;
@@ -72,12 +63,12 @@ void BildAnzeigeWidget::entferneBild()
 
 Bild *BildAnzeigeWidget::gibBild() const
 {
-    return bild;
+    return bild.get();
 }
 
 BildDaten *BildAnzeigeWidget::gibBildDaten() const
 {
-    return bildDaten;
+    return bildDaten.get();
 }
 
 QImage BildAnzeigeWidget::gibBildImage() const

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 class Bild;
 class BildDaten;
@@ -50,8 +51,8 @@ private:
     bool hatDaten() const;
 
     bool vollbild = false;
-    Bild *bild = nullptr;
-    BildDaten *bildDaten = nullptr;
+    std::unique_ptr<Bild> bild;
+    std::unique_ptr<BildDaten> bildDaten;
     QImage image;
     // The whole picture's size, turned: what the fit is computed from.
     QSize volleGroesse;

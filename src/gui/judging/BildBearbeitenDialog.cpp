@@ -16,6 +16,7 @@
 #include "Mitglied.h"
 #include "MitgliedController.h"
 #include "NummernGenerator.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteAuswahlDialog.h"
 #include "SparteController.h"
@@ -31,6 +32,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -493,17 +497,16 @@ void BildBearbeitenDialog::waehleSparte()
         log(QStringLiteral("Aufruf von Waehle Sparte"));
         if (!wettbewerb)
             return;
-        std::unique_ptr<std::vector<Sparte *>> auswahl(SparteAuswahlDialog::waehleSparte(this, ctx, wettbewerb, false));
-        if (!auswahl)
+        std::unique_ptr<std::vector<Sparte *>> gewaehlt(SparteAuswahlDialog::waehleSparte(this, ctx, wettbewerb, false));
+        if (!gewaehlt)
             return;
+        Owned<Sparte> auswahl = own(*gewaehlt);
         ctx->log(QStringLiteral("Bild"), kOrt, 4, QStringLiteral("Sparte ausgewaehlt"));
-        if (auswahl->empty()) {
+        if (auswahl.empty()) {
             sparte.reset();
             bild->setSparteNull();
         } else {
-            sparte.reset(auswahl->front());
-            for (std::size_t i = 1; i < auswahl->size(); ++i)
-                delete (*auswahl)[i];
+            sparte = std::move(auswahl.front());
             bild->setSparte(sparte->getId());
         }
         aktualisiereAnzeige();

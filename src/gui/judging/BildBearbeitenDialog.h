@@ -7,6 +7,7 @@
 // through its three static entry points.
 
 #include "EditDialog.h"
+#include "Owned.h"
 
 #include <QDialog>
 #include <QSize>
@@ -104,7 +105,7 @@ private:
     DialogModus modus;
     DatabaseContext *ctx;
     std::unique_ptr<Bild> bild;
-    std::vector<std::unique_ptr<Bild>> gespeicherteBilder;
+    controllers::Owned<Bild> gespeicherteBilder;
     std::unique_ptr<WettbewerbsTeilnahme> wettbewerbsTeilnahme;
     Wettbewerb *wettbewerb;
     std::unique_ptr<Mitglied> einreicher;

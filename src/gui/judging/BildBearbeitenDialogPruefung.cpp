@@ -9,8 +9,8 @@
 #include "DatabaseContext.h"
 #include "DialogSeam.h"
 #include "GuardedCall.h"
-#include "JudgingSupport.h"
 #include "ArchiveHelper.h"
+#include "Owned.h"
 #include "Wettbewerb.h"
 
 #include <QDir>
@@ -18,6 +18,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -142,9 +145,8 @@ bool BildBearbeitenDialog::pruefeBild()
                           "des Einreichers eindeutig sein muss.  \n\n Bitte waehlen Sie eine Nummer, die fuer diesen "
                           "Einreicher noch nicht vergeben wurde."));
     // Over all competitions, whatever the user may read; the picture bytes are not read.
-    std::vector<BildDaten *> gleiche = BildDatenController().find(
-        ctx, {{QStringLiteral("nummer"), bildDaten->getNummer()}}, false, {QStringLiteral("daten")}, true, false);
-    OwnedRows<BildDaten> gleicheGuard(gleiche);
+    const Owned<BildDaten> gleiche = own(BildDatenController().find(
+        ctx, {{QStringLiteral("nummer"), bildDaten->getNummer()}}, false, {QStringLiteral("daten")}, true, false));
     const bool eigene = gleiche.size() == 1 && bildDaten->hasId() && gleiche.front()->getId() == bildDaten->getId();
     if (!gleiche.empty() && !eigene)
         return lehneAb(QString(), tr("Bildnummer doppelt vergeben"),

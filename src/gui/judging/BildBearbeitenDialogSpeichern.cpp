@@ -12,9 +12,9 @@
 #include "Durchgang.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
-#include "JudgingSupport.h"
 #include "Mitglied.h"
 #include "MitgliederSucheDialog.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 #include "Sparte.h"
 #include "Transaktion.h"
@@ -29,6 +29,9 @@
 
 #include <algorithm>
 #include <set>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -103,10 +106,8 @@ bool BildBearbeitenDialog::speichereBild()
             ctx->log(QStringLiteral("Bild"), kOrt, 3, QStringLiteral("Bild eingefuegt, mit id ") + idText(bild.get()));
             if (spaeteWertung) {
                 // Appended behind the highest position of the round; a row without one counts as -1.
-                std::vector<Wertung *> vorhandene = WertungController().findByDurchgang(ctx, spaeteWertung.get());
-                OwnedRows<Wertung> vorhandeneGuard(vorhandene);
                 int hoechste = -1;
-                for (Wertung *w : vorhandene)
+                for (const auto &w : own(WertungController().findByDurchgang(ctx, spaeteWertung.get())))
                     hoechste = std::max(hoechste, w->hasPositionImDurchgang() ? w->getPositionImDurchgang() : -1);
                 wertung = std::make_unique<Wertung>();
                 wertung->setDurchgang(spaeteWertung->getId());
@@ -136,9 +137,7 @@ void BildBearbeitenDialog::waehleEinreicher()
         // Only the competition's participants are offered.
         std::set<qlonglong> teilnehmer;
         if (wettbewerb) {
-            std::vector<WettbewerbsTeilnahme *> teilnahmen = WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb);
-            OwnedRows<WettbewerbsTeilnahme> teilnahmenGuard(teilnahmen);
-            for (WettbewerbsTeilnahme *teilnahme : teilnahmen) {
+            for (const auto &teilnahme : own(WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb))) {
                 if (teilnahme->hasMitglied())
                     teilnehmer.insert(teilnahme->getMitglied());
             }
@@ -155,7 +154,7 @@ void BildBearbeitenDialog::uebernehmeEinreicher(Mitglied *mitglied)
             WTNachWettbewerbSearchModel kriterien;
             kriterien.setMitglied(gewaehlt->getId());
             kriterien.setWettbewerb(wettbewerb->getId());
-            std::vector<WettbewerbsTeilnahme *> teilnahmen = WettbewerbsTeilnahmeController().search(ctx, &kriterien);
+            Owned<WettbewerbsTeilnahme> teilnahmen = own(WettbewerbsTeilnahmeController().search(ctx, &kriterien));
             if (teilnahmen.empty()) {
                 lehneAb(QStringLiteral("Keinen Teilnehmer ausgewaehlt"), tr("Keinen Teilnehmer ausgewaehlt"),
                         tr("Nur Wettbewerbsteilnehmer koennen ein Bild fuer einen Wettbewerb einreichen. Bitte nehmen "
@@ -163,9 +162,7 @@ void BildBearbeitenDialog::uebernehmeEinreicher(Mitglied *mitglied)
                            "Sie die Zuordnung des Einreichers wiederholen."));
             } else {
                 ctx->log(QStringLiteral("Bild"), kOrt, 4, QStringLiteral("Mitglied als Einreicher ausgewaehlt."));
-                wettbewerbsTeilnahme.reset(teilnahmen.front());
-                teilnahmen.erase(teilnahmen.begin());
-                OwnedRows<WettbewerbsTeilnahme> weitere(teilnahmen);
+                wettbewerbsTeilnahme = std::move(teilnahmen.front());
                 einreicher = std::move(gewaehlt);
                 bild->setWettbewerbsTeilnahme(wettbewerbsTeilnahme->getId());
             }

@@ -5,6 +5,10 @@
 #include "BilderListeJoinSearchModel.h"
 #include "DatabaseContext.h"
 #include "GuardedCall.h"
+#include "Owned.h"
+
+using controllers::Owned;
+using controllers::own;
 
 BildListe::BildListe(DatabaseContext *ctx)
     : TypedListWidget(QStringLiteral("BilderListeJoinModel"))
@@ -58,13 +62,10 @@ void BildListe::bildWurdeBearbeitet(Bild *bild, int zeile)
     runGuarded(this, [&] {
         BilderListeJoinSearchModel kriterien;
         kriterien.setBildId(bild->getId());
-        std::vector<BilderListeJoinModel *> gefunden = BilderListeJoinController().search(context, &kriterien);
+        Owned<BilderListeJoinModel> gefunden = own(BilderListeJoinController().search(context, &kriterien));
         if (gefunden.size() == 1) {
-            getTableModel()->insertRow(gefunden.front(), zeile);
+            getTableModel()->insertRow(gefunden.front().release(), zeile);
             selectRow(zeile);
-            return;
         }
-        for (BilderListeJoinModel *z : gefunden)
-            delete z;
     });
 }

@@ -12,11 +12,7 @@ BilderCache::BilderCache(DatabaseContext *ctx)
 {
 }
 
-BilderCache::~BilderCache()
-{
-    for (auto &eintrag : eintraege)
-        delete eintrag.second;
-}
+BilderCache::~BilderCache() = default;
 
 bool BilderCache::enthaelt(qint64 id) const
 {
@@ -26,7 +22,7 @@ bool BilderCache::enthaelt(qint64 id) const
 BildDaten *BilderCache::gibBildDaten(qint64 id) const
 {
     auto stelle = eintraege.find(id);
-    return stelle == eintraege.end() ? nullptr : stelle->second;
+    return stelle == eintraege.end() ? nullptr : stelle->second.get();
 }
 
 void BilderCache::aktualisiere(BildDaten *bildDaten)
@@ -35,16 +31,13 @@ void BilderCache::aktualisiere(BildDaten *bildDaten)
     auto stelle = eintraege.find(id);
     if (stelle == eintraege.end()) {
         // The bound goes by id, not by use: the smallest id makes room.
-        if (eintraege.size() >= kGroesse) {
-            delete eintraege.begin()->second;
+        if (eintraege.size() >= kGroesse)
             eintraege.erase(eintraege.begin());
-        }
         eintraege.emplace(id, bildDaten);
         return;
     }
-    if (stelle->second != bildDaten)
-        delete stelle->second;
-    stelle->second = bildDaten;
+    if (stelle->second.get() != bildDaten)
+        stelle->second.reset(bildDaten);
 }
 
 BildDaten *BilderCache::ladeBildDaten(Bild *bild)

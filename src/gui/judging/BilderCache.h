@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <map>
+#include <memory>
 
 class Bild;
 class BildDaten;
@@ -31,5 +32,5 @@ public:
 
 private:
     DatabaseContext *ctx;
-    std::map<qint64, BildDaten *> eintraege;
+    std::map<qint64, std::unique_ptr<BildDaten>> eintraege;
 };

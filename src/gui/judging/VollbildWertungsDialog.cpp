@@ -7,20 +7,18 @@
 #include "DialogSeam.h"
 #include "Durchgang.h"
 #include "DurchgangController.h"
-#include "EinzelWertung.h"
-#include "EinzelWertungController.h"
 #include "EinzelwertungBearbeitenDialog.h"
-#include "EinzelwertungenMitgliederJoinController.h"
 #include "EinzelwertungsAnzeigeJoinModel.h"
 #include "EinzelwertungsListe.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
 #include "InputFields.h"
 #include "JuriertBeiPersonJoinModel.h"
-#include "JudgingSupport.h"
 #include "KeyboardManager.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
+#include "Tastendruck.h"
 #include "Transaktion.h"
 #include "Wertung.h"
 #include "WertungController.h"
@@ -37,6 +35,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <optional>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+using controllers::release;
 
 namespace {
 
@@ -100,7 +104,7 @@ bool VollbildWertungsDialog::pruefeJuroren()
 {
     if (!durchgang)
         return true;
-    std::vector<JuriertBeiPersonJoinModel *> juroren;
+    Owned<JuriertBeiPersonJoinModel> juroren;
     const bool gelesen = runGuarded(this, [&] {
         std::unique_ptr<Sparte> sparte(SparteController().findById(ctx, durchgang->getSparte()));
         if (!sparte || !sparte->hasWettbewerb())
@@ -108,9 +112,8 @@ bool VollbildWertungsDialog::pruefeJuroren()
         // The jurors are those of the round's competition; only its id is needed.
         Wettbewerb wettbewerb;
         wettbewerb.setId(sparte->getWettbewerb());
-        juroren = WertungsHelper::ladeJuroren(ctx, &wettbewerb, sparte.get());
+        juroren = own(WertungsHelper::ladeJuroren(ctx, &wettbewerb, sparte.get()));
     });
-    OwnedRows<JuriertBeiPersonJoinModel> jurorenGuard(juroren);
     if (!gelesen)
         return true;
     if (juroren.empty()) {
@@ -125,7 +128,7 @@ bool VollbildWertungsDialog::pruefeJuroren()
     // Their pads are taken from the desktop while the round is judged: Enter or a letter of a
     // juror's pad never reaches this dialog or another window.
     QSet<qlonglong> tastaturen;
-    for (JuriertBeiPersonJoinModel *juror : juroren) {
+    for (JuriertBeiPersonJoinModel *juror : raw(juroren)) {
         if (const qlonglong device = ctx->getKeyboardForJuriertBei(juror->getJuriertBeiId()))
             tastaturen.insert(device);
     }
@@ -229,9 +232,9 @@ void VollbildWertungsDialog::leseWertungen()
     if (!durchgang)
         return;
     runGuarded(this, [&] {
-        std::vector<Wertung *> gelesen = WertungController().findByDurchgang(ctx, durchgang.get());
-        for (Wertung *wertung : gelesen)
-            wertungen.emplace_back(wertung);
+        const std::vector<Wertung *> gelesen = WertungController().findByDurchgang(ctx, durchgang.get());
+        for (std::unique_ptr<Wertung> &wertung : own(gelesen))
+            wertungen.push_back(std::move(wertung));
         for (Wertung *wertung : gelesen) {
             // A row without position or picture cannot be judged in order: it is left out.
             if (!wertung->hasPositionImDurchgang() || !wertung->hasBild())
@@ -386,40 +389,37 @@ void VollbildWertungsDialog::verarbeiteTastendruck(qlonglong device, int number)
     if (number < untereGrenze() || number > obereGrenze())
         return;
     std::printf("  Wertung im legalen Bereich.\n");
-    for (EinzelwertungsAnzeigeJoinModel *zeile : einzelwertungsListe->getListenzeilen()) {
-        if (zeile->getJuriertBeiId() != juror)
-            continue;
-        std::printf("  gleichheit\n");
-        zeile->setEinzelWertungBewertung(number);
-        std::unique_ptr<EinzelWertung> einzelWertung(EinzelwertungenMitgliederJoinController::extractEinzelWertung(zeile));
-        // A rolled-back key press leaves the shown total as it is stored.
-        const GemerkteBewertung<Wertung> wertungVorher(gezeigteWertung);
-        const GemerkteBewertung<Bild> bildVorher(gezeigtesBild.get());
+    std::optional<Tastendruck> gespeichert;
+    try {
+        gespeichert = speichereTastendruck(ctx, kOrt, einzelwertungsListe->getListenzeilen(), juror, number,
+                                           gezeigteWertung, gezeigtesBild.get());
+    } catch (...) {
+        // The list shows what is stored, so that a confirmation never sums a score that was
+        // rolled back; the first failure is the one shown.
         try {
-            // The juror's score, the picture's total and the picture are stored together or not at all.
-            inEinerTransaktion(ctx, QStringLiteral("Wertung"), kOrt, [&] {
-                EinzelWertungController().save(ctx, einzelWertung.get());
-                reagiereAufEinzelWertung(false);
-            });
+            aktualisiereEinzelwertungsListe();
         } catch (...) {
-            wertungVorher.zurueck();
-            bildVorher.zurueck();
-            // The list shows what is stored, so that a confirmation never sums a score that was
-            // rolled back; the first failure is the one shown.
-            try {
-                aktualisiereEinzelwertungsListe();
-            } catch (...) {
-            }
-            throw;
         }
-        return;
+        throw;
     }
+    if (!gespeichert)
+        return;
+    einzelwertungsListe->setzeEinzelwertungsListe(release(gespeichert->einzelWertungen));
+    if (gespeichert->alleBewertet) {
+        if (weitgehendVerbergen)
+            AbstractVollbildDialog::kontrollWidgetZeigen();
+    } else {
+        std::printf("Auf Einzelwertung reagiert\n");
+        if (weitgehendVerbergen)
+            AbstractVollbildDialog::kontrollWidgetVerbergen();
+    }
+    aktualisiereBildZaehler();
 }
 
 void VollbildWertungsDialog::reagiereAufEinzelWertung(bool gesamtwertungZuruecksetzen)
 {
     log(QStringLiteral("Aufruf von Reagiere Auf EinzelWertung"));
-    // Within a key press the failure goes to the key press, which rolls its rows back.
+    // Within a caller's transaction the failure goes to the caller, which rolls its rows back.
     const bool eigeneTransaktion = !transactionOpen(ctx);
     const auto arbeit = [&] {
         aktualisiereEinzelwertungsListe();

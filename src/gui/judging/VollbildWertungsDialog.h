@@ -6,6 +6,7 @@
 // round resumes on the same picture. While the dialog is open the jurors' pads are grabbed.
 
 #include "AbstractVollbildDialog.h"
+#include "Owned.h"
 
 #include <QSet>
 #include <map>
@@ -110,7 +111,7 @@ private:
     int anzahlWertungen = 0;
 
     // The Wertung objects of both maps; the picture on the screen.
-    std::vector<std::unique_ptr<Wertung>> wertungen;
+    controllers::Owned<Wertung> wertungen;
     std::unique_ptr<Bild> gezeigtesBild;
     // Whether the round's rows could be read: only then may an empty position end the round.
     bool wertungenGelesen = false;

@@ -11,13 +11,13 @@
 #include "ErgebnisZeilen.h"
 #include "ExportCallStrategies.h"
 #include "GuardedCall.h"
-#include "JudgingSupport.h"
 #include "ListExportCallStrategies.h"
 #include "Mitglied.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "Wettbewerb.h"
-#include "WettbewerbStatistikWidget.h"
+#include "WettbewerbStatistik.h"
 #include "WettbewerbsTeilnahmeJoinController.h"
 #include "WettbewerbsTeilnahmeJoinModel.h"
 #include "WettbewerbsTeilnahmeJoinSearchModel.h"
@@ -25,6 +25,10 @@
 #include <QDate>
 #include <map>
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -59,43 +63,37 @@ void WettbewerbErgebnisWidget::exportiereErgebnisse()
 
         // The objects the strategies write, theirs only by pointer: the lists as the tab shows them.
         const ErgebnisZeilen ergebnisse = gibErgebnisZeilen();
-        std::vector<std::unique_ptr<Mitglied>> mitglieder;
+        Owned<Mitglied> mitglieder;
 
         WettbewerbsTeilnahmeJoinSearchModel kriterien;
         kriterien.setWettbewerbsTeilnahmeWettbewerb(wettbewerb->getId());
-        std::vector<WettbewerbsTeilnahmeJoinModel *> teilnahmen = WettbewerbsTeilnahmeJoinController().search(ctx, &kriterien);
-        OwnedRows<WettbewerbsTeilnahmeJoinModel> teilnahmenGuard(teilnahmen);
-        std::vector<Mitglied *> adressen;
-        for (WettbewerbsTeilnahmeJoinModel *teilnahme : teilnahmen) {
-            mitglieder.emplace_back(WettbewerbsTeilnahmeJoinController::extractMitglied(teilnahme));
-            adressen.push_back(mitglieder.back().get());
-        }
-        gesamt->addStrategy(datum + QStringLiteral("_Adressen"), new AdressdatenExportCallStrategy(adressen));
+        for (const auto &teilnahme : own(WettbewerbsTeilnahmeJoinController().search(ctx, &kriterien)))
+            mitglieder.emplace_back(WettbewerbsTeilnahmeJoinController::extractMitglied(teilnahme.get()));
+        gesamt->addStrategy(datum + QStringLiteral("_Adressen"), new AdressdatenExportCallStrategy(raw(mitglieder)));
 
         const char *klassen[2] = {"_E_", "_J_"};
         for (int j = 0; j < 2; ++j) {
             const QString vorsilbe = datum + QString::fromLatin1(klassen[j]);
             gesamt->addStrategy(vorsilbe + QStringLiteral("T"),
-                                new TeilnehmerWertungExportCallStrategy(zeiger(ergebnisse.teilnehmer[j])));
+                                new TeilnehmerWertungExportCallStrategy(raw(ergebnisse.teilnehmer[j])));
             gesamt->addStrategy(vorsilbe + QStringLiteral("TK"), new TeilnehmerKombinationsWertungExportCallStrategy(
-                                                                     zeiger(ergebnisse.teilnehmerKombination[j])));
+                                                                     raw(ergebnisse.teilnehmerKombination[j])));
             gesamt->addStrategy(vorsilbe + QStringLiteral("V"),
-                                new VereinsWertungExportCallStrategy(zeiger(ergebnisse.vereine[j])));
+                                new VereinsWertungExportCallStrategy(raw(ergebnisse.vereine[j])));
             gesamt->addStrategy(vorsilbe + QStringLiteral("VK"), new VereinsKombinationsWertungExportCallStrategy(
-                                                                     zeiger(ergebnisse.vereinsKombination[j])));
+                                                                     raw(ergebnisse.vereinsKombination[j])));
         }
 
         // The statistics as they stand now, also when the file choice is then cancelled.
-        WettbewerbStatistikWidget::berechneStatistik(ctx, wettbewerb);
+        WettbewerbStatistik::berechne(ctx, wettbewerb);
         gesamt->addStrategy(QStringLiteral("statistik"), new StatistikDataExportCallStrategy(wettbewerb));
 
         CodeManager *codes = ctx->getCodeManager();
         const qlonglong ja = requiredCodeValueId(codes, QStringLiteral("Jugend"), QStringLiteral("Ja"));
         const qlonglong nein = requiredCodeValueId(codes, QStringLiteral("Jugend"), QStringLiteral("Nein"));
-        std::vector<Sparte *> sparten = SparteController().findByWettbewerb(ctx, wettbewerb);
-        OwnedRows<Sparte> spartenGuard(sparten);
-        const std::map<qlonglong, QString> namen = spartenNamen(sparten, datum);
-        for (Sparte *sparte : sparten) {
+        const Owned<Sparte> sparten = own(SparteController().findByWettbewerb(ctx, wettbewerb));
+        const std::map<qlonglong, QString> namen = spartenNamen(raw(sparten), datum);
+        for (Sparte *sparte : raw(sparten)) {
             const QString name = namen.at(sparte->getId());
             gesamt->addStrategy(QStringLiteral("E_") + datum + QLatin1Char('_') + name,
                                 new EinzelWertungenExportCallStrategy(sparte, nein));

@@ -223,7 +223,7 @@ void WettbewerbErgebnisWidget::doubleClicked(VereinsKombinationsWertungsListeJoi
 namespace {
 
 template <class Entity, class Liste, class Extract>
-void alsEntitaeten(Liste *liste, Extract extract, std::vector<std::unique_ptr<Entity>> &zeilen)
+void alsEntitaeten(Liste *liste, Extract extract, controllers::Owned<Entity> &zeilen)
 {
     for (int i = 0; i < liste->getRowCount(); ++i)
         zeilen.emplace_back(extract(liste->getListenzeile(i)));

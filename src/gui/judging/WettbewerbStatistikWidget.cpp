@@ -1,18 +1,21 @@
 #include "WettbewerbStatistikWidget.h"
 
 #include "DatabaseContext.h"
-#include "JudgingSupport.h"
+#include "Owned.h"
 #include "StatistikData.h"
 #include "StatistikDataController.h"
 #include "Wettbewerb.h"
+#include "WettbewerbStatistik.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
-#include <optional>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 WettbewerbStatistikWidget::WettbewerbStatistikWidget(DatabaseContext *ctx, Wettbewerb *wettbewerb)
     : ctx(ctx)
@@ -39,11 +42,10 @@ void WettbewerbStatistikWidget::setup()
     if (!wettbewerb->hasId())
         return;
     // The whole tree in one statement; children follow their parents in the order read.
-    std::vector<StatistikData *> zeilen = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
-    OwnedRows<StatistikData> zeilenGuard(zeilen);
+    const Owned<StatistikData> zeilen = own(StatistikDataController().findByWettbewerb(ctx, wettbewerb));
     std::multimap<qlonglong, StatistikData *> kinder;
     std::vector<StatistikData *> oben;
-    for (StatistikData *zeile : zeilen) {
+    for (StatistikData *zeile : raw(zeilen)) {
         if (zeile->hasTopLevel() && zeile->getTopLevel())
             oben.push_back(zeile);
         else if (zeile->hasParent())
@@ -72,39 +74,21 @@ void WettbewerbStatistikWidget::setup()
     }
 }
 
-namespace {
-
-StatistikData *neueZeile(DatabaseContext *ctx, StatistikData *parent, Wettbewerb *wettbewerb, const QString &text,
-                         const QString &label, std::optional<int> wert)
+void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewerb *wettbewerb)
 {
-    auto zeile = std::make_unique<StatistikData>();
-    if (parent && parent->hasId()) {
-        zeile->setParent(parent->getId());
-        zeile->setTopLevel(false);
-    } else {
-        zeile->setTopLevel(true);
-    }
-    zeile->setWettbewerb(wettbewerb->getId());
-    zeile->setText(text);
-    zeile->setLabel(label);
-    if (wert)
-        zeile->setIntData(*wert);
-    StatistikDataController().save(ctx, zeile.get());
-    return zeile.release();
+    WettbewerbStatistik::berechne(ctx, wettbewerb);
 }
-
-} // namespace
 
 StatistikData *WettbewerbStatistikWidget::legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent,
                                                               Wettbewerb *wettbewerb, const QString &text,
                                                               const QString &label)
 {
-    return neueZeile(ctx, parent, wettbewerb, text, label, std::nullopt);
+    return WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text, label);
 }
 
 StatistikData *WettbewerbStatistikWidget::legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent,
                                                               Wettbewerb *wettbewerb, const QString &text,
                                                               const QString &label, int wert)
 {
-    return neueZeile(ctx, parent, wettbewerb, text, label, wert);
+    return WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text, label, wert);
 }

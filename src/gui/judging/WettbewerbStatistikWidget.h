@@ -1,7 +1,8 @@
 #pragma once
 
 // The tab "Statistik" of the competition window: the stored statistics tree of a competition in
-// one tree view. Computing the tree (berechneStatistik) replaces the stored rows.
+// one tree view. Computing the tree (berechneStatistik, that of WettbewerbStatistik) replaces the
+// stored rows.
 
 #include <QString>
 #include <QWidget>
@@ -17,10 +18,9 @@ class WettbewerbStatistikWidget : public QWidget
 public:
     WettbewerbStatistikWidget(DatabaseContext *ctx, Wettbewerb *wettbewerb);
 
-    // The competition's tree computed anew and stored in place of the old one, in one transaction.
-    // The picture counts cover every picture, whatever the user may read.
+    // WettbewerbStatistik::berechne and WettbewerbStatistik::legeStatistikDataAn under the names
+    // the competition window knows them by.
     static void berechneStatistik(DatabaseContext *ctx, Wettbewerb *wettbewerb);
-    // One row, saved at once (the caller owns the object); a parent with an id makes it a child.
     static StatistikData *legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent, Wettbewerb *wettbewerb,
                                               const QString &text, const QString &label);
     static StatistikData *legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent, Wettbewerb *wettbewerb,

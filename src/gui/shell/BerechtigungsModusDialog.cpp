@@ -11,11 +11,15 @@
 #include "GlobaleEinstellungController.h"
 #include "GlobaleEinstellungNachNameSearchModel.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -45,11 +49,10 @@ BerechtigungsModusDialog::BerechtigungsModusDialog(QWidget *parent, DatabaseCont
     runGuarded(this, [&] {
         auto searchModel = std::make_unique<GlobaleEinstellungNachNameSearchModel>();
         searchModel->setName(kName);
-        std::vector<std::unique_ptr<GlobaleEinstellung>> rows;
-        for (GlobaleEinstellung *row : GlobaleEinstellungController().search(context, searchModel.get())) {
-            std::unique_ptr<GlobaleEinstellung> owned(row);
-            if (owned->hasName() && owned->getName() == kName)
-                rows.push_back(std::move(owned));
+        Owned<GlobaleEinstellung> rows;
+        for (std::unique_ptr<GlobaleEinstellung> &row : own(GlobaleEinstellungController().search(context, searchModel.get()))) {
+            if (row->hasName() && row->getName() == kName)
+                rows.push_back(std::move(row));
         }
         if (rows.size() == 1) {
             einstellung = std::move(rows.front());

@@ -5,6 +5,7 @@
 #include "DatabaseContext.h"
 #include "FormHelpers.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +14,9 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <vector>
+
+using controllers::Owned;
+using controllers::own;
 
 HilfeUeberDialog::HilfeUeberDialog(QWidget *parent, DatabaseContext *context)
     : QDialog(parent)
@@ -37,9 +41,7 @@ QWidget *HilfeUeberDialog::erzeugeFelder()
     QString version = tr("Nicht bekannt");
     QString generatorVersion = tr("Nicht bekannt");
     runGuarded(this, [&] {
-        std::vector<std::unique_ptr<DataModelInfo>> rows;
-        for (DataModelInfo *row : DataModelInfoController().find(context, {}))
-            rows.emplace_back(row);
+        Owned<DataModelInfo> rows = own(DataModelInfoController().find(context, {}));
         if (rows.size() != 1)
             return;
         if (rows.front()->hasVersion())

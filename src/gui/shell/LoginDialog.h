@@ -3,6 +3,8 @@
 // The modal form of a login: user name, server URL (an editable list of the URLs of earlier
 // connections) and password. It only collects the values; the main window connects.
 
+#include "Owned.h"
+
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -40,6 +42,6 @@ private:
     QLineEdit *passwordEdit = nullptr;
     QDataWidgetMapper *mapper = nullptr;
     std::unique_ptr<DatenbankVerbindung> verbindung;
-    std::vector<std::unique_ptr<DatenbankVerbindung>> alteVerbindungen;
+    controllers::Owned<DatenbankVerbindung> alteVerbindungen;
     int aktuelleVerbindung = -1;
 };

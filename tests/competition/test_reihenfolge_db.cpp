@@ -9,9 +9,11 @@
 #include "EinzelwertungsAnzeigeJoinModel.h"
 #include "Exception.h"
 #include "JuriertBeiPersonJoinModel.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 #include "Sparte.h"
 #include "SparteController.h"
+#include "Tastendruck.h"
 #include "Wertung.h"
 #include "WertungController.h"
 #include "WertungsHelper.h"
@@ -66,6 +68,25 @@ protected:
                                     QStringLiteral("Bild %1").arg(i)));
         }
         return ids;
+    }
+
+    // One picture of a round being judged, with a member juror and an external juror whose single
+    // scores are given ("NULL" for none).
+    struct BildMitJuroren
+    {
+        qlonglong mitgliedJuror, externerJuror, bild, wertung;
+    };
+    BildMitJuroren bildMitZweiJuroren(const std::string &bewertung1, const std::string &bewertung2)
+    {
+        BildMitJuroren b{};
+        b.mitgliedJuror = neuerJuror(wettbewerbId, neuesMitglied(verein, "J1", "J1", marke() + "-j1"));
+        b.externerJuror = neuerExternerJuror(wettbewerbId, "J2", "J2");
+        b.bild = bilder(1).front();
+        const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::wirdJuriert);
+        b.wertung = neueWertung(runde, b.bild, "1");
+        sql("INSERT INTO EinzelWertung (wertung, juror, bewertung) VALUES (" + n(b.wertung) + ", " + n(b.mitgliedJuror) +
+            ", " + bewertung1 + "), (" + n(b.wertung) + ", " + n(b.externerJuror) + ", " + bewertung2 + ")");
+        return b;
     }
 
     // The pictures of the round in position order, and whether the positions run 1..n.
@@ -358,13 +379,7 @@ TEST_F(ReihenfolgeTest, ARoundWithoutJurorsIsNotStarted)
 
 TEST_F(ReihenfolgeTest, TotalsOfAPicture)
 {
-    const qlonglong j1 = neuerJuror(wettbewerbId, neuesMitglied(verein, "J1", "J1", marke() + "-j1"));
-    const qlonglong j2 = neuerExternerJuror(wettbewerbId, "J2", "J2");
-    const qlonglong bildId = bilder(1).front();
-    const qlonglong runde = neuerDurchgang(jurierung, sparte, code::nein, code::ersterDurchgang, code::wirdJuriert);
-    const qlonglong w = neueWertung(runde, bildId, "1");
-    sql("INSERT INTO EinzelWertung (wertung, juror, bewertung) VALUES (" + n(w) + ", " + n(j1) + ", 7), (" + n(w) +
-        ", " + n(j2) + ", NULL)");
+    const auto [j1, j2, bildId, w] = bildMitZweiJuroren("7", "NULL");
     std::unique_ptr<Wertung> wertung(WertungController().findById(ctx.get(), w));
     std::unique_ptr<Bild> bild(BildController().findById(ctx.get(), bildId));
 
@@ -383,6 +398,51 @@ TEST_F(ReihenfolgeTest, TotalsOfAPicture)
     for (auto *z : zeilen)
         delete z;
     EXPECT_TRUE(WertungsHelper::sindAlleBewertet({}));
+}
+
+// A juror's key press: the score, then the rows read anew; the last juror's score brings the total
+// of score row and picture. A failure takes the score back and leaves the totals as stored; a
+// juror without a row changes nothing.
+TEST_F(ReihenfolgeTest, AKeyPressStoresTheScoreAndOnceAllHaveScoredTheTotal)
+{
+    const auto [j1, j2, bildId, w] = bildMitZweiJuroren("NULL", "NULL");
+    std::unique_ptr<Wertung> wertung(WertungController().findById(ctx.get(), w));
+    std::unique_ptr<Bild> bild(BildController().findById(ctx.get(), bildId));
+    const auto gespeichert = [&] {
+        return column("SELECT CONCAT(IFNULL(e.bewertung, '-'), ' ', IFNULL(w.bewertung, '-'), '/', "
+                      "IFNULL(b.bewertung, '-')) FROM EinzelWertung e JOIN Wertung w ON w.id = e.wertung JOIN Bild b "
+                      "ON b.id = w.bild WHERE w.id = " + n(w) + " ORDER BY e.juror = " + n(j2));
+    };
+    const QString ort = QStringLiteral("VollbildWertungsDialog");
+    const controllers::Owned<EinzelwertungsAnzeigeJoinModel> gezeigt =
+        controllers::own(WertungsHelper::ladeEinzelWertungen(ctx.get(), wertung.get()));
+
+    EXPECT_FALSE(speichereTastendruck(ctx.get(), ort, controllers::raw(gezeigt), j1 + j2, 5, wertung.get(), bild.get()));
+    std::optional<Tastendruck> erster =
+        speichereTastendruck(ctx.get(), ort, controllers::raw(gezeigt), j1, 7, wertung.get(), bild.get());
+    ASSERT_TRUE(erster);
+    EXPECT_FALSE(erster->alleBewertet);
+    ASSERT_EQ(erster->einzelWertungen.size(), 2u);
+    EXPECT_EQ(erster->einzelWertungen[0]->getEinzelWertungBewertung(), 7);
+    EXPECT_EQ(gespeichert(), (std::vector<QString>{"7 -/-", "- -/-"}));
+
+    sql("CREATE TRIGGER mirol_test_wertung_fehler BEFORE UPDATE ON Bild FOR EACH ROW BEGIN IF NEW.id = " + n(bildId) +
+        " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'erzwungen'; END IF; END");
+    EXPECT_THROW(speichereTastendruck(ctx.get(), ort, controllers::raw(erster->einzelWertungen), j2, 9, wertung.get(),
+                                      bild.get()),
+                 PersistenceException);
+    sql("DROP TRIGGER mirol_test_wertung_fehler");
+    EXPECT_EQ(gespeichert(), (std::vector<QString>{"7 -/-", "- -/-"}));
+    EXPECT_FALSE(wertung->hasBewertung());
+    EXPECT_FALSE(bild->hasBewertung());
+
+    std::optional<Tastendruck> letzter =
+        speichereTastendruck(ctx.get(), ort, controllers::raw(erster->einzelWertungen), j2, 9, wertung.get(), bild.get());
+    ASSERT_TRUE(letzter);
+    EXPECT_TRUE(letzter->alleBewertet);
+    EXPECT_EQ(gespeichert(), (std::vector<QString>{"7 16/16", "9 16/16"}));
+    EXPECT_EQ(wertung->getBewertung(), 16);
+    EXPECT_EQ(bild->getBewertung(), 16);
 }
 
 TEST_F(ReihenfolgeTest, AMissingCodeStopsAStartBeforeAnyWrite)

@@ -7,55 +7,45 @@
 #include "Wertung.h"
 #include "Wettbewerb.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
 WettbewerbsCache::WettbewerbsCache() = default;
 
-WettbewerbsCache::~WettbewerbsCache()
-{
-    delete wettbewerb;
-    delete jurierung;
-    for (Durchgang *durchgang : alleDurchgaenge)
-        delete durchgang;
-    // A score held twice under one round key is still one object.
-    std::set<Wertung *> wertungen;
-    for (const auto &[durchgang, wertung] : wertungenNachDurchgang)
-        wertungen.insert(wertung);
-    for (Wertung *wertung : wertungen)
-        delete wertung;
-    for (JuriertBeiPersonJoinModel *juror : juroren)
-        delete juror;
-}
+WettbewerbsCache::~WettbewerbsCache() = default;
 
 void WettbewerbsCache::setzeWettbewerb(Wettbewerb *neu)
 {
-    wettbewerb = neu;
+    wettbewerb.reset(neu);
 }
 
 Wettbewerb *WettbewerbsCache::getWettbewerb() const
 {
-    return wettbewerb;
+    return wettbewerb.get();
 }
 
 void WettbewerbsCache::setzeJurierung(Jurierung *neu)
 {
-    jurierung = neu;
+    jurierung.reset(neu);
 }
 
 Jurierung *WettbewerbsCache::getJurierung() const
 {
-    return jurierung;
+    return jurierung.get();
 }
 
 void WettbewerbsCache::fuegeDurchgangHinzu(Durchgang *durchgang)
 {
+    const bool neu = std::none_of(alleDurchgaenge.begin(), alleDurchgaenge.end(),
+                                  [durchgang](const auto &gehalten) { return gehalten.get() == durchgang; });
+    if (neu)
+        alleDurchgaenge.emplace_back(durchgang);
     // An imported round may lack its kind or id: it is then found by what it has.
     if (durchgang->hasArt())
         durchgaengeNachArt[durchgang->getArt()] = durchgang;
     if (durchgang->hasId())
         durchgaengeNachId[durchgang->getId()] = durchgang;
-    alleDurchgaenge.push_back(durchgang);
 }
 
 void WettbewerbsCache::fuegeDurchgaengeHinzu(std::vector<Durchgang *> durchgaenge)
@@ -78,18 +68,17 @@ Durchgang *WettbewerbsCache::getDurchgangZuArt(CodeValue *art) const
 
 void WettbewerbsCache::setzeJuroren(std::vector<JuriertBeiPersonJoinModel *> neu)
 {
-    for (JuriertBeiPersonJoinModel *juror : juroren)
-        delete juror;
-    juroren = std::move(neu);
+    juroren = controllers::own(std::move(neu));
 }
 
 std::vector<JuriertBeiPersonJoinModel *> WettbewerbsCache::getJuroren() const
 {
-    return juroren;
+    return controllers::raw(juroren);
 }
 
 void WettbewerbsCache::fuegeWertungHinzu(Wertung *wertung)
 {
+    alleWertungen.try_emplace(wertung, wertung);
     wertungenNachDurchgang.emplace(wertung->getDurchgang(), wertung);
     wertungenNachId[wertung->getId()] = wertung;
     wertungenNachPosition.emplace(wertung->getPositionImDurchgang(), wertung);
@@ -114,6 +103,7 @@ void WettbewerbsCache::entferneWertungen(Durchgang *durchgang)
 {
     const qlonglong id = durchgang->getId();
     const auto [anfang, ende] = wertungenNachDurchgang.equal_range(id);
+    std::set<Wertung *> wertungen;
     for (auto it = anfang; it != ende; ++it) {
         Wertung *wertung = it->second;
         wertungenNachId.erase(wertung->getId());
@@ -123,9 +113,12 @@ void WettbewerbsCache::entferneWertungen(Durchgang *durchgang)
                 wertungenNachPosition.erase(p);
                 break;
             }
-        delete wertung;
+        wertungen.insert(wertung);
     }
     std::cout << "size before erase: " << wertungenNachDurchgang.size() << std::endl;
     wertungenNachDurchgang.erase(id);
     std::cout << "size after erase: " << wertungenNachDurchgang.size() << std::endl;
+    // A score held twice under the round is deleted once.
+    for (Wertung *wertung : wertungen)
+        alleWertungen.erase(wertung);
 }

@@ -10,6 +10,7 @@
 #include "EinzelWertung.h"
 #include "EinzelWertungController.h"
 #include "JudgingSupport.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "Transaktion.h"
 #include "Wertung.h"
@@ -20,6 +21,10 @@
 #include <initializer_list>
 #include <memory>
 #include <random>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -187,22 +192,14 @@ Durchgang *WertungsHelper::findeErstenDurchgang(DatabaseContext *ctx, Sparte *sp
         sparte->hasDurchgangsModus() && sparte->getDurchgangsModus() == jugendAlsErwachsene;
     const bool jugendDurchgang = jugend && !modusJugendAlsErwachsene;
 
-    std::vector<Durchgang *> durchgaenge = DurchgangController().findBySparte(ctx, sparte);
-    Durchgang *gefunden = nullptr;
-    for (Durchgang *durchgang : durchgaenge) {
-        if (gefunden) {
-            delete durchgang;
-            continue;
-        }
-        const bool passt = istErsterDurchgang(ctx, durchgang)
-                           && (jugendDurchgang ? istJugendDurchgang(ctx, durchgang)
-                                               : istErwachsenenDurchgang(ctx, durchgang));
+    for (std::unique_ptr<Durchgang> &durchgang : own(DurchgangController().findBySparte(ctx, sparte))) {
+        const bool passt = istErsterDurchgang(ctx, durchgang.get())
+                           && (jugendDurchgang ? istJugendDurchgang(ctx, durchgang.get())
+                                               : istErwachsenenDurchgang(ctx, durchgang.get()));
         if (passt)
-            gefunden = durchgang;
-        else
-            delete durchgang;
+            return durchgang.release();
     }
-    return gefunden;
+    return nullptr;
 }
 
 int WertungsHelper::zufallsZahl(int n)
@@ -232,12 +229,12 @@ void WertungsHelper::setzeBewertungenZurueck(DatabaseContext *ctx, Durchgang *du
     ZeilenDesDurchgangs zeilen(ctx, durchgang);
     inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
         EinzelWertungController einzelController;
-        for (EinzelWertung *einzelWertung : zeilen.einzelWertungen) {
+        for (EinzelWertung *einzelWertung : raw(zeilen.einzelWertungen)) {
             einzelWertung->setBewertungNull();
             einzelController.save(ctx, einzelWertung);
         }
         WertungController wertungController;
-        for (Wertung *wertung : zeilen.wertungen) {
+        for (Wertung *wertung : raw(zeilen.wertungen)) {
             wertung->setBewertungNull();
             wertungController.save(ctx, wertung);
         }
@@ -248,22 +245,22 @@ void WertungsHelper::loescheWertungen(DatabaseContext *ctx, Durchgang *durchgang
 {
     ZeilenDesDurchgangs zeilen(ctx, durchgang);
     inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
-        EinzelWertungController().removeAll(ctx, zeilen.einzelWertungen);
-        WertungController().removeAll(ctx, zeilen.wertungen);
+        EinzelWertungController().removeAll(ctx, raw(zeilen.einzelWertungen));
+        WertungController().removeAll(ctx, raw(zeilen.wertungen));
     });
 }
 
 std::vector<Wertung *> WertungsHelper::filtereWertungen(DatabaseContext *ctx, std::vector<Wertung *> wertungen,
                                                         Durchgang *durchgang)
 {
-    OwnedRows<Wertung> eingabe(wertungen);
+    Owned<Wertung> eingabe = own(std::move(wertungen));
     log(ctx, 4, QStringLiteral("  Filtere Wertungen gemaess Durchgangseinstellungen..."));
     const double lo = durchgang->hasMinRang() ? durchgang->getMinRang() / 100 : 0.0;
     const double hi = durchgang->hasMaxRang() ? durchgang->getMaxRang() / 100 : 1.0;
     log(ctx, 4, QStringLiteral("  MinRang = %1; MaxRang = %2").arg(zahl(lo), zahl(hi)));
 
     std::vector<double> rangliste;
-    for (Wertung *wertung : wertungen) {
+    for (Wertung *wertung : raw(eingabe)) {
         if (!wertung->hasBewertung())
             continue;
         log(ctx, 2, QStringLiteral("    Registiere Bewertung ") + QString::number(wertung->getBewertung()));
@@ -291,7 +288,7 @@ std::vector<Wertung *> WertungsHelper::filtereWertungen(DatabaseContext *ctx, st
 
     const bool beste = istZweiterDurchgangBeste(ctx, durchgang);
     std::vector<Wertung *> gewaehlt;
-    for (Wertung *&wertung : wertungen) {
+    for (std::unique_ptr<Wertung> &wertung : eingabe) {
         if (!wertung->hasBewertung())
             continue;
         const double summe = wertung->getBewertung();
@@ -299,8 +296,8 @@ std::vector<Wertung *> WertungsHelper::filtereWertungen(DatabaseContext *ctx, st
         if (!passt)
             continue;
         log(ctx, 4, QStringLiteral("    Waehle Bewertung ") + zahl(summe) + QStringLiteral(" aus."));
-        gewaehlt.push_back(wertung);
-        wertung = nullptr; // handed back, no longer the input's
+        gewaehlt.push_back(wertung.get());
+        wertung.release(); // handed back, no longer the input's
     }
     log(ctx, 4, QStringLiteral("    Ausgewaehlte Bewerungen:"));
     for (Wertung *wertung : gewaehlt)

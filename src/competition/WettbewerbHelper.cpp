@@ -1,6 +1,5 @@
 #include "WettbewerbHelper.h"
 
-#include "Besitz.h"
 #include "Bild.h"
 #include "BildController.h"
 #include "BildDaten.h"
@@ -17,6 +16,7 @@
 #include "Jurierung.h"
 #include "JurierungController.h"
 #include "Mitglied.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "SpartenJurierung.h"
@@ -43,6 +43,9 @@
 #include <memory>
 #include <set>
 #include <vector>
+
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -82,60 +85,60 @@ void loescheKaskade(DatabaseContext *context, Wettbewerb *wettbewerb)
     // Jury assignments, with the categories they judge.
     JuriertBeiController juriertBeiController;
     SpartenJurierungController spartenJurierungController;
-    const auto juroren = besitze(juriertBeiController.findByWettbewerb(context, wettbewerb));
-    for (JuriertBei *juror : roh(juroren))
+    const auto juroren = own(juriertBeiController.findByWettbewerb(context, wettbewerb));
+    for (JuriertBei *juror : raw(juroren))
         spartenJurierungController.removeAll(context,
-                                             roh(besitze(spartenJurierungController.findByJuriertBei(context, juror))));
-    juriertBeiController.removeAll(context, roh(juroren));
+                                             raw(own(spartenJurierungController.findByJuriertBei(context, juror))));
+    juriertBeiController.removeAll(context, raw(juroren));
 
     // Categories with their pictures and picture data, and the juror links that point at them.
     SparteController sparteController;
     BildController bildController;
-    const auto sparten = besitze(sparteController.findByWettbewerb(context, wettbewerb));
-    for (Sparte *sparte : roh(sparten)) {
-        loescheBilder(context, roh(besitze(bildController.findBySparte(context, sparte))));
+    const auto sparten = own(sparteController.findByWettbewerb(context, wettbewerb));
+    for (Sparte *sparte : raw(sparten)) {
+        loescheBilder(context, raw(own(bildController.findBySparte(context, sparte))));
         spartenJurierungController.removeAll(context,
-                                             roh(besitze(spartenJurierungController.findBySparte(context, sparte))));
+                                             raw(own(spartenJurierungController.findBySparte(context, sparte))));
     }
-    sparteController.removeAll(context, roh(sparten));
+    sparteController.removeAll(context, raw(sparten));
 
     // Entries, with their pictures that belong to no category (the others went above).
     WettbewerbsTeilnahmeController teilnahmeController;
-    const auto teilnahmen = besitze(teilnahmeController.findByWettbewerb(context, wettbewerb));
-    for (WettbewerbsTeilnahme *teilnahme : roh(teilnahmen))
-        loescheBilder(context, roh(besitze(bildController.findByWettbewerbsTeilnahme(context, teilnahme))));
-    teilnahmeController.removeAll(context, roh(teilnahmen));
+    const auto teilnahmen = own(teilnahmeController.findByWettbewerb(context, wettbewerb));
+    for (WettbewerbsTeilnahme *teilnahme : raw(teilnahmen))
+        loescheBilder(context, raw(own(bildController.findByWettbewerbsTeilnahme(context, teilnahme))));
+    teilnahmeController.removeAll(context, raw(teilnahmen));
 
     // Judging sessions with their rounds, scores and single scores.
     JurierungController jurierungController;
     DurchgangController durchgangController;
     WertungController wertungController;
     EinzelWertungController einzelWertungController;
-    const auto jurierungen = besitze(jurierungController.findByWettbewerb(context, wettbewerb));
-    for (Jurierung *jurierung : roh(jurierungen)) {
-        const auto durchgaenge = besitze(durchgangController.findByJurierung(context, jurierung));
-        for (Durchgang *durchgang : roh(durchgaenge)) {
-            const auto wertungen = besitze(wertungController.findByDurchgang(context, durchgang));
-            for (Wertung *wertung : roh(wertungen))
+    const auto jurierungen = own(jurierungController.findByWettbewerb(context, wettbewerb));
+    for (Jurierung *jurierung : raw(jurierungen)) {
+        const auto durchgaenge = own(durchgangController.findByJurierung(context, jurierung));
+        for (Durchgang *durchgang : raw(durchgaenge)) {
+            const auto wertungen = own(wertungController.findByDurchgang(context, durchgang));
+            for (Wertung *wertung : raw(wertungen))
                 einzelWertungController.removeAll(
-                    context, roh(besitze(einzelWertungController.findByWertung(context, wertung))));
-            wertungController.removeAll(context, roh(wertungen));
+                    context, raw(own(einzelWertungController.findByWertung(context, wertung))));
+            wertungController.removeAll(context, raw(wertungen));
         }
-        durchgangController.removeAll(context, roh(durchgaenge));
+        durchgangController.removeAll(context, raw(durchgaenge));
     }
-    jurierungController.removeAll(context, roh(jurierungen));
+    jurierungController.removeAll(context, raw(jurierungen));
 
     // Results and statistics.
     TeilnehmerWertungController teilnehmerWertung;
-    teilnehmerWertung.removeAll(context, roh(besitze(teilnehmerWertung.findByWettbewerb(context, wettbewerb))));
+    teilnehmerWertung.removeAll(context, raw(own(teilnehmerWertung.findByWettbewerb(context, wettbewerb))));
     TeilnehmerKombinationsWertungController teilnehmerKombination;
-    teilnehmerKombination.removeAll(context, roh(besitze(teilnehmerKombination.findByWettbewerb(context, wettbewerb))));
+    teilnehmerKombination.removeAll(context, raw(own(teilnehmerKombination.findByWettbewerb(context, wettbewerb))));
     VereinsWertungController vereinsWertung;
-    vereinsWertung.removeAll(context, roh(besitze(vereinsWertung.findByWettbewerb(context, wettbewerb))));
+    vereinsWertung.removeAll(context, raw(own(vereinsWertung.findByWettbewerb(context, wettbewerb))));
     VereinsKombinationsWertungController vereinsKombination;
-    vereinsKombination.removeAll(context, roh(besitze(vereinsKombination.findByWettbewerb(context, wettbewerb))));
+    vereinsKombination.removeAll(context, raw(own(vereinsKombination.findByWettbewerb(context, wettbewerb))));
     StatistikDataController statistik;
-    statistik.removeAll(context, roh(besitze(statistik.findByWettbewerb(context, wettbewerb))));
+    statistik.removeAll(context, raw(own(statistik.findByWettbewerb(context, wettbewerb))));
 
     WettbewerbController().remove(context, wettbewerb);
 }

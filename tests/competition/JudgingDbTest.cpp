@@ -1,17 +1,12 @@
 #include "JudgingDbTest.h"
 
-#include "AbstractVollbildDialog.h"
-#include "BildAnzeigeWidget.h"
 #include "Durchgang.h"
-#include "EinfarbigesJpeg.h"
-#include "Session.h"
 #include "DurchgangController.h"
+#include "Session.h"
 #include "Wettbewerb.h"
 #include "WettbewerbController.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QImage>
 #include <QRandomGenerator>
 
 void JudgingDbTest::SetUp()
@@ -190,43 +185,6 @@ std::unique_ptr<Wettbewerb> JudgingDbTest::wettbewerbObjekt(DatabaseContext *ctx
 std::unique_ptr<Durchgang> JudgingDbTest::durchgangObjekt(DatabaseContext *ctx, qlonglong id)
 {
     return std::unique_ptr<Durchgang>(DurchgangController().findById(ctx, id));
-}
-
-QByteArray JudgingDbTest::jpeg(int breite, int hoehe, Qt::GlobalColor farbe)
-{
-    QImage image(breite, hoehe, QImage::Format_RGB32);
-    image.fill(farbe);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-QByteArray JudgingDbTest::kamerabild(QSize groesse)
-{
-    return einfarbigesJpeg(groesse.width(), groesse.height(), 40, 160, 60);
-}
-
-bool JudgingDbTest::inKamerabildFarbe(QRgb p)
-{
-    return qAbs(qRed(p) - 40) < 10 && qAbs(qGreen(p) - 160) < 10 && qAbs(qBlue(p) - 60) < 10;
-}
-
-::testing::AssertionResult JudgingDbTest::zeigtKamerabild(AbstractVollbildDialog *dialog)
-{
-    const BildAnzeigeWidget *anzeige = dialog->gibBildAnzeigeWidget();
-    const QSize gezeigt = anzeige->gibBildImage().size();
-    const QSize flaeche = anzeige->size();
-    if (gezeigt.isEmpty() || gezeigt.width() > flaeche.width() || gezeigt.height() > flaeche.height()
-        || (gezeigt.width() != flaeche.width() && gezeigt.height() != flaeche.height()))
-        return ::testing::AssertionFailure() << "decoded " << gezeigt.width() << "x" << gezeigt.height()
-                                             << " for a display of " << flaeche.width() << "x" << flaeche.height();
-    // Above the buttons, which lie in the lower right quarter.
-    const QImage schirm = dialog->grab().toImage();
-    if (!inKamerabildFarbe(schirm.pixel(schirm.width() / 2, schirm.height() / 3)))
-        return ::testing::AssertionFailure() << "the picture is not on the screen";
-    return ::testing::AssertionSuccess();
 }
 
 qlonglong JudgingDbTest::sessionId(DatabaseContext *ctx)

@@ -1,6 +1,5 @@
 #include "ErgebnisHelper.h"
 
-#include "Besitz.h"
 #include "BildController.h"
 #include "Bild.h"
 #include "BilderNachWettbewerbJoinController.h"
@@ -10,6 +9,7 @@
 #include "DatabaseContext.h"
 #include "Exception.h"
 #include "Mitglied.h"
+#include "Owned.h"
 #include "Sparte.h"
 #include "SparteController.h"
 #include "TeilnehmerErgebnisJoinController.h"
@@ -33,6 +33,11 @@
 #include <map>
 #include <optional>
 #include <set>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+using controllers::release;
 
 namespace {
 
@@ -96,10 +101,7 @@ const Art<VereinsKombinationsWertung, VereinsKombinationsWertungController> kVer
 template <class A>
 bool existieren(DatabaseContext *context, Wettbewerb *wettbewerb, const A &)
 {
-    std::vector<typename A::Objekt *> zeilen = typename A::Steuerung().findByWettbewerb(context, wettbewerb);
-    const bool gefunden = !zeilen.empty();
-    qDeleteAll(zeilen);
-    return gefunden;
+    return !own(typename A::Steuerung().findByWettbewerb(context, wettbewerb)).empty();
 }
 
 template <class A>
@@ -107,9 +109,7 @@ int loesche(DatabaseContext *context, Wettbewerb *wettbewerb, const A &art)
 {
     const QString wort = QString::fromLatin1(art.wort);
     log(context, 8, QStringLiteral("Loesche alle ") + wort + QStringLiteral("..."));
-    std::vector<std::unique_ptr<typename A::Objekt>> zeilen;
-    for (typename A::Objekt *zeile : typename A::Steuerung().findByWettbewerb(context, wettbewerb))
-        zeilen.emplace_back(zeile);
+    const Owned<typename A::Objekt> zeilen = own(typename A::Steuerung().findByWettbewerb(context, wettbewerb));
     typename A::Steuerung steuerung;
     for (const auto &zeile : zeilen)
         steuerung.remove(context, zeile.get());
@@ -134,8 +134,7 @@ void schreibe(DatabaseContext *context, const std::vector<typename A::Objekt *> 
 // classes are computed (the later kinds from the rows just written) and written, adults first.
 template <class A, class Berechne>
 void ersetze(DatabaseContext *context, Wettbewerb *wettbewerb, const A &art,
-             std::vector<std::unique_ptr<typename A::Objekt>> &erwachsene,
-             std::vector<std::unique_ptr<typename A::Objekt>> &jugend, Berechne berechne)
+             Owned<typename A::Objekt> &erwachsene, Owned<typename A::Objekt> &jugend, Berechne berechne)
 {
     const QString wort = QString::fromLatin1(art.tabWort);
     auto tabLog = [context](const QString &text) {
@@ -145,14 +144,14 @@ void ersetze(DatabaseContext *context, Wettbewerb *wettbewerb, const A &art,
         tabLog(QStringLiteral("Es sind bereits ") + wort + QStringLiteral(" auf der Datenbank, diese werden vorher gelöscht"));
         loesche(context, wettbewerb, art);
     }
-    erwachsene = besitze(berechne(false));
-    jugend = besitze(berechne(true));
+    erwachsene = own(berechne(false));
+    jugend = own(berechne(true));
     tabLog(QStringLiteral("Es wurden ") + zahl(qlonglong(erwachsene.size())) + QStringLiteral(" ") + wort +
            QStringLiteral(" fuer Erwachsene neu berechnet"));
     tabLog(QStringLiteral("Es wurden ") + zahl(qlonglong(jugend.size())) + QStringLiteral(" ") + wort +
            QStringLiteral(" fuer Jugendliche neu berechnet"));
-    schreibe(context, roh(erwachsene), art);
-    schreibe(context, roh(jugend), art);
+    schreibe(context, raw(erwachsene), art);
+    schreibe(context, raw(jugend), art);
 }
 
 // Whether the category counts in the combination: one of the competition's, flagged so.
@@ -200,11 +199,6 @@ QString text(const Row *row, bool (Row::*has)() const, Value (Row::*get)() const
 }
 
 } // namespace
-
-Ergebnisse::Ergebnisse() = default;
-Ergebnisse::~Ergebnisse() = default;
-Ergebnisse::Ergebnisse(Ergebnisse &&) noexcept = default;
-Ergebnisse &Ergebnisse::operator=(Ergebnisse &&) noexcept = default;
 
 bool ErgebnisHelper::existierenTeilnehmerWertungen(DatabaseContext *context, Wettbewerb *wettbewerb)
 {
@@ -268,28 +262,27 @@ void ErgebnisHelper::schreibeVereinsKombinationsWertungen(DatabaseContext *conte
     schreibe(context, wertungen, kVereinsKombination);
 }
 
-Ergebnisse ErgebnisHelper::berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb)
+ErgebnisZeilen ErgebnisHelper::berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb)
 {
     const ErgebnisCodes codes(context);
-    Ergebnisse e;
+    ErgebnisZeilen e;
     auto klasse = [&codes](bool jugend) { return jugend ? codes.jugendJa : codes.jugendNein; };
     inEinerTransaktion(context, kKategorie, kOrt, [&] {
-        ersetze(context, wettbewerb, kTeilnehmer, e.teilnehmerErwachsene, e.teilnehmerJugend, [&](bool jugend) {
+        ersetze(context, wettbewerb, kTeilnehmer, e.teilnehmer[0], e.teilnehmer[1], [&](bool jugend) {
             return berechneTeilnehmerWertungen(context, wettbewerb, klasse(jugend));
         });
-        ersetze(context, wettbewerb, kTeilnehmerKombination, e.teilnehmerKombinationErwachsene,
-                e.teilnehmerKombinationJugend, [&](bool jugend) {
-                    return berechneTeilnehmerKombinationsWertungen(
-                        context, wettbewerb, roh(jugend ? e.teilnehmerJugend : e.teilnehmerErwachsene), klasse(jugend));
-                });
-        ersetze(context, wettbewerb, kVereine, e.vereineErwachsene, e.vereineJugend, [&](bool jugend) {
-            return berechneVereinsWertungen(context, wettbewerb, roh(jugend ? e.teilnehmerJugend : e.teilnehmerErwachsene),
-                                            klasse(jugend));
-        });
-        ersetze(context, wettbewerb, kVereinsKombination, e.vereinsKombinationErwachsene, e.vereinsKombinationJugend,
+        ersetze(context, wettbewerb, kTeilnehmerKombination, e.teilnehmerKombination[0], e.teilnehmerKombination[1],
                 [&](bool jugend) {
-                    return berechneVereinsKombinationsWertungen(
-                        context, wettbewerb, roh(jugend ? e.vereineJugend : e.vereineErwachsene), klasse(jugend));
+                    return berechneTeilnehmerKombinationsWertungen(context, wettbewerb, raw(e.teilnehmer[jugend ? 1 : 0]),
+                                                                   klasse(jugend));
+                });
+        ersetze(context, wettbewerb, kVereine, e.vereine[0], e.vereine[1], [&](bool jugend) {
+            return berechneVereinsWertungen(context, wettbewerb, raw(e.teilnehmer[jugend ? 1 : 0]), klasse(jugend));
+        });
+        ersetze(context, wettbewerb, kVereinsKombination, e.vereinsKombination[0], e.vereinsKombination[1],
+                [&](bool jugend) {
+                    return berechneVereinsKombinationsWertungen(context, wettbewerb, raw(e.vereine[jugend ? 1 : 0]),
+                                                                klasse(jugend));
                 });
         berechneAnnahmen(context, wettbewerb);
     });
@@ -337,14 +330,14 @@ std::vector<TeilnehmerWertung *> ErgebnisHelper::berechneTeilnehmerWertungen(Dat
                   {codes.jugendAlsErwachsene, &alle, " Ergebnistupel fuer JUGEND_ALS_ERW bei Erwachsenen"},
                   {codes.nurJugend, &erwachsen, " Ergebnistupel fuer NUR_JUGEND bei Erwachsenen"}};
 
-    std::vector<std::unique_ptr<TeilnehmerErgebnisJoinModel>> ausgewaehlt;
+    Owned<TeilnehmerErgebnisJoinModel> ausgewaehlt;
     TeilnehmerErgebnisJoinSearchModel suchModell;
     suchModell.setTeilnahmeWettbewerb(wettbewerb->getId());
     for (const Suche &suche : suchen) {
         suchModell.setSparteDurchgangsModus(suche.modus);
         std::map<int, QueryConditionStrategy *> strategien;
-        std::vector<std::unique_ptr<TeilnehmerErgebnisJoinModel>> zeilen =
-            besitze(TeilnehmerErgebnisJoinController().search(context, &suchModell, strategien, true));
+        Owned<TeilnehmerErgebnisJoinModel> zeilen =
+            own(TeilnehmerErgebnisJoinController().search(context, &suchModell, strategien, true));
         log(context, 6, QStringLiteral("  TeilnehmerErgebnisJoin lieferte ") + zahl(qlonglong(zeilen.size())) +
                             QString::fromLatin1(suche.text));
         for (auto &zeile : zeilen)
@@ -394,7 +387,7 @@ std::vector<TeilnehmerWertung *> ErgebnisHelper::berechneTeilnehmerWertungen(Dat
     log(context, 7, QStringLiteral("  Sortiere die Bilder pro Mitglied nach Sparten..."));
 
     std::map<qlonglong, std::unique_ptr<Sparte>> sparten;
-    std::vector<std::unique_ptr<TeilnehmerWertung>> ergebnis;
+    Owned<TeilnehmerWertung> ergebnis;
     for (qlonglong mitglied : mitglieder) {
         log(context, 4, QStringLiteral("    Untersuche Mitglied mit id ") + zahl(mitglied));
         std::multimap<qlonglong, TeilnehmerErgebnisJoinModel *> zeilenNachSparte;
@@ -439,10 +432,7 @@ std::vector<TeilnehmerWertung *> ErgebnisHelper::berechneTeilnehmerWertungen(Dat
     }
     log(context, 8, zahl(qlonglong(ergebnis.size())) + QStringLiteral(" TeilnehmerWertungen mit jugendFilter ") +
                         zahl(jugendFilter) + QStringLiteral(" berechnet."));
-    std::vector<TeilnehmerWertung *> zurueck;
-    for (auto &wertung : ergebnis)
-        zurueck.push_back(wertung.release());
-    return zurueck;
+    return release(ergebnis);
 }
 
 std::vector<TeilnehmerKombinationsWertung *>
@@ -457,8 +447,8 @@ ErgebnisHelper::berechneTeilnehmerKombinationsWertungen(DatabaseContext *context
     log(context, 4, QStringLiteral("  Parameter Anzahl Sparten fuer Kombination ist ") + zahl(anzahl));
 
     std::map<qlonglong, std::unique_ptr<Sparte>> sparten;
-    for (Sparte *sparte : SparteController().findByWettbewerb(context, wettbewerb)) {
-        std::unique_ptr<Sparte> besessen(sparte);
+    for (std::unique_ptr<Sparte> &besessen : own(SparteController().findByWettbewerb(context, wettbewerb))) {
+        Sparte *sparte = besessen.get();
         QString verwendet;
         if (!sparte->hasInKombinationVerwendet())
             verwendet = QStringLiteral("(keine Info)");
@@ -483,7 +473,7 @@ ErgebnisHelper::berechneTeilnehmerKombinationsWertungen(DatabaseContext *context
 
     const bool nurVollstaendige =
         wettbewerb->hasNurVollstaendigeKombination() && wettbewerb->getNurVollstaendigeKombination();
-    std::vector<TeilnehmerKombinationsWertung *> ergebnis;
+    Owned<TeilnehmerKombinationsWertung> ergebnis;
     for (qlonglong teilnahme : teilnehmer) {
         log(context, 4, QStringLiteral("    Inspiziere WettbewerbsTeilnahme-Id ") + zahl(teilnahme));
         std::set<qlonglong> spartenDesTeilnehmers;
@@ -508,17 +498,17 @@ ErgebnisHelper::berechneTeilnehmerKombinationsWertungen(DatabaseContext *context
         }
         const int summe = summeDerBesten(punkte, anzahl);
         log(context, 4, QStringLiteral("    Punktesumme ist ") + zahl(summe));
-        auto *kombination = new TeilnehmerKombinationsWertung();
+        auto kombination = std::make_unique<TeilnehmerKombinationsWertung>();
         kombination->setWettbewerb(wettbewerb->getId());
         kombination->setWettbewerbsTeilnahme(teilnahme);
         kombination->setVerein(*verein);
         kombination->setPunkte(summe);
         kombination->setJugend(jugendFilter);
-        ergebnis.push_back(kombination);
+        ergebnis.push_back(std::move(kombination));
     }
     log(context, 8, zahl(qlonglong(ergebnis.size())) + QStringLiteral(" TeilnehmerKombinationsWertungen mit jugendFilter ") +
                         zahl(jugendFilter) + QStringLiteral(" berechnet."));
-    return ergebnis;
+    return release(ergebnis);
 }
 
 std::vector<VereinsWertung *> ErgebnisHelper::berechneVereinsWertungen(DatabaseContext *context,
@@ -529,13 +519,13 @@ std::vector<VereinsWertung *> ErgebnisHelper::berechneVereinsWertungen(DatabaseC
     log(context, 8, QStringLiteral("Berechne VereinsWertungen mit jugendFilter ") + zahl(jugendFilter));
     const int n = wettbewerb->hasAnzahlTeilnehmerFuerVereinsW() ? wettbewerb->getAnzahlTeilnehmerFuerVereinsW() : 0;
     log(context, 4, QStringLiteral("  Parameter Anzahl Teilnehmer fuer Vereinswertung ist ") + zahl(n));
-    std::vector<std::unique_ptr<Sparte>> sparten = besitze(SparteController().findByWettbewerb(context, wettbewerb));
+    const Owned<Sparte> sparten = own(SparteController().findByWettbewerb(context, wettbewerb));
 
     std::map<qlonglong, std::multimap<qlonglong, TeilnehmerWertung *>> nachVereinUndSparte;
     for (TeilnehmerWertung *wertung : teilnehmerWertungen)
         nachVereinUndSparte[wertung->getVerein()].emplace(wertung->getSparte(), wertung);
 
-    std::vector<VereinsWertung *> ergebnis;
+    Owned<VereinsWertung> ergebnis;
     for (const auto &[verein, nachSparte] : nachVereinUndSparte) {
         log(context, 4, QStringLiteral("  Untersuche Verein mit ID ") + zahl(verein));
         for (const auto &sparte : sparten) {
@@ -553,18 +543,18 @@ std::vector<VereinsWertung *> ErgebnisHelper::berechneVereinsWertungen(DatabaseC
             log(context, 4, QStringLiteral("    ") + zahl(summe) + QStringLiteral(" Punkte fuer Verein mit der ID ") +
                                 zahl(verein) + QStringLiteral(" in Sparte ") + zahl(sparteId) +
                                 QStringLiteral(" registriert."));
-            auto *vereinsWertung = new VereinsWertung();
+            auto vereinsWertung = std::make_unique<VereinsWertung>();
             vereinsWertung->setWettbewerb(wettbewerb->getId());
             vereinsWertung->setVerein(verein);
             vereinsWertung->setSparte(sparteId);
             vereinsWertung->setPunkte(summe);
             vereinsWertung->setJugend(jugendFilter);
-            ergebnis.push_back(vereinsWertung);
+            ergebnis.push_back(std::move(vereinsWertung));
         }
     }
     log(context, 8, zahl(qlonglong(ergebnis.size())) + QStringLiteral(" VereinsWertungen mit jugendFilter ") +
                         zahl(jugendFilter) + QStringLiteral(" berechnet."));
-    return ergebnis;
+    return release(ergebnis);
 }
 
 std::vector<VereinsKombinationsWertung *>
@@ -574,14 +564,16 @@ ErgebnisHelper::berechneVereinsKombinationsWertungen(DatabaseContext *context, W
 {
     log(context, 8, QStringLiteral("Berechne VereinsKombinationsWertungen mit jugendFilter ") + zahl(jugendFilter));
     std::map<qlonglong, std::unique_ptr<Sparte>> sparten;
-    for (Sparte *sparte : SparteController().findByWettbewerb(context, wettbewerb))
-        sparten[sparte->getId()].reset(sparte);
+    for (std::unique_ptr<Sparte> &sparte : own(SparteController().findByWettbewerb(context, wettbewerb))) {
+        const qlonglong id = sparte->getId();
+        sparten[id] = std::move(sparte);
+    }
 
     std::map<qlonglong, std::vector<VereinsWertung *>> nachVerein;
     for (VereinsWertung *wertung : vereinsWertungen)
         nachVerein[wertung->getVerein()].push_back(wertung);
 
-    std::vector<VereinsKombinationsWertung *> ergebnis;
+    Owned<VereinsKombinationsWertung> ergebnis;
     for (const auto &[verein, wertungen] : nachVerein) {
         log(context, 4, QStringLiteral("  Untersuche Verein mit ID ") + zahl(verein));
         int summe = 0;
@@ -596,16 +588,16 @@ ErgebnisHelper::berechneVereinsKombinationsWertungen(DatabaseContext *context, W
                             QStringLiteral(" registriert."));
         if (anzahl == 0)
             continue;
-        auto *kombination = new VereinsKombinationsWertung();
+        auto kombination = std::make_unique<VereinsKombinationsWertung>();
         kombination->setWettbewerb(wettbewerb->getId());
         kombination->setVerein(verein);
         kombination->setPunkte(summe);
         kombination->setJugend(jugendFilter);
-        ergebnis.push_back(kombination);
+        ergebnis.push_back(std::move(kombination));
     }
     log(context, 8, zahl(qlonglong(ergebnis.size())) + QStringLiteral(" VereinsKombinationsWertungen mit jugendFilter ") +
                         zahl(jugendFilter) + QStringLiteral(" berechnet."));
-    return ergebnis;
+    return release(ergebnis);
 }
 
 int ErgebnisHelper::annahmeGrenze(int minimum, int maximum, int anteil, bool abrunden)
@@ -620,14 +612,13 @@ void ErgebnisHelper::berechneAnnahmen(DatabaseContext *context, Wettbewerb *wett
     BilderNachWettbewerbJoinSearchModel suchModell;
     suchModell.setWettbewerbId(wettbewerb->getId());
     std::map<int, QueryConditionStrategy *> strategien;
-    std::vector<std::unique_ptr<BilderNachWettbewerbJoinModel>> bilder =
-        besitze(BilderNachWettbewerbJoinController().search(context, &suchModell, strategien, true));
-    const std::vector<BilderNachWettbewerbJoinModel *> zeilen = roh(bilder);
+    const Owned<BilderNachWettbewerbJoinModel> bilder =
+        own(BilderNachWettbewerbJoinController().search(context, &suchModell, strategien, true));
+    const std::vector<BilderNachWettbewerbJoinModel *> zeilen = raw(bilder);
     const ErgebnisCodes codes(context);
 
-    std::vector<std::unique_ptr<Sparte>> sparten = besitze(SparteController().findByWettbewerb(context, wettbewerb));
-    for (const auto &eintrag : sparten) {
-        Sparte *sparte = eintrag.get();
+    const Owned<Sparte> sparten = own(SparteController().findByWettbewerb(context, wettbewerb));
+    for (Sparte *sparte : raw(sparten)) {
         if (!sparte->hasDurchgangsModus()) {
             log(context, 9, QStringLiteral("Sparte ") + zahl(sparte->getId()) +
                                 QStringLiteral(" ohne Durchgangsmodus, keine Annahmen berechnet."));

@@ -4,12 +4,10 @@
 #include "BilderListeJoinController.h"
 #include "BilderListeJoinModel.h"
 #include "BilderListeJoinSearchModel.h"
-#include "GuiTestSupport.h"
 #include "Wettbewerb.h"
-#include "WettbewerbStatistikWidget.h"
+#include "WettbewerbStatistik.h"
 
 #include <QThread>
-#include <QTreeWidget>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -64,8 +62,8 @@ TEST_F(StatistikBerechnungTest, TreeOfFiguresStoredOnceForEverybody)
 {
     auto ctx = openRoot();
     auto wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
-    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
-    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+    WettbewerbStatistik::berechne(ctx.get(), wettbewerb.get());
+    WettbewerbStatistik::berechne(ctx.get(), wettbewerb.get());
     const std::string alle = "SELECT COUNT(*) FROM StatistikData WHERE wettbewerb = " + n(wettbewerbId);
     EXPECT_EQ(count(alle), 4 + 14 * 2);
     EXPECT_EQ(count(alle + " AND topLevel = TRUE"), 1);
@@ -103,17 +101,11 @@ TEST_F(StatistikBerechnungTest, TreeOfFiguresStoredOnceForEverybody)
     EXPECT_EQ(sichtbar.size(), 2u); // the other club's pictures are hidden from this user
     for (auto *zeile : sichtbar)
         delete zeile;
-    WettbewerbStatistikWidget::berechneStatistik(eingeschraenkt.get(), wettbewerb.get());
+    WettbewerbStatistik::berechne(eingeschraenkt.get(), wettbewerb.get());
     EXPECT_EQ(count(alle), 4 + 14 * 2);
     EXPECT_EQ(count(alle + " AND topLevel = TRUE"), 1);
     EXPECT_EQ(figuren(), root);
 
-    WettbewerbStatistikWidget tab(ctx.get(), wettbewerb.get());
-    tab.resize(500, 600);
-    tab.gibBaum()->expandAll();
-    ASSERT_EQ(tab.gibBaum()->topLevelItemCount(), 1);
-    EXPECT_EQ(tab.gibBaum()->topLevelItem(0)->childCount(), 3 + 2);
-    saveScreenshot(&tab, QStringLiteral("statistik_tab"));
 }
 
 namespace {
@@ -127,7 +119,7 @@ public:
         : thread([this, ctx, wettbewerb] {
             mysqlpp::Connection::thread_start();
             try {
-                WettbewerbStatistikWidget::berechneStatistik(ctx, wettbewerb);
+                WettbewerbStatistik::berechne(ctx, wettbewerb);
             } catch (...) {
                 fehler = std::current_exception();
             }
@@ -161,7 +153,7 @@ TEST_F(StatistikBerechnungTest, TwoComputationsAtOnceLeaveOneTree)
 {
     auto ctx = openRoot();
     auto wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
-    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+    WettbewerbStatistik::berechne(ctx.get(), wettbewerb.get());
 
     auto ersterCtx = openRoot();
     auto zweiterCtx = openRoot();
@@ -227,7 +219,7 @@ TEST_F(StatistikBerechnungTest, ACompetitionWithoutCategoriesHasFourRows)
     auto ctx = openRoot();
     const qlonglong leer = neuerWettbewerb(lesbar, QString(), QString(), code::wbAngelegt);
     auto wettbewerb = wettbewerbObjekt(ctx.get(), leer);
-    WettbewerbStatistikWidget::berechneStatistik(ctx.get(), wettbewerb.get());
+    WettbewerbStatistik::berechne(ctx.get(), wettbewerb.get());
     EXPECT_EQ(column("SELECT CONCAT(label, ':', text) FROM StatistikData WHERE wettbewerb = " + n(leer) + " ORDER BY id"),
               (std::vector<QString>{"WettbewerbsInfo:Statistik zu Wettbewerb (ohne Name) mit der Nummer (ohne Nummer)",
                                     "TeilnehmerAnzahlWettbewerb:Anzahl Teilnehmer: 0",

@@ -1,4 +1,5 @@
 // The picture order of a round: which pictures it judges and in which order.
+#include "Owned.h"
 #include "WertungsHelper.h"
 
 #include "BilderNachWettbewerbJoinController.h"
@@ -16,7 +17,6 @@
 #include "EinzelWertung.h"
 #include "EinzelWertungController.h"
 #include "Exception.h"
-#include "JudgingSupport.h"
 #include "Mitglied.h"
 #include "Sorting.h"
 #include "Sparte.h"
@@ -33,6 +33,11 @@
 #include <map>
 #include <memory>
 
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+using controllers::release;
+
 namespace {
 
 const QString kKategorie = QStringLiteral("Wertung");
@@ -43,27 +48,8 @@ void log(DatabaseContext *ctx, int level, const QString &text)
     ctx->log(kKategorie, kOrt, level, text);
 }
 
-// The pictures of the round by picture id; the map owns the rows.
-using Arbeitsmenge = std::map<qlonglong, BilderNachWettbewerbJoinModel *>;
-
-struct ArbeitsmengeGuard
-{
-    Arbeitsmenge &menge;
-    ~ArbeitsmengeGuard()
-    {
-        for (auto &eintrag : menge)
-            delete eintrag.second;
-    }
-};
-
-void aufnehmen(Arbeitsmenge &menge, qlonglong bildId, BilderNachWettbewerbJoinModel *zeile)
-{
-    auto [stelle, neu] = menge.emplace(bildId, zeile);
-    if (!neu) {
-        delete stelle->second;
-        stelle->second = zeile;
-    }
-}
+// The pictures of the round by picture id; a later row of a picture replaces the earlier one.
+using Arbeitsmenge = std::map<qlonglong, std::unique_ptr<BilderNachWettbewerbJoinModel>>;
 
 // A first round: the valid pictures of its category that fit its youth setting.
 void bilderDerSparte(DatabaseContext *ctx, Wettbewerb *wettbewerb, Sparte *sparte, Durchgang *durchgang,
@@ -76,13 +62,11 @@ void bilderDerSparte(DatabaseContext *ctx, Wettbewerb *wettbewerb, Sparte *spart
     kriterien.setBildGueltig(true);
     std::map<int, QueryConditionStrategy *> strategien;
     // The order is stored for everybody: the user's read permissions must not thin it out.
-    std::vector<BilderNachWettbewerbJoinModel *> zeilen =
-        BilderNachWettbewerbJoinController().search(ctx, &kriterien, strategien, true);
-    OwnedRows<BilderNachWettbewerbJoinModel> zeilenGuard(zeilen);
-    for (BilderNachWettbewerbJoinModel *&zeile : zeilen) {
-        if (WertungsHelper::passtJugendEinstellung(ctx, wettbewerb, sparte, durchgang, zeile)) {
-            aufnehmen(menge, zeile->getBildId(), zeile);
-            zeile = nullptr;
+    for (std::unique_ptr<BilderNachWettbewerbJoinModel> &zeile :
+         own(BilderNachWettbewerbJoinController().search(ctx, &kriterien, strategien, true))) {
+        if (WertungsHelper::passtJugendEinstellung(ctx, wettbewerb, sparte, durchgang, zeile.get())) {
+            const qlonglong bildId = zeile->getBildId();
+            menge[bildId] = std::move(zeile);
         }
     }
     log(ctx, 4, QStringLiteral("  %1 Bilder haben die richtige Sparte und die richtige Jugend-Einstellung.")
@@ -96,22 +80,21 @@ void bilderDesReferenzdurchgangs(DatabaseContext *ctx, Durchgang *durchgang, Arb
     BilderSucheJoinSearchModel kriterien;
     kriterien.setDurchgangId(durchgang->getReferenzDurchgang());
     std::map<int, QueryConditionStrategy *> strategien;
-    std::vector<BilderSucheJoinModel *> zeilen = BilderSucheJoinController().search(ctx, &kriterien, strategien, true);
-    OwnedRows<BilderSucheJoinModel> zeilenGuard(zeilen);
+    const Owned<BilderSucheJoinModel> zeilen =
+        own(BilderSucheJoinController().search(ctx, &kriterien, strategien, true));
     log(ctx, 4, QStringLiteral("  Referenzdurchgang hat %1 Bilder").arg(zeilen.size()));
 
     std::map<qlonglong, BilderSucheJoinModel *> nachBild;
-    std::vector<Wertung *> wertungen;
-    for (BilderSucheJoinModel *zeile : zeilen) {
+    Owned<Wertung> wertungen;
+    for (BilderSucheJoinModel *zeile : raw(zeilen)) {
         nachBild[zeile->getBildId()] = zeile;
-        wertungen.push_back(BilderSucheJoinController::extractWertung(zeile));
+        wertungen.emplace_back(BilderSucheJoinController::extractWertung(zeile));
     }
-    std::vector<Wertung *> relevante = WertungsHelper::filtereWertungen(ctx, wertungen, durchgang);
-    OwnedRows<Wertung> relevanteGuard(relevante);
+    const Owned<Wertung> relevante = own(WertungsHelper::filtereWertungen(ctx, release(wertungen), durchgang));
     log(ctx, 4, QStringLiteral("  %1 Wertungen des Referenzdurchgangs sind relevant fuer diesen Durchgang")
                     .arg(relevante.size()));
 
-    for (Wertung *wertung : relevante) {
+    for (Wertung *wertung : raw(relevante)) {
         BilderSucheJoinModel *quelle = nachBild.at(wertung->getBild());
         auto zeile = std::make_unique<BilderNachWettbewerbJoinModel>();
         std::unique_ptr<WettbewerbsTeilnahme> teilnahme(BilderSucheJoinController::extractWettbewerbsTeilnahme(quelle));
@@ -122,7 +105,7 @@ void bilderDesReferenzdurchgangs(DatabaseContext *ctx, Durchgang *durchgang, Arb
         BilderNachWettbewerbJoinController::fillMitglied(zeile.get(), mitglied.get());
         std::unique_ptr<Bild> bild(BilderSucheJoinController::extractBild(quelle));
         BilderNachWettbewerbJoinController::fillBild(zeile.get(), bild.get());
-        aufnehmen(menge, wertung->getBild(), zeile.release());
+        menge[wertung->getBild()] = std::move(zeile);
     }
     log(ctx, 4, QStringLiteral("  Joinergebnisse kopiert."));
 }
@@ -132,7 +115,7 @@ std::vector<BilderNachWettbewerbJoinModel *> sortiere(DatabaseContext *ctx, Durc
 {
     std::vector<BilderNachWettbewerbJoinModel *> eingabe;
     for (const auto &eintrag : menge)
-        eingabe.push_back(eintrag.second);
+        eingabe.push_back(eintrag.second.get());
 
     const bool zufaellig = !durchgang->hasSortierModus()
                            || ctx->getCodeManager()->isCodeValue(durchgang->getSortierModus(),
@@ -187,7 +170,6 @@ void WertungsHelper::generiereReihenfolge(DatabaseContext *ctx, Wettbewerb *wett
                         QCoreApplication::translate("WertungsHelper", "Die Sparte des Durchgangs wurde nicht gefunden."));
 
     Arbeitsmenge menge;
-    ArbeitsmengeGuard mengeGuard{menge};
     if (!durchgang->hasReferenzDurchgang())
         bilderDerSparte(ctx, wettbewerb, sparte.get(), durchgang, menge);
     else

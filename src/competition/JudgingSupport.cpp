@@ -45,18 +45,7 @@ std::vector<EinzelWertung *> einzelWertungenDesDurchgangs(DatabaseContext *ctx, 
 }
 
 ZeilenDesDurchgangs::ZeilenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang)
-    : wertungen(WertungController().findByDurchgang(ctx, durchgang))
+    : wertungen(controllers::own(WertungController().findByDurchgang(ctx, durchgang)))
+    , einzelWertungen(controllers::own(einzelWertungenDesDurchgangs(ctx, durchgang)))
 {
-    try {
-        einzelWertungen = einzelWertungenDesDurchgangs(ctx, durchgang);
-    } catch (...) {
-        OwnedRows<Wertung> verwerfen(wertungen);
-        throw;
-    }
-}
-
-ZeilenDesDurchgangs::~ZeilenDesDurchgangs()
-{
-    OwnedRows<Wertung> w(wertungen);
-    OwnedRows<EinzelWertung> e(einzelWertungen);
 }

@@ -1,5 +1,6 @@
 // The youth rule, the jurors of a category, starting a round, the single scores of a picture and
 // the picture's total.
+#include "Owned.h"
 #include "WertungsHelper.h"
 
 #include "Bild.h"
@@ -36,6 +37,11 @@
 #include <memory>
 #include <set>
 #include <utility>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
+using controllers::release;
 
 namespace {
 
@@ -83,34 +89,28 @@ std::vector<JuriertBeiPersonJoinModel *> WertungsHelper::ladeJuroren(DatabaseCon
     log(ctx, 7, QStringLiteral("Lade Juroren..."));
     JuriertBeiPersonJoinSearchModel kriterien;
     kriterien.setJuriertBeiWettbewerb(wettbewerb->getId());
-    std::vector<JuriertBeiPersonJoinModel *> mitglieder = JuriertBeiMitgliedJoinController().search(ctx, &kriterien);
-    OwnedRows<JuriertBeiPersonJoinModel> mitgliederGuard(mitglieder);
-    std::vector<JuriertBeiPersonJoinModel *> externe = JuriertBeiExternJoinController().search(ctx, &kriterien);
-    OwnedRows<JuriertBeiPersonJoinModel> externeGuard(externe);
+    Owned<JuriertBeiPersonJoinModel> mitglieder = own(JuriertBeiMitgliedJoinController().search(ctx, &kriterien));
+    Owned<JuriertBeiPersonJoinModel> externe = own(JuriertBeiExternJoinController().search(ctx, &kriterien));
 
     // The assignments that judge the category, read once for all jurors.
     std::set<qlonglong> jurorenDerSparte;
     if (sparte) {
-        std::vector<SpartenJurierung *> zuordnungen = SpartenJurierungController().findBySparte(ctx, sparte);
-        OwnedRows<SpartenJurierung> zuordnungenGuard(zuordnungen);
-        for (SpartenJurierung *zuordnung : zuordnungen) {
+        for (const auto &zuordnung : own(SpartenJurierungController().findBySparte(ctx, sparte))) {
             if (zuordnung->hasJuriertBei())
                 jurorenDerSparte.insert(zuordnung->getJuriertBei());
         }
     }
 
-    std::vector<JuriertBeiPersonJoinModel *> juroren;
-    for (std::vector<JuriertBeiPersonJoinModel *> *zeilen : {&mitglieder, &externe}) {
-        for (JuriertBeiPersonJoinModel *&zeile : *zeilen) {
+    Owned<JuriertBeiPersonJoinModel> juroren;
+    for (Owned<JuriertBeiPersonJoinModel> *zeilen : {&mitglieder, &externe}) {
+        for (std::unique_ptr<JuriertBeiPersonJoinModel> &zeile : *zeilen) {
             const bool alleSparten = zeile->hasJuriertBeiAlleSparten() && zeile->getJuriertBeiAlleSparten();
-            if (!sparte || alleSparten || jurorenDerSparte.count(zeile->getJuriertBeiId())) {
-                juroren.push_back(zeile);
-                zeile = nullptr;
-            }
+            if (!sparte || alleSparten || jurorenDerSparte.count(zeile->getJuriertBeiId()))
+                juroren.push_back(std::move(zeile));
         }
     }
     log(ctx, 7, QString::number(juroren.size()) + QStringLiteral(" Juroren geladen."));
-    return juroren;
+    return release(juroren);
 }
 
 void WertungsHelper::starteDurchgang(DatabaseContext *ctx, Wettbewerb *wettbewerb, Durchgang *durchgang)
@@ -124,28 +124,24 @@ void WertungsHelper::starteDurchgang(DatabaseContext *ctx, Wettbewerb *wettbewer
                         QCoreApplication::translate("WertungsHelper", "Die Sparte des Durchgangs wurde nicht gefunden."));
 
     // The jurors and the single scores that exist already, each read once for the whole round.
-    std::vector<JuriertBeiPersonJoinModel *> juroren = ladeJuroren(ctx, wettbewerb, sparte.get());
-    OwnedRows<JuriertBeiPersonJoinModel> jurorenGuard(juroren);
+    const Owned<JuriertBeiPersonJoinModel> juroren = own(ladeJuroren(ctx, wettbewerb, sparte.get()));
     if (juroren.empty())
         throw Exception(kKategorie, kOrt, QCoreApplication::translate("WertungsHelper", "Keine Juroren"),
                         QCoreApplication::translate("WertungsHelper", "Dem Durchgang sind keine Juroren zugeordnet."));
-    std::vector<Wertung *> wertungen = WertungController().findByDurchgang(ctx, durchgang);
-    OwnedRows<Wertung> wertungenGuard(wertungen);
-    std::vector<EinzelWertung *> vorhandene = einzelWertungenDesDurchgangs(ctx, durchgang);
+    const Owned<Wertung> wertungen = own(WertungController().findByDurchgang(ctx, durchgang));
     std::set<std::pair<qlonglong, qlonglong>> vorhanden;
-    for (EinzelWertung *einzelWertung : vorhandene) {
+    for (const auto &einzelWertung : own(einzelWertungenDesDurchgangs(ctx, durchgang))) {
         if (einzelWertung->hasWertung() && einzelWertung->hasJuror())
             vorhanden.insert({einzelWertung->getWertung(), einzelWertung->getJuror()});
-        delete einzelWertung;
     }
 
     const qlonglong alterStatus = durchgang->getStatus();
     try {
         inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
             EinzelWertungController controller;
-            for (Wertung *wertung : wertungen) {
+            for (Wertung *wertung : raw(wertungen)) {
                 log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
-                for (JuriertBeiPersonJoinModel *juror : juroren) {
+                for (JuriertBeiPersonJoinModel *juror : raw(juroren)) {
                     if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
                         continue;
                     EinzelWertung neu;
@@ -168,20 +164,17 @@ void WertungsHelper::legeEinzelWertungenAn(DatabaseContext *ctx, Wertung *wertun
                                            Sparte *sparte)
 {
     log(ctx, 6, QStringLiteral("Lege EinzelWertungen fuer Wertung mit ID %1 an.").arg(wertung->getId()));
-    std::vector<JuriertBeiPersonJoinModel *> juroren = ladeJuroren(ctx, wettbewerb, sparte);
-    OwnedRows<JuriertBeiPersonJoinModel> jurorenGuard(juroren);
+    const Owned<JuriertBeiPersonJoinModel> juroren = own(ladeJuroren(ctx, wettbewerb, sparte));
     EinzelWertungsAuswahlSearchModel kriterien;
     kriterien.setWertung(wertung->getId());
     EinzelWertungController controller;
-    std::vector<EinzelWertung *> vorhandene = controller.search(ctx, &kriterien);
     std::set<qlonglong> vorhandeneJuroren;
-    for (EinzelWertung *einzelWertung : vorhandene) {
+    for (const auto &einzelWertung : own(controller.search(ctx, &kriterien))) {
         if (einzelWertung->hasJuror())
             vorhandeneJuroren.insert(einzelWertung->getJuror());
-        delete einzelWertung;
     }
     inEinerTransaktion(ctx, kKategorie, kOrt, [&] {
-        for (JuriertBeiPersonJoinModel *juror : juroren) {
+        for (JuriertBeiPersonJoinModel *juror : raw(juroren)) {
             if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
                 continue;
             EinzelWertung neu;
@@ -199,18 +192,12 @@ std::vector<EinzelwertungsAnzeigeJoinModel *> WertungsHelper::ladeEinzelWertunge
     log(ctx, 6, QStringLiteral("Lade EinzelWertungen zu Wertung %1").arg(wertung->getId()));
     EinzelwertungsAnzeigeJoinSearchModel kriterien;
     kriterien.setEinzelWertungWertung(wertung->getId());
-    std::vector<EinzelwertungsAnzeigeJoinModel *> zeilen =
-        EinzelwertungenMitgliederJoinController().search(ctx, &kriterien);
-    try {
-        std::vector<EinzelwertungsAnzeigeJoinModel *> externe =
-            EinzelwertungenExterneJurorenJoinController().search(ctx, &kriterien);
-        zeilen.insert(zeilen.end(), externe.begin(), externe.end());
-    } catch (...) {
-        OwnedRows<EinzelwertungsAnzeigeJoinModel> verwerfen(zeilen);
-        throw;
-    }
+    Owned<EinzelwertungsAnzeigeJoinModel> zeilen = own(EinzelwertungenMitgliederJoinController().search(ctx, &kriterien));
+    for (std::unique_ptr<EinzelwertungsAnzeigeJoinModel> &externer :
+         own(EinzelwertungenExterneJurorenJoinController().search(ctx, &kriterien)))
+        zeilen.push_back(std::move(externer));
     log(ctx, 6, QString::number(zeilen.size()) + QStringLiteral(" EinzelWertungen geladen."));
-    return zeilen;
+    return release(zeilen);
 }
 
 bool WertungsHelper::sindAlleBewertet(const std::vector<EinzelwertungsAnzeigeJoinModel *> &einzelWertungen)

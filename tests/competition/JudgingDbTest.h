@@ -6,14 +6,11 @@
 #include "CoreDbTest.h"
 
 #include <QByteArray>
-#include <QRgb>
-#include <QSize>
 #include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 
-class AbstractVollbildDialog;
 class Durchgang;
 class Wettbewerb;
 
@@ -32,15 +29,6 @@ constexpr qlonglong wbAngelegt = 101, bilderannahme = 102, annahmeschluss = 103,
 class JudgingDbTest : public CoreDbTest
 {
 public:
-    // A JPEG of one colour and the given size.
-    static QByteArray jpeg(int breite, int hoehe, Qt::GlobalColor farbe = Qt::darkGreen);
-    // A camera original of that size, in one colour (cheap to make at any size), and whether a
-    // pixel shows that colour.
-    static QByteArray kamerabild(QSize groesse);
-    static bool inKamerabildFarbe(QRgb pixel);
-    // The full-screen dialog holds its picture decoded to fit its display (as wide or as high as
-    // the display, nowhere larger) and shows it above its buttons.
-    static ::testing::AssertionResult zeigtKamerabild(AbstractVollbildDialog *dialog);
     // The id of the context's session row, for reading its own log lines.
     static qlonglong sessionId(DatabaseContext *ctx);
 

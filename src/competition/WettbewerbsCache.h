@@ -4,8 +4,11 @@
 // session's rounds, score rows by round, id and position, and the jurors of the round last
 // prepared for live judging. It owns every object it holds and deletes each once.
 
+#include "Owned.h"
+
 #include <QtGlobal>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CodeValue;
@@ -51,14 +54,16 @@ public:
     void entferneWertungen(Durchgang *durchgang);
 
 private:
-    Wettbewerb *wettbewerb = nullptr;
-    Jurierung *jurierung = nullptr;
+    std::unique_ptr<Wettbewerb> wettbewerb;
+    std::unique_ptr<Jurierung> jurierung;
     std::map<qlonglong, Durchgang *> durchgaengeNachArt;
     std::map<qlonglong, Durchgang *> durchgaengeNachId;
     std::multimap<qlonglong, Wertung *> wertungenNachDurchgang;
     std::map<qlonglong, Wertung *> wertungenNachId;
     std::multimap<int, Wertung *> wertungenNachPosition;
-    std::vector<JuriertBeiPersonJoinModel *> juroren;
-    // Every round added, each once, for the destructor (the indexes may drop a replaced round).
-    std::vector<Durchgang *> alleDurchgaenge;
+    controllers::Owned<JuriertBeiPersonJoinModel> juroren;
+    // Every round added, each once (the indexes may drop a replaced round).
+    controllers::Owned<Durchgang> alleDurchgaenge;
+    // Every score added, each once, though the indexes may hold it twice.
+    std::map<const Wertung *, std::unique_ptr<Wertung>> alleWertungen;
 };

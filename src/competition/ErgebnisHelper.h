@@ -8,37 +8,16 @@
 // are deleted, the new ones computed (the later kinds from the rows just written) and written,
 // then the acceptances follow, all in one transaction.
 
+#include "ErgebnisZeilen.h"
+
 #include <QtGlobal>
-#include <memory>
 #include <vector>
 
 class BilderNachWettbewerbJoinModel;
 class DatabaseContext;
 class Sparte;
 class TeilnehmerErgebnisJoinModel;
-class TeilnehmerKombinationsWertung;
-class TeilnehmerWertung;
-class VereinsKombinationsWertung;
-class VereinsWertung;
 class Wettbewerb;
-
-// The rows of one computation, written and owned here.
-struct Ergebnisse
-{
-    Ergebnisse();
-    ~Ergebnisse();
-    Ergebnisse(Ergebnisse &&) noexcept;
-    Ergebnisse &operator=(Ergebnisse &&) noexcept;
-
-    std::vector<std::unique_ptr<TeilnehmerWertung>> teilnehmerErwachsene;
-    std::vector<std::unique_ptr<TeilnehmerKombinationsWertung>> teilnehmerKombinationErwachsene;
-    std::vector<std::unique_ptr<VereinsWertung>> vereineErwachsene;
-    std::vector<std::unique_ptr<VereinsKombinationsWertung>> vereinsKombinationErwachsene;
-    std::vector<std::unique_ptr<TeilnehmerWertung>> teilnehmerJugend;
-    std::vector<std::unique_ptr<TeilnehmerKombinationsWertung>> teilnehmerKombinationJugend;
-    std::vector<std::unique_ptr<VereinsWertung>> vereineJugend;
-    std::vector<std::unique_ptr<VereinsKombinationsWertung>> vereinsKombinationJugend;
-};
 
 class ErgebnisHelper
 {
@@ -46,8 +25,9 @@ public:
     ErgebnisHelper() = delete;
 
     // Deletes the competition's results, computes and writes them anew and marks the accepted
-    // pictures, in one transaction: a failure leaves the old results in place.
-    static Ergebnisse berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb);
+    // pictures, in one transaction: a failure leaves the old results in place. The rows written,
+    // with their ids.
+    static ErgebnisZeilen berechneUndSchreibeErgebnisse(DatabaseContext *context, Wettbewerb *wettbewerb);
 
     static bool existierenTeilnehmerWertungen(DatabaseContext *context, Wettbewerb *wettbewerb);
     static bool existierenTeilnehmerKombinationsWertungen(DatabaseContext *context, Wettbewerb *wettbewerb);

@@ -6,8 +6,12 @@
 #include "Converters.h"
 #include "DatabaseContext.h"
 #include "GuardedCall.h"
+#include "Owned.h"
 
 #include <memory>
+
+using controllers::Owned;
+using controllers::own;
 
 namespace {
 
@@ -46,14 +50,11 @@ void WertungsListe::bildWurdeBearbeitet(Bild *bild, int row)
         // The picture's row of the same round, not any of its rounds.
         if (mitDurchgang)
             suche.setDurchgangId(durchgang);
-        std::vector<BilderSucheJoinModel *> gefunden = BilderSucheJoinController().search(context, &suche);
+        Owned<BilderSucheJoinModel> gefunden = own(BilderSucheJoinController().search(context, &suche));
         if (gefunden.size() == 1) {
-            tableModel->insertRow(gefunden.front(), row);
+            tableModel->insertRow(gefunden.front().release(), row);
             selectRow(row);
-            return;
         }
-        for (BilderSucheJoinModel *zeile : gefunden)
-            delete zeile;
     });
 }
 

@@ -1,13 +1,11 @@
-// The statistics of a competition: counts of entries, pictures and acceptances per competition,
-// category and age group, stored as a tree of StatistikData rows.
-#include "WettbewerbStatistikWidget.h"
+#include "WettbewerbStatistik.h"
 
 #include "BilderListeJoinController.h"
 #include "BilderListeJoinModel.h"
 #include "BilderListeJoinSearchModel.h"
 #include "CodeManager.h"
 #include "DatabaseContext.h"
-#include "JudgingSupport.h"
+#include "Owned.h"
 #include "SQLText.h"
 #include "Sparte.h"
 #include "SparteController.h"
@@ -19,10 +17,16 @@
 #include "WettbewerbsTeilnahme.h"
 #include "WettbewerbsTeilnahmeController.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <mysql++.h>
 #include <set>
+
+using controllers::Owned;
+using controllers::own;
+using controllers::raw;
 
 namespace {
 
@@ -42,8 +46,9 @@ SpartenZahlen zaehle(DatabaseContext *ctx, Sparte *sparte, qlonglong ja, qlonglo
                      qlonglong erwachseneUndJugend)
 {
     SpartenZahlen z;
-    z.name = WettbewerbStatistikWidget::tr("Sparte %1")
-                 .arg(sparte->hasName() ? sparte->getName() : WettbewerbStatistikWidget::tr("(ohne Name)"));
+    z.name = QCoreApplication::translate("WettbewerbStatistikWidget", "Sparte %1")
+                 .arg(sparte->hasName() ? sparte->getName()
+                                        : QCoreApplication::translate("WettbewerbStatistikWidget", "(ohne Name)"));
     z.id = sparte->getId();
     const qlonglong modus = sparte->hasDurchgangsModus() ? sparte->getDurchgangsModus() : erwachseneUndJugend;
 
@@ -52,11 +57,10 @@ SpartenZahlen zaehle(DatabaseContext *ctx, Sparte *sparte, qlonglong ja, qlonglo
     kriterien.setBildGueltig(true);
     std::map<int, QueryConditionStrategy *> strategien;
     // The stored figures are everybody's: the user's read permissions must not thin them out.
-    std::vector<BilderListeJoinModel *> zeilen = BilderListeJoinController().search(ctx, &kriterien, strategien, true);
-    OwnedRows<BilderListeJoinModel> zeilenGuard(zeilen);
+    const Owned<BilderListeJoinModel> zeilen = own(BilderListeJoinController().search(ctx, &kriterien, strategien, true));
 
     std::set<qlonglong> teilnahmen;
-    for (BilderListeJoinModel *zeile : zeilen) {
+    for (BilderListeJoinModel *zeile : raw(zeilen)) {
         const bool jugend = zeile->hasMitgliedJugend() && zeile->getMitgliedJugend() == ja && modus != jugendAlsErwachsene;
         ++z.bilder;
         ++(jugend ? z.jugendBilder : z.erwachseneBilder);
@@ -100,30 +104,64 @@ public:
 
     StatistikData *gruppe(StatistikData *parent, const QString &text, const QString &label)
     {
-        zeilen.emplace_back(WettbewerbStatistikWidget::legeStatistikDataAn(ctx, parent, wettbewerb, text, label));
+        zeilen.emplace_back(WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text, label));
         return zeilen.back().get();
     }
     void zahl(StatistikData *parent, const QString &text, const QString &label, int wert)
     {
         zeilen.emplace_back(
-            WettbewerbStatistikWidget::legeStatistikDataAn(ctx, parent, wettbewerb, text.arg(wert), label, wert));
+            WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text.arg(wert), label, wert));
     }
     void grenze(StatistikData *parent, const QString &label, int wert)
     {
-        const QString text = WettbewerbStatistikWidget::tr("Annahmegrenze: %1")
+        const QString text = QCoreApplication::translate("WettbewerbStatistikWidget", "Annahmegrenze: %1")
                                  .arg(wert == -1 ? QStringLiteral("-") : QString::number(wert));
-        zeilen.emplace_back(WettbewerbStatistikWidget::legeStatistikDataAn(ctx, parent, wettbewerb, text, label, wert));
+        zeilen.emplace_back(WettbewerbStatistik::legeStatistikDataAn(ctx, parent, wettbewerb, text, label, wert));
     }
 
 private:
     DatabaseContext *ctx;
     Wettbewerb *wettbewerb;
-    std::vector<std::unique_ptr<StatistikData>> zeilen;
+    Owned<StatistikData> zeilen;
 };
+
+// One new row, saved at once.
+StatistikData *neueZeile(DatabaseContext *ctx, StatistikData *parent, Wettbewerb *wettbewerb, const QString &text,
+                         const QString &label, std::optional<int> wert)
+{
+    auto zeile = std::make_unique<StatistikData>();
+    if (parent && parent->hasId()) {
+        zeile->setParent(parent->getId());
+        zeile->setTopLevel(false);
+    } else {
+        zeile->setTopLevel(true);
+    }
+    zeile->setWettbewerb(wettbewerb->getId());
+    zeile->setText(text);
+    zeile->setLabel(label);
+    if (wert)
+        zeile->setIntData(*wert);
+    StatistikDataController().save(ctx, zeile.get());
+    return zeile.release();
+}
 
 } // namespace
 
-void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewerb *wettbewerb)
+StatistikData *WettbewerbStatistik::legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent,
+                                                        Wettbewerb *wettbewerb, const QString &text,
+                                                        const QString &label)
+{
+    return neueZeile(ctx, parent, wettbewerb, text, label, std::nullopt);
+}
+
+StatistikData *WettbewerbStatistik::legeStatistikDataAn(DatabaseContext *ctx, StatistikData *parent,
+                                                        Wettbewerb *wettbewerb, const QString &text,
+                                                        const QString &label, int wert)
+{
+    return neueZeile(ctx, parent, wettbewerb, text, label, wert);
+}
+
+void WettbewerbStatistik::berechne(DatabaseContext *ctx, Wettbewerb *wettbewerb)
 {
     CodeManager *codes = ctx->getCodeManager();
     const qlonglong ja = requiredCodeValueId(codes, QStringLiteral("Jugend"), QStringLiteral("Ja"));
@@ -132,17 +170,13 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
     const qlonglong jugendAlsErwachsene =
         requiredCodeValueId(codes, QStringLiteral("DurchgangsModus"), QStringLiteral("JUGEND_ALS_ERWACHSENE"));
 
-    std::vector<WettbewerbsTeilnahme *> teilnahmen =
-        WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb);
-    const int teilnehmer = int(teilnahmen.size());
-    OwnedRows<WettbewerbsTeilnahme> teilnahmenGuard(teilnahmen);
+    const int teilnehmer = int(own(WettbewerbsTeilnahmeController().findByWettbewerb(ctx, wettbewerb)).size());
 
-    std::vector<Sparte *> sparten = SparteController().findByWettbewerb(ctx, wettbewerb);
-    OwnedRows<Sparte> spartenGuard(sparten);
+    const Owned<Sparte> sparten = own(SparteController().findByWettbewerb(ctx, wettbewerb));
     std::vector<SpartenZahlen> zahlen;
     int bilder = 0;
     int annahmen = 0;
-    for (Sparte *sparte : sparten) {
+    for (Sparte *sparte : raw(sparten)) {
         zahlen.push_back(zaehle(ctx, sparte, ja, jugendAlsErwachsene, erwachseneUndJugend));
         bilder += zahlen.back().bilder;
         annahmen += zahlen.back().annahmen;
@@ -152,19 +186,20 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
         // A second computation of the competition waits here until the first has committed, and
         // then reads (and replaces) the tree that one wrote.
         sperreWettbewerb(ctx, wettbewerb);
-        std::vector<StatistikData *> alte = StatistikDataController().findByWettbewerb(ctx, wettbewerb);
-        OwnedRows<StatistikData> alteGuard(alte);
-        StatistikDataController().removeAll(ctx, alte);
+        StatistikDataController().removeAll(ctx, raw(own(StatistikDataController().findByWettbewerb(ctx, wettbewerb))));
         Schreiber s(ctx, wettbewerb);
-        StatistikData *wurzel =
-            s.gruppe(nullptr,
-                     tr("Statistik zu Wettbewerb %1 mit der Nummer %2")
-                         .arg(wettbewerb->hasName() ? wettbewerb->getName() : tr("(ohne Name)"),
-                              wettbewerb->hasNummer() ? wettbewerb->getNummer() : tr("(ohne Nummer)")),
-                     QStringLiteral("WettbewerbsInfo"));
-        const QString anzahlTeilnehmer = tr("Anzahl Teilnehmer: %1");
-        const QString anzahlBilder = tr("Anzahl Bilder: %1");
-        const QString anzahlAnnahmen = tr("Anzahl Annahmen: %1");
+        const QString titel =
+            QCoreApplication::translate("WettbewerbStatistikWidget", "Statistik zu Wettbewerb %1 mit der Nummer %2")
+                .arg(wettbewerb->hasName() ? wettbewerb->getName()
+                                           : QCoreApplication::translate("WettbewerbStatistikWidget", "(ohne Name)"),
+                     wettbewerb->hasNummer() ? wettbewerb->getNummer()
+                                             : QCoreApplication::translate("WettbewerbStatistikWidget", "(ohne Nummer)"));
+        StatistikData *wurzel = s.gruppe(nullptr, titel, QStringLiteral("WettbewerbsInfo"));
+        const QString anzahlTeilnehmer = QCoreApplication::translate("WettbewerbStatistikWidget", "Anzahl Teilnehmer: %1");
+        const QString anzahlBilder = QCoreApplication::translate("WettbewerbStatistikWidget", "Anzahl Bilder: %1");
+        const QString anzahlAnnahmen = QCoreApplication::translate("WettbewerbStatistikWidget", "Anzahl Annahmen: %1");
+        const QString erwachseneText = QCoreApplication::translate("WettbewerbStatistikWidget", "Erwachsene");
+        const QString jugendText = QCoreApplication::translate("WettbewerbStatistikWidget", "Jugendliche");
         s.zahl(wurzel, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlWettbewerb"), teilnehmer);
         s.zahl(wurzel, anzahlBilder, QStringLiteral("BilderAnzahlWettbewerb"), bilder);
         s.zahl(wurzel, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlWettbewerb"), annahmen);
@@ -174,13 +209,13 @@ void WettbewerbStatistikWidget::berechneStatistik(DatabaseContext *ctx, Wettbewe
             s.zahl(knoten, anzahlTeilnehmer, QStringLiteral("TeilnehmerAnzahlSparte") + id, z.teilnehmer);
             s.zahl(knoten, anzahlBilder, QStringLiteral("BildAnzahlSparte") + id, z.bilder);
             s.zahl(knoten, anzahlAnnahmen, QStringLiteral("AnnahmenAnzahlSparte") + id, z.annahmen);
-            StatistikData *erwachsene = s.gruppe(knoten, tr("Erwachsene"), QStringLiteral("ErwachseneSparte") + id);
+            StatistikData *erwachsene = s.gruppe(knoten, erwachseneText, QStringLiteral("ErwachseneSparte") + id);
             s.zahl(erwachsene, anzahlTeilnehmer, QStringLiteral("ErwachseneTeilnehmerAnzahlSparte") + id,
                    z.erwachseneTeilnehmer);
             s.zahl(erwachsene, anzahlBilder, QStringLiteral("ErwachseneBildAnzahlSparte") + id, z.erwachseneBilder);
             s.zahl(erwachsene, anzahlAnnahmen, QStringLiteral("ErwachseneAnnahmenAnzahlSparte") + id, z.erwachseneAnnahmen);
             s.grenze(erwachsene, QStringLiteral("ErwachseneAnnahmeGrenzeSparte") + id, z.grenzeErwachsene);
-            StatistikData *jugend = s.gruppe(knoten, tr("Jugendliche"), QStringLiteral("JugendSparte") + id);
+            StatistikData *jugend = s.gruppe(knoten, jugendText, QStringLiteral("JugendSparte") + id);
             s.zahl(jugend, anzahlTeilnehmer, QStringLiteral("JugendTeilnehmerAnzahlSparte") + id, z.jugendTeilnehmer);
             s.zahl(jugend, anzahlBilder, QStringLiteral("JugendBildAnzahlSparte") + id, z.jugendBilder);
             s.zahl(jugend, anzahlAnnahmen, QStringLiteral("JugendAnnahmenAnzahlSparte") + id, z.jugendAnnahmen);

@@ -1,7 +1,9 @@
 #pragma once
 
-// Small pieces the judging classes share: owning a vector of rows for one scope, and the single
+// Small pieces the judging classes share: a total put back after a rollback, and the single
 // scores of a whole round in one statement.
+
+#include "Owned.h"
 
 #include <vector>
 
@@ -9,29 +11,6 @@ class DatabaseContext;
 class Durchgang;
 class EinzelWertung;
 class Wertung;
-
-// Deletes the non-null elements of a vector of new objects when the scope ends; an element the
-// scope hands on is set to null first.
-template <class T>
-class OwnedRows
-{
-public:
-    explicit OwnedRows(std::vector<T *> &rows)
-        : rows(rows)
-    {
-    }
-    ~OwnedRows()
-    {
-        for (T *row : rows)
-            delete row;
-        rows.clear();
-    }
-    OwnedRows(const OwnedRows &) = delete;
-    OwnedRows &operator=(const OwnedRows &) = delete;
-
-private:
-    std::vector<T *> &rows;
-};
 
 // The total ("bewertung") of a score row or picture as it stands, put back by zurueck() when a
 // write of it was rolled back. Null objects are passed over.
@@ -64,15 +43,11 @@ private:
 // Every single score of the round's score rows (new objects), read with one SELECT.
 std::vector<EinzelWertung *> einzelWertungenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang);
 
-// Every score row of a round with its single scores, read with two statements and owned until
-// the object goes.
+// Every score row of a round with its single scores, read with two statements.
 struct ZeilenDesDurchgangs
 {
     ZeilenDesDurchgangs(DatabaseContext *ctx, Durchgang *durchgang);
-    ~ZeilenDesDurchgangs();
-    ZeilenDesDurchgangs(const ZeilenDesDurchgangs &) = delete;
-    ZeilenDesDurchgangs &operator=(const ZeilenDesDurchgangs &) = delete;
 
-    std::vector<Wertung *> wertungen;
-    std::vector<EinzelWertung *> einzelWertungen;
+    controllers::Owned<Wertung> wertungen;
+    controllers::Owned<EinzelWertung> einzelWertungen;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+// The judging fixture with what the window tests add: pictures to show and the check that a
+// full-screen dialog shows one.
+
+#include "JudgingDbTest.h"
+
+#include <QByteArray>
+#include <QRgb>
+#include <QSize>
+
+class AbstractVollbildDialog;
+
+class JudgingGuiTest : public JudgingDbTest
+{
+public:
+    // A JPEG of one colour and the given size.
+    static QByteArray jpeg(int breite, int hoehe, Qt::GlobalColor farbe = Qt::darkGreen);
+    // A camera original of that size, in one colour (cheap to make at any size), and whether a
+    // pixel shows that colour.
+    static QByteArray kamerabild(QSize groesse);
+    static bool inKamerabildFarbe(QRgb pixel);
+    // The full-screen dialog holds its picture decoded to fit its display (as wide or as high as
+    // the display, nowhere larger) and shows it above its buttons.
+    static ::testing::AssertionResult zeigtKamerabild(AbstractVollbildDialog *dialog);
+};
