@@ -10,6 +10,7 @@
 #include "FormHelpers.h"
 #include "Mitglied.h"
 #include "MitgliederSucheDialog.h"
+#include "Owned.h"
 #include "PersistenceException.h"
 
 #include <QCheckBox>
@@ -171,11 +172,10 @@ bool BenutzerBearbeitenDialog::pruefeEingaben()
         return verweigere(QString(), tr("Passworteingaben leer"),
                           tr("Bitte geben Sie das neue Passwort in beide Felder ein."));
     // An exact lookup: the name of another user blocks, the user's own does not.
-    const std::vector<Benutzer *> gefunden = BenutzerController().findExact(context, {{QStringLiteral("benutzername"), name}});
+    const controllers::Owned<Benutzer> gefunden =
+        controllers::own(BenutzerController().findExact(context, {{QStringLiteral("benutzername"), name}}));
     const bool eigener = gefunden.size() == 1 && z->hasBenutzerId() && gefunden[0]->getId() == z->getBenutzerId();
     const bool frei = gefunden.empty() || eigener;
-    for (Benutzer *b : gefunden)
-        delete b;
     if (!frei)
         return verweigere(QStringLiteral("Benutzername schon vergeben"), tr("Benutzername schon vergeben"),
                           tr("Es gibt schon einen Benutzer mit dem angegebenen Namen.  Bitte waehlen Sie einen anderen "

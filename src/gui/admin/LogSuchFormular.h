@@ -6,6 +6,7 @@
 // empties the criteria and hands the rows on for deletion. The member adds its fields, its search
 // and signals.
 
+#include "Owned.h"
 #include "SearchForm.h"
 #include "SuchBereiche.h"
 
@@ -25,23 +26,16 @@ template <class Row>
 class Treffer
 {
 public:
-    ~Treffer() { verwirf(); }
     int setze(std::vector<Row *> neu)
     {
-        verwirf();
-        zeilen = std::move(neu);
+        zeilen = controllers::own(std::move(neu));
         return int(zeilen.size());
     }
-    std::vector<Row *> gib() { return std::exchange(zeilen, {}); }
-    void verwirf()
-    {
-        for (Row *zeile : zeilen)
-            delete zeile;
-        zeilen.clear();
-    }
+    std::vector<Row *> gib() { return controllers::release(zeilen); }
+    void verwirf() { zeilen.clear(); }
 
 private:
-    std::vector<Row *> zeilen;
+    controllers::Owned<Row> zeilen;
 };
 
 struct LogSuchArt
