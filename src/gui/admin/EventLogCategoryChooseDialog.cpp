@@ -53,6 +53,16 @@ std::vector<EventLogCategory *> *EventLogCategoryChooseDialog::chooseCategory(QW
     return ergebnis;
 }
 
+bool EventLogCategoryChooseDialog::chooseInto(QWidget *parent, DatabaseContext *ctx,
+                                              std::unique_ptr<EventLogCategory> &kategorie)
+{
+    std::unique_ptr<std::vector<EventLogCategory *>> wahl(chooseCategory(parent, ctx, true));
+    if (!wahl)
+        return false;
+    kategorie.reset(wahl->empty() ? nullptr : wahl->front());
+    return true;
+}
+
 EventLogCategoryChooseDialog::EventLogCategoryChooseDialog(QWidget *parent, DatabaseContext *ctx, bool allowNoCategory)
     : QDialog(parent)
     , ctx(ctx)

@@ -6,6 +6,7 @@
 #include "ListWidget.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class DatabaseContext;
@@ -37,6 +38,9 @@ public:
     // Null when cancelled; else a new vector, empty for "no category" or holding a copy of the
     // chosen category. The caller owns the vector and the category.
     static std::vector<EventLogCategory *> *chooseCategory(QWidget *parent, DatabaseContext *ctx, bool allowNoCategory);
+    // The choice (with "no category" allowed) into a field that holds a category: false when
+    // cancelled, else the field holds the chosen copy or is empty for "no category".
+    static bool chooseInto(QWidget *parent, DatabaseContext *ctx, std::unique_ptr<EventLogCategory> &kategorie);
 
     EventLogCategoryChooseDialog(QWidget *parent, DatabaseContext *ctx, bool allowNoCategory);
     // A copy of the only selected category (the caller owns it), else null.

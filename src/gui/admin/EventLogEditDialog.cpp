@@ -106,17 +106,12 @@ void EventLogEditDialog::updateCategoryText()
 void EventLogEditDialog::chooseCategory()
 {
     logAufruf(QStringLiteral("Aufruf von Choose Category"));
-    std::unique_ptr<std::vector<EventLogCategory *>> wahl(
-        EventLogCategoryChooseDialog::chooseCategory(this, context, true));
-    if (!wahl)
+    if (!EventLogCategoryChooseDialog::chooseInto(this, context, kategorie))
         return;
-    if (wahl->empty()) {
-        kategorie.reset();
-        settings()->setCategoryNull();
-    } else {
-        kategorie.reset(wahl->front());
+    if (kategorie)
         settings()->setCategory(kategorie->getId());
-    }
+    else
+        settings()->setCategoryNull();
     updateCategoryText();
 }
 

@@ -105,16 +105,11 @@ void EventLogSearchWidget::aktualisiereKategorieText()
 void EventLogSearchWidget::chooseCategory()
 {
     log(QStringLiteral("Aufruf von Choose Category"));
-    std::unique_ptr<std::vector<EventLogCategory *>> wahl(
-        EventLogCategoryChooseDialog::chooseCategory(this, context, true));
-    if (!wahl)
+    if (!EventLogCategoryChooseDialog::chooseInto(this, context, kategorie))
         return;
-    if (wahl->empty()) {
-        kategorie.reset();
-        kriterien->setEventLogCategoryNull();
-    } else {
-        kategorie.reset(wahl->front());
+    if (kategorie)
         kriterien->setEventLogCategory(kategorie->getId());
-    }
+    else
+        kriterien->setEventLogCategoryNull();
     aktualisiereKategorieText();
 }
