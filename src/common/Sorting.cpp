@@ -1,5 +1,8 @@
 #include "Sorting.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <iostream>
 
@@ -61,12 +64,9 @@ bool isNullValue(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
-int compareRaw(const SortItem &a, const SortItem &b)
+// Two values that are not null.
+int compareRawValues(const QVariant &x, const QVariant &y)
 {
-    const QVariant x = a.getValue();
-    const QVariant y = b.getValue();
-    if (isNullValue(x) || isNullValue(y))
-        return int(!isNullValue(x)) - int(!isNullValue(y));
     if (x.typeId() != QMetaType::QString || y.typeId() != QMetaType::QString) {
         const QPartialOrdering order = QVariant::compare(x, y);
         if (order == QPartialOrdering::Less)
@@ -79,16 +79,131 @@ int compareRaw(const SortItem &a, const SortItem &b)
     return QString::localeAwareCompare(x.toString(), y.toString());
 }
 
-using Comparator = bool (*)(const SortItem &, const SortItem &);
+int compareRaw(const SortItem &a, const SortItem &b)
+{
+    const QVariant x = a.getValue();
+    const QVariant y = b.getValue();
+    if (isNullValue(x) || isNullValue(y))
+        return int(!isNullValue(x)) - int(!isNullValue(y));
+    return compareRawValues(x, y);
+}
 
-const Comparator kComparators[6][2] = {
-    {lessThanText, greaterThanText},
-    {lessThanInt, greaterThanInt},
-    {lessThanLongLong, greaterThanLongLong},
-    {lessThanIntInParentheses, greaterThanIntInParentheses},
-    {lessThanIntWithAsterisk, greaterThanIntWithAsterisk},
-    {lessThanRawValue, greaterThanRawValue},
+// The fast path: each item's key is read from its value once, not at every comparison, and the
+// keys are compared as the comparators above compare the values (the differential test in
+// test_widgets holds the two to the same order).
+struct SortKey
+{
+    int position = 0;
+    qlonglong number = 0; // strategies 1 to 4
+    QString text;         // strategy 0; strategy 5 for a text value
+    int collation = -1;   // the text's collation key, where the locale collates
+    QVariant raw;         // strategy 5
+    bool null = false;    // strategy 5
+    bool isText = false;  // strategy 5: a QString value
 };
+
+// The order of QString::localeAwareCompare: an empty text before any other, then the default
+// collator's order; in the C locale (or without a working collator) code unit by code unit.
+class TextOrder
+{
+public:
+    TextOrder()
+    {
+        binary = collator.locale().language() == QLocale::C
+                 || collator.sortKey(QStringLiteral("a")).compare(collator.sortKey(QStringLiteral("b"))) >= 0;
+    }
+
+    void prepare(SortKey &key)
+    {
+        if (binary || key.text.isEmpty())
+            return;
+        key.collation = int(keys.size());
+        keys.push_back(collator.sortKey(key.text));
+    }
+
+    int compare(const SortKey &a, const SortKey &b) const
+    {
+        if (a.text.isEmpty() || b.text.isEmpty())
+            return int(!a.text.isEmpty()) - int(!b.text.isEmpty());
+        if (binary)
+            return a.text.compare(b.text, Qt::CaseSensitive);
+        return keys[size_t(a.collation)].compare(keys[size_t(b.collation)]);
+    }
+
+private:
+    QCollator collator;
+    bool binary = true;
+    std::vector<QCollatorSortKey> keys;
+};
+
+int compareNumbers(qlonglong a, qlonglong b)
+{
+    return int(a > b) - int(a < b);
+}
+
+int compareRawKeys(const SortKey &a, const SortKey &b, const TextOrder &texts)
+{
+    if (a.null || b.null)
+        return int(!a.null) - int(!b.null);
+    if (a.isText && b.isText)
+        return texts.compare(a, b);
+    return compareRawValues(a.raw, b.raw);
+}
+
+void sortByKeys(QList<SortItem> &items, int sortStrategy, int sortOrder)
+{
+    TextOrder texts;
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const SortItem &item = items[i];
+        SortKey key;
+        key.position = int(i);
+        switch (sortStrategy) {
+        case 0:
+            key.text = item.getValue().toString();
+            texts.prepare(key);
+            break;
+        case 1:
+            key.number = intKey(item);
+            break;
+        case 2:
+            key.number = longLongKey(item);
+            break;
+        case 3:
+            key.number = parenthesesKey(item);
+            break;
+        case 4:
+            key.number = asteriskKey(item);
+            break;
+        default:
+            key.raw = item.getValue();
+            key.null = isNullValue(key.raw);
+            key.isText = !key.null && key.raw.typeId() == QMetaType::QString;
+            if (key.isText) {
+                key.text = key.raw.toString();
+                texts.prepare(key);
+            }
+        }
+        keys.push_back(std::move(key));
+    }
+    const auto compare = [&](const SortKey &a, const SortKey &b) {
+        if (sortStrategy == 0)
+            return texts.compare(a, b);
+        if (sortStrategy == kRawValueSort)
+            return compareRawKeys(a, b, texts);
+        return compareNumbers(a.number, b.number);
+    };
+    if (sortOrder == 0)
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) < 0; });
+    else
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) > 0; });
+    QList<SortItem> sorted;
+    sorted.reserve(items.size());
+    for (const SortKey &key : keys)
+        sorted.append(items[key.position]);
+    items = std::move(sorted);
+}
 
 void sortBy(QList<SortItem> &items, int sortStrategy, int sortOrder, int strategies)
 {
@@ -104,7 +219,7 @@ void sortBy(QList<SortItem> &items, int sortStrategy, int sortOrder, int strateg
                   << "==> Doing nothing, no sort will happen!" << std::endl;
         return;
     }
-    std::stable_sort(items.begin(), items.end(), kComparators[sortStrategy][sortOrder]);
+    sortByKeys(items, sortStrategy, sortOrder);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 // Row sorting, one way throughout: each row becomes a sort item of its position and one value,
 // the items are sorted stably by a strategy (how the value is read) and an order, and the rows
-// follow the items.
+// follow the items. Each value is read once per sort (texts to collation keys), not at every
+// comparison; the comparators below are the reference order the sort keeps.
 //
 // Strategies: 0 text (locale-aware), 1 int, 2 64-bit int, 3 int after removing "(" and ")",
 // 4 int after removing "*", 5 the raw value (kRawValueSort). Orders: 0 ascending, 1 descending.

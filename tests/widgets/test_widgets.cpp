@@ -18,10 +18,12 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -213,6 +215,58 @@ TEST(Sorting, StrategiesAndOrdersAreStable)
     stableSortAnyStrategy(ids, 2, 0);
     EXPECT_EQ(ids[0].getIndex(), 1);
     EXPECT_EQ(ids[2].getIndex(), 0);
+}
+
+// The sort reads each value once (texts to collation keys); it must order exactly as the
+// comparators that read both values at every comparison, in the C locale and in collating ones:
+// names with umlauts and case, equal keys (stability), empty and null values, numbers with marks.
+TEST(Sorting, KeyedSortOrdersAsTheComparators)
+{
+    const QStringList names = {
+        "Müller", "Mueller", "Muller", "müller", "MÜLLER", "Müller", "Ärger", "Arger", "ärger", "Zebra", "zebra",
+        "Öl", "Ol", "Österreich", "Straße", "Strasse", "strasse", "ß", "ss", "Élise", "Elise", "élise", "Åsa", "Asa",
+        "Zürich", "Zuerich", " Anna", "Anna", "Anna ", "anna", "Anna", "Anna-Lena", "Annalena", "Anna Lena",
+        "O'Brien", "OBrien", "", "10", "9", "(12)", "(3)", "3*", "*", "-5", "１２", "\u00A0x", "e\u0301", "é",
+        "\U0001F600", "\uFFFD", "\uE000", "Zoë", "Zoe", "Anna"};
+    QVariantList values;
+    for (const QString &name : names)
+        values << name;
+    values << QVariant() << QVariant(QString()) << QVariant(7) << QVariant(qlonglong(1) << 40) << QVariant(-3)
+           << QVariant(QString(QChar(0xD800))) << QVariant(QDateTime(QDate(2015, 3, 1), QTime(9, 5)))
+           << QVariant(QDate(2015, 3, 1)) << QVariant(true);
+
+    using Comparator = bool (*)(const SortItem &, const SortItem &);
+    const struct { int strategy; Comparator less; Comparator greater; } strategies[] = {
+        {0, lessThanText, greaterThanText},
+        {1, lessThanInt, greaterThanInt},
+        {2, lessThanLongLong, greaterThanLongLong},
+        {3, lessThanIntInParentheses, greaterThanIntInParentheses},
+        {4, lessThanIntWithAsterisk, greaterThanIntWithAsterisk},
+        {kRawValueSort, lessThanRawValue, greaterThanRawValue},
+    };
+    const auto positions = [](const QList<SortItem> &items) {
+        std::vector<int> order;
+        for (const SortItem &item : items)
+            order.push_back(item.getIndex());
+        return order;
+    };
+    const QLocale before;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        QLocale::setDefault(locale);
+        for (const auto &s : strategies)
+            for (int order : {0, 1}) {
+                QList<SortItem> items;
+                for (int i = 0; i < values.size(); ++i)
+                    items.append(SortItem(i, values[i]));
+                QList<SortItem> reference = items;
+                std::stable_sort(reference.begin(), reference.end(), order ? s.greater : s.less);
+                stableSortAnyStrategy(items, s.strategy, order);
+                EXPECT_EQ(positions(items), positions(reference))
+                    << locale.name().toStdString() << " strategy " << s.strategy << " order " << order;
+            }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Sorting, SortiereListeKnowsTwoStrategiesAndReportsTheRest)

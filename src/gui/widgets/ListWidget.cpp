@@ -104,7 +104,15 @@ QItemSelectionModel *ListWidget::getSelectionModel()
 
 void ListWidget::sortByAttribute(int attributeIndex, Qt::SortOrder order)
 {
-    tableView->sortByColumn(tableModel->getColumn(attributeIndex), order);
+    // One sort per key: QTableView::sortByColumn sorts a second time after the moved indicator's
+    // signal has sorted, which a stable sort by the same key leaves as it is.
+    const int column = tableModel->getColumn(attributeIndex);
+    QHeaderView *header = tableView->horizontalHeader();
+    const bool signalSorts = tableView->isSortingEnabled()
+                             && (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order);
+    header->setSortIndicator(column, order);
+    if (!signalSorts)
+        tableModel->sort(column, order);
 }
 
 std::vector<QAbstractListModel *> ListWidget::getListContents()
