@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <cstring>
 #include <string_view>
 
 namespace controllers {
@@ -174,6 +175,33 @@ void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object
 {
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         object->loadAttribute(table.columns[i].row, readField(table.columns[i].type, row.at(i)));
+}
+
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object, FieldReader &reader)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        object->loadAttribute(table.columns[i].row, reader.read(i, table.columns[i].type, row.at(i)));
+}
+
+FieldReader::FieldReader(std::size_t columns)
+    : last(columns)
+{
+}
+
+QVariant FieldReader::read(std::size_t column, ColumnType type, const mysqlpp::String &field)
+{
+    // Numbers convert faster than they compare; pictures are not worth keeping.
+    const bool kept = type == ColumnType::String || type == ColumnType::DateTime || type == ColumnType::Date;
+    if (!kept || field.is_null())
+        return readField(type, field);
+    Last &previous = last[column];
+    const std::size_t length = field.length();
+    if (previous.read && previous.text.size() == length && std::memcmp(previous.text.data(), field.data(), length) == 0)
+        return previous.value;
+    previous.text.assign(field.data(), length);
+    previous.value = readField(type, field);
+    previous.read = true;
+    return previous.value;
 }
 
 QVariant readField(ColumnType type, const mysqlpp::String &field)

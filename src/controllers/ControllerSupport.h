@@ -75,12 +75,46 @@ using Strategies = std::map<int, QueryConditionStrategy *>;
 std::vector<QString> searchConditions(Strategies &strategies, const std::vector<SearchColumn> &criteria,
                                       const std::function<QVariant(int)> &attributeValue);
 
+// A field of a result row as a value of the column's type; an invalid QVariant for NULL.
+QVariant readField(ColumnType type, const mysqlpp::String &field);
+
+// Reads the fields of one result's rows as readField does, but a text, date or time stamp equal
+// to the last one read in its column takes that value again instead of being converted anew:
+// the rows of a list share many (a time stamp costs a time-zone lookup each).
+class FieldReader
+{
+public:
+    explicit FieldReader(std::size_t columns);
+    QVariant read(std::size_t column, ColumnType type, const mysqlpp::String &field);
+
+private:
+    struct Last
+    {
+        bool read = false;
+        std::string text;
+        QVariant value;
+    };
+    std::vector<Last> last;
+};
+
 // The load path of a result row: each column's field, read by its type, into the object's
 // attribute row without a change signal; a NULL field makes the attribute null.
 void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object);
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object, FieldReader &reader);
 
-// A field of a result row as a value of the column's type; an invalid QVariant for NULL.
-QVariant readField(ColumnType type, const mysqlpp::String &field);
+// Every row of a result as a new E, in result order, through one FieldReader.
+template <class E>
+std::vector<E *> loadRows(const TableSpec &table, const mysqlpp::StoreQueryResult &result)
+{
+    std::vector<E *> objects;
+    objects.reserve(result.num_rows());
+    FieldReader reader(table.columns.size());
+    for (const mysqlpp::Row &row : result) {
+        objects.push_back(new E());
+        loadRow(table, row, objects.back(), reader);
+    }
+    return objects;
+}
 
 // The equality conditions of a find, in key order; a null value tests IS NULL.
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs);
