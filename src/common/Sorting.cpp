@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <numeric>
 
 SortItem::SortItem(int index, const QVariant &value)
     : index(index)
@@ -93,7 +94,6 @@ int compareRaw(const SortItem &a, const SortItem &b)
 // test_widgets holds the two to the same order).
 struct SortKey
 {
-    int position = 0;
     qlonglong number = 0; // strategies 1 to 4
     QString text;         // strategy 0; strategy 5 for a text value
     int collation = -1;   // the text's collation key, where the locale collates
@@ -158,7 +158,6 @@ void sortByKeys(QList<SortItem> &items, int sortStrategy, int sortOrder)
     for (qsizetype i = 0; i < items.size(); ++i) {
         const SortItem &item = items[i];
         SortKey key;
-        key.position = int(i);
         switch (sortStrategy) {
         case 0:
             key.text = item.getValue().toString();
@@ -194,14 +193,19 @@ void sortByKeys(QList<SortItem> &items, int sortStrategy, int sortOrder)
             return compareRawKeys(a, b, texts);
         return compareNumbers(a.number, b.number);
     };
+    // The positions move, not the keys.
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto ascending = [&](int a, int b) { return compare(keys[size_t(a)], keys[size_t(b)]) < 0; };
+    const auto descending = [&](int a, int b) { return compare(keys[size_t(a)], keys[size_t(b)]) > 0; };
     if (sortOrder == 0)
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) < 0; });
+        std::stable_sort(order.begin(), order.end(), ascending);
     else
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) > 0; });
+        std::stable_sort(order.begin(), order.end(), descending);
     QList<SortItem> sorted;
     sorted.reserve(items.size());
-    for (const SortKey &key : keys)
-        sorted.append(items[key.position]);
+    for (int position : order)
+        sorted.append(items[position]);
     items = std::move(sorted);
 }
 

@@ -228,13 +228,14 @@ TEST(Sorting, KeyedSortOrdersAsTheComparators)
         "Zürich", "Zuerich", " Anna", "Anna", "Anna ", "anna", "Anna", "Anna-Lena", "Annalena", "Anna Lena",
         "O'Brien", "OBrien", "", "10", "9", "(12)", "(3)", "3*", "*", "-5", "１２", "\u00A0x", "e\u0301", "é",
         "\U0001F600", "\uFFFD", "\uE000", "Zoë", "Zoe", "Anna"};
-    QVariantList values;
+    // A column holds values of one type, and nulls.
+    QVariantList texts{QVariant(), QVariant(QString()), QVariant(QString(QChar(0xD800)))};
     for (const QString &name : names)
-        values << name;
-    values << QVariant() << QVariant(QString()) << QVariant(7) << QVariant(qlonglong(1) << 40) << QVariant(-3)
-           << QVariant(QString(QChar(0xD800))) << QVariant(QDateTime(QDate(2015, 3, 1), QTime(9, 5)))
-           << QVariant(QDate(2015, 3, 1)) << QVariant(true);
-
+        texts << name;
+    QVariantList numbers{7, QVariant(), -3, 12, 7, 0, QVariant(), -2147483647, 2147483647, 12};
+    const QDate day(2015, 3, 1);
+    QVariantList times{QDateTime(day, QTime(9, 5)), QVariant(), QDateTime(day.addYears(-1), QTime(23, 0)),
+                             QDateTime(day, QTime(9, 5)), QDateTime(day, QTime(9, 4, 59))};
     using Comparator = bool (*)(const SortItem &, const SortItem &);
     const struct { int strategy; Comparator less; Comparator greater; } strategies[] = {
         {0, lessThanText, greaterThanText},
@@ -254,17 +255,18 @@ TEST(Sorting, KeyedSortOrdersAsTheComparators)
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
                                   QLocale(QLocale::Swedish, QLocale::Sweden)}) {
         QLocale::setDefault(locale);
-        for (const auto &s : strategies)
-            for (int order : {0, 1}) {
-                QList<SortItem> items;
-                for (int i = 0; i < values.size(); ++i)
-                    items.append(SortItem(i, values[i]));
-                QList<SortItem> reference = items;
-                std::stable_sort(reference.begin(), reference.end(), order ? s.greater : s.less);
-                stableSortAnyStrategy(items, s.strategy, order);
-                EXPECT_EQ(positions(items), positions(reference))
-                    << locale.name().toStdString() << " strategy " << s.strategy << " order " << order;
-            }
+        for (const QVariantList *values : {&texts, &numbers, &times})
+            for (const auto &s : strategies)
+                for (int order : {0, 1}) {
+                    QList<SortItem> items;
+                    for (int i = 0; i < values->size(); ++i)
+                        items.append(SortItem(i, values->at(i)));
+                    QList<SortItem> reference = items;
+                    std::stable_sort(reference.begin(), reference.end(), order ? s.greater : s.less);
+                    stableSortAnyStrategy(items, s.strategy, order);
+                    EXPECT_EQ(positions(items), positions(reference)) << locale.name().toStdString() << " values "
+                        << values->size() << " strategy " << s.strategy << " order " << order;
+                }
     }
     QLocale::setDefault(before);
 }
