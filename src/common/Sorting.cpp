@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <numeric>
+#include <optional>
 
 SortItem::SortItem(int index, const QVariant &value)
     : index(index)
@@ -25,39 +27,35 @@ QVariant SortItem::getValue() const
 
 namespace {
 
-int compareText(const SortItem &a, const SortItem &b)
+// How each strategy reads a value.
+int intKey(const QVariant &value)
 {
-    return QString::localeAwareCompare(a.getValue().toString(), b.getValue().toString());
+    return value.toInt();
 }
 
-int intKey(const SortItem &item)
+qlonglong longLongKey(const QVariant &value)
 {
-    return item.getValue().toInt();
-}
-
-qlonglong longLongKey(const SortItem &item)
-{
-    return item.getValue().toLongLong();
+    return value.toLongLong();
 }
 
 // The text read as a whole number after removing marks; a text without the trigger mark is read as it is.
-int cleanedIntKey(const SortItem &item, QChar trigger, const QString &removed)
+int cleanedIntKey(const QVariant &value, QChar trigger, const QString &removed)
 {
-    QString text = item.getValue().toString();
+    QString text = value.toString();
     if (text.contains(trigger))
         for (QChar c : removed)
             text.remove(c);
     return text.toInt(nullptr, 10);
 }
 
-int parenthesesKey(const SortItem &item)
+int parenthesesKey(const QVariant &value)
 {
-    return cleanedIntKey(item, QLatin1Char('('), QStringLiteral("()"));
+    return cleanedIntKey(value, QLatin1Char('('), QStringLiteral("()"));
 }
 
-int asteriskKey(const SortItem &item)
+int asteriskKey(const QVariant &value)
 {
-    return cleanedIntKey(item, QLatin1Char('*'), QStringLiteral("*"));
+    return cleanedIntKey(value, QLatin1Char('*'), QStringLiteral("*"));
 }
 
 bool isNullValue(const QVariant &value)
@@ -80,6 +78,12 @@ int compareRawValues(const QVariant &x, const QVariant &y)
     return QString::localeAwareCompare(x.toString(), y.toString());
 }
 
+// The reference order: both values read at every comparison.
+int compareText(const SortItem &a, const SortItem &b)
+{
+    return QString::localeAwareCompare(a.getValue().toString(), b.getValue().toString());
+}
+
 int compareRaw(const SortItem &a, const SortItem &b)
 {
     const QVariant x = a.getValue();
@@ -89,9 +93,9 @@ int compareRaw(const SortItem &a, const SortItem &b)
     return compareRawValues(x, y);
 }
 
-// The fast path: each item's key is read from its value once, not at every comparison, and the
-// keys are compared as the comparators above compare the values (the differential test in
-// test_widgets holds the two to the same order).
+// The fast path: each value is read once into a key, not at every comparison, and the keys
+// compare as the comparators below compare the values (the differential test in test_widgets
+// holds the two to the same order).
 struct SortKey
 {
     qlonglong number = 0; // strategies 1 to 4
@@ -136,113 +140,170 @@ private:
     std::vector<QCollatorSortKey> keys;
 };
 
-int compareNumbers(qlonglong a, qlonglong b)
+// One level's keys, compared in its direction.
+class LevelKeys
 {
-    return int(a > b) - int(a < b);
-}
+public:
+    explicit LevelKeys(const SortLevel &level)
+        : strategy(level.strategy)
+        , descending(level.order == 1)
+    {
+        if (strategy == 0 || strategy == kRawValueSort)
+            texts.emplace();
+        keys.reserve(size_t(level.values.size()));
+        for (const QVariant &value : level.values)
+            keys.push_back(key(value));
+    }
 
-int compareRawKeys(const SortKey &a, const SortKey &b, const TextOrder &texts)
-{
-    if (a.null || b.null)
-        return int(!a.null) - int(!b.null);
-    if (a.isText && b.isText)
-        return texts.compare(a, b);
-    return compareRawValues(a.raw, b.raw);
-}
+    int compare(int a, int b) const
+    {
+        const SortKey &x = keys[size_t(a)];
+        const SortKey &y = keys[size_t(b)];
+        int result = 0;
+        if (strategy == 0)
+            result = texts->compare(x, y);
+        else if (strategy == kRawValueSort)
+            result = compareRaw(x, y);
+        else
+            result = int(x.number > y.number) - int(x.number < y.number);
+        return descending ? -result : result;
+    }
 
-void sortByKeys(QList<SortItem> &items, int sortStrategy, int sortOrder)
-{
-    TextOrder texts;
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const SortItem &item = items[i];
+private:
+    SortKey key(const QVariant &value)
+    {
         SortKey key;
-        switch (sortStrategy) {
+        switch (strategy) {
         case 0:
-            key.text = item.getValue().toString();
-            texts.prepare(key);
+            key.text = value.toString();
+            texts->prepare(key);
             break;
         case 1:
-            key.number = intKey(item);
+            key.number = intKey(value);
             break;
         case 2:
-            key.number = longLongKey(item);
+            key.number = longLongKey(value);
             break;
         case 3:
-            key.number = parenthesesKey(item);
+            key.number = parenthesesKey(value);
             break;
         case 4:
-            key.number = asteriskKey(item);
+            key.number = asteriskKey(value);
             break;
         default:
-            key.raw = item.getValue();
-            key.null = isNullValue(key.raw);
-            key.isText = !key.null && key.raw.typeId() == QMetaType::QString;
+            key.raw = value;
+            key.null = isNullValue(value);
+            key.isText = !key.null && value.typeId() == QMetaType::QString;
             if (key.isText) {
-                key.text = key.raw.toString();
-                texts.prepare(key);
+                key.text = value.toString();
+                texts->prepare(key);
             }
         }
-        keys.push_back(std::move(key));
+        return key;
     }
-    const auto compare = [&](const SortKey &a, const SortKey &b) {
-        if (sortStrategy == 0)
-            return texts.compare(a, b);
-        if (sortStrategy == kRawValueSort)
-            return compareRawKeys(a, b, texts);
-        return compareNumbers(a.number, b.number);
-    };
+
+    int compareRaw(const SortKey &x, const SortKey &y) const
+    {
+        if (x.null || y.null)
+            return int(!x.null) - int(!y.null);
+        if (x.isText && y.isText)
+            return texts->compare(x, y);
+        return compareRawValues(x.raw, y.raw);
+    }
+
+    int strategy;
+    bool descending;
+    std::optional<TextOrder> texts; // the text strategies only
+    std::vector<SortKey> keys;
+};
+
+bool isValidLevel(const SortLevel &level, int strategies)
+{
+    if (unsigned(level.order) > 1) {
+        std::cerr << "CompositeTableModel::callStableSort says: Sort order " << level.order << " is invalid."
+                  << std::endl
+                  << "==> Doing nothing, no sort will happen!" << std::endl;
+        return false;
+    }
+    if (level.strategy < 0 || level.strategy >= strategies) {
+        std::cerr << "CompositeTableModel::callStableSort says: Sort strategy " << level.strategy << " is invalid."
+                  << std::endl
+                  << "==> Doing nothing, no sort will happen!" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+// Stable sorts by each level in turn are one stable sort by the last level, then the one before...
+std::vector<int> stableOrder(const std::vector<SortLevel> &levels, int rowCount, int strategies)
+{
+    std::vector<std::unique_ptr<LevelKeys>> mainFirst;
+    for (const SortLevel &level : levels)
+        if (isValidLevel(level, strategies))
+            mainFirst.insert(mainFirst.begin(), std::make_unique<LevelKeys>(level));
     // The positions move, not the keys.
-    std::vector<int> order(keys.size());
+    std::vector<int> order(size_t(std::max(rowCount, 0)));
     std::iota(order.begin(), order.end(), 0);
-    const auto ascending = [&](int a, int b) { return compare(keys[size_t(a)], keys[size_t(b)]) < 0; };
-    const auto descending = [&](int a, int b) { return compare(keys[size_t(a)], keys[size_t(b)]) > 0; };
-    if (sortOrder == 0)
-        std::stable_sort(order.begin(), order.end(), ascending);
-    else
-        std::stable_sort(order.begin(), order.end(), descending);
-    QList<SortItem> sorted;
-    sorted.reserve(items.size());
-    for (int position : order)
-        sorted.append(items[position]);
-    items = std::move(sorted);
+    if (!mainFirst.empty())
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (const auto &level : mainFirst)
+                if (const int result = level->compare(a, b))
+                    return result < 0;
+            return false;
+        });
+    return order;
 }
 
 void sortBy(QList<SortItem> &items, int sortStrategy, int sortOrder, int strategies)
 {
-    if (unsigned(sortOrder) > 1) {
-        std::cerr << "CompositeTableModel::callStableSort says: Sort order " << sortOrder << " is invalid."
-                  << std::endl
-                  << "==> Doing nothing, no sort will happen!" << std::endl;
-        return;
-    }
-    if (sortStrategy < 0 || sortStrategy >= strategies) {
-        std::cerr << "CompositeTableModel::callStableSort says: Sort strategy " << sortStrategy << " is invalid."
-                  << std::endl
-                  << "==> Doing nothing, no sort will happen!" << std::endl;
-        return;
-    }
-    sortByKeys(items, sortStrategy, sortOrder);
+    SortLevel level{{}, sortStrategy, sortOrder};
+    level.values.reserve(items.size());
+    for (const SortItem &item : items)
+        level.values.append(item.getValue());
+    QList<SortItem> sorted;
+    sorted.reserve(items.size());
+    for (int position : stableOrder({level}, int(items.size()), strategies))
+        sorted.append(items[position]);
+    items = std::move(sorted);
 }
 
 } // namespace
 
 bool lessThanText(const SortItem &a, const SortItem &b) { return compareText(a, b) < 0; }
 bool greaterThanText(const SortItem &a, const SortItem &b) { return compareText(a, b) > 0; }
-bool lessThanInt(const SortItem &a, const SortItem &b) { return intKey(a) < intKey(b); }
-bool greaterThanInt(const SortItem &a, const SortItem &b) { return intKey(a) > intKey(b); }
-bool lessThanLongLong(const SortItem &a, const SortItem &b) { return longLongKey(a) < longLongKey(b); }
-bool greaterThanLongLong(const SortItem &a, const SortItem &b) { return longLongKey(a) > longLongKey(b); }
-bool lessThanIntInParentheses(const SortItem &a, const SortItem &b) { return parenthesesKey(a) < parenthesesKey(b); }
+bool lessThanInt(const SortItem &a, const SortItem &b) { return intKey(a.getValue()) < intKey(b.getValue()); }
+bool greaterThanInt(const SortItem &a, const SortItem &b) { return intKey(a.getValue()) > intKey(b.getValue()); }
+bool lessThanLongLong(const SortItem &a, const SortItem &b)
+{
+    return longLongKey(a.getValue()) < longLongKey(b.getValue());
+}
+bool greaterThanLongLong(const SortItem &a, const SortItem &b)
+{
+    return longLongKey(a.getValue()) > longLongKey(b.getValue());
+}
+bool lessThanIntInParentheses(const SortItem &a, const SortItem &b)
+{
+    return parenthesesKey(a.getValue()) < parenthesesKey(b.getValue());
+}
 bool greaterThanIntInParentheses(const SortItem &a, const SortItem &b)
 {
-    return parenthesesKey(a) > parenthesesKey(b);
+    return parenthesesKey(a.getValue()) > parenthesesKey(b.getValue());
 }
-bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b) { return asteriskKey(a) < asteriskKey(b); }
-bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b) { return asteriskKey(a) > asteriskKey(b); }
+bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b)
+{
+    return asteriskKey(a.getValue()) < asteriskKey(b.getValue());
+}
+bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b)
+{
+    return asteriskKey(a.getValue()) > asteriskKey(b.getValue());
+}
 bool lessThanRawValue(const SortItem &a, const SortItem &b) { return compareRaw(a, b) < 0; }
 bool greaterThanRawValue(const SortItem &a, const SortItem &b) { return compareRaw(a, b) > 0; }
+
+std::vector<int> stableSortOrder(const std::vector<SortLevel> &levels, int rowCount)
+{
+    return stableOrder(levels, rowCount, 6);
+}
 
 void callStableSort(QList<SortItem> &items, int, int sortStrategy, int sortOrder)
 {

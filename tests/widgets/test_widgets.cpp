@@ -15,6 +15,7 @@
 #include "Verein.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -271,6 +272,61 @@ TEST(Sorting, KeyedSortOrdersAsTheComparators)
     QLocale::setDefault(before);
 }
 
+// A list's keys are applied in one sort: it must leave the rows as stable sorts by each key in
+// turn do (ties in the main key keep the order of the key before), and leave out an invalid key
+// with the same lines.
+TEST(Sorting, OneSortByLevelsAsSortsInTurn)
+{
+    const QStringList texts = {"Müller", "Mueller", "müller", "Anna", "", "anna", "Zoë"};
+    constexpr int kRows = 90;
+    QVariantList names;
+    QVariantList numbers;
+    QVariantList marks;
+    for (int i = 0; i < kRows; ++i) {
+        names << (i % 11 == 0 ? QVariant() : QVariant(texts[(i * 7) % texts.size()]));
+        numbers << QVariant((i * 5) % 4);
+        marks << QVariant(QString::number((i * 3) % 5) + QLatin1String(i % 2 ? "*" : ""));
+    }
+    const QVariantList *columns[] = {&names, &numbers, &marks};
+    struct Key { int column; int strategy; int order; };
+    const std::vector<std::vector<Key>> cases = {
+        {{0, 0, 0}, {1, 1, 0}},
+        {{1, 1, 1}, {0, 0, 0}},
+        {{2, 4, 0}, {0, kRawValueSort, 1}, {1, 2, 0}},
+        {{0, 0, 1}, {1, 7, 0}, {2, 4, 1}},
+        {{0, 0, 0}, {1, 1, 2}},
+    };
+    const QLocale before;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        for (const std::vector<Key> &keys : cases) {
+            QList<SortItem> inTurn;
+            for (int i = 0; i < kRows; ++i)
+                inTurn.append(SortItem(i, i));
+            testing::internal::CaptureStderr();
+            for (const Key &key : keys) {
+                QList<SortItem> items;
+                for (const SortItem &row : inTurn)
+                    items.append(SortItem(row.getIndex(), columns[key.column]->at(row.getIndex())));
+                stableSortAnyStrategy(items, key.strategy, key.order);
+                inTurn = items;
+            }
+            const std::string linesInTurn = testing::internal::GetCapturedStderr();
+            std::vector<SortLevel> levels;
+            for (const Key &key : keys)
+                levels.push_back({*columns[key.column], key.strategy, key.order});
+            testing::internal::CaptureStderr();
+            const std::vector<int> once = stableSortOrder(levels, kRows);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), linesInTurn);
+            std::vector<int> expected;
+            for (const SortItem &row : inTurn)
+                expected.push_back(row.getIndex());
+            EXPECT_EQ(once, expected) << locale.name().toStdString() << ", " << keys.size() << " keys";
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(Sorting, SortiereListeKnowsTwoStrategiesAndReportsTheRest)
 {
     std::vector<std::unique_ptr<Verein>> owned;
@@ -396,6 +452,9 @@ TEST(ListWidget, FillsWithOneResetAndSortsByItsKeys)
     liste.setzeListe(rows);
     EXPECT_EQ(inserted.count(), 0);
     EXPECT_EQ(names(liste.getListContents()), QStringList({"a", "d", "b", "c"}));
+    // The header shows the main key, as sorting by each key in turn leaves it.
+    EXPECT_EQ(liste.getTableView()->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(liste.getTableView()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     liste.resize(400, 200);
     liste.show();
     saveScreenshot(&liste, QStringLiteral("list_widget"));

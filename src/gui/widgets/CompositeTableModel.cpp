@@ -194,28 +194,30 @@ Qt::ItemFlags CompositeTableModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
 
-void CompositeTableModel::callStableSort(QList<SortItem> &entries, int attributeIndex, int order)
-{
-    const auto descriptor = columns.find(attributeIndex);
-    stableSortAnyStrategy(entries, descriptor == columns.end() ? 0 : descriptor->second.getSortStrategy(), order);
-}
-
 void CompositeTableModel::sort(int column, Qt::SortOrder order)
 {
-    const int attribute = getAttributeIndex(column);
-    const auto descriptor = columns.find(attribute);
-    const bool raw = descriptor != columns.end() && descriptor->second.getSortStrategy() == kRawValueSort;
-    QList<SortItem> entries;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        QAbstractListModel *row = rows[i];
-        const QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
-        entries.append(SortItem(int(i), raw ? value : applyConverter(attribute, value)));
+    sortInTurn({{column, order}});
+}
+
+void CompositeTableModel::sortInTurn(const std::vector<std::pair<int, Qt::SortOrder>> &keys)
+{
+    std::vector<SortLevel> levels;
+    for (const auto &[column, order] : keys) {
+        const int attribute = getAttributeIndex(column);
+        const auto descriptor = columns.find(attribute);
+        SortLevel level{{}, descriptor == columns.end() ? 0 : descriptor->second.getSortStrategy(), int(order)};
+        const bool raw = level.strategy == kRawValueSort;
+        level.values.reserve(qsizetype(rows.size()));
+        for (QAbstractListModel *row : rows) {
+            const QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
+            level.values.append(raw ? value : applyConverter(attribute, value));
+        }
+        levels.push_back(std::move(level));
     }
-    callStableSort(entries, attribute, int(order));
+    const std::vector<int> order = stableSortOrder(levels, int(rows.size()));
     beginResetModel();
     const std::vector<QAbstractListModel *> before = rows;
-    rows.clear();
-    for (const SortItem &entry : entries)
-        rows.push_back(before[size_t(entry.getIndex())]);
+    for (size_t i = 0; i < order.size(); ++i)
+        rows[i] = before[size_t(order[i])];
     endResetModel();
 }

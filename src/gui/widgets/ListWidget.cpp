@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 
 ListWidget::ListWidget() = default;
@@ -148,8 +149,18 @@ void ListWidget::setListContents(std::vector<QAbstractListModel *> rows)
 
 void ListWidget::applyDefaultSort()
 {
-    for (const ListSortKey &key : defaultSort())
-        sortByAttribute(key.attribute, key.order);
+    const std::vector<ListSortKey> keys = defaultSort();
+    if (keys.empty())
+        return;
+    std::vector<std::pair<int, Qt::SortOrder>> columns;
+    for (const ListSortKey &key : keys)
+        columns.emplace_back(tableModel->getColumn(key.attribute), key.order);
+    tableModel->sortInTurn(columns);
+    // The indicator shows the main key, as sorting by each key in turn leaves it; the rows are in
+    // that order already, so the view need not sort again.
+    QHeaderView *header = tableView->horizontalHeader();
+    const QSignalBlocker quiet(header);
+    header->setSortIndicator(columns.back().first, columns.back().second);
 }
 
 void ListWidget::removeRow(int row)
