@@ -4,6 +4,8 @@
 #include "Converters.h"
 
 #include <QTableView>
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -46,6 +48,15 @@ CompositeTableModel::CompositeTableModel(std::vector<int> attributeIndexes, std:
     }
 }
 
+// In the order they lie in memory, which a sorted list has long left: walking the heap forward
+// instead of at random makes freeing a large list much cheaper.
+void CompositeTableModel::deleteRows(std::vector<QAbstractListModel *> doomed)
+{
+    std::sort(doomed.begin(), doomed.end(), std::less<QAbstractListModel *>());
+    for (QAbstractListModel *rowModel : doomed)
+        delete rowModel;
+}
+
 CompositeTableModel::~CompositeTableModel()
 {
     removeAllRows();
@@ -85,8 +96,7 @@ void CompositeTableModel::removeAllRows()
     if (rows.empty())
         return;
     beginRemoveRows(QModelIndex(), 0, int(rows.size()) - 1);
-    for (QAbstractListModel *rowModel : rows)
-        delete rowModel;
+    deleteRows(std::move(rows));
     rows.clear();
     endRemoveRows();
 }
@@ -94,8 +104,7 @@ void CompositeTableModel::removeAllRows()
 void CompositeTableModel::setRows(std::vector<QAbstractListModel *> newRows)
 {
     beginResetModel();
-    for (QAbstractListModel *rowModel : rows)
-        delete rowModel;
+    deleteRows(std::move(rows));
     rows = std::move(newRows);
     endResetModel();
 }
@@ -206,11 +215,13 @@ void CompositeTableModel::sortInTurn(const std::vector<std::pair<int, Qt::SortOr
         const int attribute = getAttributeIndex(column);
         const auto descriptor = columns.find(attribute);
         SortLevel level{{}, descriptor == columns.end() ? 0 : descriptor->second.getSortStrategy(), int(order)};
-        const bool raw = level.strategy == kRawValueSort;
+        VariantConverter *converter = descriptor == columns.end() || level.strategy == kRawValueSort
+                                          ? nullptr
+                                          : descriptor->second.getConverter();
         level.values.reserve(qsizetype(rows.size()));
         for (QAbstractListModel *row : rows) {
-            const QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
-            level.values.append(raw ? value : applyConverter(attribute, value));
+            QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
+            level.values.append(converter ? converter->convert(value) : std::move(value));
         }
         levels.push_back(std::move(level));
     }

@@ -75,6 +75,7 @@ public:
     void sortInTurn(const std::vector<std::pair<int, Qt::SortOrder>> &keys);
 
 private:
+    static void deleteRows(std::vector<QAbstractListModel *> doomed);
     QModelIndex getRowModelIndex(const QModelIndex &index) const;
     QVariant applyConverter(int attributeIndex, const QVariant &value) const;
 
