@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -294,11 +295,15 @@ mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, 
     QString logText;
     appendSql(query, logText, QStringLiteral("SELECT "));
     QString columnList;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        if (i > 0)
-            columnList += QStringLiteral(", ");
-        columnList += wanted[i] ? latin1(table.alias) + QLatin1Char('.') + latin1(table.columns[i].name)
-                                : QStringLiteral("NULL");
+    if (wanted.size() == table.columns.size() && std::find(wanted.begin(), wanted.end(), false) == wanted.end()) {
+        columnList = table.allColumns;
+    } else {
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            if (i > 0)
+                columnList += QStringLiteral(", ");
+            columnList += wanted[i] ? latin1(table.alias) + QLatin1Char('.') + latin1(table.columns[i].name)
+                                    : QStringLiteral("NULL");
+        }
     }
     writeUtf8(query, columnList + QLatin1Char(' '));
     appendEscaped(logText, QStringLiteral("* "));
@@ -523,3 +528,14 @@ void throwWriteRefused(const TableSpec &table)
 }
 
 } // namespace controllers
+
+QString TableSpec::columnList(const char *alias, const std::vector<ColumnSpec> &columns)
+{
+    QString list;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            list += QStringLiteral(", ");
+        list += QString::fromLatin1(alias) + QLatin1Char('.') + QString::fromLatin1(columns[i].name);
+    }
+    return list;
+}

@@ -51,6 +51,10 @@ struct TableSpec
     // The table and location as the query log takes them with every statement, converted once.
     QString tableName = QString::fromLatin1(table);
     QString locationName = QString::fromLatin1(location);
+    // What a SELECT of every column reads ("alias.id, alias.create_tist, ..."), made once.
+    QString allColumns = columnList(alias, columns);
+
+    static QString columnList(const char *alias, const std::vector<ColumnSpec> &columns);
 };
 
 // One criterion of a search model: its index, the qualified column and its default condition:

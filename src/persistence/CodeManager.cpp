@@ -34,6 +34,9 @@ CodeManager::~CodeManager()
 void CodeManager::load(DatabaseContext *context)
 {
     auto log = [context](int level, const QString &text) { context->log(kCategory, kLocation, level, text); };
+    // The messages of each type and value are made only where they would go (while a context
+    // loads its codes, none does).
+    auto logged = [context](int level) { return context->isLogged(kCategory, kLocation, level); };
     log(8, QStringLiteral("Starting to load codes."));
     auto typesModel = std::make_unique<AlleCodeTypesSearchModel>();
     Owned<CodeType> types = own(CodeTypeController().search(context, typesModel.get()));
@@ -47,8 +50,9 @@ void CodeManager::load(DatabaseContext *context)
     }
 
     for (const auto &type : types) {
-        log(3, QStringLiteral("Inspecting CodeType ")
-                   + (type->hasName() ? type->getName() : QStringLiteral("(without name)")));
+        if (logged(3))
+            log(3, QStringLiteral("Inspecting CodeType ")
+                       + (type->hasName() ? type->getName() : QStringLiteral("(without name)")));
         if (!type->hasId()) {
             log(9, QStringLiteral("Found codeType without id.  Ignoring it.  Maybe there is some inconsistency."));
             continue;
@@ -62,8 +66,9 @@ void CodeManager::load(DatabaseContext *context)
         std::vector<std::unique_ptr<CodeValue>> values;
         if (found != valuesByType.end())
             values = std::move(found->second);
-        log(3, QStringLiteral("Found ") + QString::number(values.size()) + QStringLiteral(" instances for CodeType ")
-                   + typeName);
+        if (logged(3))
+            log(3, QStringLiteral("Found ") + QString::number(values.size())
+                       + QStringLiteral(" instances for CodeType ") + typeName);
         for (std::unique_ptr<CodeValue> &value : values) {
             if (!value->hasId()) {
                 log(9, QStringLiteral("Found codeValue without id.  Ignoring it.  Maybe there is some inconsistency."));
@@ -75,7 +80,8 @@ void CodeManager::load(DatabaseContext *context)
                                       "inconsistency."));
                 continue;
             }
-            log(1, QStringLiteral("Storing CodeValue ") + value->getName());
+            if (logged(1))
+                log(1, QStringLiteral("Storing CodeValue ") + value->getName());
             CodeValue *stored = value.release();
             valuesByTypeName.emplace(typeName, stored);
             valuesById[stored->getId()] = stored;
