@@ -189,19 +189,22 @@ FieldReader::FieldReader(std::size_t columns)
 {
 }
 
-QVariant FieldReader::read(std::size_t column, ColumnType type, const mysqlpp::String &field)
+const QVariant &FieldReader::read(std::size_t column, ColumnType type, const mysqlpp::String &field)
 {
-    // Numbers convert faster than they compare; pictures are not worth keeping.
-    const bool kept = type == ColumnType::String || type == ColumnType::DateTime || type == ColumnType::Date;
-    if (!kept || field.is_null())
-        return readField(type, field);
+    static const QVariant null;
+    if (field.is_null())
+        return null;
     Last &previous = last[column];
+    // Numbers convert faster than they compare; pictures are not worth keeping.
+    const bool keep = type == ColumnType::String || type == ColumnType::DateTime || type == ColumnType::Date;
     const std::size_t length = field.length();
-    if (previous.read && previous.text.size() == length && std::memcmp(previous.text.data(), field.data(), length) == 0)
+    if (keep && previous.kept && previous.field.length() == length
+        && std::memcmp(previous.field.data(), field.data(), length) == 0)
         return previous.value;
-    previous.text.assign(field.data(), length);
     previous.value = readField(type, field);
-    previous.read = true;
+    previous.kept = keep;
+    if (keep)
+        previous.field = field;
     return previous.value;
 }
 

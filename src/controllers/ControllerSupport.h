@@ -89,13 +89,14 @@ class FieldReader
 {
 public:
     explicit FieldReader(std::size_t columns);
-    QVariant read(std::size_t column, ColumnType type, const mysqlpp::String &field);
+    // Valid until the column's next field is read.
+    const QVariant &read(std::size_t column, ColumnType type, const mysqlpp::String &field);
 
 private:
     struct Last
     {
-        bool read = false;
-        std::string text;
+        bool kept = false;     // field holds the text that value was read from
+        mysqlpp::String field; // shares the result's buffer, no copy
         QVariant value;
     };
     std::vector<Last> last;
