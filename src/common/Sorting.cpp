@@ -1,7 +1,13 @@
 #include "Sorting.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <numeric>
+#include <optional>
 
 SortItem::SortItem(int index, const QVariant &value)
     : index(index)
@@ -21,39 +27,35 @@ QVariant SortItem::getValue() const
 
 namespace {
 
-int compareText(const SortItem &a, const SortItem &b)
+// How each strategy reads a value.
+int intKey(const QVariant &value)
 {
-    return QString::localeAwareCompare(a.getValue().toString(), b.getValue().toString());
+    return value.toInt();
 }
 
-int intKey(const SortItem &item)
+qlonglong longLongKey(const QVariant &value)
 {
-    return item.getValue().toInt();
-}
-
-qlonglong longLongKey(const SortItem &item)
-{
-    return item.getValue().toLongLong();
+    return value.toLongLong();
 }
 
 // The text read as a whole number after removing marks; a text without the trigger mark is read as it is.
-int cleanedIntKey(const SortItem &item, QChar trigger, const QString &removed)
+int cleanedIntKey(const QVariant &value, QChar trigger, const QString &removed)
 {
-    QString text = item.getValue().toString();
+    QString text = value.toString();
     if (text.contains(trigger))
         for (QChar c : removed)
             text.remove(c);
     return text.toInt(nullptr, 10);
 }
 
-int parenthesesKey(const SortItem &item)
+int parenthesesKey(const QVariant &value)
 {
-    return cleanedIntKey(item, QLatin1Char('('), QStringLiteral("()"));
+    return cleanedIntKey(value, QLatin1Char('('), QStringLiteral("()"));
 }
 
-int asteriskKey(const SortItem &item)
+int asteriskKey(const QVariant &value)
 {
-    return cleanedIntKey(item, QLatin1Char('*'), QStringLiteral("*"));
+    return cleanedIntKey(value, QLatin1Char('*'), QStringLiteral("*"));
 }
 
 bool isNullValue(const QVariant &value)
@@ -61,12 +63,9 @@ bool isNullValue(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
-int compareRaw(const SortItem &a, const SortItem &b)
+// Two values that are not null.
+int compareRawValues(const QVariant &x, const QVariant &y)
 {
-    const QVariant x = a.getValue();
-    const QVariant y = b.getValue();
-    if (isNullValue(x) || isNullValue(y))
-        return int(!isNullValue(x)) - int(!isNullValue(y));
     if (x.typeId() != QMetaType::QString || y.typeId() != QMetaType::QString) {
         const QPartialOrdering order = QVariant::compare(x, y);
         if (order == QPartialOrdering::Less)
@@ -79,51 +78,232 @@ int compareRaw(const SortItem &a, const SortItem &b)
     return QString::localeAwareCompare(x.toString(), y.toString());
 }
 
-using Comparator = bool (*)(const SortItem &, const SortItem &);
+// The reference order: both values read at every comparison.
+int compareText(const SortItem &a, const SortItem &b)
+{
+    return QString::localeAwareCompare(a.getValue().toString(), b.getValue().toString());
+}
 
-const Comparator kComparators[6][2] = {
-    {lessThanText, greaterThanText},
-    {lessThanInt, greaterThanInt},
-    {lessThanLongLong, greaterThanLongLong},
-    {lessThanIntInParentheses, greaterThanIntInParentheses},
-    {lessThanIntWithAsterisk, greaterThanIntWithAsterisk},
-    {lessThanRawValue, greaterThanRawValue},
+int compareRaw(const SortItem &a, const SortItem &b)
+{
+    const QVariant x = a.getValue();
+    const QVariant y = b.getValue();
+    if (isNullValue(x) || isNullValue(y))
+        return int(!isNullValue(x)) - int(!isNullValue(y));
+    return compareRawValues(x, y);
+}
+
+// The fast path: each value is read once into a key, not at every comparison, and the keys
+// compare as the comparators below compare the values (the differential test in test_widgets
+// holds the two to the same order).
+struct SortKey
+{
+    qlonglong number = 0; // strategies 1 to 4
+    QString text;         // strategy 0; strategy 5 for a text value
+    int collation = -1;   // the text's collation key, where the locale collates
+    QVariant raw;         // strategy 5
+    bool null = false;    // strategy 5
+    bool isText = false;  // strategy 5: a QString value
 };
+
+// The order of QString::localeAwareCompare: an empty text before any other, then the default
+// collator's order; in the C locale (or without a working collator) code unit by code unit.
+class TextOrder
+{
+public:
+    TextOrder()
+    {
+        binary = collator.locale().language() == QLocale::C
+                 || collator.sortKey(QStringLiteral("a")).compare(collator.sortKey(QStringLiteral("b"))) >= 0;
+    }
+
+    void prepare(SortKey &key)
+    {
+        if (binary || key.text.isEmpty())
+            return;
+        key.collation = int(keys.size());
+        keys.push_back(collator.sortKey(key.text));
+    }
+
+    int compare(const SortKey &a, const SortKey &b) const
+    {
+        if (a.text.isEmpty() || b.text.isEmpty())
+            return int(!a.text.isEmpty()) - int(!b.text.isEmpty());
+        if (binary)
+            return a.text.compare(b.text, Qt::CaseSensitive);
+        return keys[size_t(a.collation)].compare(keys[size_t(b.collation)]);
+    }
+
+private:
+    QCollator collator;
+    bool binary = true;
+    std::vector<QCollatorSortKey> keys;
+};
+
+// One level's keys, compared in its direction.
+class LevelKeys
+{
+public:
+    explicit LevelKeys(const SortLevel &level)
+        : strategy(level.strategy)
+        , descending(level.order == 1)
+    {
+        if (strategy == 0 || strategy == kRawValueSort)
+            texts.emplace();
+        keys.reserve(size_t(level.values.size()));
+        for (const QVariant &value : level.values)
+            keys.push_back(key(value));
+    }
+
+    int compare(int a, int b) const
+    {
+        const SortKey &x = keys[size_t(a)];
+        const SortKey &y = keys[size_t(b)];
+        int result = 0;
+        if (strategy == 0)
+            result = texts->compare(x, y);
+        else if (strategy == kRawValueSort)
+            result = compareRaw(x, y);
+        else
+            result = int(x.number > y.number) - int(x.number < y.number);
+        return descending ? -result : result;
+    }
+
+private:
+    SortKey key(const QVariant &value)
+    {
+        SortKey key;
+        switch (strategy) {
+        case 0:
+            key.text = value.toString();
+            texts->prepare(key);
+            break;
+        case 1:
+            key.number = intKey(value);
+            break;
+        case 2:
+            key.number = longLongKey(value);
+            break;
+        case 3:
+            key.number = parenthesesKey(value);
+            break;
+        case 4:
+            key.number = asteriskKey(value);
+            break;
+        default:
+            key.raw = value;
+            key.null = isNullValue(value);
+            key.isText = !key.null && value.typeId() == QMetaType::QString;
+            if (key.isText) {
+                key.text = value.toString();
+                texts->prepare(key);
+            }
+        }
+        return key;
+    }
+
+    int compareRaw(const SortKey &x, const SortKey &y) const
+    {
+        if (x.null || y.null)
+            return int(!x.null) - int(!y.null);
+        if (x.isText && y.isText)
+            return texts->compare(x, y);
+        return compareRawValues(x.raw, y.raw);
+    }
+
+    int strategy;
+    bool descending;
+    std::optional<TextOrder> texts; // the text strategies only
+    std::vector<SortKey> keys;
+};
+
+bool isValidLevel(const SortLevel &level, int strategies)
+{
+    if (unsigned(level.order) > 1) {
+        std::cerr << "CompositeTableModel::callStableSort says: Sort order " << level.order << " is invalid."
+                  << std::endl
+                  << "==> Doing nothing, no sort will happen!" << std::endl;
+        return false;
+    }
+    if (level.strategy < 0 || level.strategy >= strategies) {
+        std::cerr << "CompositeTableModel::callStableSort says: Sort strategy " << level.strategy << " is invalid."
+                  << std::endl
+                  << "==> Doing nothing, no sort will happen!" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+// Stable sorts by each level in turn are one stable sort by the last level, then the one before...
+std::vector<int> stableOrder(const std::vector<SortLevel> &levels, int rowCount, int strategies)
+{
+    std::vector<std::unique_ptr<LevelKeys>> mainFirst;
+    for (const SortLevel &level : levels)
+        if (isValidLevel(level, strategies))
+            mainFirst.insert(mainFirst.begin(), std::make_unique<LevelKeys>(level));
+    // The positions move, not the keys.
+    std::vector<int> order(size_t(std::max(rowCount, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    if (!mainFirst.empty())
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (const auto &level : mainFirst)
+                if (const int result = level->compare(a, b))
+                    return result < 0;
+            return false;
+        });
+    return order;
+}
 
 void sortBy(QList<SortItem> &items, int sortStrategy, int sortOrder, int strategies)
 {
-    if (unsigned(sortOrder) > 1) {
-        std::cerr << "CompositeTableModel::callStableSort says: Sort order " << sortOrder << " is invalid."
-                  << std::endl
-                  << "==> Doing nothing, no sort will happen!" << std::endl;
-        return;
-    }
-    if (sortStrategy < 0 || sortStrategy >= strategies) {
-        std::cerr << "CompositeTableModel::callStableSort says: Sort strategy " << sortStrategy << " is invalid."
-                  << std::endl
-                  << "==> Doing nothing, no sort will happen!" << std::endl;
-        return;
-    }
-    std::stable_sort(items.begin(), items.end(), kComparators[sortStrategy][sortOrder]);
+    SortLevel level{{}, sortStrategy, sortOrder};
+    level.values.reserve(items.size());
+    for (const SortItem &item : items)
+        level.values.append(item.getValue());
+    QList<SortItem> sorted;
+    sorted.reserve(items.size());
+    for (int position : stableOrder({level}, int(items.size()), strategies))
+        sorted.append(items[position]);
+    items = std::move(sorted);
 }
 
 } // namespace
 
 bool lessThanText(const SortItem &a, const SortItem &b) { return compareText(a, b) < 0; }
 bool greaterThanText(const SortItem &a, const SortItem &b) { return compareText(a, b) > 0; }
-bool lessThanInt(const SortItem &a, const SortItem &b) { return intKey(a) < intKey(b); }
-bool greaterThanInt(const SortItem &a, const SortItem &b) { return intKey(a) > intKey(b); }
-bool lessThanLongLong(const SortItem &a, const SortItem &b) { return longLongKey(a) < longLongKey(b); }
-bool greaterThanLongLong(const SortItem &a, const SortItem &b) { return longLongKey(a) > longLongKey(b); }
-bool lessThanIntInParentheses(const SortItem &a, const SortItem &b) { return parenthesesKey(a) < parenthesesKey(b); }
+bool lessThanInt(const SortItem &a, const SortItem &b) { return intKey(a.getValue()) < intKey(b.getValue()); }
+bool greaterThanInt(const SortItem &a, const SortItem &b) { return intKey(a.getValue()) > intKey(b.getValue()); }
+bool lessThanLongLong(const SortItem &a, const SortItem &b)
+{
+    return longLongKey(a.getValue()) < longLongKey(b.getValue());
+}
+bool greaterThanLongLong(const SortItem &a, const SortItem &b)
+{
+    return longLongKey(a.getValue()) > longLongKey(b.getValue());
+}
+bool lessThanIntInParentheses(const SortItem &a, const SortItem &b)
+{
+    return parenthesesKey(a.getValue()) < parenthesesKey(b.getValue());
+}
 bool greaterThanIntInParentheses(const SortItem &a, const SortItem &b)
 {
-    return parenthesesKey(a) > parenthesesKey(b);
+    return parenthesesKey(a.getValue()) > parenthesesKey(b.getValue());
 }
-bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b) { return asteriskKey(a) < asteriskKey(b); }
-bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b) { return asteriskKey(a) > asteriskKey(b); }
+bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b)
+{
+    return asteriskKey(a.getValue()) < asteriskKey(b.getValue());
+}
+bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b)
+{
+    return asteriskKey(a.getValue()) > asteriskKey(b.getValue());
+}
 bool lessThanRawValue(const SortItem &a, const SortItem &b) { return compareRaw(a, b) < 0; }
 bool greaterThanRawValue(const SortItem &a, const SortItem &b) { return compareRaw(a, b) > 0; }
+
+std::vector<int> stableSortOrder(const std::vector<SortLevel> &levels, int rowCount)
+{
+    return stableOrder(levels, rowCount, 6);
+}
 
 void callStableSort(QList<SortItem> &items, int, int sortStrategy, int sortOrder)
 {

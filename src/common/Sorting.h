@@ -2,7 +2,8 @@
 
 // Row sorting, one way throughout: each row becomes a sort item of its position and one value,
 // the items are sorted stably by a strategy (how the value is read) and an order, and the rows
-// follow the items.
+// follow the items. Each value is read once per sort (texts to collation keys), not at every
+// comparison; the comparators below are the reference order the sort keeps.
 //
 // Strategies: 0 text (locale-aware), 1 int, 2 64-bit int, 3 int after removing "(" and ")",
 // 4 int after removing "*", 5 the raw value (kRawValueSort). Orders: 0 ascending, 1 descending.
@@ -40,6 +41,20 @@ bool lessThanIntWithAsterisk(const SortItem &a, const SortItem &b);
 bool greaterThanIntWithAsterisk(const SortItem &a, const SortItem &b);
 bool lessThanRawValue(const SortItem &a, const SortItem &b);
 bool greaterThanRawValue(const SortItem &a, const SortItem &b);
+
+// One key of an order: every row's value in row order, the strategy that reads them, the order.
+struct SortLevel
+{
+    QList<QVariant> values;
+    int strategy = 0;
+    int order = 0;
+};
+
+// The row positions as stable sorts by each level in turn leave them: the last level is the main
+// order, rows equal in it keep the order of the level before, and so on; one sort, whatever the
+// number of levels. A level with another order or strategy than 0 to 5 writes callStableSort's
+// two lines and is left out, as a sort by it alone would leave the rows.
+std::vector<int> stableSortOrder(const std::vector<SortLevel> &levels, int rowCount);
 
 // Sorts in place with strategy 0 or 1; another order or strategy writes two lines to standard
 // error and leaves the items as they are. attributeIndex is not used.

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace controllers {
@@ -176,6 +178,36 @@ void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object
         object->loadAttribute(table.columns[i].row, readField(table.columns[i].type, row.at(i)));
 }
 
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object, FieldReader &reader)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        object->loadAttribute(table.columns[i].row, reader.read(i, table.columns[i].type, row.at(i)));
+}
+
+FieldReader::FieldReader(std::size_t columns)
+    : last(columns)
+{
+}
+
+const QVariant &FieldReader::read(std::size_t column, ColumnType type, const mysqlpp::String &field)
+{
+    static const QVariant null;
+    if (field.is_null())
+        return null;
+    Last &previous = last[column];
+    // Numbers convert faster than they compare; pictures are not worth keeping.
+    const bool keep = type == ColumnType::String || type == ColumnType::DateTime || type == ColumnType::Date;
+    const std::size_t length = field.length();
+    if (keep && previous.kept && previous.field.length() == length
+        && std::memcmp(previous.field.data(), field.data(), length) == 0)
+        return previous.value;
+    previous.value = readField(type, field);
+    previous.kept = keep;
+    if (keep)
+        previous.field = field;
+    return previous.value;
+}
+
 QVariant readField(ColumnType type, const mysqlpp::String &field)
 {
     if (field.is_null())
@@ -266,11 +298,15 @@ mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, 
     QString logText;
     appendSql(query, logText, QStringLiteral("SELECT "));
     QString columnList;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        if (i > 0)
-            columnList += QStringLiteral(", ");
-        columnList += wanted[i] ? latin1(table.alias) + QLatin1Char('.') + latin1(table.columns[i].name)
-                                : QStringLiteral("NULL");
+    if (wanted.size() == table.columns.size() && std::find(wanted.begin(), wanted.end(), false) == wanted.end()) {
+        columnList = table.allColumns;
+    } else {
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            if (i > 0)
+                columnList += QStringLiteral(", ");
+            columnList += wanted[i] ? latin1(table.alias) + QLatin1Char('.') + latin1(table.columns[i].name)
+                                    : QStringLiteral("NULL");
+        }
     }
     writeUtf8(query, columnList + QLatin1Char(' '));
     appendEscaped(logText, QStringLiteral("* "));
@@ -495,3 +531,14 @@ void throwWriteRefused(const TableSpec &table)
 }
 
 } // namespace controllers
+
+QString TableSpec::columnList(const char *alias, const std::vector<ColumnSpec> &columns)
+{
+    QString list;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            list += QStringLiteral(", ");
+        list += QString::fromLatin1(alias) + QLatin1Char('.') + QString::fromLatin1(columns[i].name);
+    }
+    return list;
+}

@@ -51,6 +51,10 @@ struct TableSpec
     // The table and location as the query log takes them with every statement, converted once.
     QString tableName = QString::fromLatin1(table);
     QString locationName = QString::fromLatin1(location);
+    // What a SELECT of every column reads ("alias.id, alias.create_tist, ..."), made once.
+    QString allColumns = columnList(alias, columns);
+
+    static QString columnList(const char *alias, const std::vector<ColumnSpec> &columns);
 };
 
 // One criterion of a search model: its index, the qualified column and its default condition:
@@ -75,12 +79,47 @@ using Strategies = std::map<int, QueryConditionStrategy *>;
 std::vector<QString> searchConditions(Strategies &strategies, const std::vector<SearchColumn> &criteria,
                                       const std::function<QVariant(int)> &attributeValue);
 
+// A field of a result row as a value of the column's type; an invalid QVariant for NULL.
+QVariant readField(ColumnType type, const mysqlpp::String &field);
+
+// Reads the fields of one result's rows as readField does, but a text, date or time stamp equal
+// to the last one read in its column takes that value again instead of being converted anew:
+// the rows of a list share many (a time stamp costs a time-zone lookup each).
+class FieldReader
+{
+public:
+    explicit FieldReader(std::size_t columns);
+    // Valid until the column's next field is read.
+    const QVariant &read(std::size_t column, ColumnType type, const mysqlpp::String &field);
+
+private:
+    struct Last
+    {
+        bool kept = false;     // field holds the text that value was read from
+        mysqlpp::String field; // shares the result's buffer, no copy
+        QVariant value;
+    };
+    std::vector<Last> last;
+};
+
 // The load path of a result row: each column's field, read by its type, into the object's
 // attribute row without a change signal; a NULL field makes the attribute null.
 void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object);
+void loadRow(const TableSpec &table, const mysqlpp::Row &row, Persistent *object, FieldReader &reader);
 
-// A field of a result row as a value of the column's type; an invalid QVariant for NULL.
-QVariant readField(ColumnType type, const mysqlpp::String &field);
+// Every row of a result as a new E, in result order, through one FieldReader.
+template <class E>
+std::vector<E *> loadRows(const TableSpec &table, const mysqlpp::StoreQueryResult &result)
+{
+    std::vector<E *> objects;
+    objects.reserve(result.num_rows());
+    FieldReader reader(table.columns.size());
+    for (const mysqlpp::Row &row : result) {
+        objects.push_back(new E());
+        loadRow(table, row, objects.back(), reader);
+    }
+    return objects;
+}
 
 // The equality conditions of a find, in key order; a null value tests IS NULL.
 std::vector<QString> findConditions(const TableSpec &table, const std::map<QString, QVariant> &attrs);

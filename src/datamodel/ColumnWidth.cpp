@@ -1,24 +1,13 @@
 #include "ColumnWidth.h"
 
-#include "DataModelBuilder.h"
+#include "DataModelDescription.h"
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <memory>
-
-namespace {
-
-const DataModelDescription &description()
-{
-    static const std::unique_ptr<DataModelDescription> built(DataModelBuilder().build());
-    return *built;
-}
-
-} // namespace
 
 int textColumnWidth(const QString &entity, const QString &attribute)
 {
-    const EntityDescription *e = description().getEntityByName(entity);
+    const EntityDescription *e = programDataModel().getEntityByName(entity);
     const AttributeDescription *a = e ? e->getAttribute(attribute) : nullptr;
     if (!a)
         return -1;

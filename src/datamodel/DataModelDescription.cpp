@@ -1,5 +1,7 @@
 #include "DataModelDescription.h"
 
+#include "DataModelBuilder.h"
+
 AttributeDescription::AttributeDescription(const QString &codename, const QString &dbname,
                                            const QString &codetype, const QString &dbtype, bool primaryKey,
                                            bool foreignKey, bool hidden, const QString &dbModifiers,
@@ -122,4 +124,10 @@ std::vector<EntityDescription *> DataModelDescription::getEntities() const
     for (const auto &e : entities)
         result.push_back(e.get());
     return result;
+}
+
+const DataModelDescription &programDataModel()
+{
+    static const std::unique_ptr<DataModelDescription> built(DataModelBuilder().build());
+    return *built;
 }

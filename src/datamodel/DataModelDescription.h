@@ -32,3 +32,7 @@ private:
     QString version;
     QString generatorVersion;
 };
+
+// The description of this program's data model, built once for the whole process. Nothing
+// changes a description after its build, so every context and thread reads this one.
+const DataModelDescription &programDataModel();

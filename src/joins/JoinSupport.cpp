@@ -133,11 +133,12 @@ std::vector<QAbstractListModel *> search(StatementContext *ctx, const ViewSpec &
     for (auto &entities : checked)
         entities.reserve(count);
     std::vector<QVariant> values(view.columns.size());
+    controllers::FieldReader reader(view.columns.size());
     for (const mysqlpp::Row &resultRow : result) {
         rows.emplace_back(view.rowType.make());
         QAbstractListModel *row = rows.back().get();
         for (std::size_t k = 0; k < view.columns.size(); ++k) {
-            values[k] = controllers::readField(view.columns[k].type, resultRow.at(k));
+            values[k] = reader.read(k, view.columns[k].type, resultRow.at(k));
             view.rowType.load(row, view.columns[k].attribute, values[k]);
         }
         for (std::size_t c = 0; c < checked.size(); ++c) {

@@ -5,7 +5,6 @@
 #include "CodeTypeController.h"
 #include "CodeValue.h"
 #include "CodeValueController.h"
-#include "CodeValueNachTypeIdSearchModel.h"
 #include "DatabaseContext.h"
 #include "Owned.h"
 #include "PersistenceException.h"
@@ -35,15 +34,25 @@ CodeManager::~CodeManager()
 void CodeManager::load(DatabaseContext *context)
 {
     auto log = [context](int level, const QString &text) { context->log(kCategory, kLocation, level, text); };
+    // The messages of each type and value are made only where they would go (while a context
+    // loads its codes, none does).
+    auto logged = [context](int level) { return context->isLogged(kCategory, kLocation, level); };
     log(8, QStringLiteral("Starting to load codes."));
     auto typesModel = std::make_unique<AlleCodeTypesSearchModel>();
-    auto valuesModel = std::make_unique<CodeValueNachTypeIdSearchModel>();
     Owned<CodeType> types = own(CodeTypeController().search(context, typesModel.get()));
     log(5, QStringLiteral("Read ") + QString::number(types.size()) + QStringLiteral(" CodeType instances."));
 
+    // Every value in one statement, not one per type; each type's values keep the server's order.
+    std::map<qlonglong, std::vector<std::unique_ptr<CodeValue>>> valuesByType;
+    for (std::unique_ptr<CodeValue> &value : own(CodeValueController().find(context, {}))) {
+        if (value->hasType())
+            valuesByType[value->getType()].push_back(std::move(value));
+    }
+
     for (const auto &type : types) {
-        log(3, QStringLiteral("Inspecting CodeType ")
-                   + (type->hasName() ? type->getName() : QStringLiteral("(without name)")));
+        if (logged(3))
+            log(3, QStringLiteral("Inspecting CodeType ")
+                       + (type->hasName() ? type->getName() : QStringLiteral("(without name)")));
         if (!type->hasId()) {
             log(9, QStringLiteral("Found codeType without id.  Ignoring it.  Maybe there is some inconsistency."));
             continue;
@@ -53,26 +62,29 @@ void CodeManager::load(DatabaseContext *context)
             continue;
         }
         const QString typeName = type->getName();
-        valuesModel->setType(type->getId());
-        std::vector<CodeValue *> values = CodeValueController().search(context, valuesModel.get());
-        log(3, QStringLiteral("Found ") + QString::number(values.size()) + QStringLiteral(" instances for CodeType ")
-                   + typeName);
-        for (CodeValue *value : values) {
+        const auto found = valuesByType.find(type->getId());
+        std::vector<std::unique_ptr<CodeValue>> values;
+        if (found != valuesByType.end())
+            values = std::move(found->second);
+        if (logged(3))
+            log(3, QStringLiteral("Found ") + QString::number(values.size())
+                       + QStringLiteral(" instances for CodeType ") + typeName);
+        for (std::unique_ptr<CodeValue> &value : values) {
             if (!value->hasId()) {
                 log(9, QStringLiteral("Found codeValue without id.  Ignoring it.  Maybe there is some inconsistency."));
-                delete value;
                 continue;
             }
             // A value without a name can never be asked for; reading it would end the program.
             if (!value->hasName()) {
                 log(9, QStringLiteral("Found codeValue without name.  Ignoring it.  Maybe there is some "
                                       "inconsistency."));
-                delete value;
                 continue;
             }
-            log(1, QStringLiteral("Storing CodeValue ") + value->getName());
-            valuesByTypeName.emplace(typeName, value);
-            valuesById[value->getId()] = value;
+            if (logged(1))
+                log(1, QStringLiteral("Storing CodeValue ") + value->getName());
+            CodeValue *stored = value.release();
+            valuesByTypeName.emplace(typeName, stored);
+            valuesById[stored->getId()] = stored;
         }
     }
     log(8, QStringLiteral("Finished loading codes."));

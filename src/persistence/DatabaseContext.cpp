@@ -14,7 +14,6 @@
 #include "BenutzerController.h"
 #include "CodeValue.h"
 #include "ConnectionOptions.h"
-#include "DataModelBuilder.h"
 #include "DataModelInfoController.h"
 #include "GlobaleEinstellung.h"
 #include "GlobaleEinstellungController.h"
@@ -66,7 +65,7 @@ void DatabaseContext::open()
         return;
     connection = std::move(newConnection);
 
-    dataModelDescription.reset(DataModelBuilder().build());
+    dataModelDescription = &programDataModel();
     checkDataModel();
 
     if (!session) {
@@ -156,7 +155,6 @@ DatabaseContext::~DatabaseContext()
     codeManager.reset();
     eventLogger.reset();
     queryLogger.reset();
-    dataModelDescription.reset();
     benutzer.reset();
     datenbankVerbindung.reset();
 }
@@ -268,9 +266,9 @@ CodeManager *DatabaseContext::getCodeManager()
     return codeManager.get();
 }
 
-DataModelDescription *DatabaseContext::getDataModelDescription()
+const DataModelDescription *DatabaseContext::getDataModelDescription()
 {
-    return dataModelDescription.get();
+    return dataModelDescription;
 }
 
 QDir DatabaseContext::getPictureDirectory()

@@ -50,7 +50,7 @@ public:
     // The same checker, as the controllers see it.
     PermissionChecker *getPermissionChecker() override;
     CodeManager *getCodeManager();
-    DataModelDescription *getDataModelDescription();
+    const DataModelDescription *getDataModelDescription();
     QDir getPictureDirectory();
     QDir getImportExportDirectory();
     void setPictureDirectory(QDir directory);
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<CodeManager> codeManager;
     std::unique_ptr<EventLogger> eventLogger;
     std::unique_ptr<QueryLogger> queryLogger;
-    std::unique_ptr<DataModelDescription> dataModelDescription;
+    const DataModelDescription *dataModelDescription = nullptr; // the process-wide one
     QDir pictureDirectory;
     QDir importExportDirectory;
     std::map<qlonglong, qlonglong> juriertBeiToKeyboard;

@@ -4,14 +4,18 @@
 
 namespace platform {
 
+// Read once per process: the system does not change under a running program, and every login
+// would read /etc/os-release again.
 QString operatingSystemType()
 {
-    return QSysInfo::kernelType();
+    static const QString type = QSysInfo::kernelType();
+    return type;
 }
 
 QString operatingSystemVersion()
 {
-    return QSysInfo::prettyProductName();
+    static const QString version = QSysInfo::prettyProductName();
+    return version;
 }
 
 } // namespace platform

@@ -31,6 +31,25 @@ bool serverDate(const char *text, QDate &date)
     return date.isValid();
 }
 
+// A plain decimal integer as the server writes it: an optional "-" and at most maxDigits digits,
+// so it cannot overflow. Anything else (signs, blanks, overflow) goes the general way.
+bool plainInteger(const char *text, int maxDigits, qlonglong &value)
+{
+    const bool negative = *text == '-';
+    const char *digit = text + (negative ? 1 : 0);
+    qlonglong read = 0;
+    int n = 0;
+    for (; digit[n] >= '0' && digit[n] <= '9'; ++n) {
+        if (n == maxDigits)
+            return false;
+        read = read * 10 + (digit[n] - '0');
+    }
+    if (n == 0 || digit[n] != '\0')
+        return false;
+    value = negative ? -read : read;
+    return true;
+}
+
 } // namespace
 
 QDateTime SQLToQtConverter::toQDateTime(const char *text)
@@ -55,13 +74,20 @@ QDate SQLToQtConverter::toQDate(const char *text)
     return QDate::fromString(toQString(text), Qt::ISODate);
 }
 
+// Every id and number of a result passes here: the server's plain digits are read directly.
 qlonglong SQLToQtConverter::toLongLong(const char *text)
 {
+    qlonglong value = 0;
+    if (plainInteger(text, 18, value))
+        return value;
     return toQString(text).toLongLong(nullptr, 10);
 }
 
 int SQLToQtConverter::toInt(const char *text)
 {
+    qlonglong value = 0;
+    if (plainInteger(text, 9, value))
+        return int(value);
     return toQString(text).toInt(nullptr, 10);
 }
 

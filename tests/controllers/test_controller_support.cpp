@@ -117,3 +117,35 @@ TEST(SearchConditions, AThrowingStrategyStillSpendsTheMap)
 }
 
 } // namespace
+
+// A text, date or time stamp equal to its column's last one takes the value read then; every
+// field must still read exactly as readField reads it: repeats, repeats across a NULL, a prefix
+// of the last text, texts that differ only after a zero character, other forms of a time stamp.
+TEST(FieldReader, ReadsAsReadField)
+{
+    const ColumnType types[] = {ColumnType::DateTime, ColumnType::String, ColumnType::Date, ColumnType::LongLong};
+    const std::vector<std::vector<std::string>> rows = {
+        {"2015-04-13 22:15:30", "Graz", "2015-04-13", "1"},
+        {"2015-04-13 22:15:30", "Graz", "2015-04-13", "2"},
+        {"", "", "", ""}, // NULL
+        {"2015-04-13 22:15:30", "Gra", "2015-04-1", "2"},
+        {"2015-04-13 22:15:3", std::string("a\0b", 3), "2015-04-14", "-3"},
+        {"2015-04-13 22:15:31", std::string("a\0c", 3), "2015-04-14", "-3"},
+        {"2015-04-13T22:15:31", "", "2015-02-30", "x"},
+        {"2015-04-13T22:15:31", "Grüße", "2015-02-30", "x"},
+        {"0000-00-00 00:00:00", "Grüße", "", "9876543210123"},
+    };
+    controllers::FieldReader reader(std::size(types));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < std::size(types); ++c) {
+            const bool null = r == 2;
+            const mysqlpp::String field(rows[r][c].data(), rows[r][c].size(), mysqlpp::mysql_type_info::string_type,
+                                        null);
+            const QVariant expected = controllers::readField(types[c], field);
+            const QVariant read = reader.read(c, types[c], field);
+            EXPECT_EQ(read.typeId(), expected.typeId()) << r << ", " << c;
+            EXPECT_EQ(read, expected) << r << ", " << c;
+            EXPECT_EQ(read.isValid(), !null) << r << ", " << c;
+        }
+}
+

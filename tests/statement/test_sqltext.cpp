@@ -242,6 +242,19 @@ TEST(SQLToQtConverter, Conversions)
     EXPECT_EQ(other, QVariant(QStringLiteral("1.5")));
 }
 
+// The server's plain digits are read directly; every text must read as the general path reads it.
+TEST(SQLToQtConverter, IntegersAsTheGeneralPath)
+{
+    for (const char *text : {"0", "-0", "7", "-42", "007", "2147483647", "2147483648", "-2147483648", "-2147483649",
+                             "999999999", "1000000000", "-999999999", "999999999999999999", "-999999999999999999",
+                             "1000000000000000000", "9223372036854775807", "-9223372036854775808",
+                             "9223372036854775808", "99999999999999999999", "+5", " 5", "5 ", "", "-", "--5", "x12",
+                             "12a", "1e3", "1.5", "0x1F", "１２"}) {
+        EXPECT_EQ(SQLToQtConverter::toLongLong(text), QString::fromUtf8(text).toLongLong(nullptr, 10)) << text;
+        EXPECT_EQ(SQLToQtConverter::toInt(text), QString::fromUtf8(text).toInt(nullptr, 10)) << text;
+    }
+}
+
 TEST(KeyCondition, NewAndStoredObjects)
 {
     Persistent fresh;

@@ -15,13 +15,16 @@
 #include "Verein.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -215,6 +218,115 @@ TEST(Sorting, StrategiesAndOrdersAreStable)
     EXPECT_EQ(ids[2].getIndex(), 0);
 }
 
+// The sort reads each value once (texts to collation keys); it must order exactly as the
+// comparators that read both values at every comparison, in the C locale and in collating ones:
+// names with umlauts and case, equal keys (stability), empty and null values, numbers with marks.
+TEST(Sorting, KeyedSortOrdersAsTheComparators)
+{
+    const QStringList names = {
+        "Müller", "Mueller", "Muller", "müller", "MÜLLER", "Müller", "Ärger", "Arger", "ärger", "Zebra", "zebra",
+        "Öl", "Ol", "Österreich", "Straße", "Strasse", "strasse", "ß", "ss", "Élise", "Elise", "élise", "Åsa", "Asa",
+        "Zürich", "Zuerich", " Anna", "Anna", "Anna ", "anna", "Anna", "Anna-Lena", "Annalena", "Anna Lena",
+        "O'Brien", "OBrien", "", "10", "9", "(12)", "(3)", "3*", "*", "-5", "１２", "\u00A0x", "e\u0301", "é",
+        "\U0001F600", "\uFFFD", "\uE000", "Zoë", "Zoe", "Anna"};
+    // A column holds values of one type, and nulls.
+    QVariantList texts{QVariant(), QVariant(QString()), QVariant(QString(QChar(0xD800)))};
+    for (const QString &name : names)
+        texts << name;
+    QVariantList numbers{7, QVariant(), -3, 12, 7, 0, QVariant(), -2147483647, 2147483647, 12};
+    const QDate day(2015, 3, 1);
+    QVariantList times{QDateTime(day, QTime(9, 5)), QVariant(), QDateTime(day.addYears(-1), QTime(23, 0)),
+                             QDateTime(day, QTime(9, 5)), QDateTime(day, QTime(9, 4, 59))};
+    using Comparator = bool (*)(const SortItem &, const SortItem &);
+    const struct { int strategy; Comparator less; Comparator greater; } strategies[] = {
+        {0, lessThanText, greaterThanText},
+        {1, lessThanInt, greaterThanInt},
+        {2, lessThanLongLong, greaterThanLongLong},
+        {3, lessThanIntInParentheses, greaterThanIntInParentheses},
+        {4, lessThanIntWithAsterisk, greaterThanIntWithAsterisk},
+        {kRawValueSort, lessThanRawValue, greaterThanRawValue},
+    };
+    const auto positions = [](const QList<SortItem> &items) {
+        std::vector<int> order;
+        for (const SortItem &item : items)
+            order.push_back(item.getIndex());
+        return order;
+    };
+    const QLocale before;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        QLocale::setDefault(locale);
+        for (const QVariantList *values : {&texts, &numbers, &times})
+            for (const auto &s : strategies)
+                for (int order : {0, 1}) {
+                    QList<SortItem> items;
+                    for (int i = 0; i < values->size(); ++i)
+                        items.append(SortItem(i, values->at(i)));
+                    QList<SortItem> reference = items;
+                    std::stable_sort(reference.begin(), reference.end(), order ? s.greater : s.less);
+                    stableSortAnyStrategy(items, s.strategy, order);
+                    EXPECT_EQ(positions(items), positions(reference)) << locale.name().toStdString() << " values "
+                        << values->size() << " strategy " << s.strategy << " order " << order;
+                }
+    }
+    QLocale::setDefault(before);
+}
+
+// A list's keys are applied in one sort: it must leave the rows as stable sorts by each key in
+// turn do (ties in the main key keep the order of the key before), and leave out an invalid key
+// with the same lines.
+TEST(Sorting, OneSortByLevelsAsSortsInTurn)
+{
+    const QStringList texts = {"Müller", "Mueller", "müller", "Anna", "", "anna", "Zoë"};
+    constexpr int kRows = 90;
+    QVariantList names;
+    QVariantList numbers;
+    QVariantList marks;
+    for (int i = 0; i < kRows; ++i) {
+        names << (i % 11 == 0 ? QVariant() : QVariant(texts[(i * 7) % texts.size()]));
+        numbers << QVariant((i * 5) % 4);
+        marks << QVariant(QString::number((i * 3) % 5) + QLatin1String(i % 2 ? "*" : ""));
+    }
+    const QVariantList *columns[] = {&names, &numbers, &marks};
+    struct Key { int column; int strategy; int order; };
+    const std::vector<std::vector<Key>> cases = {
+        {{0, 0, 0}, {1, 1, 0}},
+        {{1, 1, 1}, {0, 0, 0}},
+        {{2, 4, 0}, {0, kRawValueSort, 1}, {1, 2, 0}},
+        {{0, 0, 1}, {1, 7, 0}, {2, 4, 1}},
+        {{0, 0, 0}, {1, 1, 2}},
+    };
+    const QLocale before;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        for (const std::vector<Key> &keys : cases) {
+            QList<SortItem> inTurn;
+            for (int i = 0; i < kRows; ++i)
+                inTurn.append(SortItem(i, i));
+            testing::internal::CaptureStderr();
+            for (const Key &key : keys) {
+                QList<SortItem> items;
+                for (const SortItem &row : inTurn)
+                    items.append(SortItem(row.getIndex(), columns[key.column]->at(row.getIndex())));
+                stableSortAnyStrategy(items, key.strategy, key.order);
+                inTurn = items;
+            }
+            const std::string linesInTurn = testing::internal::GetCapturedStderr();
+            std::vector<SortLevel> levels;
+            for (const Key &key : keys)
+                levels.push_back({*columns[key.column], key.strategy, key.order});
+            testing::internal::CaptureStderr();
+            const std::vector<int> once = stableSortOrder(levels, kRows);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), linesInTurn);
+            std::vector<int> expected;
+            for (const SortItem &row : inTurn)
+                expected.push_back(row.getIndex());
+            EXPECT_EQ(once, expected) << locale.name().toStdString() << ", " << keys.size() << " keys";
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(Sorting, SortiereListeKnowsTwoStrategiesAndReportsTheRest)
 {
     std::vector<std::unique_ptr<Verein>> owned;
@@ -340,6 +452,9 @@ TEST(ListWidget, FillsWithOneResetAndSortsByItsKeys)
     liste.setzeListe(rows);
     EXPECT_EQ(inserted.count(), 0);
     EXPECT_EQ(names(liste.getListContents()), QStringList({"a", "d", "b", "c"}));
+    // The header shows the main key, as sorting by each key in turn leaves it.
+    EXPECT_EQ(liste.getTableView()->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(liste.getTableView()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     liste.resize(400, 200);
     liste.show();
     saveScreenshot(&liste, QStringLiteral("list_widget"));

@@ -4,6 +4,8 @@
 #include "Converters.h"
 
 #include <QTableView>
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -46,6 +48,15 @@ CompositeTableModel::CompositeTableModel(std::vector<int> attributeIndexes, std:
     }
 }
 
+// In the order they lie in memory, which a sorted list has long left: walking the heap forward
+// instead of at random makes freeing a large list much cheaper.
+void CompositeTableModel::deleteRows(std::vector<QAbstractListModel *> doomed)
+{
+    std::sort(doomed.begin(), doomed.end(), std::less<QAbstractListModel *>());
+    for (QAbstractListModel *rowModel : doomed)
+        delete rowModel;
+}
+
 CompositeTableModel::~CompositeTableModel()
 {
     removeAllRows();
@@ -85,8 +96,7 @@ void CompositeTableModel::removeAllRows()
     if (rows.empty())
         return;
     beginRemoveRows(QModelIndex(), 0, int(rows.size()) - 1);
-    for (QAbstractListModel *rowModel : rows)
-        delete rowModel;
+    deleteRows(std::move(rows));
     rows.clear();
     endRemoveRows();
 }
@@ -94,8 +104,7 @@ void CompositeTableModel::removeAllRows()
 void CompositeTableModel::setRows(std::vector<QAbstractListModel *> newRows)
 {
     beginResetModel();
-    for (QAbstractListModel *rowModel : rows)
-        delete rowModel;
+    deleteRows(std::move(rows));
     rows = std::move(newRows);
     endResetModel();
 }
@@ -194,28 +203,32 @@ Qt::ItemFlags CompositeTableModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
 
-void CompositeTableModel::callStableSort(QList<SortItem> &entries, int attributeIndex, int order)
-{
-    const auto descriptor = columns.find(attributeIndex);
-    stableSortAnyStrategy(entries, descriptor == columns.end() ? 0 : descriptor->second.getSortStrategy(), order);
-}
-
 void CompositeTableModel::sort(int column, Qt::SortOrder order)
 {
-    const int attribute = getAttributeIndex(column);
-    const auto descriptor = columns.find(attribute);
-    const bool raw = descriptor != columns.end() && descriptor->second.getSortStrategy() == kRawValueSort;
-    QList<SortItem> entries;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        QAbstractListModel *row = rows[i];
-        const QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
-        entries.append(SortItem(int(i), raw ? value : applyConverter(attribute, value)));
+    sortInTurn({{column, order}});
+}
+
+void CompositeTableModel::sortInTurn(const std::vector<std::pair<int, Qt::SortOrder>> &keys)
+{
+    std::vector<SortLevel> levels;
+    for (const auto &[column, order] : keys) {
+        const int attribute = getAttributeIndex(column);
+        const auto descriptor = columns.find(attribute);
+        SortLevel level{{}, descriptor == columns.end() ? 0 : descriptor->second.getSortStrategy(), int(order)};
+        VariantConverter *converter = descriptor == columns.end() || level.strategy == kRawValueSort
+                                          ? nullptr
+                                          : descriptor->second.getConverter();
+        level.values.reserve(qsizetype(rows.size()));
+        for (QAbstractListModel *row : rows) {
+            QVariant value = row->data(row->index(attribute, 0), Qt::DisplayRole);
+            level.values.append(converter ? converter->convert(value) : std::move(value));
+        }
+        levels.push_back(std::move(level));
     }
-    callStableSort(entries, attribute, int(order));
+    const std::vector<int> order = stableSortOrder(levels, int(rows.size()));
     beginResetModel();
     const std::vector<QAbstractListModel *> before = rows;
-    rows.clear();
-    for (const SortItem &entry : entries)
-        rows.push_back(before[size_t(entry.getIndex())]);
+    for (size_t i = 0; i < order.size(); ++i)
+        rows[i] = before[size_t(order[i])];
     endResetModel();
 }

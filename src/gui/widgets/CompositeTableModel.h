@@ -70,11 +70,14 @@ public:
     // Stable, by the converted display value (the raw value for kRawValueSort), with the column's
     // strategy; one reset.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The order that sorting by each column in turn leaves (the last is the main order), in one
+    // sort and one reset.
+    void sortInTurn(const std::vector<std::pair<int, Qt::SortOrder>> &keys);
 
 private:
+    static void deleteRows(std::vector<QAbstractListModel *> doomed);
     QModelIndex getRowModelIndex(const QModelIndex &index) const;
     QVariant applyConverter(int attributeIndex, const QVariant &value) const;
-    void callStableSort(QList<SortItem> &entries, int attributeIndex, int order);
 
     std::vector<QAbstractListModel *> rows;
     std::map<int, ColumnDescriptor> columns;

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 
 ListWidget::ListWidget() = default;
@@ -104,7 +105,15 @@ QItemSelectionModel *ListWidget::getSelectionModel()
 
 void ListWidget::sortByAttribute(int attributeIndex, Qt::SortOrder order)
 {
-    tableView->sortByColumn(tableModel->getColumn(attributeIndex), order);
+    // One sort per key: QTableView::sortByColumn sorts a second time after the moved indicator's
+    // signal has sorted, which a stable sort by the same key leaves as it is.
+    const int column = tableModel->getColumn(attributeIndex);
+    QHeaderView *header = tableView->horizontalHeader();
+    const bool signalSorts = tableView->isSortingEnabled()
+                             && (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order);
+    header->setSortIndicator(column, order);
+    if (!signalSorts)
+        tableModel->sort(column, order);
 }
 
 std::vector<QAbstractListModel *> ListWidget::getListContents()
@@ -140,8 +149,18 @@ void ListWidget::setListContents(std::vector<QAbstractListModel *> rows)
 
 void ListWidget::applyDefaultSort()
 {
-    for (const ListSortKey &key : defaultSort())
-        sortByAttribute(key.attribute, key.order);
+    const std::vector<ListSortKey> keys = defaultSort();
+    if (keys.empty())
+        return;
+    std::vector<std::pair<int, Qt::SortOrder>> columns;
+    for (const ListSortKey &key : keys)
+        columns.emplace_back(tableModel->getColumn(key.attribute), key.order);
+    tableModel->sortInTurn(columns);
+    // The indicator shows the main key, as sorting by each key in turn leaves it; the rows are in
+    // that order already, so the view need not sort again.
+    QHeaderView *header = tableView->horizontalHeader();
+    const QSignalBlocker quiet(header);
+    header->setSortIndicator(columns.back().first, columns.back().second);
 }
 
 void ListWidget::removeRow(int row)
