@@ -6,7 +6,11 @@
 #include "Exception.h"
 #include "TestDatabase.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <dbdriver.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -290,6 +294,53 @@ void reportValue(const std::string &program, const std::string &what, const std:
     std::snprintf(row, sizeof row, "%s\t%s\t%s\t1\t%s\t%.1f\t%.1f\t%.2f\t-\t-\t-\n", program.c_str(), what.c_str(),
                   referenceName.c_str(), unit.c_str(), ours, reference, ours / reference);
     addResultRow(row);
+}
+
+QByteArray photoLikeJpeg(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 random = seed;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            random = random * 1664525u + 1013904223u;
+            const int grain = int(random >> 28) - 8;
+            line[x] = qRgb(qBound(0, x * 255 / size.width() + grain, 255),
+                           qBound(0, y * 255 / size.height() + grain, 255), qBound(0, 128 + grain, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+long statusKilobytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string name = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(name, 0) == 0)
+            return std::stol(line.substr(name.size()));
+    return -1;
+}
+
+QuietStdout::QuietStdout()
+{
+    std::fflush(stdout);
+    saved = dup(STDOUT_FILENO);
+    sink = open("/dev/null", O_WRONLY);
+    dup2(sink, STDOUT_FILENO);
+}
+
+QuietStdout::~QuietStdout()
+{
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    close(sink);
 }
 
 int run(const char *program, const std::function<void()> &body)

@@ -5,6 +5,8 @@
 // through the plain client), interleaved timing of a variant pair, and the result rows that
 // scripts/bench.sh gathers into one table of ratios.
 
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -109,6 +111,28 @@ void report(const std::string &program, const std::string &what, const std::stri
 // two in the p50 columns with their ratio, nothing in the p99 columns.
 void reportValue(const std::string &program, const std::string &what, const std::string &referenceName,
                  const std::string &unit, double ours, double reference);
+
+// A JPEG (quality 90) that costs what a photograph costs to store and decode: gradients under
+// fine grain; another seed gives another file of the same kind.
+QByteArray photoLikeJpeg(QSize size, quint32 seed = 12345);
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it is missing.
+long statusKilobytes(const char *field);
+
+// Standard output goes nowhere while one lives (the judging dialog traces there): the report
+// should stand alone.
+class QuietStdout
+{
+public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout &) = delete;
+    QuietStdout &operator=(const QuietStdout &) = delete;
+
+private:
+    int saved;
+    int sink;
+};
 
 // Runs body; on a failure prints it and returns 1 (destructors have run by then).
 int run(const char *program, const std::function<void()> &body);

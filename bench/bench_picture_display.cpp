@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -25,37 +24,6 @@ namespace {
 
 const char *const kProgram = "bench_picture_display";
 const QSize kSchirm(1920, 1080);
-
-QByteArray fotoaehnlich(QSize groesse)
-{
-    QImage bild(groesse, QImage::Format_RGB32);
-    quint32 zufall = 12345;
-    for (int y = 0; y < groesse.height(); ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
-        for (int x = 0; x < groesse.width(); ++x) {
-            zufall = zufall * 1664525u + 1013904223u;
-            const int korn = int(zufall >> 28) - 8;
-            zeile[x] = qRgb(qBound(0, x * 255 / groesse.width() + korn, 255),
-                            qBound(0, y * 255 / groesse.height() + korn, 255), qBound(0, 128 + korn, 255));
-        }
-    }
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "JPG", 90);
-    return bytes;
-}
-
-long statusKilobytes(const char *feld)
-{
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(status, zeile))
-        if (zeile.rfind(name, 0) == 0)
-            return std::stol(zeile.substr(name.size()));
-    return -1;
-}
 
 // The resident memory showing the picture in the file adds at its peak, in MB: measured in a
 // fresh process of this program, whose heap holds nothing freed that the call could reuse.
@@ -105,18 +73,18 @@ int main(int argc, char **argv)
         if (!datei.open(QIODevice::ReadOnly))
             return 1;
         const QByteArray bytes = datei.readAll();
-        const long vorher = statusKilobytes("VmRSS");
+        const long vorher = bench::statusKilobytes("VmRSS");
         if (argumente[2] == QStringLiteral("ours"))
             zeige(widget, bytes);
         else
             ganzDekodiert(bytes);
-        std::printf("%.1f\n", double(statusKilobytes("VmHWM") - vorher) / 1024.0);
+        std::printf("%.1f\n", double(bench::statusKilobytes("VmHWM") - vorher) / 1024.0);
         return 0;
     }
     return bench::run(kProgram, [&] {
         QTemporaryDir ordner;
         for (const QSize groesse : {QSize(7360, 4912), QSize(11648, 8736)}) {
-            const QByteArray bytes = fotoaehnlich(groesse);
+            const QByteArray bytes = bench::photoLikeJpeg(groesse);
             const QString datei = ordner.filePath(QStringLiteral("bild.jpg"));
             QFile ausgabe(datei);
             if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(bytes) != bytes.size())

@@ -85,4 +85,9 @@ Anzeige dekodiere(const QByteArray &daten, int viertelDrehungen, QSize flaeche)
     return {bild, gedreht(voll)};
 }
 
+bool Vorbereitet::passt(int drehungen, QSize fuer) const
+{
+    return !anzeige.bild.isNull() && ((drehungen - viertelDrehungen) % 4 + 4) % 4 == 0 && fuer == flaeche;
+}
+
 } // namespace bilddatei

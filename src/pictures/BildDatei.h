@@ -49,4 +49,15 @@ struct Anzeige
 // area (in device pixels).
 Anzeige dekodiere(const QByteArray &daten, int viertelDrehungen, QSize flaeche);
 
+// A picture decoded ahead (on another thread), with the turns and the area it was decoded for.
+struct Vorbereitet
+{
+    Anzeige anzeige;
+    int viertelDrehungen = 0;
+    QSize flaeche;
+
+    // Made for these turns and this area: what dekodiere would give now.
+    bool passt(int drehungen, QSize fuer) const;
+};
+
 } // namespace bilddatei

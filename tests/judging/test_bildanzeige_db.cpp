@@ -3,6 +3,7 @@
 
 #include "Bild.h"
 #include "BildAnzeigeWidget.h"
+#include "BildDatei.h"
 #include "BildDaten.h"
 #include "BilderCache.h"
 #include "GuiTestSupport.h"
@@ -87,6 +88,48 @@ TEST(BilderCacheBound, SmallestIdMakesRoomAndReplacedObjectsGo)
     EXPECT_EQ(cache.gibBildDaten(999), nullptr);
 }
 
+// Picture files of the given size whose bytes are never touched: the bound counts sizes.
+BildDaten *datenMitBytes(qlonglong id, qint64 bytes)
+{
+    static char nullen[BilderCache::kHoechstBytes + 1];
+    auto *d = daten(id);
+    d->setDaten(QByteArray::fromRawData(nullen, bytes));
+    return d;
+}
+
+TEST(BilderCacheBound, BytesMakeRoomSmallestIdFirst)
+{
+    const qint64 viertel = BilderCache::kHoechstBytes / 4;
+    BilderCache cache(nullptr);
+    for (qlonglong id : {20, 30, 40, 50})
+        cache.aktualisiere(datenMitBytes(id, viertel));
+    EXPECT_EQ(cache.gehalteneBytes(), BilderCache::kHoechstBytes);
+    const auto gehalten = [&] {
+        std::vector<qlonglong> ids;
+        for (qlonglong id = 1; id <= 200; ++id)
+            if (cache.enthaelt(id))
+                ids.push_back(id);
+        return ids;
+    };
+    // A new id, even the smallest, makes room by the smallest ids held.
+    cache.aktualisiere(datenMitBytes(10, 1));
+    EXPECT_EQ(gehalten(), (std::vector<qlonglong>{10, 30, 40, 50}));
+    // A larger object under an id held keeps that id and pushes the smallest others out.
+    cache.aktualisiere(datenMitBytes(40, 2 * viertel));
+    EXPECT_EQ(gehalten(), (std::vector<qlonglong>{30, 40, 50}));
+    EXPECT_EQ(cache.gehalteneBytes(), BilderCache::kHoechstBytes);
+    // One picture above the bound is still held, alone, until the next one comes.
+    cache.aktualisiere(datenMitBytes(60, BilderCache::kHoechstBytes + 1));
+    EXPECT_EQ(gehalten(), (std::vector<qlonglong>{60}));
+    // The count bound holds beside the byte bound.
+    for (qlonglong id = 61; id <= 130; ++id)
+        cache.aktualisiere(datenMitBytes(id, 1));
+    const std::vector<qlonglong> zuletzt = gehalten();
+    ASSERT_EQ(zuletzt.size(), BilderCache::kGroesse);
+    EXPECT_EQ(zuletzt.front(), 80);
+    EXPECT_EQ(cache.gehalteneBytes(), 51);
+}
+
 TEST_F(BildAnzeigeTest, CacheHandsOutCopiesAndReadsEachPictureOnce)
 {
     auto ctx = openRoot();
@@ -112,6 +155,75 @@ TEST_F(BildAnzeigeTest, CacheHandsOutCopiesAndReadsEachPictureOnce)
     fehlt.setBildDaten(id + 1000000);
     EXPECT_EQ(cache.ladeBildDaten(&fehlt), nullptr);
     EXPECT_FALSE(cache.enthaelt(id + 1000000));
+}
+
+// What the worker reads ahead is what the database holds, decoded as the display would decode it;
+// ladeBildDaten takes it without a read of its own, and data the cache holds stay as they were.
+TEST_F(BildAnzeigeTest, PicturesPreparedAheadAreTheStoredOnesDecoded)
+{
+    auto ctx = openRoot();
+    const QByteArray datei = kamerabild(kKleinbild);
+    const qlonglong datenId = neueBildDaten(QStringLiteral("4"), QString::fromStdString(marke() + "-4"), datei);
+    const qlonglong bildId = neuesBild(0, 0, QStringLiteral("Vorbereitet"), true, n(datenId));
+    sql("UPDATE Bild SET anzahlRotierSchritte = 1 WHERE id = " + n(bildId));
+    Bild bild;
+    bild.setId(bildId);
+    bild.setBildDaten(datenId);
+    const QSize flaeche(1920, 1080);
+
+    BilderCache direkt(ctx.get());
+    std::unique_ptr<BildDaten> erwartet(direkt.ladeBildDaten(&bild));
+    ASSERT_TRUE(erwartet);
+
+    BilderCache cache(ctx.get());
+    cache.bereiteVor(bildId, flaeche);
+    cache.warteAufVorbereitung();
+    const qlonglong vorher = statements(ctx.get(), "Com_select");
+    std::unique_ptr<BildDaten> geladen(cache.ladeBildDaten(&bild));
+    EXPECT_EQ(statements(ctx.get(), "Com_select"), vorher);
+    ASSERT_TRUE(geladen);
+    EXPECT_NE(geladen.get(), cache.gibBildDaten(datenId));
+    EXPECT_EQ(geladen->getDaten(), erwartet->getDaten());
+    EXPECT_EQ(geladen->getNummerProWettbewerb(), QStringLiteral("4"));
+    const bilddatei::Vorbereitet vorbereitet = cache.nimmVorbereitetesBild(datenId);
+    EXPECT_TRUE(vorbereitet.passt(1, flaeche));
+    EXPECT_EQ(vorbereitet.anzeige.bild, bilddatei::dekodiere(datei, 1, flaeche).bild);
+    EXPECT_TRUE(cache.nimmVorbereitetesBild(datenId).anzeige.bild.isNull());
+
+    // Held data are not refreshed behind the holder's back, nor shown with another file's image.
+    auto *anders = new BildDaten();
+    anders->setId(datenId);
+    anders->setDaten(jpeg(40, 30));
+    cache.aktualisiere(anders);
+    cache.bereiteVor(bildId, flaeche);
+    cache.warteAufVorbereitung();
+    std::unique_ptr<BildDaten> gehalten(cache.ladeBildDaten(&bild));
+    EXPECT_EQ(gehalten->getDaten(), jpeg(40, 30));
+    EXPECT_TRUE(cache.nimmVorbereitetesBild(datenId).anzeige.bild.isNull());
+
+    // A picture that has no data row is read directly and stays missing.
+    const qlonglong ohneDaten = neuesBild(0, 0, QStringLiteral("Ohne"), true, n(datenId + 1000000));
+    Bild fehlt;
+    fehlt.setId(ohneDaten);
+    fehlt.setBildDaten(datenId + 1000000);
+    cache.bereiteVor(ohneDaten, flaeche);
+    cache.warteAufVorbereitung();
+    EXPECT_EQ(cache.ladeBildDaten(&fehlt), nullptr);
+    EXPECT_FALSE(cache.enthaelt(datenId + 1000000));
+}
+
+// The cache goes while its worker reads and decodes a camera original: it waits for the worker,
+// and nothing of the read stays behind.
+TEST_F(BildAnzeigeTest, ACacheGoesWhileItsWorkerReads)
+{
+    auto ctx = openRoot();
+    const qlonglong datenId =
+        neueBildDaten(QStringLiteral("5"), QString::fromStdString(marke() + "-5"), kamerabild(kMittelformat));
+    const qlonglong bildId = neuesBild(0, 0, QStringLiteral("Unterwegs"), true, n(datenId));
+    auto cache = std::make_unique<BilderCache>(ctx.get());
+    cache->bereiteVor(bildId, QSize(1920, 1080));
+    cache.reset();
+    SUCCEED();
 }
 
 TEST(BildAnzeige, ShrinksToFitNeverEnlargesAndCentres)

@@ -182,6 +182,8 @@ TEST_F(VollbildWertungTest, KeypadScoresMakeTheTotalOfPictureAndScoreRow)
 }
 
 // Camera originals of 36 and 100 megapixels, stored already: each is shown, decoded to the screen.
+// The next one is read and decoded while the jurors score: once that is done, its row no longer
+// matters to the confirmation.
 TEST_F(VollbildWertungTest, CameraOriginalsAreShownWhileJudging)
 {
     eigeneBilder = {kamerabild({7360, 4912}), kamerabild({11648, 8736})};
@@ -196,6 +198,8 @@ TEST_F(VollbildWertungTest, CameraOriginalsAreShownWhileJudging)
         druecke(dA, 5);
         druecke(dB, 5);
         druecke(dC, 5);
+        cache->warteAufVorbereitung();
+        sql("UPDATE BildDaten d JOIN Bild b ON b.bildDaten = d.id SET d.daten = NULL WHERE b.id = " + n(bilder[1]));
         taste(Qt::Key_Return);
     }
 }

@@ -1,6 +1,7 @@
 #include "AbstractVollbildDialog.h"
 
 #include "Bild.h"
+#include "BildDaten.h"
 #include "BildAnzeigeWidget.h"
 #include "BilderCache.h"
 
@@ -45,7 +46,15 @@ void AbstractVollbildDialog::setzeBild(Bild *neuesBild)
         return;
     }
     BildDaten *daten = cache ? cache->ladeBildDaten(neuesBild) : nullptr;
+    // Decoded ahead, if the cache had the picture prepared: then nothing is decoded here.
+    if (daten && daten->hasId())
+        bildAnzeige->setzeVorbereitetesBild(cache->nimmVorbereitetesBild(daten->getId()));
     bildAnzeige->setzeBild(neuesBild->clone(), daten);
+}
+
+BilderCache *AbstractVollbildDialog::gibCache() const
+{
+    return cache;
 }
 
 Bild *AbstractVollbildDialog::gibBild() const

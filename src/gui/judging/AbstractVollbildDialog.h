@@ -35,6 +35,7 @@ public slots:
 protected:
     virtual QWidget *erzeugeKontrollWidget() = 0;
     void paintEvent(QPaintEvent *event) override;
+    BilderCache *gibCache() const;
 
 private:
     BildAnzeigeWidget *bildAnzeige = nullptr;

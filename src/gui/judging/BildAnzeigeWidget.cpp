@@ -51,8 +51,14 @@ void BildAnzeigeWidget::setzeBildDaten(BildDaten *neueDaten)
     aktualisiereBild();
 }
 
+void BildAnzeigeWidget::setzeVorbereitetesBild(bilddatei::Vorbereitet neu)
+{
+    vorbereitet = std::move(neu);
+}
+
 void BildAnzeigeWidget::entferneBild()
 {
+    vorbereitet = {};
     bild.reset();
     bildDaten.reset();
     image = QImage();
@@ -110,7 +116,10 @@ void BildAnzeigeWidget::dekodiere()
 {
     const int schritte = bild && bild->hasAnzahlRotierSchritte() ? bild->getAnzahlRotierSchritte() : 0;
     // Always from the stored bytes: four turns give back the unturned picture exactly.
-    const bilddatei::Anzeige anzeige = bilddatei::dekodiere(bildDaten->getDaten(), schritte, flaeche());
+    const bilddatei::Anzeige anzeige = vorbereitet.passt(schritte, flaeche())
+                                           ? vorbereitet.anzeige
+                                           : bilddatei::dekodiere(bildDaten->getDaten(), schritte, flaeche());
+    vorbereitet = {};
     image = anzeige.bild;
     volleGroesse = anzeige.volleGroesse;
     dekodierenBeimZeigen = false;

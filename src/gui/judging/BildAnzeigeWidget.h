@@ -6,6 +6,8 @@
 // (bilddatei::dekodiere), again when the widget's size asks for another, so a camera original
 // costs the widget's pixels, not its own.
 
+#include "BildDatei.h"
+
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -27,6 +29,9 @@ public:
     // A new Bild (its rotation) with the data held so far.
     void setzeBild(Bild *bild);
     void setzeBildDaten(BildDaten *bildDaten);
+    // The picture of the data set next, decoded ahead: used once instead of decoding when it was
+    // made for the turns and the area the widget shows it with.
+    void setzeVorbereitetesBild(bilddatei::Vorbereitet vorbereitet);
     void entferneBild();
     Bild *gibBild() const;
     // Still the widget's.
@@ -37,14 +42,15 @@ public:
     // is set).
     QImage gibBildImage() const;
 
+    // The widget's area in device pixels: what a picture is decoded for.
+    QSize flaeche() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The widget's area in device pixels.
-    QSize flaeche() const;
     void dekodiere();
     // A child not yet laid out has no size of its own: it decodes when it is shown.
     void dekodiereSobaldSichtbar();
@@ -57,4 +63,5 @@ private:
     // The whole picture's size, turned: what the fit is computed from.
     QSize volleGroesse;
     bool dekodierenBeimZeigen = false;
+    bilddatei::Vorbereitet vorbereitet;
 };

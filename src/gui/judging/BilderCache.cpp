@@ -1,18 +1,205 @@
 #include "BilderCache.h"
 
 #include "Bild.h"
+#include "BildController.h"
 #include "BildDaten.h"
 #include "BildDatenController.h"
 #include "DatabaseContext.h"
+#include "DatenbankVerbindung.h"
 #include "FormHelpers.h"
 #include "PersistenceException.h"
+#include "Session.h"
+
+#include <QThread>
+#include <condition_variable>
+#include <mutex>
+#include <mysql++.h>
+#include <optional>
+
+namespace {
+
+qint64 groesse(const BildDaten *daten)
+{
+    return daten && daten->hasDaten() ? daten->getDaten().size() : 0;
+}
+
+// The client library's per-thread state for the worker's own connection.
+struct ClientLibraryThread
+{
+    ClientLibraryThread() { mysqlpp::Connection::thread_start(); }
+    ~ClientLibraryThread() { mysqlpp::Connection::thread_end(); }
+};
+
+} // namespace
+
+// One request at a time: the one being worked on, at most one waiting (a newer one replaces it)
+// and the last result, which waits for the GUI thread to take it. Everything the two threads
+// share lies under the mutex; the map of the cache is the GUI thread's alone.
+class BilderCache::Vorbereiter
+{
+public:
+    struct Ergebnis
+    {
+        qint64 bildId = 0;
+        qint64 bildDatenId = 0;
+        // Null when the picture has no data or the worker could not read it.
+        std::unique_ptr<BildDaten> daten;
+        bilddatei::Vorbereitet bild;
+    };
+
+    Vorbereiter(DatenbankVerbindung *verbindung, Session *session)
+        : verbindung(verbindung)
+        , session(session)
+        , gui(QThread::currentThread())
+    {
+        thread.reset(QThread::create([this] { arbeite(); }));
+        thread->start();
+    }
+
+    ~Vorbereiter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ende = true;
+            wartend.reset();
+        }
+        bewegt.notify_all();
+        thread->wait();
+    }
+
+    void beauftrage(qint64 bildId, QSize flaeche)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (inArbeit == bildId || (fertig && fertig->bildId == bildId))
+                return;
+            wartend = Auftrag{bildId, flaeche};
+        }
+        bewegt.notify_all();
+    }
+
+    // The result for the picture: at once when it is there; while the worker reads it and
+    // warten is set, once it is done. Null when the worker has nothing for it (a request not yet
+    // begun is dropped: reading it here is as fast).
+    std::unique_ptr<Ergebnis> nimm(qint64 bildId, bool warten)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (warten)
+            bewegt.wait(lock, [&] { return inArbeit != bildId; });
+        if (wartend && wartend->bildId == bildId)
+            wartend.reset();
+        if (fertig && fertig->bildId == bildId)
+            return std::move(fertig);
+        return nullptr;
+    }
+
+    void warteBisFrei()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        bewegt.wait(lock, [&] { return !wartend && inArbeit == 0; });
+    }
+
+private:
+    struct Auftrag
+    {
+        qint64 bildId;
+        QSize flaeche;
+    };
+
+    void arbeite()
+    {
+        ClientLibraryThread clientThread;
+        std::unique_ptr<DatabaseContext> ctx;
+        bool ohneVerbindung = false;
+        for (;;) {
+            Auftrag auftrag;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                bewegt.wait(lock, [&] { return ende || wartend; });
+                if (ende)
+                    break;
+                auftrag = *wartend;
+                wartend.reset();
+                inArbeit = auftrag.bildId;
+            }
+            auto ergebnis = std::make_unique<Ergebnis>();
+            ergebnis->bildId = auftrag.bildId;
+            try {
+                if (!ctx && !ohneVerbindung)
+                    ohneVerbindung = !oeffne(ctx);
+                if (ctx)
+                    lese(ctx.get(), auftrag, *ergebnis);
+            } catch (...) {
+                // The GUI thread reads it itself and shows what fails.
+                ergebnis->daten.reset();
+            }
+            if (ergebnis->daten)
+                ergebnis->daten->moveToThread(gui);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                inArbeit = 0;
+                if (!ende)
+                    fertig = std::move(ergebnis);
+            }
+            bewegt.notify_all();
+        }
+        ctx.reset();
+    }
+
+    // The worker's own context, logged in as the GUI thread's.
+    bool oeffne(std::unique_ptr<DatabaseContext> &ctx)
+    {
+        try {
+            ctx = std::make_unique<DatabaseContext>(verbindung.release(), session.get());
+        } catch (...) {
+            return false;
+        }
+        if (!ctx->getConnection()) {
+            ctx.reset();
+            return false;
+        }
+        return true;
+    }
+
+    static void lese(DatabaseContext *ctx, const Auftrag &auftrag, Ergebnis &ergebnis)
+    {
+        std::unique_ptr<Bild> bild(BildController().findById(ctx, auftrag.bildId));
+        if (!bild || !bild->hasBildDaten())
+            return;
+        ergebnis.bildDatenId = bild->getBildDaten();
+        std::unique_ptr<BildDaten> daten(BildDatenController().findById(ctx, ergebnis.bildDatenId));
+        if (!daten)
+            return;
+        const int schritte = bild->hasAnzahlRotierSchritte() ? bild->getAnzahlRotierSchritte() : 0;
+        if (daten->hasDaten())
+            ergebnis.bild = {bilddatei::dekodiere(daten->getDaten(), schritte, auftrag.flaeche), schritte,
+                             auftrag.flaeche};
+        ergebnis.daten = std::move(daten);
+    }
+
+    std::unique_ptr<DatenbankVerbindung> verbindung;
+    std::unique_ptr<Session> session;
+    QThread *gui;
+    std::unique_ptr<QThread> thread;
+
+    std::mutex mutex;
+    std::condition_variable bewegt;
+    bool ende = false;
+    std::optional<Auftrag> wartend;
+    qint64 inArbeit = 0;
+    std::unique_ptr<Ergebnis> fertig;
+};
 
 BilderCache::BilderCache(DatabaseContext *ctx)
     : ctx(ctx)
 {
 }
 
-BilderCache::~BilderCache() = default;
+BilderCache::~BilderCache()
+{
+    // The worker first: what it still hands over goes with it.
+    vorbereiter.reset();
+}
 
 bool BilderCache::enthaelt(qint64 id) const
 {
@@ -22,31 +209,80 @@ bool BilderCache::enthaelt(qint64 id) const
 BildDaten *BilderCache::gibBildDaten(qint64 id) const
 {
     auto stelle = eintraege.find(id);
-    return stelle == eintraege.end() ? nullptr : stelle->second.get();
+    return stelle == eintraege.end() ? nullptr : stelle->second.daten.get();
+}
+
+qint64 BilderCache::gehalteneBytes() const
+{
+    return bytes;
+}
+
+void BilderCache::entferne(std::map<qint64, Eintrag>::iterator stelle)
+{
+    bytes -= stelle->second.bytes;
+    eintraege.erase(stelle);
+}
+
+void BilderCache::machePlatz(qint64 neu, qint64 behalten)
+{
+    for (auto stelle = eintraege.begin(); stelle != eintraege.end() && bytes + neu > kHoechstBytes;) {
+        if (stelle->first == behalten)
+            ++stelle;
+        else
+            entferne(stelle++);
+    }
 }
 
 void BilderCache::aktualisiere(BildDaten *bildDaten)
 {
     const qint64 id = bildDaten->getId();
+    const qint64 neu = groesse(bildDaten);
     auto stelle = eintraege.find(id);
     if (stelle == eintraege.end()) {
-        // The bound goes by id, not by use: the smallest id makes room.
+        // The bound goes by id, not by use: the smallest id makes room, for the count as for the
+        // bytes. A single picture above the byte bound is still kept.
         if (eintraege.size() >= kGroesse)
-            eintraege.erase(eintraege.begin());
-        eintraege.emplace(id, bildDaten);
+            entferne(eintraege.begin());
+        machePlatz(neu, id);
+        eintraege.emplace(id, Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu});
+        bytes += neu;
         return;
     }
-    if (stelle->second.get() != bildDaten)
-        stelle->second.reset(bildDaten);
+    if (stelle->second.daten.get() == bildDaten)
+        return;
+    bytes -= stelle->second.bytes;
+    stelle->second = Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu};
+    bytes += neu;
+    machePlatz(0, id);
 }
 
 BildDaten *BilderCache::ladeBildDaten(Bild *bild)
 {
+    vorbereitet = {};
+    vorbereitetFuer = 0;
     if (!bild->hasBildDaten())
         return nullptr;
     const qint64 id = bild->getBildDaten();
-    if (BildDaten *gespeichert = gibBildDaten(id))
+    BildDaten *gespeichert = gibBildDaten(id);
+    // Data held already stay as they are; the worker's image is used only when it shows them.
+    std::unique_ptr<Vorbereiter::Ergebnis> ergebnis =
+        vorbereiter && bild->hasId() ? vorbereiter->nimm(bild->getId(), !gespeichert) : nullptr;
+    if (ergebnis && (ergebnis->bildDatenId != id || !ergebnis->daten))
+        ergebnis.reset();
+    if (gespeichert) {
+        if (ergebnis && ergebnis->daten->getDaten() == gespeichert->getDaten()) {
+            vorbereitet = std::move(ergebnis->bild);
+            vorbereitetFuer = id;
+        }
         return gespeichert->clone();
+    }
+    if (ergebnis) {
+        BildDaten *geladen = ergebnis->daten.release();
+        aktualisiere(geladen);
+        vorbereitet = std::move(ergebnis->bild);
+        vorbereitetFuer = id;
+        return geladen->clone();
+    }
     try {
         BildDaten *geladen = BildDatenController().findById(ctx, id);
         if (geladen)
@@ -56,4 +292,29 @@ BildDaten *BilderCache::ladeBildDaten(Bild *bild)
         zeigePersistenceException(nullptr, e);
         return nullptr;
     }
+}
+
+void BilderCache::bereiteVor(qint64 bildId, QSize flaeche)
+{
+    if (!ctx || !ctx->getDatenbankVerbindung() || !ctx->getSession())
+        return;
+    if (!vorbereiter)
+        vorbereiter = std::make_unique<Vorbereiter>(
+            static_cast<DatenbankVerbindung *>(ctx->getDatenbankVerbindung()->clone()),
+            static_cast<Session *>(ctx->getSession()->clone()));
+    vorbereiter->beauftrage(bildId, flaeche);
+}
+
+bilddatei::Vorbereitet BilderCache::nimmVorbereitetesBild(qint64 bildDatenId)
+{
+    if (bildDatenId != vorbereitetFuer)
+        return {};
+    vorbereitetFuer = 0;
+    return std::move(vorbereitet);
+}
+
+void BilderCache::warteAufVorbereitung()
+{
+    if (vorbereiter)
+        vorbereiter->warteBisFrei();
 }

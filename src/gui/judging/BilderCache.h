@@ -1,8 +1,24 @@
 #pragma once
 
-// Recently loaded picture data of the open competition, by id: at most 51 entries, the smallest
-// id making room for a new one. Callers always get a copy of their own.
+// Recently loaded picture data of the open competition, by id: at most 51 entries and at most
+// kHoechstBytes of picture files, the smallest id making room for a new one. Callers always get a
+// copy of their own.
+//
+// Live judging asks for the next picture ahead while the jurors score the one shown:
+//
+//     cache->bereiteVor(naechstesBild->getId(), anzeige->flaeche());   // returns at once
+//     ...                                                              // seconds later:
+//     BildDaten *daten = cache->ladeBildDaten(bild);                   // no database read
+//     anzeige->setzeVorbereitetesBild(cache->nimmVorbereitetesBild(daten->getId()));
+//
+// A worker thread with a connection of its own reads the picture's data and decodes it to the
+// area it will be shown in; ladeBildDaten takes the result over (or waits for it while it is being
+// read, which is never longer than reading it anew) and goes to the database itself whenever the
+// worker has nothing for the picture or failed.
 
+#include "BildDatei.h"
+
+#include <QSize>
 #include <QtGlobal>
 #include <map>
 #include <memory>
@@ -15,8 +31,13 @@ class BilderCache
 {
 public:
     static constexpr std::size_t kGroesse = 51;
+    // Camera originals of 24 to 45 MP are files of 10 to 25 MB: 51 of them would keep a gigabyte.
+    // 192 MB still holds eight or more such originals (the pictures around the one being judged,
+    // going back included) or all 51 of the usual club pictures of 2 to 3 MB.
+    static constexpr qint64 kHoechstBytes = qint64(192) * 1024 * 1024;
 
     explicit BilderCache(DatabaseContext *ctx);
+    // Stops the worker (a read under way is finished first) and waits for it.
     ~BilderCache();
     BilderCache(const BilderCache &) = delete;
     BilderCache &operator=(const BilderCache &) = delete;
@@ -29,8 +50,35 @@ public:
     // The picture's data as an object of the caller's own, or null when the picture has none or
     // it cannot be loaded (a load failure is shown).
     BildDaten *ladeBildDaten(Bild *bild);
+    // The bytes of the picture files the entries hold.
+    qint64 gehalteneBytes() const;
+
+    // Has the data of the picture (Bild id) read and decoded for an area of that size (device
+    // pixels) on the worker thread. Replaces a request whose work has not begun.
+    void bereiteVor(qint64 bildId, QSize flaeche);
+    // The image decoded ahead for the data the last ladeBildDaten returned, if that call took it
+    // from the worker (once); otherwise an empty one.
+    bilddatei::Vorbereitet nimmVorbereitetesBild(qint64 bildDatenId);
+    // Returns once the worker has nothing left to do.
+    void warteAufVorbereitung();
 
 private:
+    struct Eintrag
+    {
+        std::unique_ptr<BildDaten> daten;
+        qint64 bytes = 0;
+    };
+    class Vorbereiter;
+
+    // Smallest ids first, other than behalten, until another `bytes` fit.
+    void machePlatz(qint64 bytes, qint64 behalten);
+    void entferne(std::map<qint64, Eintrag>::iterator stelle);
+
     DatabaseContext *ctx;
-    std::map<qint64, std::unique_ptr<BildDaten>> eintraege;
+    std::map<qint64, Eintrag> eintraege;
+    qint64 bytes = 0;
+    // Made with the first request.
+    std::unique_ptr<Vorbereiter> vorbereiter;
+    qint64 vorbereitetFuer = 0;
+    bilddatei::Vorbereitet vorbereitet;
 };

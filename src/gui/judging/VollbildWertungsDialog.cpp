@@ -1,8 +1,10 @@
 #include "VollbildWertungsDialog.h"
 
 #include "Bild.h"
+#include "BildAnzeigeWidget.h"
 #include "BildController.h"
 #include "BildDaten.h"
+#include "BilderCache.h"
 #include "DatabaseContext.h"
 #include "DialogSeam.h"
 #include "Durchgang.h"
@@ -294,6 +296,21 @@ void VollbildWertungsDialog::zeigeBildDaten()
     bildnummerFeld->setText(daten && daten->hasNummerProWettbewerb() ? daten->getNummerProWettbewerb() : QString());
 }
 
+void VollbildWertungsDialog::bereiteNaechstesBildVor()
+{
+    BilderCache *cache = gibCache();
+    if (!cache || !gezeigteWertung)
+        return;
+    // Confirming goes on at the first open picture after the shown one.
+    for (auto it = wertungenNachPosition.upper_bound(gezeigteWertung->getPositionImDurchgang());
+         it != wertungenNachPosition.end(); ++it) {
+        if (!it->second->hasBewertung()) {
+            cache->bereiteVor(it->second->getBild(), gibBildAnzeigeWidget()->flaeche());
+            return;
+        }
+    }
+}
+
 bool VollbildWertungsDialog::setzeNaechsteOffeneWertung()
 {
     log(QStringLiteral("Aufruf von Setze Naechste Offene Wertung"));
@@ -362,6 +379,7 @@ bool VollbildWertungsDialog::geheZurNaechstenWertung()
         if (einzelwertungsListe->getRowCount() > 0)
             einzelwertungsListe->selectRow(0);
         zeigeBildDaten();
+        bereiteNaechstesBildVor();
     });
     aktualisiereBildZaehler();
     return ok && fertig;
@@ -544,6 +562,7 @@ void VollbildWertungsDialog::zurueck()
         aktualisiereEinzelwertungsListe();
         zeigeBildDaten();
         aktualisiereBildZaehler();
+        bereiteNaechstesBildVor();
     });
 }
 

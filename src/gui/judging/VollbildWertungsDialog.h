@@ -87,6 +87,8 @@ private:
     void log(const QString &text);
     void logWertung(int level, const QString &text);
     void zeigeBildDaten();
+    // The picture that confirming the shown one leads to is read and decoded meanwhile.
+    void bereiteNaechstesBildVor();
 
     QLineEdit *titelFeld = nullptr;
     DoubleLineEdit *gesamtwertungFeld = nullptr;
