@@ -9,7 +9,9 @@
 #include "Verein.h"
 #include "Wettbewerb.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace joins {
@@ -77,7 +79,16 @@ std::vector<bool> readFlags(StatementContext *ctx, const ViewSpec &view, std::si
 
 } // namespace
 
-StatementText statementText(const ViewSpec &view, const std::vector<QString> &searchConditions)
+namespace {
+
+// The SELECT list and the FROM clause: the same for every search of a view.
+struct StatementHead
+{
+    std::string executed;
+    QString logText;
+};
+
+StatementHead makeHead(const ViewSpec &view)
 {
     std::ostringstream query;
     QString logText;
@@ -106,11 +117,35 @@ StatementText statementText(const ViewSpec &view, const std::vector<QString> &se
         appendSql(query, logText,
                   (i > 0 ? QStringLiteral(", ") : QString()) + latin1(view.tables[i].entity) + QLatin1Char(' ')
                       + latin1(view.tables[i].alias));
+    return {query.str(), logText};
+}
+
+// Made at a view's first search and kept: views are the controllers' static descriptions, so a
+// view's address names it for the program's life. Searches run on worker threads too.
+const StatementHead &statementHead(const ViewSpec &view)
+{
+    static std::mutex mutex;
+    static std::map<const ViewSpec *, StatementHead> heads;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = heads.find(&view);
+    if (found != heads.end())
+        return found->second;
+    return heads.emplace(&view, makeHead(view)).first->second;
+}
+
+} // namespace
+
+StatementText statementText(const ViewSpec &view, const std::vector<QString> &searchConditions)
+{
+    const StatementHead &head = statementHead(view);
+    std::ostringstream query;
+    query << head.executed;
+    QString logText = head.logText;
     std::vector<QString> conditions = searchConditions;
     for (const char *join : view.joins)
         conditions.push_back(latin1(join));
     appendWhereClause(query, logText, conditions);
-    return {QString::fromUtf8(query.str()), logText};
+    return {query.str(), logText};
 }
 
 std::vector<QAbstractListModel *> search(StatementContext *ctx, const ViewSpec &view,
@@ -119,7 +154,7 @@ std::vector<QAbstractListModel *> search(StatementContext *ctx, const ViewSpec &
 {
     const StatementText text = statementText(view, controllers::searchConditions(strategies, view.criteria, criterion));
     mysqlpp::Query query = ctx->getConnection()->query();
-    writeUtf8(query, text.executed);
+    query.write(text.executed.data(), std::streamsize(text.executed.size()));
     mysqlpp::StoreQueryResult result = storeLogged(
         ctx, query, text.logText,
         {latin1(view.location), QStringLiteral("SELECT"), latin1(view.entities), view.intoQueryLog});

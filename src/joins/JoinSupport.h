@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <string>
 #include <vector>
 
 class Persistent;
@@ -86,10 +87,11 @@ struct ViewSpec
     RowType rowType;
 };
 
-// The statement of a search as it runs and as the query log shows it (each double quote as \").
+// The statement of a search as it runs (UTF-8, as sent) and as the query log shows it (each
+// double quote as \").
 struct StatementText
 {
-    QString executed;
+    std::string executed;
     QString logText;
 };
 StatementText statementText(const ViewSpec &view, const std::vector<QString> &searchConditions);

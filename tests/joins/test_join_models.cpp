@@ -1,6 +1,7 @@
 // The join search models and join models, walked from the model description: shape, item-model
 // behaviour, setters and their signals, null flags, copies and the silent load path.
 #include "JoinProbes.h"
+#include "JoinSupport.h"
 
 #include "BilderListeJoinModel.h"
 #include "BilderNachWettbewerbJoinModel.h"
@@ -366,6 +367,42 @@ TEST_F(JoinModelFamilies, PersonIsAClassOfItsOwn)
     Person p;
     EXPECT_EQ(p.className(), "Person");
     EXPECT_EQ(QString::fromLatin1(p.metaObject()->className()), "Person");
+}
+
+// The SELECT list and the FROM clause are made once per view and kept: searches with other
+// conditions, one after another, each get their own WHERE clause behind the same head.
+TEST(JoinStatements, EachSearchOfAViewGetsItsOwnConditions)
+{
+    for (const JoinControllerProbe &probe : joinControllerProbes()) {
+        SCOPED_TRACE(probe.controller.toStdString());
+        const joins::ViewSpec &view = *probe.view();
+        std::string head = "SELECT ";
+        for (std::size_t i = 0; i < view.columns.size(); ++i)
+            head += (i ? ", " : "") + std::string(view.columns[i].select);
+        head += " FROM ";
+        for (std::size_t i = 0; i < view.tables.size(); ++i)
+            head += (i ? ", " : "") + std::string(view.tables[i].entity) + " " + view.tables[i].alias;
+        const auto expected = [&](std::vector<std::string> conditions) {
+            conditions.insert(conditions.end(), view.joins.begin(), view.joins.end());
+            std::string text = head;
+            for (std::size_t i = 0; i < conditions.size(); ++i)
+                text += (i ? " AND " : " WHERE ") + conditions[i];
+            return text;
+        };
+        const struct
+        {
+            std::vector<QString> given;
+            std::vector<std::string> conditions;
+        } searches[] = {{{"a.x = 1"}, {"a.x = 1"}}, {{}, {}}, {{"b.y = 2", "c.z = 3"}, {"b.y = 2", "c.z = 3"}},
+                        {{"a.x = 1"}, {"a.x = 1"}}};
+        for (const auto &search : searches) {
+            const joins::StatementText text = joins::statementText(view, search.given);
+            EXPECT_EQ(text.executed, expected(search.conditions));
+            // The log text ends as the statement does (no double quote to escape here).
+            const std::string tail = expected(search.conditions).substr(head.size() - 6);
+            EXPECT_TRUE(text.logText.toStdString().ends_with(tail)) << text.logText.toStdString();
+        }
+    }
 }
 
 } // namespace

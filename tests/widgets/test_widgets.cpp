@@ -478,6 +478,53 @@ TEST(ListWidget, FillsWithOneResetAndSortsByItsKeys)
     EXPECT_EQ(liste.getMarkierteListenzeile(), nullptr);
 }
 
+// Rows read anew: as many as before change in place, and only the cells that show something else
+// are reported (so only they are repainted); the selection goes as with a reset.
+TEST(ListWidget, RefreshReportsOnlyTheChangedCells)
+{
+    VereinsTestListe liste;
+    const auto rows = [](std::vector<std::pair<const char *, bool>> data) {
+        std::vector<QAbstractListModel *> made;
+        for (const auto &[name, inaktiv] : data) {
+            Verein *v = verein(QString::fromLatin1(name));
+            v->setOrt(QStringLiteral("Graz"));
+            v->setInaktiv(inaktiv);
+            made.push_back(v);
+        }
+        return made;
+    };
+    liste.setListContents(rows({{"a", false}, {"b", false}, {"c", false}}));
+    CompositeTableModel *model = liste.getTableModel();
+    liste.selectRow(0);
+    liste.getSelectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    liste.refreshListContents(rows({{"a", false}, {"b", true}, {"c", false}}));
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model->index(1, 2));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model->index(1, 2));
+    EXPECT_EQ(model->data(model->index(1, 2)), QVariant(QStringLiteral("Ja")));
+    EXPECT_FALSE(liste.isOneRowSelected());
+    EXPECT_FALSE(liste.getSelectionModel()->currentIndex().isValid());
+
+    // Nothing shown changes: nothing is reported. Another number of rows: one reset.
+    liste.refreshListContents(rows({{"a", false}, {"b", true}, {"c", false}}));
+    EXPECT_EQ(changed.count(), 1);
+    liste.refreshListContents(rows({{"a", false}, {"b", true}}));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(names(liste.getListContents()), QStringList({"a", "b"}));
+
+    // A list with a default order is filled and ordered anew.
+    VereinsTestListe sortiert({{Verein::Row::name, Qt::DescendingOrder}});
+    sortiert.setListContents(rows({{"a", false}, {"b", false}}));
+    QSignalSpy sortiertResets(sortiert.getTableModel(), &QAbstractItemModel::modelReset);
+    sortiert.refreshListContents(rows({{"c", false}, {"d", false}}));
+    EXPECT_GE(sortiertResets.count(), 1);
+    EXPECT_EQ(names(sortiert.getListContents()), QStringList({"d", "c"}));
+}
+
 TEST(ListWidget, NavigationKeys)
 {
     VereinsTestListe liste;

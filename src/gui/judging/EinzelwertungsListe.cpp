@@ -30,7 +30,8 @@ std::vector<EinzelwertungsAnzeigeJoinModel *> EinzelwertungsListe::getListenzeil
 
 void EinzelwertungsListe::setzeEinzelwertungsListe(std::vector<EinzelwertungsAnzeigeJoinModel *> rows)
 {
-    setzeListe(std::move(rows));
+    // Mostly the same jurors again, one of them with a new score: the list repaints that cell only.
+    refreshListContents(std::vector<QAbstractListModel *>(rows.begin(), rows.end()));
 }
 
 std::vector<ListColumn> EinzelwertungsListe::columns(DatabaseContext *)

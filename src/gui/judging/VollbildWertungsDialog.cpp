@@ -407,6 +407,7 @@ void VollbildWertungsDialog::verarbeiteTastendruck(qlonglong device, int number)
     if (number < untereGrenze() || number > obereGrenze())
         return;
     std::printf("  Wertung im legalen Bereich.\n");
+    const bool hatteGesamtwertung = gezeigteWertung && gezeigteWertung->hasBewertung();
     std::optional<Tastendruck> gespeichert;
     try {
         gespeichert = speichereTastendruck(ctx, kOrt, einzelwertungsListe->getListenzeilen(), juror, number,
@@ -431,7 +432,10 @@ void VollbildWertungsDialog::verarbeiteTastendruck(qlonglong device, int number)
         if (weitgehendVerbergen)
             AbstractVollbildDialog::kontrollWidgetVerbergen();
     }
-    aktualisiereBildZaehler();
+    // A press can give or take only the shown picture's total: the count of the judged pictures
+    // moves only with it.
+    if (gezeigteWertung && gezeigteWertung->hasBewertung() != hatteGesamtwertung)
+        aktualisiereBildZaehler();
 }
 
 void VollbildWertungsDialog::reagiereAufEinzelWertung(bool gesamtwertungZuruecksetzen)

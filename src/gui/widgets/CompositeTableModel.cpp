@@ -109,6 +109,31 @@ void CompositeTableModel::setRows(std::vector<QAbstractListModel *> newRows)
     endResetModel();
 }
 
+void CompositeTableModel::replaceRows(std::vector<QAbstractListModel *> newRows)
+{
+    if (newRows.size() != rows.size()) {
+        setRows(std::move(newRows));
+        return;
+    }
+    // Only these two roles differ from row to row.
+    const int columns = columnCount();
+    std::vector<std::pair<QVariant, QVariant>> before;
+    before.reserve(rows.size() * std::size_t(columns));
+    for (int row = 0; row < int(rows.size()); ++row)
+        for (int column = 0; column < columns; ++column)
+            before.emplace_back(data(index(row, column), Qt::DisplayRole), data(index(row, column), Qt::EditRole));
+    for (QAbstractListModel *rowModel : rows)
+        delete rowModel;
+    rows = std::move(newRows);
+    auto was = before.begin();
+    for (int row = 0; row < int(rows.size()); ++row)
+        for (int column = 0; column < columns; ++column, ++was) {
+            const QModelIndex cell = index(row, column);
+            if (data(cell, Qt::DisplayRole) != was->first || data(cell, Qt::EditRole) != was->second)
+                emit dataChanged(cell, cell);
+        }
+}
+
 QAbstractListModel *CompositeTableModel::getRowModel(int row) const
 {
     if (row < 0 || size_t(row) >= rows.size())

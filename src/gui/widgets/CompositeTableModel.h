@@ -52,6 +52,10 @@ public:
     void removeAllRows();
     // Replaces every row by rows (taking them over) with one model reset.
     void setRows(std::vector<QAbstractListModel *> rows);
+    // The same for rows read anew that mostly show what the rows before showed: as many rows as
+    // before take their places without a reset, and only the cells whose shown or edited value
+    // changed are reported, so that a view repaints just those. Another number of rows: setRows.
+    void replaceRows(std::vector<QAbstractListModel *> rows);
     // Throws std::out_of_range for a row outside the list.
     QAbstractListModel *getRowModel(int row) const;
     int getRowCount() const;

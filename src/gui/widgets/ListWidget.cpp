@@ -147,6 +147,16 @@ void ListWidget::setListContents(std::vector<QAbstractListModel *> rows)
     applyDefaultSort();
 }
 
+void ListWidget::refreshListContents(std::vector<QAbstractListModel *> rows)
+{
+    if (!defaultSort().empty()) {
+        setListContents(std::move(rows));
+        return;
+    }
+    tableModel->replaceRows(std::move(rows));
+    tableView->selectionModel()->clear();
+}
+
 void ListWidget::applyDefaultSort()
 {
     const std::vector<ListSortKey> keys = defaultSort();

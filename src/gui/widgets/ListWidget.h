@@ -76,6 +76,10 @@ public:
 public slots:
     // Replaces every row (the list takes them over) with one model reset, then applies the default order.
     void setListContents(std::vector<QAbstractListModel *> rows);
+    // The same for the rows of the list read anew, where most cells stay as they are: a list
+    // without a default order repaints only the cells that changed. The selection and the current
+    // row are cleared as the reset clears them.
+    void refreshListContents(std::vector<QAbstractListModel *> rows);
     virtual void removeRow(int row);
 
 signals:
