@@ -30,10 +30,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -313,30 +311,18 @@ double seitMikros(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The judging dialog traces to standard output; the report should stand alone.
-class OhneAusgabe
+// Alternates which of the two goes first, so neither always finds the server warm.
+template <class Ours, class Plain>
+void abwechselnd(int i, const Ours &ours, const Plain &plain)
 {
-public:
-    OhneAusgabe()
-    {
-        std::fflush(stdout);
-        ausgabe = dup(STDOUT_FILENO);
-        const int nichts = open("/dev/null", O_WRONLY);
-        dup2(nichts, STDOUT_FILENO);
-        close(nichts);
+    if (i % 2) {
+        ours();
+        plain();
+    } else {
+        plain();
+        ours();
     }
-    ~OhneAusgabe()
-    {
-        std::fflush(stdout);
-        dup2(ausgabe, STDOUT_FILENO);
-        close(ausgabe);
-    }
-    OhneAusgabe(const OhneAusgabe &) = delete;
-    OhneAusgabe &operator=(const OhneAusgabe &) = delete;
-
-private:
-    int ausgabe = -1;
-};
+}
 
 // One round judged live by the real dialog beside the same round judged by the plain client.
 class LiveJurierung
@@ -357,7 +343,7 @@ public:
         WertungsHelper::starteDurchgang(ctx.get(), wettbewerb.get(), durchgang.get());
         cache = std::make_unique<BilderCache>(ctx.get());
         dialog = new VollbildWertungsDialog(ctx.get(), nullptr, cache.get(), nullptr, durchgang.get(), &tastaturen);
-        OhneAusgabe still;
+        bench::QuietStdout still;
         dialog->setup();
         QApplication::processEvents();
     }
@@ -411,7 +397,7 @@ public:
         PlainBild bild = PlainBild::lies(plain, wertung, daten.juroren);
         std::vector<std::string> unsere, ihre;
         {
-            OhneAusgabe still;
+            bench::QuietStdout still;
             bench::StatementCapture capture;
             for (int i = 0; i < anzahlJuroren; ++i)
                 druecke(i);
@@ -465,7 +451,7 @@ void dreiJuroren(mysqlpp::Connection &plain)
     bench::PairTiming update, gleich;
     bench::PairTiming letzte; // the presses that complete a picture, beside the same statements
     {
-        OhneAusgabe still;
+        bench::QuietStdout still;
         for (int i = 0; i < kDruecke; ++i) {
             const auto unsere = [&] {
                 const auto start = std::chrono::steady_clock::now();
@@ -487,13 +473,7 @@ void dreiJuroren(mysqlpp::Connection &plain)
                 if (live.letzterJuror(i))
                     letzte.plain.micros.push_back(gleich.plain.micros.back());
             };
-            if (i % 2) {
-                unsere();
-                ihre();
-            } else {
-                ihre();
-                unsere();
-            }
+            abwechselnd(i, unsere, ihre);
         }
     }
     live.pruefe(kDruecke);
@@ -508,7 +488,7 @@ void fuenfJuroren(mysqlpp::Connection &plain)
     live.vergleicheTexte();
     bench::PairTiming gleich;
     {
-        OhneAusgabe still;
+        bench::QuietStdout still;
         for (int i = 0; i < kDruecke; ++i) {
             const auto unsere = [&] {
                 const auto start = std::chrono::steady_clock::now();
@@ -521,13 +501,7 @@ void fuenfJuroren(mysqlpp::Connection &plain)
                 live.drueckePlain(i);
                 gleich.plain.micros.push_back(seitMikros(start));
             };
-            if (i % 2) {
-                unsere();
-                ihre();
-            } else {
-                ihre();
-                unsere();
-            }
+            abwechselnd(i, unsere, ihre);
         }
     }
     live.pruefe(kDruecke);
@@ -562,7 +536,7 @@ void underCallgrind(bool ours, int druecke, int juroren)
     LiveJurierung live(*plain, juroren, druecke + juroren);
     // Warm: the first picture of each variant builds every lazy table and cache before the count.
     live.vergleicheTexte();
-    OhneAusgabe still;
+    bench::QuietStdout still;
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 0; i < druecke; ++i) {
         if (ours) {
