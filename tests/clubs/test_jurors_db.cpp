@@ -97,10 +97,11 @@ TEST_F(JurorTest, ChecksInOrderAndANumberIsTakenOnlyByTheSameText)
         EXPECT_EQ(dialogs.messages[0].title, QString::fromLatin1(c.titel));
         EXPECT_EQ(count("SELECT COUNT(*) FROM ExternerJuror"), vorher);
         EXPECT_EQ(angelegt, nullptr);
-        if (QString::fromLatin1(c.titel).startsWith(QStringLiteral("Geburtsdatum")))
+        if (QString::fromLatin1(c.titel).startsWith(QStringLiteral("Geburtsdatum"))) {
             EXPECT_EQ(dialogs.messages[0].text,
                       QStringLiteral("Der als Geburtsdatum angegebene Text 1970-03-05 ist kein korrektes Datum. \n\n"
                                      "Datumsangaben muessen in der Form dd.mm.yyyy getaetigt werden."));
+        }
     }
 }
 

@@ -253,8 +253,9 @@ TEST(BildAnzeige, ShrinksToFitNeverEnlargesAndCentres)
             EXPECT_TRUE(schwarz(r.left() - 2, r.center().y()));
             EXPECT_TRUE(schwarz(r.right() + 2, r.center().y()));
         }
-        if (r.top() > 0)
+        if (r.top() > 0) {
             EXPECT_TRUE(schwarz(r.center().x(), r.top() - 2));
+        }
     }
 }
 
