@@ -1,6 +1,7 @@
 // The kinds and states of a round, its status changes, its first round, the random index, the
 // selection from a reference round, and clearing or deleting a round's scores.
 #include "WertungsHelper.h"
+#include "WertungsHelperLog.h"
 
 #include "CodeManager.h"
 #include "CodeValue.h"
@@ -28,13 +29,9 @@ using controllers::raw;
 
 namespace {
 
-const QString kKategorie = QStringLiteral("Wertung");
-const QString kOrt = QStringLiteral("WertungsHelper");
-
-void log(DatabaseContext *ctx, int level, const QString &text)
-{
-    ctx->log(kKategorie, kOrt, level, text);
-}
+using wertungshelper::kKategorie;
+using wertungshelper::kOrt;
+using wertungshelper::log;
 
 // Whether a code attribute holds one of the named codes of the type; null holds none.
 bool istCode(DatabaseContext *ctx, bool gesetzt, qlonglong wert, const QString &typ,

@@ -2,6 +2,7 @@
 // the picture's total.
 #include "Owned.h"
 #include "WertungsHelper.h"
+#include "WertungsHelperLog.h"
 
 #include "Bild.h"
 #include "BildController.h"
@@ -45,12 +46,17 @@ using controllers::release;
 
 namespace {
 
-const QString kKategorie = QStringLiteral("Wertung");
-const QString kOrt = QStringLiteral("WertungsHelper");
+using wertungshelper::kKategorie;
+using wertungshelper::kOrt;
+using wertungshelper::log;
 
-void log(DatabaseContext *ctx, int level, const QString &text)
+// The juror's single score for the picture's score row, not scored yet.
+void legeEinzelWertungAn(DatabaseContext *ctx, EinzelWertungController &controller, qlonglong wertung, qlonglong juror)
 {
-    ctx->log(kKategorie, kOrt, level, text);
+    EinzelWertung neu;
+    neu.setWertung(wertung);
+    neu.setJuror(juror);
+    controller.save(ctx, &neu);
 }
 
 qlonglong codeId(DatabaseContext *ctx, const char *typ, const char *name)
@@ -144,10 +150,7 @@ void WertungsHelper::starteDurchgang(DatabaseContext *ctx, Wettbewerb *wettbewer
                 for (JuriertBeiPersonJoinModel *juror : raw(juroren)) {
                     if (vorhanden.count({wertung->getId(), juror->getJuriertBeiId()}))
                         continue;
-                    EinzelWertung neu;
-                    neu.setWertung(wertung->getId());
-                    neu.setJuror(juror->getJuriertBeiId());
-                    controller.save(ctx, &neu);
+                    legeEinzelWertungAn(ctx, controller, wertung->getId(), juror->getJuriertBeiId());
                 }
                 log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));
             }
@@ -177,10 +180,7 @@ void WertungsHelper::legeEinzelWertungenAn(DatabaseContext *ctx, Wertung *wertun
         for (JuriertBeiPersonJoinModel *juror : raw(juroren)) {
             if (!vorhandeneJuroren.insert(juror->getJuriertBeiId()).second)
                 continue;
-            EinzelWertung neu;
-            neu.setWertung(wertung->getId());
-            neu.setJuror(juror->getJuriertBeiId());
-            controller.save(ctx, &neu);
+            legeEinzelWertungAn(ctx, controller, wertung->getId(), juror->getJuriertBeiId());
         }
     });
     log(ctx, 6, QStringLiteral("EinzelWertungen angelegt."));

@@ -1,6 +1,7 @@
 // The picture order of a round: which pictures it judges and in which order.
 #include "Owned.h"
 #include "WertungsHelper.h"
+#include "WertungsHelperLog.h"
 
 #include "BilderNachWettbewerbJoinController.h"
 #include "BilderNachWettbewerbJoinModel.h"
@@ -40,13 +41,9 @@ using controllers::release;
 
 namespace {
 
-const QString kKategorie = QStringLiteral("Wertung");
-const QString kOrt = QStringLiteral("WertungsHelper");
-
-void log(DatabaseContext *ctx, int level, const QString &text)
-{
-    ctx->log(kKategorie, kOrt, level, text);
-}
+using wertungshelper::kKategorie;
+using wertungshelper::kOrt;
+using wertungshelper::log;
 
 // The pictures of the round by picture id; a later row of a picture replaces the earlier one.
 using Arbeitsmenge = std::map<qlonglong, std::unique_ptr<BilderNachWettbewerbJoinModel>>;
