@@ -1349,6 +1349,18 @@ Bitte kontaktieren Sie den Administrator.</source>
         <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bilddatei zu gross</source>
+        <translation>Bilddatei zu gross</translation>
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+
+Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
+        <translation>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+
+Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -3688,10 +3700,6 @@ Daher konnte die gewuenschte Aktion nicht ausgefuehrt werden.</translation>
         <translation>Falsches Dateiformat</translation>
     </message>
     <message>
-        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
-        <translation>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</translation>
-    </message>
-    <message>
         <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
         <translation>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</translation>
     </message>
@@ -4010,6 +4018,46 @@ Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
         <translation>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</translation>
+    </message>
+    <message>
+        <source>Eintrag im Archiv zu gross</source>
+        <translation>Eintrag im Archiv zu gross</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+
+Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
+        <translation>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+
+Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Archiv zu gross zum Entpacken</source>
+        <translation>Archiv zu gross zum Entpacken</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+
+Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</source>
+        <translation>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+
+Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 GB (%2 Byte)</source>
+        <translation>%1 GB (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>%1 MB (%2 Byte)</source>
+        <translation>%1 MB (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</source>
+        <translation>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</translation>
     </message>
 </context>
 <context>

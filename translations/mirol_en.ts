@@ -1409,6 +1409,18 @@ Please contact the administrator.</translation>
         <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
         <translation>Adjusting foreign keys: %1 records processed</translation>
     </message>
+    <message>
+        <source>Bilddatei zu gross</source>
+        <translation>Picture file too large</translation>
+    </message>
+    <message>
+        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+
+Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
+        <translation>The binary file %1 is %2, larger than %3. The database takes no more (the server&apos;s setting max_allowed_packet).
+
+Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -3830,10 +3842,6 @@ The requested action could therefore not be carried out.</translation>
         <translation>Wrong file format</translation>
     </message>
     <message>
-        <source>Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.</source>
-        <translation>Only csv files ending in .csv and ZIP files ending in .zip can be imported.  The file %1 has no supported ending.</translation>
-    </message>
-    <message>
         <source>Der Import aus dem Archivformat %1 wird nicht unterstuetzt.</source>
         <translation>Importing from the archive format %1 is not supported.</translation>
     </message>
@@ -4164,6 +4172,46 @@ Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
         <translation>Another import into this database is running right now (from this or another computer). The program waited %1 seconds for it to end.
 
 Nothing was imported. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Eintrag im Archiv zu gross</source>
+        <translation>Archive entry too large</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+
+Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
+        <translation>The archive&apos;s entry %1 is larger than %2. No picture file can be larger: the database takes no more (the server&apos;s setting max_allowed_packet).
+
+Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Archiv zu gross zum Entpacken</source>
+        <translation>Archive too large to unpack</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+
+Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</source>
+        <translation>Unpacked, the archive is larger than %1: the entry %2 passed this bound. That much room is free beside the archive, less a reserve for the system and the import.
+
+Please make room there, or put the archive on a drive with more free space. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1 GB (%2 Byte)</source>
+        <translation>%1 GB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 MB (%2 Byte)</source>
+        <translation>%1 MB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 Byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</source>
+        <translation>The file %1 is no ZIP archive: it does not begin like one. CSV files can be imported, and ZIP archives holding a CSV file and its picture files.</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool ArchiveHelper::isZipFile(QString path)
-{
-    return QFileInfo(path).fileName().endsWith(QLatin1String(".zip"));
-}
-
 bool ArchiveHelper::hasZipSignature(const QString &path)
 {
     QFile file(path);

@@ -40,8 +40,6 @@ public:
     static QVariant exportToChosenFile(DatabaseContext *ctx, ExportCallStrategy *strategy, QString chosenPath);
 
     // --- File names
-    // The file name ends in ".zip" (case-sensitive).
-    static bool isZipFile(QString path);
     // The file begins as a ZIP archive does ("PK" and a record mark), whatever its name.
     static bool hasZipSignature(const QString &path);
     static QString replaceUmlauts(QString text);
@@ -70,6 +68,23 @@ public:
                              int format);
 
     // --- Unpacking archives
+    // How much an unpacking may write. The bytes are counted as they are written: the sizes an
+    // archive's headers state are never trusted.
+    struct UnpackBounds
+    {
+        // Any entry but the CSV file: a picture, and no picture is larger than the server stores.
+        qint64 picture = 0;
+        // Everything written together, the CSV file included.
+        qint64 disk = 0;
+    };
+    // picture: the server's max_allowed_packet (one read on the context). disk: what the file
+    // system of targetDir has free, less a reserve of a twentieth of its size, at most 1 GiB, so
+    // that an unpacking leaves room for the system and for the import that follows.
+    static UnpackBounds unpackBounds(DatabaseContext *ctx, const QDir &targetDir);
+    // "16 MB (16777216 Byte)"; below a megabyte the bytes alone.
+    static QString readableSize(qint64 bytes);
+    // ZIP when the file begins as one, whatever its name; a file that cannot be read is left to
+    // the reader, which names the system's error. Anything else: "Falsches Dateiformat".
     static int getArchiveFormat(QString path);
     static void setReadFormat(DatabaseContext *ctx, struct archive *reader, int format);
     // Writes every file entry as a new file directly in targetDir. Folder entries and the tree
@@ -77,9 +92,14 @@ public:
     // "Unzulaessiger Eintrag im Archiv" and the reason: an absolute path, a ".." part (also
     // inside the skipped tree), a link, any other kind than a file, a file inside a folder, a name
     // that is no plain file name, a name met before. A failed write is "Datei nicht schreibbar".
-    // Nothing lands outside targetDir. On failure the files written so far stay for the caller's
-    // TemporaryFolder to remove.
-    static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath);
-    // Unpacks, then the absolute path of the one file ending in ".csv" (case-sensitive).
-    static QString extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath);
+    // Nothing lands outside targetDir. Refused before a byte past a bound is written: "Eintrag im
+    // Archiv zu gross" for an entry past bounds.picture (the CSV file, a visible name ending in
+    // ".csv", excepted), "Archiv zu gross zum Entpacken" once all entries together pass
+    // bounds.disk. On failure the files written so far stay for the caller's TemporaryFolder to
+    // remove.
+    static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath, const UnpackBounds &bounds);
+    // Unpacks, then the absolute path of the one CSV file (a visible name ending in ".csv",
+    // case-sensitive).
+    static QString extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath,
+                                     const UnpackBounds &bounds);
 };

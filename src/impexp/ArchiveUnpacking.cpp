@@ -1,12 +1,16 @@
 #include "ArchiveHelper.h"
 
 #include "ArchiveLog.h"
+#include "DatabaseContext.h"
 #include "Exception.h"
+#include "MySQLSettingController.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QStorageInfo>
 #include <QStringList>
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <iostream>
@@ -36,6 +40,32 @@ const int kReadBlockSize = 10240;
                     QObject::tr("Die Datei %1 aus dem Archiv konnte nicht in das temporaere Verzeichnis %2 geschrieben "
                                 "werden: %3\n\nEs wurde nichts importiert.")
                         .arg(entryName, targetDir.absolutePath(), why));
+}
+
+[[noreturn]] void refusePictureBound(const QString &entryName, qint64 bound)
+{
+    throw Exception(kCategory, kLocation, QObject::tr("Eintrag im Archiv zu gross"),
+                    QObject::tr("Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei "
+                                "hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet "
+                                "des Servers).\n\nBitte verkleinern Sie das Bild, oder bitten Sie den Administrator, "
+                                "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                        .arg(entryName, ArchiveHelper::readableSize(bound)));
+}
+
+[[noreturn]] void refuseDiskBound(const QString &entryName, qint64 bound)
+{
+    throw Exception(kCategory, kLocation, QObject::tr("Archiv zu gross zum Entpacken"),
+                    QObject::tr("Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze "
+                                "ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve "
+                                "fuer das System und den Import.\n\nBitte schaffen Sie dort Platz, oder legen Sie das "
+                                "Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.")
+                        .arg(ArchiveHelper::readableSize(bound), entryName));
+}
+
+// The file the import reads; hidden files (macOS's "._daten.csv") are not it.
+bool isCsvName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".csv")) && !name.startsWith(QLatin1Char('.'));
 }
 
 enum class EntryUse { Unpack, Skip };
@@ -81,13 +111,39 @@ struct ReaderFree
 
 } // namespace
 
+ArchiveHelper::UnpackBounds ArchiveHelper::unpackBounds(DatabaseContext *ctx, const QDir &targetDir)
+{
+    UnpackBounds bounds;
+    bounds.picture = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
+    const QStorageInfo storage(targetDir.absolutePath());
+    const qint64 reserve = std::min<qint64>(storage.bytesTotal() / 20, qint64(1) << 30);
+    bounds.disk = std::max<qint64>(storage.bytesAvailable() - reserve, 0);
+    log(ctx, 4,
+        QStringLiteral("Unpacking bounds: ") + QString::number(bounds.picture) + QStringLiteral(" bytes per picture, ")
+            + QString::number(bounds.disk) + QStringLiteral(" bytes in all"));
+    return bounds;
+}
+
+QString ArchiveHelper::readableSize(qint64 bytes)
+{
+    const qint64 mb = qint64(1) << 20;
+    const qint64 gb = qint64(1) << 30;
+    // Rounded to whole units; the exact bytes stand beside them.
+    if (bytes >= 10 * gb)
+        return QObject::tr("%1 GB (%2 Byte)").arg((bytes + gb / 2) / gb).arg(bytes);
+    if (bytes >= mb)
+        return QObject::tr("%1 MB (%2 Byte)").arg((bytes + mb / 2) / mb).arg(bytes);
+    return QObject::tr("%1 Byte").arg(bytes);
+}
+
 int ArchiveHelper::getArchiveFormat(QString path)
 {
-    if (path.endsWith(QLatin1String(".zip")))
+    if (hasZipSignature(path) || !QFile(path).open(QIODevice::ReadOnly))
         return ZIP;
     throw Exception(kCategory, kLocation, QObject::tr("Falsches Dateiformat"),
-                    QObject::tr("Es koennen nur csv-Dateien mit der Endung .csv sowie ZIP-Dateien mit der Endung .zip "
-                                "importiert werden.  Die Datei %1 hat somit keine unterstuetzte Endung.")
+                    QObject::tr("Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden "
+                                "koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien "
+                                "enthalten.")
                         .arg(path));
 }
 
@@ -100,7 +156,8 @@ void ArchiveHelper::setReadFormat(DatabaseContext *ctx, struct archive *reader, 
                     reader, 4, 8);
 }
 
-void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath)
+void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath,
+                                   const UnpackBounds &bounds)
 {
     const int format = getArchiveFormat(archivePath);
     std::unique_ptr<struct archive, ReaderFree> reader(archive_read_new());
@@ -111,6 +168,7 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                     archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
                                                kReadBlockSize),
                     reader.get(), 4, 8);
+    qint64 written = 0; // by all entries
     for (;;) {
         struct archive_entry *entry = nullptr;
         const int next = archive_read_next_header(reader.get(), &entry);
@@ -131,6 +189,8 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                 refuse(name, QObject::tr("Ein Eintrag dieses Namens kommt im Archiv schon vorher vor."));
             throwNotWritable(name, targetDir, file.errorString());
         }
+        const bool picture = !isCsvName(name);
+        qint64 entryWritten = 0;
         for (;;) {
             const void *block = nullptr;
             size_t size = 0;
@@ -144,10 +204,17 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
             log(ctx, 2,
                 QStringLiteral("Read ") + QString::number(size) + QStringLiteral(" bytes at offset ")
                     + QString::number(offset));
-            const qint64 written = file.write(static_cast<const char *>(block), qint64(size));
-            log(ctx, 2, QStringLiteral("Wrote ") + QString::number(written) + QStringLiteral(" bytes."));
-            if (written != qint64(size))
+            // Counted before the block is written: a bound is never passed on the disk.
+            if (picture && entryWritten + qint64(size) > bounds.picture)
+                refusePictureBound(name, bounds.picture);
+            if (written + qint64(size) > bounds.disk)
+                refuseDiskBound(name, bounds.disk);
+            const qint64 wrote = file.write(static_cast<const char *>(block), qint64(size));
+            log(ctx, 2, QStringLiteral("Wrote ") + QString::number(wrote) + QStringLiteral(" bytes."));
+            if (wrote != qint64(size))
                 throwNotWritable(name, targetDir, file.errorString());
+            entryWritten += wrote;
+            written += wrote;
         }
         file.close();
         if (file.error() != QFileDevice::NoError)
@@ -158,17 +225,18 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
     log(ctx, 4, QStringLiteral("Finished uncompressing."), QStringLiteral("Archive_Helper"));
 }
 
-QString ArchiveHelper::extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath)
+QString ArchiveHelper::extractAndFindCsv(DatabaseContext *ctx, QDir targetDir, QString archivePath,
+                                         const UnpackBounds &bounds)
 {
     QDir parent(targetDir);
     parent.cdUp();
     log(ctx, 2, QStringLiteral("Parent directory of temp dir is ") + parent.absolutePath());
-    extractArchive(ctx, targetDir, archivePath);
+    extractArchive(ctx, targetDir, archivePath, bounds);
     log(ctx, 4, QStringLiteral("Starting to find csv import file in uncompressed temporary files."));
     QString found;
     for (const QString &name : targetDir.entryList(QDir::Files)) {
         log(ctx, 1, QStringLiteral("==> Inspecting file ") + name);
-        if (!name.endsWith(QLatin1String(".csv")))
+        if (!isCsvName(name))
             continue;
         if (!found.isNull())
             throw Exception(kCategory, kLocation, QObject::tr("Mehrere csv-Dateien"),

@@ -145,6 +145,7 @@ void DataImporter::forgetRun()
     lastRoots = nullptr;
     lastRootsTable.clear();
     keyNamesByTable.clear();
+    pictureBound = -1;
 }
 
 void DataImporter::preprocess(DataSet *dataSet, QFile *file)

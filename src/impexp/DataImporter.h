@@ -109,6 +109,9 @@ protected:
 
 private:
     void forgetRun();
+    // The largest picture the server stores (max_allowed_packet), asked once per import.
+    qint64 largestPicture();
+    [[noreturn]] void refusePictureSize(const QString &path, qint64 size, qint64 bound);
     // The rows of one table by the values of some of their plain cells (reference resolution).
     struct KeyIndex
     {
@@ -167,4 +170,5 @@ private:
     QString lastRootsTable; // and its entry of rootsByTable, asked for last
     const std::vector<std::pair<QString, ForeignKeyNode *>> *lastRoots = nullptr;
     std::map<QString, std::vector<QString>> keyNamesByTable;
+    qint64 pictureBound = -1;
 };

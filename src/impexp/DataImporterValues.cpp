@@ -14,6 +14,7 @@
 #include "ImpExpSchema.h"
 #include "ImportException.h"
 #include "ImportStrategy.h"
+#include "MySQLSettingController.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -58,6 +60,30 @@ QDate parseDay(const QString &text)
     if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4)
         return QDate();
     return QDate(parts[2], parts[1], parts[0]);
+}
+
+// At most limit bytes of the open file, the memory taken by what is there rather than by the limit
+// (QIODevice::read(n) takes n bytes at once). Empty when the reading fails.
+QByteArray readAtMost(QFile &file, qint64 limit)
+{
+    const qint64 block = qint64(1) << 20;
+    QByteArray bytes(qsizetype(std::min(file.size() + 1, limit)), Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got >= limit)
+                break;
+            bytes.resize(qsizetype(std::min(limit, got + block)));
+        }
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(qsizetype(got));
+    return bytes;
 }
 
 bool hasBinaryAttribute(EntityDescription *entity)
@@ -265,7 +291,14 @@ void DataImporter::loadBLOBs(DataTuple *tuple, QFile *importFile)
             throw ImportException(kCategory, kLocation, tr("Kann Datei nicht oeffnen"),
                                   tr(kBinaryLeadIn) +
                                       tr("Die Binaerdatei %1 konnte leider nicht geoeffnet werden.").arg(path));
-        const QByteArray bytes = file.readAll();
+        // Never more than the server stores: checked before reading, and read at most one byte past
+        // it, since the file may grow in between.
+        const qint64 bound = largestPicture();
+        if (file.size() > bound)
+            refusePictureSize(path, file.size(), bound);
+        const QByteArray bytes = readAtMost(file, bound + 1);
+        if (bytes.size() > bound)
+            refusePictureSize(path, bytes.size(), bound);
         if (bytes.isEmpty())
             throw ImportException(kCategory, kLocation, tr("Fehler beim Lesen der Datei"),
                                   tr(kBinaryLeadIn) +
@@ -276,6 +309,24 @@ void DataImporter::loadBLOBs(DataTuple *tuple, QFile *importFile)
     }
     if (trace)
         log(3, QStringLiteral("Finishing loadBLOBs"));
+}
+
+qint64 DataImporter::largestPicture()
+{
+    if (pictureBound < 0)
+        pictureBound = MySQLSettingController::getSetting(context, QStringLiteral("max_allowed_packet"));
+    return pictureBound;
+}
+
+void DataImporter::refusePictureSize(const QString &path, qint64 size, qint64 bound)
+{
+    throw ImportException(kCategory, kLocation, tr("Bilddatei zu gross"),
+                          tr(kBinaryLeadIn) +
+                              tr("Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an "
+                                 "(Einstellung max_allowed_packet des Servers).\n\nBitte verkleinern Sie das Bild, oder "
+                                 "bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts "
+                                 "importiert.")
+                                  .arg(path, ArchiveHelper::readableSize(size), ArchiveHelper::readableSize(bound)));
 }
 
 void DataImporter::unloadBLOBs(DataTuple *tuple)

@@ -56,7 +56,9 @@ void ExtractThread::run()
         QString importFileName;
         // Destroyed before a failure is reported: nothing of the unpacking stays.
         std::shared_ptr<TemporaryFolder> folder;
-        if (!ArchiveHelper::isZipFile(archiveFile)) {
+        // An archive is told by its first bytes: Windows tools name it "DATEN.ZIP", and a CSV file
+        // named ".zip" is still read as CSV.
+        if (!ArchiveHelper::hasZipSignature(archiveFile)) {
             importFileName = archiveFile;
         } else {
             emit statusMessage(QObject::tr("Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse kann "
@@ -65,7 +67,8 @@ void ExtractThread::run()
             own->log(kCategory, kLocation, 6,
                      QStringLiteral("Extracting archive ") + archiveFile + QStringLiteral(" into directory ") +
                          folder->path());
-            importFileName = ArchiveHelper::extractAndFindCsv(own.get(), folder->dir(), archiveFile);
+            const ArchiveHelper::UnpackBounds bounds = ArchiveHelper::unpackBounds(own.get(), folder->dir());
+            importFileName = ArchiveHelper::extractAndFindCsv(own.get(), folder->dir(), archiveFile, bounds);
             emit statusMessage(QObject::tr("Entpacke das Archiv...  Abgeschlossen."));
         }
         own->log(kCategory, kLocation, 8, QStringLiteral("Finished ExtractThread"));

@@ -1,9 +1,10 @@
 #pragma once
 
 // The first stage of an import from the menu, on a worker thread and a database context of its
-// own: a ZIP archive is unpacked into a new TemporaryFolder "tmp<time>" beside it and its one CSV
-// file is handed on with the folder (whose last holder removes it); any other file is handed on as
-// it is, without a folder. Ends with exactly one of extractionFinished and extractionFailed; a
+// own: a ZIP archive (told by its first bytes, whatever its name) is unpacked into a new
+// TemporaryFolder "tmp<time>" beside it, within the bounds of ArchiveHelper::unpackBounds, and its
+// one CSV file is handed on with the folder (whose last holder removes it); any other file is
+// handed on as it is, without a folder. Ends with exactly one of extractionFinished and extractionFailed; a
 // folder made before failing is gone before extractionFailed. Deletes itself when done.
 
 #include "TemporaryFolder.h"

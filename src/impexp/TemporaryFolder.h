@@ -8,7 +8,8 @@
 // lead the removal anywhere else.
 //
 //     const auto folder = TemporaryFolder::beside(ctx, archivePath, QStringLiteral("tmp"));
-//     ArchiveHelper::extractAndFindCsv(ctx, folder->dir(), archivePath); // a throw removes it
+//     const auto bounds = ArchiveHelper::unpackBounds(ctx, folder->dir());
+//     ArchiveHelper::extractAndFindCsv(ctx, folder->dir(), archivePath, bounds); // a throw removes it
 //
 // A folder that goes from thread to thread (extraction, import) travels as std::shared_ptr: the
 // last holder to let go removes it.

@@ -276,7 +276,8 @@ TEST_F(FensterTest, TheExportTabWritesTheCompetitionAloneOrWithItsMembersForARea
     QDir entpackt(ordner.filePath(QStringLiteral("entpackt")));
     ASSERT_TRUE(QDir().mkpath(entpackt.path()));
     const QString csv =
-        ArchiveHelper::extractAndFindCsv(nullptr, entpackt, ordner.filePath(QStringLiteral("mit.zip")));
+        ArchiveHelper::extractAndFindCsv(nullptr, entpackt, ordner.filePath(QStringLiteral("mit.zip")),
+                                         ArchiveHelper::unpackBounds(leser.get(), entpackt));
     EXPECT_EQ(QFileInfo(csv).fileName(), QStringLiteral("mit.csv"));
     zeilen = zeilenOhneBom(csv);
     EXPECT_EQ(mitVorsilbe(zeilen, QStringLiteral("Schema;Mitglied;")).size(), 1);

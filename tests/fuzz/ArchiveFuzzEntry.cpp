@@ -54,9 +54,12 @@ int runArchiveInput(const uint8_t *data, size_t size)
         fail("cannot write the input");
     input.close();
 
+    // The test server's picture bound, and what a fuzz run may write.
+    const ArchiveHelper::UnpackBounds bounds{qint64(16) << 20, qint64(256) << 20};
     const int descriptors = openDescriptors();
     try {
-        ArchiveHelper::extractAndFindCsv(nullptr, QDir(base + QStringLiteral("/target")), base + QStringLiteral("/x.zip"));
+        ArchiveHelper::extractAndFindCsv(nullptr, QDir(base + QStringLiteral("/target")), base + QStringLiteral("/x.zip"),
+                                         bounds);
     } catch (const Exception &) {
     }
     if (openDescriptors() != descriptors)

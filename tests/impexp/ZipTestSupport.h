@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <archive.h>
+#include <algorithm>
 #include <archive_entry.h>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ struct Entry
     QByteArray content;
     unsigned type = AE_IFREG;
     const char *linkTarget = nullptr;
+    // That many zero bytes after the content, written in blocks: a bomb of a few KB deflated.
+    qint64 zeros = 0;
 };
 
 // Names go in as given, "../x" and "/x" included: the writer does not clean them.
@@ -32,10 +35,15 @@ inline bool makeZip(const QString &path, const std::vector<Entry> &entries)
         archive_entry_set_perm(entry, 0644);
         if (e.linkTarget)
             archive_entry_set_symlink(entry, e.linkTarget);
-        archive_entry_set_size(entry, e.type == AE_IFREG ? e.content.size() : 0);
+        archive_entry_set_size(entry, e.type == AE_IFREG ? e.content.size() + e.zeros : 0);
         ok = ok && archive_write_header(writer, entry) == ARCHIVE_OK;
         if (e.type == AE_IFREG && !e.content.isEmpty())
             ok = ok && archive_write_data(writer, e.content.constData(), size_t(e.content.size())) == e.content.size();
+        const QByteArray block(64 * 1024, '\0');
+        for (qint64 left = e.zeros; ok && left > 0; left -= block.size()) {
+            const la_ssize_t n = la_ssize_t(std::min<qint64>(left, block.size()));
+            ok = archive_write_data(writer, block.constData(), size_t(n)) == n;
+        }
         archive_entry_free(entry);
     }
     ok = ok && archive_write_close(writer) == ARCHIVE_OK;

@@ -32,6 +32,27 @@ std::optional<Exception> thrownBy(F f)
     return std::nullopt;
 }
 
+// Far above what the archives of these tests hold; the bounds have a test of their own.
+const ArchiveHelper::UnpackBounds kGenerous{qint64(1) << 30, qint64(1) << 30};
+
+// The archive with every size its headers state (local headers, data descriptors, the central
+// directory) set to the given value: a reader that trusted them would stop early or not at all.
+QByteArray claimingSizes(QByteArray zip, quint32 size)
+{
+    const auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((size >> (8 * i)) & 0xff);
+    };
+    const struct {
+        QByteArray signature;
+        qsizetype uncompressed; // offset of the uncompressed size in the record
+    } records[] = {{QByteArray("PK\x03\x04", 4), 22}, {QByteArray("PK\x07\x08", 4), 12}, {QByteArray("PK\x01\x02", 4), 24}};
+    for (const auto &r : records)
+        for (qsizetype at = zip.indexOf(r.signature); at >= 0; at = zip.indexOf(r.signature, at + 4))
+            put(at + r.uncompressed);
+    return zip;
+}
+
 mode_t modeOf(const QString &path)
 {
     struct stat status;
@@ -93,7 +114,7 @@ TEST_F(ArchiveTest, HostileEntriesAreRefusedWithTheirReasonAndWriteNothingOutsid
         ASSERT_TRUE(makeZip(zip, c.entries)) << n;
         const QDir target = fresh(QStringLiteral("t%1").arg(n).toLatin1().constData());
         std::optional<Exception> e =
-            thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, target, zip); });
+            thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, target, zip, kGenerous); });
         ASSERT_TRUE(e) << n;
         EXPECT_EQ(e->getTitle(), QStringLiteral("Unzulaessiger Eintrag im Archiv")) << n;
         EXPECT_EQ(e->getText(), QStringLiteral("Das Archiv enthaelt den Eintrag %1, der nicht entpackt wird: %2\n\nEin "
@@ -145,7 +166,7 @@ TEST_F(ArchiveTest, ArchivesOfOtherSystemsSkipFoldersAndTheMacTree)
         ASSERT_TRUE(makeZip(zip, c.entries)) << c.name;
         const QDir target = fresh(c.name);
         QString csv;
-        std::optional<Exception> e = thrownBy([&] { csv = ArchiveHelper::extractAndFindCsv(nullptr, target, zip); });
+        std::optional<Exception> e = thrownBy([&] { csv = ArchiveHelper::extractAndFindCsv(nullptr, target, zip, kGenerous); });
         ASSERT_FALSE(e) << c.name << ": " << e->getText().toStdString();
         EXPECT_EQ(csv, target.absoluteFilePath(QStringLiteral("daten.csv"))) << c.name;
         EXPECT_EQ(entries(target.path()), c.unpacked) << c.name;
@@ -168,7 +189,7 @@ TEST_F(ArchiveTest, TheOneCsvFile)
         const QString zip = at(QStringLiteral("c%1.zip").arg(n));
         ASSERT_TRUE(makeZip(zip, c.entries));
         const QDir target = fresh(QStringLiteral("c%1").arg(n).toLatin1().constData());
-        std::optional<Exception> e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, target, zip); });
+        std::optional<Exception> e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, target, zip, kGenerous); });
         ASSERT_TRUE(e) << n;
         EXPECT_EQ(e->getTitle(), QString::fromLatin1(c.title)) << n;
         // Unpacked completely before it was refused.
@@ -181,18 +202,155 @@ TEST_F(ArchiveTest, TheOneCsvFile)
                         {{"daten.csv", "Schema;X\n"}, {"12_Brücke.jpg", picture}, {"leer.txt", ""}}));
     const QDir target = fresh("gut");
     testing::internal::CaptureStdout();
-    const QString csv = ArchiveHelper::extractAndFindCsv(nullptr, target, at(QStringLiteral("gut.zip")));
+    const QString csv = ArchiveHelper::extractAndFindCsv(nullptr, target, at(QStringLiteral("gut.zip")), kGenerous);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(csv, target.absoluteFilePath(QStringLiteral("daten.csv")));
     EXPECT_EQ(out, "Found file daten.csv\nFound file path " + csv.toStdString() + "\n");
     EXPECT_EQ(readAll(target.filePath(QStringLiteral("12_Brücke.jpg"))), picture);
     EXPECT_EQ(readAll(csv), QByteArray("Schema;X\n"));
     EXPECT_TRUE(QFileInfo::exists(target.filePath(QStringLiteral("leer.txt"))));
+}
 
-    std::optional<Exception> e = thrownBy(
-        [&] { ArchiveHelper::extractAndFindCsv(nullptr, fresh("gross"), at(QStringLiteral("gut.ZIP"))); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->getTitle(), QStringLiteral("Falsches Dateiformat"));
+// An archive is told by its first bytes, whatever its name: Windows tools write "DATEN.ZIP", and a
+// CSV file named ".zip" is no archive.
+TEST_F(ArchiveTest, AnArchiveIsToldByItsFirstBytesWhateverItsName)
+{
+    ASSERT_TRUE(makeZip(at(QStringLiteral("quelle.zip")), {{"daten.csv", "Schema;X\n"}}));
+    const QByteArray zip = readAll(at(QStringLiteral("quelle.zip")));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool archive;
+    } cases[] = {
+        {"DATEN.ZIP", zip, true},  {"Daten.Zip", zip, true},           {"daten", zip, true},
+        {"daten.csv", zip, true},  {"verein.zip", "Schema;X\n", false}, {"leer.zip", "", false},
+        {"kurz.zip", "PK", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = at(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeAll(path, c.bytes));
+        EXPECT_EQ(ArchiveHelper::hasZipSignature(path), c.archive);
+        const QDir target = fresh((QByteArray(c.name) + ".d").constData());
+        QString csv;
+        std::optional<Exception> e =
+            thrownBy([&] { csv = ArchiveHelper::extractAndFindCsv(nullptr, target, path, kGenerous); });
+        if (c.archive) {
+            ASSERT_FALSE(e) << e->getText().toStdString();
+            EXPECT_EQ(csv, target.absoluteFilePath(QStringLiteral("daten.csv")));
+        } else {
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->getTitle(), QStringLiteral("Falsches Dateiformat"));
+            EXPECT_EQ(e->getText(), QStringLiteral("Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. "
+                                                   "Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine "
+                                                   "CSV-Datei und ihre Bilddateien enthalten.")
+                                        .arg(path));
+            EXPECT_EQ(entries(target.path()), QStringList());
+        }
+    }
+}
+
+// Every byte is counted as it is written, whatever the archive's headers state. An entry is
+// refused before a byte past its bound reaches the disk, naming the entry and the bound, and the
+// folder goes with what was written.
+TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
+{
+    const ArchiveHelper::UnpackBounds bounds{64 * 1024, 256 * 1024};
+    const QString pictureTitle = QStringLiteral("Eintrag im Archiv zu gross");
+    const QString diskTitle = QStringLiteral("Archiv zu gross zum Entpacken");
+    const QByteArray csv = "Schema;X\n";
+    const qint64 bomb = qint64(8) << 20; // 8 KB deflated
+    const struct {
+        const char *what;
+        std::vector<Entry> entries;
+        QString title; // empty: unpacked
+        QString entry;
+        bool headersLie = false; // every size field of the archive says 100 bytes
+    } cases[] = {
+        {"a picture of exactly the bound",
+         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture}}, {}, {}},
+        {"a picture one byte larger",
+         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture + 1}}, pictureTitle,
+         QStringLiteral("bild.jpg")},
+        {"a picture of 8 MB of zeros", {{"bild.jpg", {}, AE_IFREG, nullptr, bomb}, {"daten.csv", csv}}, pictureTitle,
+         QStringLiteral("bild.jpg")},
+        {"the same, its headers claiming 100 bytes", {{"bild.jpg", {}, AE_IFREG, nullptr, bomb}, {"daten.csv", csv}},
+         pictureTitle, QStringLiteral("bild.jpg"), true},
+        {"a hidden file is no CSV file", {{"daten.csv", csv}, {"._daten.csv", {}, AE_IFREG, nullptr, bomb}},
+         pictureTitle, QStringLiteral("._daten.csv")},
+        {"the CSV file larger than a picture", {{"daten.csv", csv, AE_IFREG, nullptr, 3 * bounds.picture}}, {}, {}},
+        {"the CSV file past the disk", {{"daten.csv", csv, AE_IFREG, nullptr, bomb}}, diskTitle,
+         QStringLiteral("daten.csv")},
+        {"the same, its headers claiming 100 bytes", {{"daten.csv", csv, AE_IFREG, nullptr, bomb}}, diskTitle,
+         QStringLiteral("daten.csv"), true},
+        // Each picture within its bound, together more than the disk takes.
+        {"five pictures of the bound",
+         {{"daten.csv", csv},
+          {"a.jpg", {}, AE_IFREG, nullptr, bounds.picture},
+          {"b.jpg", {}, AE_IFREG, nullptr, bounds.picture},
+          {"c.jpg", {}, AE_IFREG, nullptr, bounds.picture},
+          {"d.jpg", {}, AE_IFREG, nullptr, bounds.picture},
+          {"e.jpg", {}, AE_IFREG, nullptr, bounds.picture}},
+         diskTitle, QStringLiteral("d.jpg")},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString zip = at(QStringLiteral("b%1.zip").arg(n++));
+        ASSERT_TRUE(makeZip(zip, c.entries));
+        if (c.headersLie) {
+            ASSERT_TRUE(writeAll(zip, claimingSizes(readAll(zip), 100)));
+        }
+        std::optional<Exception> e;
+        qint64 written = 0;
+        {
+            const TemporaryFolder folder(nullptr, QDir(base.path()), QStringLiteral("tmp"));
+            e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, folder.dir(), zip, bounds); });
+            for (const QFileInfo &info : folder.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+                written += info.size();
+                if (info.fileName() != QLatin1String("daten.csv")) {
+                    EXPECT_LE(info.size(), bounds.picture) << info.fileName().toStdString();
+                }
+            }
+        }
+        EXPECT_LE(written, bounds.disk);
+        if (c.title.isEmpty()) {
+            ASSERT_FALSE(e) << e->getText().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getTitle(), c.title);
+        if (c.title == pictureTitle) {
+            EXPECT_EQ(e->getText(), QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 65536 Byte. So gross "
+                                                   "kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht "
+                                                   "an (Einstellung max_allowed_packet des Servers).\n\nBitte "
+                                                   "verkleinern Sie das Bild, oder bitten Sie den Administrator, "
+                                                   "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                                        .arg(c.entry));
+        } else {
+            EXPECT_EQ(e->getText(), QStringLiteral("Das Archiv ist entpackt groesser als 262144 Byte: beim Eintrag %1 "
+                                                   "wurde diese Grenze ueberschritten. So viel Platz ist neben dem "
+                                                   "Archiv frei, abzueglich einer Reserve fuer das System und den "
+                                                   "Import.\n\nBitte schaffen Sie dort Platz, oder legen Sie das "
+                                                   "Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts "
+                                                   "importiert.")
+                                        .arg(c.entry));
+        }
+        // Nothing of the unpacking stays.
+        EXPECT_FALSE(entries(base.path()).join(QLatin1Char(' ')).contains(QStringLiteral("tmp")));
+    }
+
+    const struct {
+        qint64 bytes;
+        const char *shown;
+    } sizes[] = {{0, "0 Byte"},
+                 {1048575, "1048575 Byte"},
+                 {1048576, "1 MB (1048576 Byte)"},
+                 {16777216, "16 MB (16777216 Byte)"},
+                 {(qint64(10) << 30) - 1, "10240 MB (10737418239 Byte)"},
+                 {qint64(80) << 30, "80 GB (85899345920 Byte)"}};
+    for (const auto &s : sizes)
+        EXPECT_EQ(ArchiveHelper::readableSize(s.bytes), QString::fromLatin1(s.shown));
 }
 
 TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndReleased)
@@ -205,7 +363,7 @@ TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndReleased)
     for (const char *name : {"kurz.zip", "muell.zip", "fehlt.zip"}) {
         std::optional<Exception> e = thrownBy([&] {
             ArchiveHelper::extractAndFindCsv(nullptr, fresh(QByteArray(name).append(".d").constData()),
-                                             at(QString::fromLatin1(name)));
+                                             at(QString::fromLatin1(name)), kGenerous);
         });
         ASSERT_TRUE(e) << name;
         EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler")) << name;
@@ -308,13 +466,6 @@ TEST_F(ArchiveTest, TemporaryFoldersAndNames)
     for (const QString &name : entries(base.path()))
         EXPECT_EQ(entries(QDir(base.path()).filePath(name)), QStringList{QStringLiteral("f")});
 
-    const struct {
-        const char *path;
-        bool zip;
-    } names[] = {{"a.zip", true}, {"/x/y.zip/a.zip", true}, {"a.ZIP", false}, {"a.Zip", false},
-                 {"a", false},    {"zip", false},           {"x.zip/a", false}};
-    for (const auto &n : names)
-        EXPECT_EQ(ArchiveHelper::isZipFile(QString::fromLatin1(n.path)), n.zip) << n.path;
     EXPECT_EQ(ArchiveHelper::replaceUmlauts(QStringLiteral("Größe Äpfel Öl Übel müde é")),
               QStringLiteral("Groesse Aepfel Oel Uebel muede é"));
 }

@@ -205,6 +205,38 @@ TEST_F(ImportWritingTest, APictureFileFoundEmptyWhileWritingRollsEverythingBack)
     EXPECT_EQ(checksums(), before);
 }
 
+// A picture file is read only up to the largest picture the server stores (max_allowed_packet): a
+// larger one is refused by its size before it is read, naming the file and the bound. The files
+// are sparse: they take no room on the disk.
+TEST_F(ImportWritingTest, APictureLargerThanTheServerStoresIsRefusedUnread)
+{
+    const qlonglong bound = count("SELECT @@max_allowed_packet");
+    const auto shown = [](qint64 size) { return QStringLiteral("%1 MB (%2 Byte)").arg(size >> 20).arg(size); };
+    const struct {
+        const char *what;
+        qint64 size;
+    } cases[] = {{"one byte past the bound", bound + 1}, {"4 GiB", qint64(4) << 30}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString picture = bytes(QStringLiteral("gross.jpg"), QByteArray("\xff\xd8\xff", 3));
+        ASSERT_TRUE(QFile::resize(picture, c.size));
+        const auto before = checksums();
+        const Outcome outcome =
+            run(file(QStringLiteral("p.csv"), QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\n"
+                                                             "Daten;BildDaten;B9;9;gross.jpg\n")));
+        EXPECT_EQ(outcome.title, QStringLiteral("Bilddatei zu gross"));
+        EXPECT_EQ(outcome.text,
+                  QStringLiteral("Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten Dateien "
+                                 "importiert.  In der Importdatei befinden sich nur Verweise auf die zu importierenden "
+                                 "separaten Binaerdateien. \n\nDie Binaerdatei %1 ist mit %2 groesser als %3. Mehr "
+                                 "nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).\n\nBitte "
+                                 "verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu "
+                                 "erhoehen. Es wurde nichts importiert.")
+                      .arg(picture, shown(c.size), shown(bound)));
+        EXPECT_EQ(checksums(), before);
+    }
+}
+
 TEST_F(ImportWritingTest, AMemberOfAClubTheUserMayNotWriteRollsEverythingBack)
 {
     sql("UPDATE GlobaleEinstellung SET codeValue = 1802 WHERE name = 'DatenBerechtigungsModus'");

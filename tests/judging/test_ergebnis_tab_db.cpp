@@ -260,7 +260,8 @@ TEST_F(ErgebnisTabTest, TheResultsArchiveHoldsEveryListAndEachCategorysSingleSco
 
     QDir inhalt(ordner.filePath(QStringLiteral("inhalt")));
     ASSERT_TRUE(QDir().mkpath(inhalt.path()));
-    ArchiveHelper::extractArchive(ctx.get(), inhalt, ordner.filePath(QStringLiteral("ergebnisse.zip")));
+    ArchiveHelper::extractArchive(ctx.get(), inhalt, ordner.filePath(QStringLiteral("ergebnisse.zip")),
+                                  ArchiveHelper::unpackBounds(ctx.get(), inhalt));
     const QString d = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     QStringList erwartet{d + "_Adressen.csv", "statistik.csv", "E_" + d + "_Schwarzweiss.csv",
                          "J_" + d + "_Schwarzweiss.csv"};

@@ -252,7 +252,27 @@ TEST_F(CommandLineTest, AnArchiveIsRefusedWithHowToUnpackIt)
     ASSERT_TRUE(QFile::copy(zip, disguised));
     const QString empty = files.filePath(QStringLiteral("leer.zip"));
     ASSERT_TRUE(ziptest::makeZip(empty, {}));
-    for (const QString &path : {zip, disguised, empty}) {
+    // The first part of a split archive: the split mark before the first file's record.
+    QFile whole(zip);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString split = files.filePath(QStringLiteral("daten.z01"));
+    QFile part(split);
+    ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+    part.write(QByteArray("PK\x07\x08", 4) + whole.readAll());
+    part.close();
+    // Each of the three signatures an archive may begin with.
+    const struct {
+        QString path;
+        QByteArray signature;
+    } cases[] = {{zip, QByteArray("PK\x03\x04", 4)},
+                 {disguised, QByteArray("PK\x03\x04", 4)},
+                 {empty, QByteArray("PK\x05\x06", 4)},
+                 {split, QByteArray("PK\x07\x08", 4)}};
+    for (const auto &c : cases) {
+        const QString &path = c.path;
+        QFile start(path);
+        ASSERT_TRUE(start.open(QIODevice::ReadOnly));
+        ASSERT_EQ(start.read(4), c.signature) << path.toStdString();
         const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
         EXPECT_EQ(run.exitCode, 255) << path.toStdString();
         EXPECT_EQ(run.err,

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -365,6 +366,75 @@ TEST_F(ImportFlowTest, ARefusedEntryIsNamedWithItsReasonAndNothingIsLeft)
     saveScreenshot(window.get(), QStringLiteral("import_archiv_verweis_danach"));
     EXPECT_EQ(tempDirs(), QStringList());
     EXPECT_EQ(checksums(), before);
+}
+
+// An archive is told by its first bytes, whatever its name: "DATEN.ZIP" as Windows tools write it,
+// or a name without ending, is unpacked and imported; a CSV file named ".zip" is read as CSV.
+TEST_F(ImportFlowTest, AnArchiveIsToldByItsFirstBytesWhateverItsName)
+{
+    const QString unpacking =
+        QStringLiteral("Status: Entpacke das Archiv...  Bitte haben Sie Geduld, je nach Dateigroesse kann das einige "
+                       "Zeit dauern.");
+    const struct {
+        const char *name;
+        bool zipped;
+        const char *club;
+    } cases[] = {{"DATEN.ZIP", true, "66"}, {"Daten", true, "67"}, {"verein.zip", false, "68"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        const QByteArray csv = "\xef\xbb\xbf" + metaLines().toUtf8() +
+                               "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\nDaten;Verein;" +
+                               c.club + ";" + c.club + ";Verein " + c.club + ";false\n";
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        if (c.zipped) {
+            ASSERT_TRUE(ziptest::makeZip(path, {{"daten.csv", csv}, {".DS_Store", kDsStore}}));
+        } else {
+            bytes(QString::fromLatin1(c.name), csv);
+        }
+        const QStringList shown =
+            importThroughTheMenu(path, QStringLiteral("import_erkannt_%1").arg(QString::fromLatin1(c.club)));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet"))
+            << dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '" + std::string(c.club) + "'"), 1);
+        EXPECT_EQ(shown.contains(unpacking), c.zipped) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(tempDirs(), QStringList());
+        EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    }
+}
+
+// A picture that unpacks past the largest the server stores (a megabyte of zeros more, a few KB
+// deflated) is refused while it is unpacked, naming the entry and the bound the server reports;
+// nothing is imported and the folder goes with what was written.
+TEST_F(ImportFlowTest, APictureLargerThanTheServerStoresIsRefusedWhileUnpacking)
+{
+    const qlonglong bound = count("SELECT @@max_allowed_packet");
+    const QByteArray csv = "\xef\xbb\xbf" + metaLines().toUtf8() +
+                           "Schema;BildDaten;nummer;nummerProWettbewerb;dateiname;daten\n"
+                           "Daten;BildDaten;B8;1;bombe.jpg;bombe.jpg\n"
+                           "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                           "Daten;Verein;69;69;Neunundsechzig;false\n";
+    const QString zip = dir.filePath(QStringLiteral("bombe.zip"));
+    ASSERT_TRUE(ziptest::makeZip(
+        zip, {{"daten.csv", csv}, {"bombe.jpg", QByteArray("\xff\xd8\xff", 3), AE_IFREG, nullptr, bound + (1 << 20)}}));
+    ASSERT_LT(QFileInfo(zip).size(), 64 * 1024);
+    const auto before = checksums();
+    importThroughTheMenu(zip, QStringLiteral("import_archiv_bombe"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Eintrag im Archiv zu gross"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Der Eintrag bombe.jpg des Archivs ist groesser als %1 MB (%2 Byte). So gross kann eine "
+                             "Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung "
+                             "max_allowed_packet des Servers).\n\nBitte verkleinern Sie das Bild, oder bitten Sie den "
+                             "Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                  .arg(bound >> 20)
+                  .arg(bound));
+    boxScreenshot(dialogs.messages[0], QStringLiteral("import_archiv_bombe_box"));
+    EXPECT_EQ(tempDirs(), QStringList());
+    EXPECT_EQ(checksums(), before);
+    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
 }
 
 // A file a spreadsheet saved back: padded lines are read, a faulty meta line or a file in a
