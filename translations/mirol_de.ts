@@ -1349,6 +1349,36 @@ Bitte kontaktieren Sie den Administrator.</source>
         <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+
+Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vereinsnummer ohne fuehrende Nullen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer ohne fuehrende Nullen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -1409,6 +1409,38 @@ Please contact the administrator.</translation>
         <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
         <translation>Adjusting foreign keys: %1 records processed</translation>
     </message>
+    <message>
+        <source>
+
+Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.</source>
+        <translation>
+
+A spreadsheet probably removed the leading zeros because it read the number as a number.  When you open the exported file in the spreadsheet, please set every number column to text, so that numbers such as 007 and 031 keep their zeros, or enter the number with its zeros in this line.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer ohne fuehrende Nullen</source>
+        <translation>Club number without leading zeros</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation>Line %1: The club with the number %2 is new, but line %3 already holds a new club with the number %4.  The two numbers differ only in leading zeros.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation>Line %1: The club with the number %2 is new, but the database already holds the club with the number %3.  The two numbers differ only in leading zeros.</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer ohne fuehrende Nullen</source>
+        <translation>Member number without leading zeros</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %5.</source>
+        <translation>Line %1: The member with the number %2 is new, but line %3 already holds a new member of the same club with the number %4.  Padded to three digits, this is the same number %5.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %4.</source>
+        <translation>Line %1: The member with the number %2 is new, but its club already has a member with the number %3 in the database.  Padded to three digits, this is the same number %4.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -333,3 +333,36 @@ TEST_F(CommandLineTest, FilesSavedByASpreadsheetAnswerAsInTheWindow)
         }
     }
 }
+
+// Numbers a spreadsheet wrote back without their leading zeros: refused with the line and both
+// numbers, nothing written; a really new number is imported (the same answers as the window).
+TEST_F(CommandLineTest, NumbersWithoutTheirLeadingZerosAnswerAsInTheWindow)
+{
+    keep("Verein");
+    keep("Mitglied");
+    for (const std::string &statement : clubsWithMember007())
+        sql(statement);
+    QTemporaryDir files;
+    for (const SpreadsheetNumberFile &f : spreadsheetNumberFiles()) {
+        SCOPED_TRACE(f.name);
+        const QString path = files.filePath(QString::fromLatin1(f.name) + QStringLiteral(".csv"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        out.close();
+        const qlonglong clubs = count("SELECT COUNT(*) FROM Verein");
+        const qlonglong members = count("SELECT COUNT(*) FROM Mitglied");
+        const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+        if (f.title.isEmpty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.err, QString());
+        } else {
+            EXPECT_EQ(run.exitCode, 255);
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Fehler beim Import: ") + f.title +
+                                           QStringLiteral("\n==> Im Detail: ") + f.textPart))
+                << run.err.toStdString();
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), clubs);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied"), members + f.addedMembers);
+    }
+}
