@@ -4,6 +4,7 @@
 #include "ImportTestSupport.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -113,5 +114,31 @@ TEST_F(ImportLockTest, AnImportWaitsForTheOtherWithinItsBound)
     EXPECT_TRUE(outcome.statuses.contains(QStringLiteral(
         "Ein anderer Import laeuft gerade. Warte hoechstens 600 Sekunden auf sein Ende...")))
         << outcome.statuses.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vereine(), 2);
+}
+
+// The lock is let go only after the COMMIT: released earlier, a second import could match its rows
+// against a database that does not yet hold the first one's. The server's general log shows the
+// order of the statements on the import's connection.
+TEST_F(ImportLockTest, TheLockIsHeldThroughTheCommit)
+{
+    const QString path = file(QStringLiteral("vereine.csv"), metaLines() + kVereine);
+    startGeneralLog();
+    const Outcome outcome = run(path);
+    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+    const std::vector<QString> statements = received(ctx.get());
+    auto first = [&](const QString &start) {
+        return std::find_if(statements.begin(), statements.end(),
+                            [&](const QString &statement) { return statement.startsWith(start); }) -
+               statements.begin();
+    };
+    const auto taken = first(QStringLiteral("SELECT GET_LOCK("));
+    const auto inserted = first(QStringLiteral("INSERT INTO Verein"));
+    const auto committed = first(QStringLiteral("COMMIT"));
+    const auto released = first(QStringLiteral("SELECT RELEASE_LOCK("));
+    ASSERT_LT(released, std::ptrdiff_t(statements.size()));
+    EXPECT_LT(taken, inserted);
+    EXPECT_LT(inserted, committed);
+    EXPECT_LT(committed, released);
     EXPECT_EQ(vereine(), 2);
 }
