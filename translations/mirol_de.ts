@@ -4034,10 +4034,30 @@ Es wurde nichts importiert.</translation>
         <translation>Anderer Import laeuft</translation>
     </message>
     <message>
-        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+        <source>der Umgebungsvariablen %1</source>
+        <translation>der Umgebungsvariablen %1</translation>
+    </message>
+    <message>
+        <source>der Einstellung %1 in %2</source>
+        <translation>der Einstellung %1 in %2</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%1&quot; %2 ist keine ganze Zahl von 0 bis %3: ein Import wartet hoechstens %4 Sekunden auf das Ende eines anderen.</source>
+        <translation>Der Wert &quot;%1&quot; %2 ist keine ganze Zahl von 0 bis %3: ein Import wartet hoechstens %4 Sekunden auf das Ende eines anderen.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 auf dem Rechner %2.</source>
+        <translation>Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 auf dem Rechner %2.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner).</source>
+        <translation>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner).</translation>
+    </message>
+    <message>
+        <source>Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
-        <translation>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+        <translation>Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</translation>
     </message>

@@ -4190,10 +4190,30 @@ Nothing was imported.</translation>
         <translation>Another import is running</translation>
     </message>
     <message>
-        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+        <source>der Umgebungsvariablen %1</source>
+        <translation>of the environment variable %1</translation>
+    </message>
+    <message>
+        <source>der Einstellung %1 in %2</source>
+        <translation>of the setting %1 in %2</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%1&quot; %2 ist keine ganze Zahl von 0 bis %3: ein Import wartet hoechstens %4 Sekunden auf das Ende eines anderen.</source>
+        <translation>The value &quot;%1&quot; %2 is not a whole number from 0 to %3: an import waits at most %4 seconds for another one to end.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 auf dem Rechner %2.</source>
+        <translation>Another import into this database is running right now, by the database user %1 on the computer %2.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner).</source>
+        <translation>Another import into this database is running right now (from this or another computer).</translation>
+    </message>
+    <message>
+        <source>Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
-        <translation>Another import into this database is running right now (from this or another computer). The program waited %1 seconds for it to end.
+        <translation>The program waited %1 seconds for it to end.
 
 Nothing was imported. Please try again later.</translation>
     </message>
