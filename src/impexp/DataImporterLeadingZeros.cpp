@@ -3,7 +3,7 @@
 // they were exported from, so a new row is refused when its number is an existing one without its
 // leading zeros: a member's club-internal number padded to three characters as the member form
 // pads it, a club's full number with its leading zeros dropped. The rows of the file are compared
-// among themselves, then with the database in one SELECT per batch and table.
+// among themselves, then with the database in one SELECT per batch of new rows or clubs.
 #include "DataImporter.h"
 
 #include "AttributeData.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 const QString kCategory = QStringLiteral("ImportExport");
 const QString kLocation = QStringLiteral("DataImporter");
 
-// New rows per SELECT: a statement of some ten kilobytes.
+// New rows (or their clubs) per SELECT: a statement of some ten kilobytes.
 constexpr std::size_t kRowsPerStatement = 1000;
 
 // The club a member line belongs to: a database row, or a new club of the file.
@@ -167,7 +168,6 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
         newNumbers(dataSet, QStringLiteral("Mitglied"), QStringLiteral("mitgliedsNummerImVerein"));
     if (!dispatch || rows.empty())
         return;
-    std::vector<NewNumber> known;
     for (NewNumber &row : rows) {
         row.same = NummernGenerator::dreistelligeMitgliedsnummer(row.number);
         AttributeData *verein = row.tuple->getAttributeData(QStringLiteral("verein"));
@@ -180,8 +180,6 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
             else
                 row.club.second = club;
         }
-        if (row.club.first >= 0)
-            known.push_back(row);
     }
     const QString title = tr("Mitgliedsnummer ohne fuehrende Nullen");
     compareWithinFile(rows, [&](const NewNumber &row, const NewNumber &earlier) {
@@ -195,45 +193,52 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
                               row.tuple->getLineNumber());
     });
 
+    // The stored numbers that pad alike with a new one ("7", "07" and "007"), by club. Most numbers
+    // have no other form ("100", "1000"); each club's members are read once.
+    std::map<qlonglong, std::set<QString>> formsByClub;
+    for (const NewNumber &row : rows) {
+        if (row.club.first < 0)
+            continue;
+        std::vector<QString> forms;
+        for (qsizetype cut = 0; cut < row.same.size(); ++cut)
+            if (NummernGenerator::dreistelligeMitgliedsnummer(row.same.mid(cut)) == row.same)
+                forms.push_back(row.same.mid(cut));
+        if (forms.size() > 1)
+            formsByClub[row.club.first].insert(forms.begin(), forms.end());
+    }
     const TableSpec &table = *dispatch->table;
     const int club = columnIndex(table, "verein");
     const int number = columnIndex(table, "mitgliedsNummerImVerein");
     std::vector<bool> wanted(table.columns.size(), false);
     wanted[std::size_t(club)] = true;
     wanted[std::size_t(number)] = true;
-    for (std::size_t start = 0; start < known.size(); start += kRowsPerStatement) {
-        const std::size_t end = std::min(known.size(), start + kRowsPerStatement);
+    std::map<std::pair<qlonglong, QString>, QString> stored; // by club and padded number
+    for (auto batch = formsByClub.begin(); batch != formsByClub.end();) {
         std::vector<QVariant> clubs;
-        std::vector<QVariant> numbers;
-        for (std::size_t i = start; i < end; ++i) {
-            clubs.emplace_back(known[i].club.first);
-            // Every text that pads to the same: "007", "07", "7".
-            const QString &same = known[i].same;
-            for (qsizetype cut = 0; cut < same.size() && cut < 3; ++cut)
-                if (NummernGenerator::dreistelligeMitgliedsnummer(same.mid(cut)) == same)
-                    numbers.emplace_back(same.mid(cut));
+        std::set<QString> forms;
+        for (; batch != formsByClub.end() && clubs.size() < kRowsPerStatement; ++batch) {
+            clubs.emplace_back(batch->first);
+            forms.insert(batch->second.begin(), batch->second.end());
         }
         const QString inClubs = controllers::inCondition(table, QStringLiteral("verein"), clubs);
-        const QString inNumbers = controllers::inCondition(table, QStringLiteral("mitgliedsNummerImVerein"), numbers);
-        std::map<std::pair<qlonglong, QString>, QString> stored; // by club and padded number
+        const QString inNumbers = controllers::inCondition(table, QStringLiteral("mitgliedsNummerImVerein"),
+                                                           std::vector<QVariant>(forms.begin(), forms.end()));
         for (const mysqlpp::Row &r : controllers::select(context, table, wanted, {inClubs, inNumbers})) {
             const QString found = text(r, number);
             const qlonglong id = controllers::readField(ColumnType::LongLong, r.at(std::size_t(club))).toLongLong();
             stored.emplace(std::make_pair(id, NummernGenerator::dreistelligeMitgliedsnummer(found)), found);
         }
-        for (std::size_t i = start; i < end; ++i) {
-            const NewNumber &row = known[i];
-            const auto it = stored.find(std::make_pair(row.club.first, row.same));
-            if (it == stored.end() || it->second == row.number)
-                continue;
-            throw ImportException(kCategory, kLocation, title,
-                                  tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der "
-                                     "Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist "
-                                     "das dieselbe Nummer %4.")
-                                          .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second,
-                                               row.same) +
-                                      cause(),
-                                  row.tuple->getLineNumber());
-        }
+    }
+    for (const NewNumber &row : rows) {
+        const auto it = row.club.first < 0 ? stored.end() : stored.find(std::make_pair(row.club.first, row.same));
+        if (it == stored.end() || it->second == row.number)
+            continue;
+        throw ImportException(kCategory, kLocation, title,
+                              tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der "
+                                 "Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist "
+                                 "das dieselbe Nummer %4.")
+                                      .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second, row.same) +
+                                  cause(),
+                              row.tuple->getLineNumber());
     }
 }
