@@ -11,10 +11,15 @@ tree=${1:?fuzz build tree}
 seconds=${2:-1800}
 src=$(cd "$(dirname "$0")/.." && pwd)
 status=0
-# The import's target writes to a database: a throwaway server for the whole run.
+# The import's target writes to a database: a throwaway server for the whole run. Without it the
+# target would fail on its first input and record that input as a crash: no target runs then.
 export MIROL_TEST_DB_DIR="$(cd "$tree" && pwd)/fuzz-db"
-"$src/scripts/test-db.sh" start "$MIROL_TEST_DB_DIR" >/dev/null
 trap '"$src/scripts/test-db.sh" stop "$MIROL_TEST_DB_DIR" >/dev/null' EXIT
+if ! "$src/scripts/test-db.sh" start "$MIROL_TEST_DB_DIR" >/dev/null; then
+  echo "fuzz: the throwaway database server in $MIROL_TEST_DB_DIR did not start (its messages are" \
+    "above); no fuzz target was run." >&2
+  exit 1
+fi
 generated="$(cd "$tree" && pwd)/fuzz-inputs"
 python3 "$src/scripts/fuzz-inputs.py" "$generated"
 for target in "$tree"/tests/fuzz/fuzz_*; do

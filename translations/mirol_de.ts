@@ -1361,6 +1361,36 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>
+
+Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vereinsnummer ohne fuehrende Nullen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer ohne fuehrende Nullen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -4012,10 +4042,30 @@ Es wurde nichts importiert.</translation>
         <translation>Anderer Import laeuft</translation>
     </message>
     <message>
-        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+        <source>der Umgebungsvariablen %1</source>
+        <translation>der Umgebungsvariablen %1</translation>
+    </message>
+    <message>
+        <source>der Einstellung %1 in %2</source>
+        <translation>der Einstellung %1 in %2</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%1&quot; %2 ist keine ganze Zahl von 0 bis %3: ein Import wartet hoechstens %4 Sekunden auf das Ende eines anderen.</source>
+        <translation>Der Wert &quot;%1&quot; %2 ist keine ganze Zahl von 0 bis %3: ein Import wartet hoechstens %4 Sekunden auf das Ende eines anderen.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 auf dem Rechner %2.</source>
+        <translation>Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 auf dem Rechner %2.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner).</source>
+        <translation>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner).</translation>
+    </message>
+    <message>
+        <source>Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
-        <translation>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+        <translation>Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</translation>
     </message>

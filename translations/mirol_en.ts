@@ -1421,6 +1421,38 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
 
 Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
     </message>
+    <message>
+        <source>
+
+Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.</source>
+        <translation>
+
+A spreadsheet probably removed the leading zeros because it read the number as a number.  When you open the exported file in the spreadsheet, please set every number column to text, so that numbers such as 007 and 031 keep their zeros, or enter the number with its zeros in this line.</translation>
+    </message>
+    <message>
+        <source>Vereinsnummer ohne fuehrende Nullen</source>
+        <translation>Club number without leading zeros</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation>Line %1: The club with the number %2 is new, but line %3 already holds a new club with the number %4.  The two numbers differ only in leading zeros.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation>Line %1: The club with the number %2 is new, but the database already holds the club with the number %3.  The two numbers differ only in leading zeros.</translation>
+    </message>
+    <message>
+        <source>Mitgliedsnummer ohne fuehrende Nullen</source>
+        <translation>Member number without leading zeros</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %5.</source>
+        <translation>Line %1: The member with the number %2 is new, but line %3 already holds a new member of the same club with the number %4.  Padded to three digits, this is the same number %5.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %4.</source>
+        <translation>Line %1: The member with the number %2 is new, but its club already has a member with the number %3 in the database.  Padded to three digits, this is the same number %4.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>
@@ -4166,10 +4198,30 @@ Nothing was imported.</translation>
         <translation>Another import is running</translation>
     </message>
     <message>
-        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner). Es wurde %1 Sekunden auf sein Ende gewartet.
+        <source>der Umgebungsvariablen %1</source>
+        <translation>of the environment variable %1</translation>
+    </message>
+    <message>
+        <source>der Einstellung %1 in %2</source>
+        <translation>of the setting %1 in %2</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%1&quot; %2 ist keine ganze Zahl von 0 bis %3: ein Import wartet hoechstens %4 Sekunden auf das Ende eines anderen.</source>
+        <translation>The value &quot;%1&quot; %2 is not a whole number from 0 to %3: an import waits at most %4 seconds for another one to end.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 auf dem Rechner %2.</source>
+        <translation>Another import into this database is running right now, by the database user %1 on the computer %2.</translation>
+    </message>
+    <message>
+        <source>Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem anderen Rechner).</source>
+        <translation>Another import into this database is running right now (from this or another computer).</translation>
+    </message>
+    <message>
+        <source>Es wurde %1 Sekunden auf sein Ende gewartet.
 
 Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</source>
-        <translation>Another import into this database is running right now (from this or another computer). The program waited %1 seconds for it to end.
+        <translation>The program waited %1 seconds for it to end.
 
 Nothing was imported. Please try again later.</translation>
     </message>

@@ -163,6 +163,7 @@ void DataImporter::preprocess(DataSet *dataSet, QFile *file)
     emit statusChanged(tr("Zuordnung zu Tupeln auf der Datenbank erfolgreich hergestellt"));
     checkForDuplicatesInImportData(dataSet);
     emit statusChanged(tr("Duplikaterkennung erfolgreich abgeschlossen"));
+    checkDroppedLeadingZeros(dataSet);
     log(7, QStringLiteral("Finished preprocessing data"));
 }
 

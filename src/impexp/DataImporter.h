@@ -83,6 +83,9 @@ public:
     void checkForDuplicatesInImportData(DataSet *dataSet);
     bool hasReferencesToUncheckedTuples(DataTuple *tuple);
     std::vector<DataTuple *> findEqualTuples(DataSet *dataSet, DataTuple *tuple);
+    // A new club or member whose number is another's without the leading zeros a spreadsheet
+    // drops ("31" beside "031", member "7" beside "007" of the same club) is refused with its line.
+    void checkDroppedLeadingZeros(DataSet *dataSet);
     void writeToDatabase(DataSet *dataSet, QFile *importFile, ImportResult *result);
     void updateForeignReferences(DataSet *dataSet);
     void postProcessAfterWrite(DataSet *dataSet);
@@ -146,6 +149,8 @@ private:
     bool sameKey(DataTuple *a, DataTuple *b);
     std::vector<QString> writeOrder(DataSet *dataSet);
     void checkOwners(DataSet *dataSet);
+    void checkDroppedLeadingZerosOfClubs(DataSet *dataSet);
+    void checkDroppedLeadingZerosOfMembers(DataSet *dataSet);
 
     ImportStrategy *defaultStrategy;
     std::map<QString, ImportStrategy *> strategies;

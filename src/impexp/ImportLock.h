@@ -5,8 +5,9 @@
 // first is about to change and insert them a second time. A named lock of the server
 // (GET_LOCK), named by the database; it waits for another holder at most the bound of the
 // setting Import/lockWaitSeconds (environment MIROL_IMPORT_LOCK_WAIT, default 60 seconds) and
-// then refuses with "Anderer Import laeuft". The server drops it with the connection, should the
-// program end without letting go.
+// then refuses with "Anderer Import laeuft", naming the holder's server account and machine where
+// the server shows them. The server drops it with the connection, should the program end without
+// letting go.
 //
 //     ImportLock lock(ctx, [&](const QString &status) { emit statusChanged(status); });
 //     ... lookups, writing, commit ...
@@ -14,6 +15,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class DatabaseContext;
 
@@ -30,11 +33,14 @@ public:
 
     void release();
 
-    // The bound, in whole seconds, from the setting.
+    // The bound, in whole seconds, from the setting; a value that is not a whole number from 0 to
+    // 3600 is reported on standard error with where it came from and the bound used instead.
     static int waitSeconds();
 
 private:
     bool ask(int seconds);
+    // The server account and machine of the connection that holds the lock, when the server shows them.
+    std::optional<std::pair<QString, QString>> holder() const;
 
     DatabaseContext *ctx;
     QString name;

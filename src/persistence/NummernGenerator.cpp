@@ -30,16 +30,6 @@ std::set<QString> takenTexts(DatabaseContext *context, mysqlpp::Query &query, co
     return taken;
 }
 
-QString threeDigits(qlonglong n)
-{
-    const QString plain = QString::number(n);
-    if (n <= 9)
-        return QStringLiteral("00") + plain;
-    if (n <= 99)
-        return QStringLiteral("0") + plain;
-    return plain;
-}
-
 } // namespace
 
 QString NummernGenerator::generiereBildnummer(DatabaseContext *context, Wettbewerb *wettbewerb)
@@ -102,9 +92,16 @@ QString NummernGenerator::generiereMitgliedsnummer(DatabaseContext *context, Mit
     const std::set<QString> taken = takenTexts(context, query, logText, QStringLiteral("Mitglied"));
 
     qlonglong n = nichtmitglied ? 1000 : 1;
-    while (taken.count(QString::number(n)) || taken.count(threeDigits(n)))
+    while (taken.count(QString::number(n)) || taken.count(dreistelligeMitgliedsnummer(QString::number(n))))
         ++n;
     const QString proposal = QString::number(n);
     context->log(category, kLocation, 7, QStringLiteral("Mitgliedsnummer ") + proposal + QStringLiteral(" generiert."));
     return proposal;
+}
+
+QString NummernGenerator::dreistelligeMitgliedsnummer(const QString &nummerImVerein)
+{
+    if (nummerImVerein.size() == 1 || nummerImVerein.size() == 2)
+        return QString(3 - nummerImVerein.size(), QLatin1Char('0')) + nummerImVerein;
+    return nummerImVerein;
 }

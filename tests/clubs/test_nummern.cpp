@@ -4,8 +4,10 @@
 #include "MitgliedsPruefer.h"
 #include "MitgliedsnummernManager.h"
 #include "Mitglied.h"
+#include "NummernGenerator.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(Mitgliedsnummern, LetterAndCompositionByKindOfMembership)
 {
@@ -38,6 +40,20 @@ TEST(Mitgliedsnummern, LetterAndCompositionByKindOfMembership)
     }
     EXPECT_EQ(MitgliedsnummernManager::kuerzelFuerMitgliedsart("Nichtmitglied"), "N");
     EXPECT_EQ(MitgliedsnummernManager::kuerzelFuerMitgliedsart("Dachverband"), "");
+}
+
+// The form stores a club-internal number of one or two characters padded to three; the number
+// generator and the import take "7", "07" and "007" for one number by the same rule.
+TEST(Mitgliedsnummern, ShortClubInternalNumbersArePaddedToThree)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"7", "007"}, {"07", "007"}, {"007", "007"}, {"42", "042"}, {"0007", "0007"}, {"1000", "1000"},
+        {"a", "00a"}, {"", ""},
+    };
+    for (const auto &[nummer, dreistellig] : cases)
+        EXPECT_EQ(NummernGenerator::dreistelligeMitgliedsnummer(QString::fromUtf8(nummer)),
+                  QString::fromUtf8(dreistellig))
+            << nummer;
 }
 
 TEST(MitgliedsPruefer, PhonePatternMatchesTheWholeText)

@@ -1,4 +1,5 @@
 // A file the import refuses: the message of the step that found the fault, and no table changed.
+#include "ImpExpSchema.h"
 #include "ImportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -258,4 +259,28 @@ TEST_F(ImportErrorsTest, TechnicalTablesAndDataPermissionsOnlyForRoot)
     EXPECT_EQ(checksums(), before);
     EXPECT_EQ(count("SELECT COUNT(*) FROM mysql.user"), accounts);
     user.reset();
+}
+
+// The bound of a column's chain of references is twice the longest column of the data model's
+// import keys (Durchgang's aktuelleWertung.durchgang.jurierung.wettbewerb.nummer, 5 links): a
+// chain of exactly the bound is read, one link more is refused.
+TEST_F(ImportErrorsTest, AReferenceChainOfTheBoundIsReadAndOneLinkMoreIsRefused)
+{
+    ASSERT_EQ(ImpExpSchema::getLongestKeyPath(ctx.get()), 5) << "the data model's longest key column changed";
+    auto schemaLine = [&](int links) {
+        return metaLines() + QStringLiteral("Schema;Verein;") + QStringLiteral("dachverband.").repeated(links - 1) +
+               QStringLiteral("vereinsNummerKomplett\n");
+    };
+    const Outcome taken = run(file(QStringLiteral("zehn.csv"), schemaLine(10)));
+    EXPECT_TRUE(taken.ok) << taken.title.toStdString() << ": " << taken.text.toStdString();
+
+    const auto before = checksums();
+    const Outcome refused = run(file(QStringLiteral("elf.csv"), schemaLine(11)));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.title.toStdString(), "Fehlerhafte Verweiskette");
+    EXPECT_EQ(refused.text.toStdString(),
+              "In Zeile 4, der Schemazeile zur Tabelle Verein, ist die Spaltenueberschrift an Position 2 eine Kette von "
+              "11 Gliedern.  Erlaubt sind hoechstens 10 Glieder: keine Spalte des Datenmodells ist laenger.  Bitte "
+              "ueberpruefen Sie diese Zeile.");
+    EXPECT_EQ(checksums(), before);
 }

@@ -4,7 +4,9 @@
 #include "ImportTestSupport.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -55,9 +57,9 @@ TEST_F(ImportLockTest, ASecondImportWhileTheFirstRunsIsRefusedAndWritesNothing)
     ASSERT_TRUE(ran);
     EXPECT_FALSE(during.ok);
     EXPECT_EQ(during.title, QStringLiteral("Anderer Import laeuft"));
-    EXPECT_EQ(during.text, QStringLiteral("Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem "
-                                          "anderen Rechner). Es wurde 0 Sekunden auf sein Ende gewartet.\n\nEs wurde "
-                                          "nichts importiert. Bitte versuchen Sie es spaeter nochmals."));
+    EXPECT_EQ(during.text.toStdString(), "Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer "
+                                         "root auf dem Rechner localhost. Es wurde 0 Sekunden auf sein Ende gewartet."
+                                         "\n\nEs wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.");
     EXPECT_TRUE(unchanged);
     EXPECT_EQ(vereine(), 2);
 
@@ -114,4 +116,99 @@ TEST_F(ImportLockTest, AnImportWaitsForTheOtherWithinItsBound)
         "Ein anderer Import laeuft gerade. Warte hoechstens 600 Sekunden auf sein Ende...")))
         << outcome.statuses.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vereine(), 2);
+}
+
+// The lock is let go only after the COMMIT: released earlier, a second import could match its rows
+// against a database that does not yet hold the first one's. The server's general log shows the
+// order of the statements on the import's connection.
+TEST_F(ImportLockTest, TheLockIsHeldThroughTheCommit)
+{
+    const QString path = file(QStringLiteral("vereine.csv"), metaLines() + kVereine);
+    startGeneralLog();
+    const Outcome outcome = run(path);
+    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+    const std::vector<QString> statements = received(ctx.get());
+    auto first = [&](const QString &start) {
+        return std::find_if(statements.begin(), statements.end(),
+                            [&](const QString &statement) { return statement.startsWith(start); }) -
+               statements.begin();
+    };
+    const auto taken = first(QStringLiteral("SELECT GET_LOCK("));
+    const auto inserted = first(QStringLiteral("INSERT INTO Verein"));
+    const auto committed = first(QStringLiteral("COMMIT"));
+    const auto released = first(QStringLiteral("SELECT RELEASE_LOCK("));
+    ASSERT_LT(released, std::ptrdiff_t(statements.size()));
+    EXPECT_LT(taken, inserted);
+    EXPECT_LT(inserted, committed);
+    EXPECT_LT(committed, released);
+    EXPECT_EQ(vereine(), 2);
+}
+
+// The refusal names the server account and machine of the holding connection where the server
+// shows that connection to the importing account (its own ones always, every one with the PROCESS
+// privilege), else it says what it said before.
+TEST_F(ImportLockTest, TheRefusalNamesTheHolderWhereTheServerShowsIt)
+{
+    keep("Benutzer");
+    createAccount(QStringLiteral("imp_sperre"), QStringLiteral("pw"));
+    sql("INSERT INTO Benutzer (benutzername, guiBenutzer, webBenutzer) VALUES ('imp_sperre', TRUE, FALSE)");
+    auto user = [] { return openContext(QStringLiteral("imp_sperre"), QStringLiteral("pw")); };
+    const QString named = QStringLiteral("Gerade laeuft ein anderer Import in diese Datenbank, vom Datenbankbenutzer %1 "
+                                         "auf dem Rechner localhost. Es wurde 0 Sekunden auf sein Ende gewartet.\n\nEs "
+                                         "wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.");
+    const QString unnamed = QStringLiteral("Gerade laeuft ein anderer Import in diese Datenbank (von diesem oder einem "
+                                           "anderen Rechner). Es wurde 0 Sekunden auf sein Ende gewartet.\n\nEs wurde "
+                                           "nichts importiert. Bitte versuchen Sie es spaeter nochmals.");
+    const struct
+    {
+        const char *what;
+        std::function<std::unique_ptr<DatabaseContext>()> holding, importing;
+        QString text;
+    } cases[] = {
+        {"both root", openRoot, openRoot, named.arg(QStringLiteral("root"))},
+        {"a user held by root", user, openRoot, named.arg(QStringLiteral("mdb_imp_sperre"))},
+        {"the user's own other connection", user, user, named.arg(QStringLiteral("mdb_imp_sperre"))},
+        {"root's, to a user without the PROCESS privilege", openRoot, user, unnamed},
+    };
+    const QString path = file(QStringLiteral("vereine.csv"), metaLines() + kVereine);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<DatabaseContext> holding = c.holding();
+        std::unique_ptr<DatabaseContext> importing = c.importing();
+        ImportLock held(holding.get());
+        const Outcome outcome = run(importing.get(), path);
+        EXPECT_EQ(outcome.title.toStdString(), "Anderer Import laeuft");
+        EXPECT_EQ(outcome.text.toStdString(), c.text.toStdString());
+    }
+    EXPECT_EQ(vereine(), 0);
+}
+
+// A bound the import does not take is reported on standard error, with the value used instead;
+// one it takes is used silently.
+TEST(ImportLockWait, ValuesNotTakenAreReportedWithTheValueUsed)
+{
+    const struct
+    {
+        const char *given;
+        int used;
+        bool reported;
+    } cases[] = {
+        {"0", 0, false}, {"45", 45, false}, {" 45 ", 45, false}, {"3600", 3600, false},
+        {"abc", 60, true}, {"-1", 60, true}, {"1e3", 60, true}, {"4.5", 60, true}, {"3601", 3600, true},
+        {"99999999999", 3600, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        qputenv("MIROL_IMPORT_LOCK_WAIT", c.given);
+        testing::internal::CaptureStderr();
+        const int used = ImportLock::waitSeconds();
+        const std::string reported = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(used, c.used);
+        EXPECT_EQ(reported, c.reported ? "Der Wert \"" + std::string(c.given) + "\" der Umgebungsvariablen "
+                                             "MIROL_IMPORT_LOCK_WAIT ist keine ganze Zahl von 0 bis 3600: ein Import "
+                                             "wartet hoechstens " + std::to_string(c.used) + " Sekunden auf das Ende "
+                                             "eines anderen.\n"
+                                       : std::string());
+    }
+    qunsetenv("MIROL_IMPORT_LOCK_WAIT");
 }

@@ -47,3 +47,55 @@ inline std::vector<SpreadsheetFile> spreadsheetFiles()
          "68"},
     };
 }
+
+// The rows the files below were exported from: clubs 031 and 32, each with its member 007 as the
+// member form stores it.
+inline std::vector<std::string> clubsWithMember007()
+{
+    std::vector<std::string> statements{
+        "INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) VALUES "
+        "('031', '031', 'Fotoklub Einunddreissig', 0), ('32', '32', 'Fotoklub Zweiunddreissig', 0)"};
+    for (const std::string club : {"031", "32"})
+        statements.push_back("INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, "
+                             "mitgliedsNummerKomplett, mitgliedsNummerSchluessel, jugend, nachname) SELECT id, 1101, "
+                             "'007', '" + club + "007C', '" + club + "007', 802, 'Sieben' FROM Verein WHERE "
+                             "vereinsNummerKomplett = '" + club + "'");
+    return statements;
+}
+
+struct SpreadsheetNumberFile
+{
+    const char *name;
+    QByteArray bytes;
+    QString title;    // empty: imported
+    QString textPart; // a part of the refusal's text
+    int addedMembers; // no file adds a club
+};
+
+// Files of those clubs whose numbers a spreadsheet read as numbers and wrote back without their
+// leading zeros; the last adds a member whose number is new.
+inline std::vector<SpreadsheetNumberFile> spreadsheetNumberFiles()
+{
+    const QByteArray meta = "\xef\xbb\xbf"
+                            "DatenmodellVersion;1.37\nGeneratorVersion;0.8\nGeschriebenAm;01.02.2026 10:00:00\n";
+    const QByteArray members = "Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;"
+                               "mitgliedsNummerImVerein;jugend.type.name;jugend.name;nachname\n";
+    return {
+        {"mitglieder_ohne_nullen", meta + members + "Daten;Mitglied;32;Club;7;Jugend;Nein;Sieben\n",
+         QStringLiteral("Mitgliedsnummer ohne fuehrende Nullen"),
+         QStringLiteral("Zeile 5: Das Mitglied mit der Nummer 7 ist neu, doch sein Verein hat auf der Datenbank schon "
+                        "ein Mitglied mit der Nummer 007."),
+         0},
+        {"verein_ohne_nullen",
+         meta + "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                "Daten;Verein;31;31;Fotoklub Einunddreissig;false\n" +
+             members + "Daten;Mitglied;31;Club;7;Jugend;Nein;Sieben\n",
+         QStringLiteral("Vereinsnummer ohne fuehrende Nullen"),
+         QStringLiteral("Zeile 5: Der Verein mit der Nummer 31 ist neu, doch auf der Datenbank gibt es schon den "
+                        "Verein mit der Nummer 031."),
+         0},
+        {"neues_mitglied",
+         meta + members + "Daten;Mitglied;32;Club;007;Jugend;Nein;Sieben\nDaten;Mitglied;32;Club;8;Jugend;Nein;Acht\n",
+         {}, {}, 1},
+    };
+}

@@ -313,11 +313,12 @@ TEST_F(CommandLineTest, AnImportWhileAnotherRunsIsRefused)
     const ProcessResult refused = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
     count("SELECT RELEASE_LOCK('mirol.import.mdb')");
     EXPECT_EQ(refused.exitCode, 255);
-    EXPECT_EQ(refused.err, QStringLiteral("Fehler beim Import: Anderer Import laeuft\n"
-                                          "==> Im Detail: Gerade laeuft ein anderer Import in diese Datenbank (von "
-                                          "diesem oder einem anderen Rechner). Es wurde 0 Sekunden auf sein Ende "
-                                          "gewartet.\n\nEs wurde nichts importiert. Bitte versuchen Sie es spaeter "
-                                          "nochmals.\n"));
+    // The test's own connection holds it, as "root": the importing "root" sees who.
+    EXPECT_EQ(refused.err.toStdString(), "Fehler beim Import: Anderer Import laeuft\n"
+                                         "==> Im Detail: Gerade laeuft ein anderer Import in diese Datenbank, vom "
+                                         "Datenbankbenutzer root auf dem Rechner localhost. Es wurde 0 Sekunden auf "
+                                         "sein Ende gewartet.\n\nEs wurde nichts importiert. Bitte versuchen Sie es "
+                                         "spaeter nochmals.\n");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '94'"), 0);
 
     const ProcessResult ok = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
@@ -352,4 +353,63 @@ TEST_F(CommandLineTest, FilesSavedByASpreadsheetAnswerAsInTheWindow)
             EXPECT_EQ(clubs, 0);
         }
     }
+}
+
+// Numbers a spreadsheet wrote back without their leading zeros: refused with the line and both
+// numbers, nothing written; a really new number is imported (the same answers as the window).
+TEST_F(CommandLineTest, NumbersWithoutTheirLeadingZerosAnswerAsInTheWindow)
+{
+    keep("Verein");
+    keep("Mitglied");
+    for (const std::string &statement : clubsWithMember007())
+        sql(statement);
+    QTemporaryDir files;
+    for (const SpreadsheetNumberFile &f : spreadsheetNumberFiles()) {
+        SCOPED_TRACE(f.name);
+        const QString path = files.filePath(QString::fromLatin1(f.name) + QStringLiteral(".csv"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        out.close();
+        const qlonglong clubs = count("SELECT COUNT(*) FROM Verein");
+        const qlonglong members = count("SELECT COUNT(*) FROM Mitglied");
+        const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+        if (f.title.isEmpty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.err, QString());
+        } else {
+            EXPECT_EQ(run.exitCode, 255);
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Fehler beim Import: ") + f.title +
+                                           QStringLiteral("\n==> Im Detail: ") + f.textPart))
+                << run.err.toStdString();
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), clubs);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied"), members + f.addedMembers);
+    }
+}
+
+// A bound of the settings store that the import does not take is reported once, naming the
+// setting and its file, and the import runs with the default.
+TEST_F(CommandLineTest, AWaitSettingThatIsNotTakenIsReportedOnce)
+{
+    keep("Verein");
+    QDir(settings.path()).mkpath(QStringLiteral("Mirol"));
+    const QString conf = settings.filePath(QStringLiteral("Mirol/Mirol.conf"));
+    QFile store(conf);
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write("[Import]\nlockWaitSeconds=1e3\n");
+    store.close();
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("verein.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+            "Daten;Verein;95;95;Fuenfundneunzig;false\n");
+    f.close();
+    const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.toStdString(), "Der Wert \"1e3\" der Einstellung Import/lockWaitSeconds in " + conf.toStdString() +
+                                         " ist keine ganze Zahl von 0 bis 3600: ein Import wartet hoechstens 60 "
+                                         "Sekunden auf das Ende eines anderen.\n");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '95'"), 1);
 }

@@ -462,3 +462,34 @@ TEST_F(ImportFlowTest, FilesSavedByASpreadsheetAnswerAsOnTheCommandLine)
         EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
     }
 }
+
+// Numbers a spreadsheet wrote back without their leading zeros: the box names the line and both
+// numbers and nothing is written; a really new number is imported (the command line's answers).
+TEST_F(ImportFlowTest, NumbersWithoutTheirLeadingZerosAnswerAsOnTheCommandLine)
+{
+    for (const std::string &statement : clubsWithMember007())
+        sql(statement);
+    for (const SpreadsheetNumberFile &f : spreadsheetNumberFiles()) {
+        SCOPED_TRACE(f.name);
+        dialogs.messages.clear();
+        const auto before = checksums();
+        const qlonglong members = count("SELECT COUNT(*) FROM Mitglied");
+        importThroughTheMenu(bytes(QString::fromLatin1(f.name) + QStringLiteral(".csv"), f.bytes),
+                             QString::fromLatin1(f.name));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const MessageRequest &box = dialogs.messages[0];
+        if (f.title.isEmpty()) {
+            EXPECT_EQ(box.title, QStringLiteral("Import erfolgreich beendet")) << box.text.toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied"), members + f.addedMembers);
+        } else {
+            boxScreenshot(box, QString::fromLatin1(f.name) + QStringLiteral("_box"));
+            EXPECT_EQ(box.kind, MessageRequest::Critical);
+            EXPECT_EQ(box.title, f.title);
+            EXPECT_TRUE(box.text.contains(QStringLiteral("Fehler beim Einlesen von Zeile 5 der Datei ")))
+                << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(f.textPart)) << box.text.toStdString();
+            EXPECT_EQ(checksums(), before);
+        }
+        EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    }
+}

@@ -225,10 +225,9 @@ void MitgliedBearbeitenWidget::aktualisiereMitgliedsnummerImVerein(Mitglied *m)
     if (!m->hasMitgliedsNummerImVerein())
         return;
     const QString nummer = m->getMitgliedsNummerImVerein();
-    if (nummer.size() == 1)
-        m->setMitgliedsNummerImVerein(QStringLiteral("00") + nummer);
-    else if (nummer.size() == 2)
-        m->setMitgliedsNummerImVerein(QStringLiteral("0") + nummer);
+    const QString dreistellig = NummernGenerator::dreistelligeMitgliedsnummer(nummer);
+    if (dreistellig != nummer)
+        m->setMitgliedsNummerImVerein(dreistellig);
 }
 
 void MitgliedBearbeitenWidget::schlageMitgliedsNummerVor()
