@@ -4,6 +4,7 @@
 #include "BildController.h"
 #include "BildDaten.h"
 #include "BildDatenController.h"
+#include "BildDatenStand.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
 #include "FormHelpers.h"
@@ -21,6 +22,13 @@ namespace {
 qint64 groesse(const BildDaten *daten)
 {
     return daten && daten->hasDaten() ? daten->getDaten().size() : 0;
+}
+
+std::optional<quint32> summeVonDaten(const BildDaten *daten)
+{
+    if (!daten->hasDaten())
+        return std::nullopt;
+    return bilddatei::pruefsumme(daten->getDaten());
 }
 
 // The client library's per-thread state for the worker's own connection.
@@ -44,6 +52,8 @@ public:
         qint64 bildDatenId = 0;
         // Null when the picture has no data or the worker could not read it.
         std::unique_ptr<BildDaten> daten;
+        // Of the file read (none: the row has none).
+        std::optional<quint32> summe;
         bilddatei::Vorbereitet bild;
     };
 
@@ -71,8 +81,11 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (inArbeit == bildId || (fertig && fertig->bildId == bildId))
+            if (wartend && wartend->bildId == bildId && wartend->flaeche == flaeche)
                 return;
+            // The file may have changed since that was read: a new request reads it anew.
+            if (fertig && fertig->bildId == bildId)
+                fertig.reset();
             wartend = Auftrag{bildId, flaeche};
         }
         bewegt.notify_all();
@@ -174,6 +187,7 @@ private:
         if (daten->hasDaten())
             ergebnis.bild = {bilddatei::dekodiere(daten->getDaten(), schritte, auftrag.flaeche), schritte,
                              auftrag.flaeche};
+        ergebnis.summe = summeVonDaten(daten.get());
         ergebnis.daten = std::move(daten);
     }
 
@@ -235,6 +249,11 @@ void BilderCache::machePlatz(qint64 neu, qint64 behalten)
 
 void BilderCache::aktualisiere(BildDaten *bildDaten)
 {
+    speichere(bildDaten);
+}
+
+BilderCache::Eintrag &BilderCache::speichere(BildDaten *bildDaten)
+{
     const qint64 id = bildDaten->getId();
     const qint64 neu = groesse(bildDaten);
     auto stelle = eintraege.find(id);
@@ -244,16 +263,26 @@ void BilderCache::aktualisiere(BildDaten *bildDaten)
         if (eintraege.size() >= kGroesse)
             entferne(eintraege.begin());
         machePlatz(neu, id);
-        eintraege.emplace(id, Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu});
         bytes += neu;
-        return;
+        return eintraege.emplace(id, Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu, false, std::nullopt})
+            .first->second;
     }
     if (stelle->second.daten.get() == bildDaten)
-        return;
+        return stelle->second;
     bytes -= stelle->second.bytes;
-    stelle->second = Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu};
+    stelle->second = Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu, false, std::nullopt};
     bytes += neu;
     machePlatz(0, id);
+    return stelle->second;
+}
+
+std::optional<quint32> BilderCache::summeVon(Eintrag &eintrag)
+{
+    if (!eintrag.summeBekannt) {
+        eintrag.summe = summeVonDaten(eintrag.daten.get());
+        eintrag.summeBekannt = true;
+    }
+    return eintrag.summe;
 }
 
 BildDaten *BilderCache::ladeBildDaten(Bild *bild)
@@ -262,28 +291,42 @@ BildDaten *BilderCache::ladeBildDaten(Bild *bild)
     vorbereitetFuer = 0;
     if (!bild->hasBildDaten())
         return nullptr;
-    const qint64 id = bild->getBildDaten();
-    BildDaten *gespeichert = gibBildDaten(id);
-    // Data held already stay as they are; the worker's image is used only when it shows them.
+    qint64 id = bild->getBildDaten();
+    const bool gehalten = enthaelt(id);
+    // A read under way is waited for only when nothing is held: reading anew is no slower.
     std::unique_ptr<Vorbereiter::Ergebnis> ergebnis =
-        vorbereiter && bild->hasId() ? vorbereiter->nimm(bild->getId(), !gespeichert) : nullptr;
-    if (ergebnis && (ergebnis->bildDatenId != id || !ergebnis->daten))
+        vorbereiter && bild->hasId() ? vorbereiter->nimm(bild->getId(), !gehalten) : nullptr;
+    if (ergebnis && !ergebnis->daten)
         ergebnis.reset();
-    if (gespeichert) {
-        if (ergebnis && ergebnis->daten->getDaten() == gespeichert->getDaten()) {
-            vorbereitet = std::move(ergebnis->bild);
-            vorbereitetFuer = id;
-        }
-        return gespeichert->clone();
-    }
-    if (ergebnis) {
-        BildDaten *geladen = ergebnis->daten.release();
-        aktualisiere(geladen);
-        vorbereitet = std::move(ergebnis->bild);
-        vorbereitetFuer = id;
-        return geladen->clone();
-    }
     try {
+        if (gehalten || ergebnis) {
+            const BildDatenStand stand =
+                bild->hasId() ? bilddatenstand::vonBild(ctx, bild->getId()) : bilddatenstand::vonDaten(ctx, id);
+            if (!stand.vorhanden) {
+                // The picture has no data now, or their row is gone (and leaves the cache).
+                auto weg = eintraege.find(stand.bildDaten);
+                if (weg != eintraege.end())
+                    entferne(weg);
+                return nullptr;
+            }
+            // The row the picture points at now.
+            id = stand.bildDaten;
+            if (ergebnis && stand.zeigtAuf(ergebnis->bildDatenId, ergebnis->summe)) {
+                BildDaten *geladen = ergebnis->daten.release();
+                Eintrag &eintrag = speichere(geladen);
+                eintrag.summe = ergebnis->summe;
+                eintrag.summeBekannt = true;
+                vorbereitet = std::move(ergebnis->bild);
+                vorbereitetFuer = id;
+                return geladen->clone();
+            }
+            auto stelle = eintraege.find(id);
+            if (stelle != eintraege.end()) {
+                if (stand.zeigtAuf(id, summeVon(stelle->second)))
+                    return stelle->second.daten->clone();
+                entferne(stelle);
+            }
+        }
         BildDaten *geladen = BildDatenController().findById(ctx, id);
         if (geladen)
             aktualisiere(geladen->clone());
