@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <mysql++.h>
+#include <thread>
 
 namespace {
 
@@ -358,6 +361,91 @@ TEST_F(BildAnzeigeTest, ACacheGoesWhileItsWorkerReads)
     cache->bereiteVor(bildId, QSize(1920, 1080));
     cache.reset();
     SUCCEED();
+}
+
+// The worker's connection is killed on the server (as a restart would end it): the worker
+// connects again at its next request and prepares that picture, for an ordinary user of the
+// program as for root.
+TEST_F(BildAnzeigeTest, AWorkerWhoseConnectionDiedConnectsAgainAtItsNextRequest)
+{
+    auto ctx = eingeschraenkterBenutzer(neuerVerein(QStringLiteral("Fotoklub Nord")));
+    const std::string konto = "mdb_p" + marke();
+    const QSize flaeche(800, 600);
+    std::vector<std::pair<qlonglong, qlonglong>> bilder;
+    for (int i = 0; i < 3; ++i) {
+        const qlonglong d = neueBildDaten(QString::number(i), QString::fromStdString(marke() + "-k" + n(i)),
+                                          jpeg(1200, 800, i % 2 ? Qt::darkRed : Qt::darkGreen));
+        bilder.emplace_back(neuesBild(0, 0, QStringLiteral("Neu verbunden"), true, n(d)), d);
+    }
+    BilderCache cache(ctx.get());
+    for (const auto &[b, d] : bilder) {
+        SCOPED_TRACE(b);
+        if (b != bilder.front().first) {
+            // The worker's connection: the account's one beside the window's.
+            const std::vector<QString> worker =
+                column("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = '" + konto
+                       + "' AND COMMAND = 'Sleep' AND ID <> " + n(qlonglong(ctx->getConnection()->thread_id())));
+            ASSERT_EQ(worker.size(), 1u);
+            sql("KILL CONNECTION " + worker.front().toStdString());
+        }
+        cache.bereiteVor(b, flaeche);
+        cache.warteAufVorbereitung();
+        Bild bild;
+        bild.setId(b);
+        bild.setBildDaten(d);
+        std::unique_ptr<BildDaten> geladen(cache.ladeBildDaten(&bild));
+        ASSERT_TRUE(geladen);
+        EXPECT_FALSE(cache.nimmVorbereitetesBild(d).anzeige.bild.isNull());
+    }
+}
+
+// Closing the window while the worker's read waits for a table another connection has locked:
+// the close ends the read on the server and returns while the lock is still held, and tells the
+// user nothing. For root and for an ordinary user, who may end statements of its own account.
+TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
+{
+    const qlonglong verein = neuerVerein(QStringLiteral("Fotoklub West"));
+    for (const bool alsRoot : {true, false}) {
+        SCOPED_TRACE(alsRoot ? "root" : "user");
+        auto ctx = alsRoot ? openRoot() : eingeschraenkterBenutzer(verein);
+        const std::string kennung = marke() + (alsRoot ? "-r" : "-u");
+        const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(kennung), jpeg(1200, 800));
+        const qlonglong b = neuesBild(0, 0, QStringLiteral("Gesperrt"), true, n(d));
+        RecordingDialogs boxen;
+
+        std::atomic<bool> gesperrt{false}, geschlossen{false}, geschlossenVorher{false};
+        std::thread halter([&] {
+            mysqlpp::Connection::thread_start();
+            {
+                std::unique_ptr<mysqlpp::Connection> c = TestDatabase::connectRoot();
+                c->query("LOCK TABLES BildDaten WRITE").execute();
+                gesperrt = true;
+                // Released once the close has returned; should it not return, after a long while.
+                for (int i = 0; i < 600 && !geschlossen; ++i)
+                    QThread::msleep(50);
+                geschlossenVorher = geschlossen.load();
+                c->query("UNLOCK TABLES").execute();
+            }
+            mysqlpp::Connection::thread_end();
+        });
+        while (!gesperrt)
+            QThread::msleep(10);
+        auto cache = std::make_unique<BilderCache>(ctx.get());
+        cache->bereiteVor(b, QSize(800, 600));
+        bool wartet = false;
+        for (int i = 0; i < 600 && !wartet; ++i) {
+            wartet = count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = 'Waiting for table "
+                           "metadata lock' AND INFO LIKE '%FROM BildDaten%'") == 1;
+            if (!wartet)
+                QThread::msleep(20);
+        }
+        EXPECT_TRUE(wartet);
+        cache.reset();
+        geschlossen = true;
+        halter.join();
+        EXPECT_TRUE(geschlossenVorher);
+        EXPECT_TRUE(boxen.messages.empty());
+    }
 }
 
 TEST(BildAnzeige, ShrinksToFitNeverEnlargesAndCentres)

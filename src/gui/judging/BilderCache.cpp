@@ -10,12 +10,14 @@
 #include "FormHelpers.h"
 #include "PersistenceException.h"
 #include "Session.h"
+#include "StatementRunner.h"
 
 #include <QThread>
 #include <condition_variable>
 #include <mutex>
 #include <mysql++.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -66,14 +68,33 @@ public:
         thread->start();
     }
 
-    ~Vorbereiter()
+    ~Vorbereiter() { beende(nullptr); }
+
+    // The worker's statement under way, if any, is killed through the given connection (the
+    // same account's: no privilege is needed), then the worker is waited for.
+    void beende(DatabaseContext *fenster)
     {
+        unsigned long laufend = 0;
         {
             std::lock_guard<std::mutex> lock(mutex);
+            if (beendet)
+                return;
+            beendet = true;
             ende = true;
             wartend.reset();
+            if (inArbeit != 0)
+                laufend = verbindungsId;
         }
         bewegt.notify_all();
+        // The whole connection, not its query: a worker between two statements would start the
+        // next one unhindered. The worker has ended it meanwhile, or its connection is gone: the
+        // refusal is no news to anybody.
+        if (laufend != 0 && fenster && fenster->getConnection()) {
+            try {
+                executeStatement(*fenster->getConnection(), "KILL CONNECTION " + std::to_string(laufend));
+            } catch (...) {
+            }
+        }
         thread->wait();
     }
 
@@ -123,7 +144,6 @@ private:
     {
         ClientLibraryThread clientThread;
         std::unique_ptr<DatabaseContext> ctx;
-        bool ohneVerbindung = false;
         for (;;) {
             Auftrag auftrag;
             {
@@ -138,13 +158,18 @@ private:
             auto ergebnis = std::make_unique<Ergebnis>();
             ergebnis->bildId = auftrag.bildId;
             try {
-                if (!ctx && !ohneVerbindung)
-                    ohneVerbindung = !oeffne(ctx);
+                // One attempt per request: a connection that died (a server restart, a killed
+                // connection) is replaced now, one that cannot be made at the next request.
+                if (ctx && !antwortet(ctx.get()))
+                    trenne(ctx);
+                if (!ctx)
+                    oeffne(ctx);
                 if (ctx)
                     lese(ctx.get(), auftrag, *ergebnis);
             } catch (...) {
                 // The GUI thread reads it itself and shows what fails.
                 ergebnis->daten.reset();
+                trenne(ctx);
             }
             if (ergebnis->daten)
                 ergebnis->daten->moveToThread(gui);
@@ -156,22 +181,45 @@ private:
             }
             bewegt.notify_all();
         }
-        ctx.reset();
+        trenne(ctx);
     }
 
-    // The worker's own context, logged in as the GUI thread's.
-    bool oeffne(std::unique_ptr<DatabaseContext> &ctx)
+    // The worker's own context, logged in as the GUI thread's; null when that fails or the
+    // cache is going meanwhile.
+    void oeffne(std::unique_ptr<DatabaseContext> &ctx)
+    {
+        std::unique_ptr<DatabaseContext> neu;
+        try {
+            neu = std::make_unique<DatabaseContext>(static_cast<DatenbankVerbindung *>(verbindung->clone()),
+                                                    session.get());
+        } catch (...) {
+            return;
+        }
+        if (!neu->getConnection())
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        // Known from here on, so that the end of the cache can stop its statements.
+        verbindungsId = neu->getConnection()->thread_id();
+        if (!ende)
+            ctx = std::move(neu);
+    }
+
+    static bool antwortet(DatabaseContext *ctx)
     {
         try {
-            ctx = std::make_unique<DatabaseContext>(verbindung.release(), session.get());
+            return ctx->getConnection()->ping();
         } catch (...) {
             return false;
         }
-        if (!ctx->getConnection()) {
-            ctx.reset();
-            return false;
+    }
+
+    void trenne(std::unique_ptr<DatabaseContext> &ctx)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            verbindungsId = 0;
         }
-        return true;
+        ctx.reset();
     }
 
     static void lese(DatabaseContext *ctx, const Auftrag &auftrag, Ergebnis &ergebnis)
@@ -191,6 +239,7 @@ private:
         ergebnis.daten = std::move(daten);
     }
 
+    // The worker's copies, each connection made with a clone of its own.
     std::unique_ptr<DatenbankVerbindung> verbindung;
     std::unique_ptr<Session> session;
     QThread *gui;
@@ -199,8 +248,11 @@ private:
     std::mutex mutex;
     std::condition_variable bewegt;
     bool ende = false;
+    bool beendet = false;
     std::optional<Auftrag> wartend;
     qint64 inArbeit = 0;
+    // The server's id of the worker's connection; 0 while it has none.
+    unsigned long verbindungsId = 0;
     std::unique_ptr<Ergebnis> fertig;
 };
 
@@ -212,6 +264,8 @@ BilderCache::BilderCache(DatabaseContext *ctx)
 BilderCache::~BilderCache()
 {
     // The worker first: what it still hands over goes with it.
+    if (vorbereiter)
+        vorbereiter->beende(ctx);
     vorbereiter.reset();
 }
 

@@ -43,7 +43,8 @@ public:
     static constexpr qint64 kHoechstBytes = qint64(192) * 1024 * 1024;
 
     explicit BilderCache(DatabaseContext *ctx);
-    // Stops the worker (a read under way is finished first) and waits for it.
+    // Ends the worker: a statement of it still running (one that waits for a lock, say) is ended
+    // on the server from the cache's own connection; a decode under way is finished first.
     ~BilderCache();
     BilderCache(const BilderCache &) = delete;
     BilderCache &operator=(const BilderCache &) = delete;
@@ -61,7 +62,8 @@ public:
 
     // Has the data of the picture (Bild id) read and decoded for an area of that size (device
     // pixels) on the worker thread. Replaces a request whose work has not begun, and a result
-    // for the same picture that waits: the file may have changed since it was read.
+    // for the same picture that waits: the file may have changed since it was read. The worker
+    // connects at the first request, and again at the next request after its connection failed.
     void bereiteVor(qint64 bildId, QSize flaeche);
     // The image decoded ahead for the data the last ladeBildDaten returned, if that call took it
     // from the worker (once); otherwise an empty one.
