@@ -9,13 +9,19 @@
 // the floor of showing a picture that is not yet decoded; and at full size.
 //   bench_next_picture   pictures of 24 MP (6000 x 4000) and 45 MP (8256 x 5504) with photo-like
 //                        content: p50 and p99 of 40 confirmations, the scaled decode beside each,
-//                        the whole decode beside every fifth; then the peak resident memory of a
-//                        process judging a round of 300 pictures of 45 MP, 150 ms apart
+//                        the whole decode beside every fifth; the check that a prepared or held
+//                        picture is still the stored one (its row and the server's checksum of
+//                        the file) beside reading the whole row; then, for 45 MP, the longest of
+//                        five closes of the cache while its worker's read waits for a table
+//                        another connection holds locked, and the peak resident memory of a
+//                        process judging a round of 300 pictures, 150 ms apart
 #include "BenchRound.h"
 #include "BenchSupport.h"
 #include "BildAnzeigeWidget.h"
 #include "BildDatei.h"
 #include "BildDaten.h"
+#include "BildDatenController.h"
+#include "BildDatenStand.h"
 #include "BilderCache.h"
 #include "DatabaseContext.h"
 #include "Durchgang.h"
@@ -34,10 +40,14 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -53,6 +63,9 @@ constexpr int kDateien = 4;
 constexpr int kGanzJede = 5;
 constexpr int kPauseMs = 400;
 constexpr int kSpeicherPauseMs = 150;
+// Checks and whole reads of the row, alternating.
+constexpr int kPruefungen = 20;
+constexpr int kSchliessen = 5;
 
 std::string n(qlonglong value)
 {
@@ -264,6 +277,102 @@ Zeiten miss(const Bilddaten &daten, const std::vector<QByteArray> &dateien, qlon
     return zeiten;
 }
 
+// The check before a prepared or held picture is shown, beside the read of its whole row that the
+// check spares: on a row read just before (the worker's, in live judging) and on rows not read for
+// a while (a picture held since long), which the server reads from its disk to checksum them.
+struct Pruefungen
+{
+    bench::PairTiming frisch, alt;
+};
+
+Pruefungen pruefung(const Bilddaten &daten, const bench::BenchRound &runde)
+{
+    auto ctx = bench::openContext();
+    bench::QuietStdout stumm;
+    const std::size_t anzahl = runde.bilder.size();
+    const auto pruefe = [&](std::size_t i, bench::Timing &zeit) {
+        const auto start = std::chrono::steady_clock::now();
+        bilddatenstand::vonBild(ctx.get(), runde.bilder[i % anzahl]);
+        zeit.micros.push_back(seitMikros(start));
+    };
+    const auto lies = [&](std::size_t i, bench::Timing *zeit) {
+        const auto start = std::chrono::steady_clock::now();
+        delete BildDatenController().findById(ctx.get(), daten.ids[i % anzahl]);
+        if (zeit)
+            zeit->micros.push_back(seitMikros(start));
+    };
+    Pruefungen p;
+    for (int i = 0; i < kPruefungen; ++i) {
+        const std::size_t k = std::size_t(i);
+        lies(k, nullptr);
+        // Alternating which comes first.
+        if (i % 2) {
+            pruefe(k, p.frisch.ours);
+            lies(k, &p.frisch.plain);
+        } else {
+            lies(k, &p.frisch.plain);
+            pruefe(k, p.frisch.ours);
+        }
+    }
+    // Rows in turn, each last read a round ago: the round's files are more than the server keeps.
+    for (int i = 0; i < kPruefungen; ++i) {
+        const std::size_t k = std::size_t(kPruefungen + 2 * i);
+        if (i % 2) {
+            pruefe(k, p.alt.ours);
+            lies(k + 1, &p.alt.plain);
+        } else {
+            lies(k, &p.alt.plain);
+            pruefe(k + 1, p.alt.ours);
+        }
+    }
+    return p;
+}
+
+// Closes the cache while its worker's read waits for BildDaten, which another connection holds
+// locked: the longest close in ms. The lock goes after the close, or after 30 s should the close
+// not return.
+double schliessenBeiSperre(qlonglong bildId)
+{
+    auto ctx = bench::openContext();
+    std::unique_ptr<mysqlpp::Connection> beobachter = bench::plainConnection();
+    double laengste = 0;
+    for (int i = 0; i < kSchliessen; ++i) {
+        std::atomic<bool> gesperrt{false}, geschlossen{false};
+        std::thread halter([&] {
+            mysqlpp::Connection::thread_start();
+            {
+                std::unique_ptr<mysqlpp::Connection> c = bench::plainConnection();
+                bench::exec(*c, "LOCK TABLES BildDaten WRITE");
+                gesperrt = true;
+                for (int k = 0; k < 3000 && !geschlossen; ++k)
+                    QThread::msleep(10);
+                bench::exec(*c, "UNLOCK TABLES");
+            }
+            mysqlpp::Connection::thread_end();
+        });
+        while (!gesperrt)
+            QThread::msleep(5);
+        auto cache = std::make_unique<BilderCache>(ctx.get());
+        cache->bereiteVor(bildId, kSchirm);
+        bool wartet = false;
+        for (int k = 0; k < 1000 && !wartet; ++k) {
+            wartet = bench::fetchAll(*beobachter,
+                                     "SELECT ID FROM information_schema.PROCESSLIST WHERE STATE = 'Waiting for table "
+                                     "metadata lock' AND INFO LIKE '%FROM BildDaten%'") == 1;
+            if (!wartet)
+                QThread::msleep(10);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        cache.reset();
+        laengste = std::max(laengste, seitMikros(start) / 1000.0);
+        geschlossen = true;
+        halter.join();
+        if (!wartet)
+            throw std::runtime_error("the worker's read never waited for the lock");
+    }
+    return laengste;
+}
+
 // In a process of its own: judges the round picture by picture and prints the peak resident
 // memory in MB, and what it was before the dialog opened.
 int speicherLauf(qlonglong durchgang, qlonglong juror, int anzahl)
@@ -312,10 +421,17 @@ void timed()
             bench::report(kProgram, g.name, "scaled decode (floor)", {zeiten.unsere, zeiten.skaliert});
             bench::report(kProgram, std::string(g.name) + ", whole decode", "scaled decode (floor)",
                           {zeiten.ganz, zeiten.skaliert});
+            const Pruefungen p = pruefung(daten, runde);
+            bench::report(kProgram, std::string(g.name) + ", check, row just read", "whole read of the row",
+                          p.frisch);
+            bench::report(kProgram, std::string(g.name) + ", check, row read long ago", "whole read of the row",
+                          p.alt);
         }
         if (g.zeilen <= kSpeicherBilder)
             continue;
         bench::BenchRound runde(*plain, "BENCH-NEXT-RSS", 1, daten.erste(kSpeicherBilder + 1));
+        bench::reportValue(kProgram, std::string(g.name) + ", close while a read waits for a lock", "goal", "ms",
+                           schliessenBeiSperre(runde.bilder.front()), 1000.0);
         QProcess kind;
         // The dialog traces to standard output: nobody reads it.
         kind.setStandardOutputFile(QProcess::nullDevice());

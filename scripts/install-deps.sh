@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build python3 pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libmysql++-dev libmariadb-dev mariadb-server mariadb-client
-  libarchive-dev libevdev-dev
+  libarchive-dev libevdev-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb
 )

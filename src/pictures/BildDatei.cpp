@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTransform>
+#include <zlib.h>
 
 namespace bilddatei {
 
@@ -35,6 +36,12 @@ Kopf leseKopf(const QByteArray &daten)
     if (!kopf.format.isEmpty())
         kopf.groesse = l.leser.size();
     return kopf;
+}
+
+quint32 pruefsumme(const QByteArray &daten)
+{
+    return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(daten.constData()),
+                           std::size_t(daten.size())));
 }
 
 QSize passendeGroesse(QSize bild, QSize flaeche)

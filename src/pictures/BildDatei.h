@@ -32,6 +32,10 @@ struct Kopf
 // Reads the header alone.
 Kopf leseKopf(const QByteArray &daten);
 
+// The CRC-32 of the file, the value the server's CRC32() gives for the same bytes: held bytes are
+// compared with the stored ones without reading those.
+quint32 pruefsumme(const QByteArray &daten);
+
 // The size a picture of the given size is drawn at in the area: shrunk to fit with its
 // proportions kept, never enlarged, both sides cut to whole pixels.
 QSize passendeGroesse(QSize bild, QSize flaeche);

@@ -1,5 +1,7 @@
 // The pictures tab: buttons, deleting a picture with its scores, deleting the competition's
 // invalid pictures, each in one transaction.
+#include "BildAnzeigeWidget.h"
+#include "BildDaten.h"
 #include "BildListe.h"
 #include "BilderCache.h"
 #include "BilderSucheWidget.h"
@@ -38,17 +40,22 @@ protected:
         cache.reset();
         CompetitionDbTest::TearDown();
     }
-    qlonglong bildDaten()
+    static QByteArray jpeg(Qt::GlobalColor farbe)
     {
         QImage bild(40, 30, QImage::Format_RGB32);
-        bild.fill(Qt::darkGreen);
+        bild.fill(farbe);
         QByteArray jpeg;
         QBuffer puffer(&jpeg);
         puffer.open(QIODevice::WriteOnly);
         bild.save(&puffer, "JPG");
+        return jpeg;
+    }
+    qlonglong bildDaten()
+    {
+        const QByteArray datei = jpeg(Qt::darkGreen);
         mysqlpp::Query q = root().query();
         q << "INSERT INTO BildDaten (nummer, daten) VALUES ('ct', " << mysqlpp::quote
-          << std::string(jpeg.constData(), std::size_t(jpeg.size())) << ")";
+          << std::string(datei.constData(), std::size_t(datei.size())) << ")";
         return qlonglong(q.execute().insert_id());
     }
     // A picture with data, scored in a round whose current position is its score.
@@ -134,6 +141,32 @@ TEST_F(BilderTest, DeletingAPictureTakesItsScoresAlongOrNothing)
     EXPECT_EQ(count(rest), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang WHERE id = " + n(runde)), 1);
     EXPECT_EQ(tab.getListe()->getRowCount(), 0);
+}
+
+// Another user replaces the file of a picture the tab has shown (and the window's cache holds):
+// shown again, it is the stored file.
+TEST_F(BilderTest, ThePreviewShowsTheStoredFileAfterAnotherUserReplacedIt)
+{
+    const qlonglong t = teilnahme(mitglied(klub, "Anna", "ctA"), a);
+    const qlonglong bildId = bild(t, sparte(a, "Farbe"), 5);
+    const qlonglong daten = bildDaten();
+    sql("UPDATE Bild SET bildDaten = " + n(daten) + " WHERE id = " + n(bildId));
+    WettbewerbBilderWidget tab(context.get(), w.get(), cache.get(), true);
+    tab.getSuche()->suche();
+    auto *vorschau = tab.findChild<BildAnzeigeWidget *>();
+    ASSERT_TRUE(vorschau && vorschau->gibBildDaten());
+    EXPECT_EQ(vorschau->gibBildDaten()->getDaten(), jpeg(Qt::darkGreen));
+
+    const QByteArray neu = jpeg(Qt::darkRed);
+    mysqlpp::Query q = root().query();
+    q << "UPDATE BildDaten SET daten = " << mysqlpp::quote << std::string(neu.constData(), std::size_t(neu.size()))
+      << " WHERE id = " << daten;
+    q.execute();
+    tab.getListe()->clearSelection();
+    tab.getListe()->selectRow(0);
+    ASSERT_TRUE(vorschau->gibBildDaten());
+    EXPECT_EQ(vorschau->gibBildDaten()->getDaten(), neu);
+    EXPECT_EQ(cache->gibBildDaten(daten)->getDaten(), neu);
 }
 
 TEST_F(BilderTest, InvalidPicturesAreDeletedOnlyInTheOpenCompetition)

@@ -43,3 +43,38 @@ bool JudgingGuiTest::inKamerabildFarbe(QRgb p)
         return ::testing::AssertionFailure() << "the picture is not on the screen";
     return ::testing::AssertionSuccess();
 }
+
+namespace {
+
+// A comment segment right after the start marker makes the file that long.
+QByteArray aufLaenge(QByteArray jpeg, int laenge)
+{
+    const int segment = laenge - int(jpeg.size());
+    QByteArray kommentar("\xFF\xFE", 2);
+    kommentar.append(char((segment - 2) >> 8)).append(char((segment - 2) & 0xff));
+    kommentar.append(QByteArray(segment - 4, 'x'));
+    return jpeg.insert(2, kommentar);
+}
+
+} // namespace
+
+std::pair<QByteArray, QByteArray> JudgingGuiTest::gleichLang(int breite, int hoehe, Qt::GlobalColor eine,
+                                                             Qt::GlobalColor andere)
+{
+    const QByteArray a = jpeg(breite, hoehe, eine);
+    const QByteArray b = jpeg(breite, hoehe, andere);
+    const int laenge = int(qMax(a.size(), b.size())) + 16;
+    return {aufLaenge(a, laenge), aufLaenge(b, laenge)};
+}
+
+void JudgingGuiTest::ersetzeDatei(qlonglong bildDaten, const QByteArray &daten)
+{
+    mysqlpp::Query query = root().query();
+    query << "UPDATE BildDaten SET daten = ";
+    if (daten.isEmpty())
+        query << "NULL";
+    else
+        query << mysqlpp::quote << std::string(daten.constData(), std::size_t(daten.size()));
+    query << " WHERE id = " << bildDaten;
+    query.execute();
+}

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QRgb>
 #include <QSize>
+#include <utility>
 
 class AbstractVollbildDialog;
 
@@ -23,4 +24,12 @@ public:
     // The full-screen dialog holds its picture decoded to fit its display (as wide or as high as
     // the display, nowhere larger) and shows it above its buttons.
     static ::testing::AssertionResult zeigtKamerabild(AbstractVollbildDialog *dialog);
+    // Two JPEGs of that size in two colours, files of the same length (a comment segment fills
+    // up the shorter): a file replaced by one of the same length, as a check by length misses.
+    static std::pair<QByteArray, QByteArray> gleichLang(int breite, int hoehe, Qt::GlobalColor eine,
+                                                        Qt::GlobalColor andere);
+
+protected:
+    // Another user replaces the stored file (empty: deletes it), its row keeps its id.
+    void ersetzeDatei(qlonglong bildDaten, const QByteArray &daten);
 };

@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <mysql++.h>
+#include <thread>
 
 namespace {
 
@@ -133,7 +136,8 @@ TEST(BilderCacheBound, BytesMakeRoomSmallestIdFirst)
 TEST_F(BildAnzeigeTest, CacheHandsOutCopiesAndReadsEachPictureOnce)
 {
     auto ctx = openRoot();
-    const qlonglong id = neueBildDaten(QStringLiteral("1"), QString::fromStdString(marke() + "-1"), jpeg(40, 30));
+    const QByteArray datei = jpeg(1200, 800);
+    const qlonglong id = neueBildDaten(QStringLiteral("1"), QString::fromStdString(marke() + "-1"), datei);
     BilderCache cache(ctx.get());
     Bild ohne;
     const qlonglong vorher = statements(ctx.get(), "Com_select");
@@ -144,8 +148,11 @@ TEST_F(BildAnzeigeTest, CacheHandsOutCopiesAndReadsEachPictureOnce)
     bild.setBildDaten(id);
     std::unique_ptr<BildDaten> erste(cache.ladeBildDaten(&bild));
     const qlonglong nachErster = statements(ctx.get(), "Com_select");
+    const qlonglong gesendet = statements(ctx.get(), "Bytes_sent");
     std::unique_ptr<BildDaten> zweite(cache.ladeBildDaten(&bild));
-    EXPECT_EQ(statements(ctx.get(), "Com_select"), nachErster);
+    // From memory, after one short statement that tells the file is still the stored one.
+    EXPECT_EQ(statements(ctx.get(), "Com_select"), nachErster + 1);
+    EXPECT_LT(statements(ctx.get(), "Bytes_sent") - gesendet, datei.size() / 10);
     ASSERT_TRUE(erste && zweite);
     EXPECT_NE(erste.get(), zweite.get());
     EXPECT_NE(zweite.get(), cache.gibBildDaten(id));
@@ -179,8 +186,11 @@ TEST_F(BildAnzeigeTest, PicturesPreparedAheadAreTheStoredOnesDecoded)
     cache.bereiteVor(bildId, flaeche);
     cache.warteAufVorbereitung();
     const qlonglong vorher = statements(ctx.get(), "Com_select");
+    const qlonglong gesendet = statements(ctx.get(), "Bytes_sent");
     std::unique_ptr<BildDaten> geladen(cache.ladeBildDaten(&bild));
-    EXPECT_EQ(statements(ctx.get(), "Com_select"), vorher);
+    // The check alone: the file came with the worker.
+    EXPECT_EQ(statements(ctx.get(), "Com_select"), vorher + 1);
+    EXPECT_LT(statements(ctx.get(), "Bytes_sent") - gesendet, datei.size() / 10);
     ASSERT_TRUE(geladen);
     EXPECT_NE(geladen.get(), cache.gibBildDaten(datenId));
     EXPECT_EQ(geladen->getDaten(), erwartet->getDaten());
@@ -188,17 +198,6 @@ TEST_F(BildAnzeigeTest, PicturesPreparedAheadAreTheStoredOnesDecoded)
     const bilddatei::Vorbereitet vorbereitet = cache.nimmVorbereitetesBild(datenId);
     EXPECT_TRUE(vorbereitet.passt(1, flaeche));
     EXPECT_EQ(vorbereitet.anzeige.bild, bilddatei::dekodiere(datei, 1, flaeche).bild);
-    EXPECT_TRUE(cache.nimmVorbereitetesBild(datenId).anzeige.bild.isNull());
-
-    // Held data are not refreshed behind the holder's back, nor shown with another file's image.
-    auto *anders = new BildDaten();
-    anders->setId(datenId);
-    anders->setDaten(jpeg(40, 30));
-    cache.aktualisiere(anders);
-    cache.bereiteVor(bildId, flaeche);
-    cache.warteAufVorbereitung();
-    std::unique_ptr<BildDaten> gehalten(cache.ladeBildDaten(&bild));
-    EXPECT_EQ(gehalten->getDaten(), jpeg(40, 30));
     EXPECT_TRUE(cache.nimmVorbereitetesBild(datenId).anzeige.bild.isNull());
 
     // A picture that has no data row is read directly and stays missing.
@@ -210,6 +209,144 @@ TEST_F(BildAnzeigeTest, PicturesPreparedAheadAreTheStoredOnesDecoded)
     cache.warteAufVorbereitung();
     EXPECT_EQ(cache.ladeBildDaten(&fehlt), nullptr);
     EXPECT_FALSE(cache.enthaelt(datenId + 1000000));
+}
+
+// Held or prepared, data are handed out only while they are what is stored: another user has
+// replaced the file in between (by one of the same length, within the same second), deleted it or
+// its row, or pointed the picture at another row. What is handed out then is read anew and is
+// what the cache holds afterwards, for every other tab; an image decoded ahead goes with it.
+TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
+{
+    auto ctx = openRoot();
+    const auto [alt, neu] = gleichLang(1200, 800, Qt::darkGreen, Qt::darkRed);
+    ASSERT_EQ(alt.size(), neu.size());
+    const QByteArray andere = jpeg(1200, 800, Qt::darkBlue);
+    const QSize flaeche(800, 600);
+    enum Erwartet { Alt, Neu, OhneDatei, Andere, Nichts };
+    struct Fall
+    {
+        const char *name;
+        // Another user's step: {B} the picture, {D} its data row, {A} another data row.
+        std::string schritt;
+        // The caller's picture names the row it pointed at before (else the one it points at now).
+        bool altesBild;
+        Erwartet erwartet;
+    };
+    const Fall faelle[] = {
+        {"unchanged", "", false, Alt},
+        {"file replaced by one of the same length", "neu", false, Neu},
+        {"file deleted", "ohne", false, OhneDatei},
+        {"row deleted", "DELETE FROM BildDaten WHERE id = {D}", false, Nichts},
+        {"picture points at another row", "UPDATE Bild SET bildDaten = {A} WHERE id = {B}", false, Andere},
+        {"picture points at another row, caller's picture read before",
+         "UPDATE Bild SET bildDaten = {A} WHERE id = {B}", true, Andere},
+        {"picture points at no row", "UPDATE Bild SET bildDaten = NULL WHERE id = {B}", true, Nichts},
+    };
+    int nummer = 0;
+    for (const bool vorbereitet : {false, true}) {
+        for (const Fall &fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (vorbereitet ? ", prepared" : ", held"));
+            const std::string kennung = marke() + "-s" + n(++nummer);
+            const qlonglong d = neueBildDaten(QStringLiteral("8"), QString::fromStdString(kennung), alt);
+            const qlonglong a = neueBildDaten(QStringLiteral("9"), QString::fromStdString(kennung + "a"), andere);
+            const qlonglong b = neuesBild(0, 0, QStringLiteral("Ersetzt"), true, n(d));
+            BilderCache cache(ctx.get());
+            Bild bild;
+            bild.setId(b);
+            bild.setBildDaten(d);
+            if (vorbereitet) {
+                cache.bereiteVor(b, flaeche);
+                cache.warteAufVorbereitung();
+            } else {
+                std::unique_ptr<BildDaten> erste(cache.ladeBildDaten(&bild));
+                ASSERT_TRUE(erste && erste->getDaten() == alt);
+            }
+            if (fall.schritt == "neu" || fall.schritt == "ohne") {
+                ersetzeDatei(d, fall.schritt == "neu" ? neu : QByteArray());
+            } else if (!fall.schritt.empty()) {
+                QString schritt = QString::fromStdString(fall.schritt);
+                schritt.replace(QStringLiteral("{A}"), QString::number(a))
+                    .replace(QStringLiteral("{B}"), QString::number(b))
+                    .replace(QStringLiteral("{D}"), QString::number(d));
+                sql(schritt.toStdString());
+            }
+            if (!fall.altesBild && fall.erwartet == Andere)
+                bild.setBildDaten(a);
+
+            const qlonglong gesendet = statements(ctx.get(), "Bytes_sent");
+            std::unique_ptr<BildDaten> geladen(cache.ladeBildDaten(&bild));
+            if (fall.erwartet == Nichts) {
+                EXPECT_FALSE(geladen);
+                // A row that is gone is not held either.
+                if (fall.schritt.rfind("DELETE", 0) == 0) {
+                    EXPECT_FALSE(cache.enthaelt(d));
+                }
+                continue;
+            }
+            ASSERT_TRUE(geladen);
+            const QByteArray erwartet[] = {alt, neu, QByteArray(), andere};
+            EXPECT_EQ(geladen->hasDaten(), fall.erwartet != OhneDatei);
+            if (geladen->hasDaten()) {
+                EXPECT_EQ(geladen->getDaten(), erwartet[fall.erwartet]);
+            }
+            EXPECT_EQ(geladen->getId(), fall.erwartet == Andere ? a : d);
+            ASSERT_TRUE(cache.enthaelt(geladen->getId()));
+            EXPECT_EQ(cache.gibBildDaten(geladen->getId())->hasDaten(), geladen->hasDaten());
+            if (geladen->hasDaten()) {
+                EXPECT_EQ(cache.gibBildDaten(geladen->getId())->getDaten(), geladen->getDaten());
+            }
+            const bilddatei::Vorbereitet bildVorab = cache.nimmVorbereitetesBild(geladen->getId());
+            EXPECT_EQ(!bildVorab.anzeige.bild.isNull(), vorbereitet && fall.erwartet == Alt);
+            if (fall.erwartet == Alt) {
+                EXPECT_LT(statements(ctx.get(), "Bytes_sent") - gesendet, alt.size() / 10);
+            }
+        }
+    }
+}
+
+// A result that waits for the GUI thread is not kept when the same picture is asked for again:
+// the file may have changed since it was read.
+TEST_F(BildAnzeigeTest, ARepeatedRequestReplacesTheResultThatWaits)
+{
+    auto ctx = openRoot();
+    const auto [alt, neu] = gleichLang(1200, 800, Qt::darkGreen, Qt::darkRed);
+    const qlonglong d = neueBildDaten(QStringLiteral("8"), QString::fromStdString(marke() + "-w"), alt);
+    const qlonglong b = neuesBild(0, 0, QStringLiteral("Wieder"), true, n(d));
+    const QSize flaeche(800, 600);
+    BilderCache cache(ctx.get());
+    cache.bereiteVor(b, flaeche);
+    cache.warteAufVorbereitung();
+    ersetzeDatei(d, neu);
+    cache.bereiteVor(b, flaeche);
+    cache.warteAufVorbereitung();
+
+    Bild bild;
+    bild.setId(b);
+    bild.setBildDaten(d);
+    const qlonglong gesendet = statements(ctx.get(), "Bytes_sent");
+    std::unique_ptr<BildDaten> geladen(cache.ladeBildDaten(&bild));
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(geladen->getDaten(), neu);
+    EXPECT_LT(statements(ctx.get(), "Bytes_sent") - gesendet, neu.size() / 10);
+    const bilddatei::Vorbereitet vorbereitet = cache.nimmVorbereitetesBild(d);
+    EXPECT_EQ(vorbereitet.anzeige.bild, bilddatei::dekodiere(neu, 0, flaeche).bild);
+}
+
+// The checksum of held bytes is the one the server computes over the stored file.
+TEST_F(BildAnzeigeTest, TheChecksumOfHeldBytesIsTheServers)
+{
+    QByteArray jedesByte;
+    for (int i = 0; i < 256; ++i)
+        jedesByte.append(char(i));
+    const QByteArray faelle[] = {QByteArray(), QByteArray(1, '\0'), QByteArray("a"), jedesByte,
+                                 QByteArray(3 * 1024 * 1024 + 7, '\xff'), jpeg(1200, 800)};
+    for (const QByteArray &bytes : faelle) {
+        SCOPED_TRACE(bytes.size());
+        mysqlpp::Query query = root().query();
+        query << "SELECT CRC32(" << mysqlpp::quote << std::string(bytes.constData(), std::size_t(bytes.size()))
+              << ")";
+        EXPECT_EQ(qlonglong(bilddatei::pruefsumme(bytes)), qlonglong(query.store().at(0).at(0)));
+    }
 }
 
 // The cache goes while its worker reads and decodes a camera original: it waits for the worker,
@@ -224,6 +361,91 @@ TEST_F(BildAnzeigeTest, ACacheGoesWhileItsWorkerReads)
     cache->bereiteVor(bildId, QSize(1920, 1080));
     cache.reset();
     SUCCEED();
+}
+
+// The worker's connection is killed on the server (as a restart would end it): the worker
+// connects again at its next request and prepares that picture, for an ordinary user of the
+// program as for root.
+TEST_F(BildAnzeigeTest, AWorkerWhoseConnectionDiedConnectsAgainAtItsNextRequest)
+{
+    auto ctx = eingeschraenkterBenutzer(neuerVerein(QStringLiteral("Fotoklub Nord")));
+    const std::string konto = "mdb_p" + marke();
+    const QSize flaeche(800, 600);
+    std::vector<std::pair<qlonglong, qlonglong>> bilder;
+    for (int i = 0; i < 3; ++i) {
+        const qlonglong d = neueBildDaten(QString::number(i), QString::fromStdString(marke() + "-k" + n(i)),
+                                          jpeg(1200, 800, i % 2 ? Qt::darkRed : Qt::darkGreen));
+        bilder.emplace_back(neuesBild(0, 0, QStringLiteral("Neu verbunden"), true, n(d)), d);
+    }
+    BilderCache cache(ctx.get());
+    for (const auto &[b, d] : bilder) {
+        SCOPED_TRACE(b);
+        if (b != bilder.front().first) {
+            // The worker's connection: the account's one beside the window's.
+            const std::vector<QString> worker =
+                column("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = '" + konto
+                       + "' AND COMMAND = 'Sleep' AND ID <> " + n(qlonglong(ctx->getConnection()->thread_id())));
+            ASSERT_EQ(worker.size(), 1u);
+            sql("KILL CONNECTION " + worker.front().toStdString());
+        }
+        cache.bereiteVor(b, flaeche);
+        cache.warteAufVorbereitung();
+        Bild bild;
+        bild.setId(b);
+        bild.setBildDaten(d);
+        std::unique_ptr<BildDaten> geladen(cache.ladeBildDaten(&bild));
+        ASSERT_TRUE(geladen);
+        EXPECT_FALSE(cache.nimmVorbereitetesBild(d).anzeige.bild.isNull());
+    }
+}
+
+// Closing the window while the worker's read waits for a table another connection has locked:
+// the close ends the read on the server and returns while the lock is still held, and tells the
+// user nothing. For root and for an ordinary user, who may end statements of its own account.
+TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
+{
+    const qlonglong verein = neuerVerein(QStringLiteral("Fotoklub West"));
+    for (const bool alsRoot : {true, false}) {
+        SCOPED_TRACE(alsRoot ? "root" : "user");
+        auto ctx = alsRoot ? openRoot() : eingeschraenkterBenutzer(verein);
+        const std::string kennung = marke() + (alsRoot ? "-r" : "-u");
+        const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(kennung), jpeg(1200, 800));
+        const qlonglong b = neuesBild(0, 0, QStringLiteral("Gesperrt"), true, n(d));
+        RecordingDialogs boxen;
+
+        std::atomic<bool> gesperrt{false}, geschlossen{false}, geschlossenVorher{false};
+        std::thread halter([&] {
+            mysqlpp::Connection::thread_start();
+            {
+                std::unique_ptr<mysqlpp::Connection> c = TestDatabase::connectRoot();
+                c->query("LOCK TABLES BildDaten WRITE").execute();
+                gesperrt = true;
+                // Released once the close has returned; should it not return, after a long while.
+                for (int i = 0; i < 600 && !geschlossen; ++i)
+                    QThread::msleep(50);
+                geschlossenVorher = geschlossen.load();
+                c->query("UNLOCK TABLES").execute();
+            }
+            mysqlpp::Connection::thread_end();
+        });
+        while (!gesperrt)
+            QThread::msleep(10);
+        auto cache = std::make_unique<BilderCache>(ctx.get());
+        cache->bereiteVor(b, QSize(800, 600));
+        bool wartet = false;
+        for (int i = 0; i < 600 && !wartet; ++i) {
+            wartet = count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = 'Waiting for table "
+                           "metadata lock' AND INFO LIKE '%FROM BildDaten%'") == 1;
+            if (!wartet)
+                QThread::msleep(20);
+        }
+        EXPECT_TRUE(wartet);
+        cache.reset();
+        geschlossen = true;
+        halter.join();
+        EXPECT_TRUE(geschlossenVorher);
+        EXPECT_TRUE(boxen.messages.empty());
+    }
 }
 
 TEST(BildAnzeige, ShrinksToFitNeverEnlargesAndCentres)
@@ -289,6 +511,43 @@ TEST(BildAnzeige, QuarterTurnsFromTheStoredBytes)
         const QImage image = widget.gibBildImage();
         EXPECT_EQ(image.size(), c.groesse);
         EXPECT_GT(qRed(image.pixel(c.rot)), 200);
+    }
+}
+
+// An image decoded ahead is drawn only for the turns and the area it was made for; else the
+// display decodes the bytes itself.
+TEST(BildAnzeige, APreparedImageIsUsedOnlyForItsTurnsAndArea)
+{
+    const QByteArray bytes = JudgingGuiTest::jpeg(1200, 800, Qt::darkGreen);
+    const QSize vorab(1920, 1080);
+    struct Fall
+    {
+        int schritte;
+        QSize flaeche;
+        bool genommen;
+    };
+    const Fall faelle[] = {{0, vorab, true}, {4, vorab, true}, {1, vorab, false}, {-1, vorab, false},
+                           {0, QSize(800, 600), false}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.schritte);
+        SCOPED_TRACE(fall.flaeche.width());
+        // Marked: a prepared image of one colour the file never shows.
+        bilddatei::Vorbereitet vorbereitet{bilddatei::dekodiere(bytes, 0, vorab), 0, vorab};
+        vorbereitet.anzeige.bild.fill(Qt::magenta);
+        const QImage markiert = vorbereitet.anzeige.bild;
+        auto *b = new Bild();
+        b->setAnzahlRotierSchritte(fall.schritte);
+        auto *d = new BildDaten();
+        d->setDaten(bytes);
+        BildAnzeigeWidget widget(true);
+        widget.resize(fall.flaeche);
+        widget.setzeVorbereitetesBild(std::move(vorbereitet));
+        widget.setzeBild(b, d);
+        if (fall.genommen) {
+            EXPECT_EQ(widget.gibBildImage(), markiert);
+        } else {
+            EXPECT_EQ(widget.gibBildImage(), bilddatei::dekodiere(bytes, fall.schritte, fall.flaeche).bild);
+        }
     }
 }
 

@@ -207,7 +207,8 @@ TEST_F(ErgebnisTabTest, PicturesOfARankingRowAndOfARound)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(offen.isNull());
 
-    // The round's dialog: every score row once; the same picture again comes from the cache.
+    // The round's dialog: every score row once; the same picture again comes from the cache, after
+    // one short statement that finds its file unchanged.
     auto d = durchgangObjekt(ctx.get(), runde);
     auto *rundenDialog = new BilderWertungsDialog(nullptr, ctx.get(), d.get(), wettbewerb.get(), cache.get());
     QPointer<BilderWertungsDialog> rundeOffen(rundenDialog);
@@ -220,7 +221,7 @@ TEST_F(ErgebnisTabTest, PicturesOfARankingRowAndOfARound)
     rundenDialog->gibListe()->selectRow(2);
     const qlonglong nachErstem = selects();
     rundenDialog->gibListe()->selectRow(1);
-    EXPECT_EQ(selects(), nachErstem);
+    EXPECT_EQ(selects(), nachErstem + 1);
     ModalScript einzeln({[](QDialog *einzelwertungen) { einzelwertungen->reject(); }});
     knopf(*rundenDialog, "&Einzelwertungen ansehen")->click();
     EXPECT_EQ(einzeln.stepsRun(), 1);

@@ -2,6 +2,8 @@
 // the end of a round, interruption, the manual editor and the grabbed pads.
 #include "JudgingGuiTest.h"
 
+#include "BildAnzeigeWidget.h"
+#include "BildDaten.h"
 #include "BilderCache.h"
 #include "Durchgang.h"
 #include "EinzelwertungsAnzeigeJoinModel.h"
@@ -182,8 +184,7 @@ TEST_F(VollbildWertungTest, KeypadScoresMakeTheTotalOfPictureAndScoreRow)
 }
 
 // Camera originals of 36 and 100 megapixels, stored already: each is shown, decoded to the screen.
-// The next one is read and decoded while the jurors score: once that is done, its row no longer
-// matters to the confirmation.
+// The next one is read and decoded while the jurors score.
 TEST_F(VollbildWertungTest, CameraOriginalsAreShownWhileJudging)
 {
     eigeneBilder = {kamerabild({7360, 4912}), kamerabild({11648, 8736})};
@@ -199,9 +200,53 @@ TEST_F(VollbildWertungTest, CameraOriginalsAreShownWhileJudging)
         druecke(dB, 5);
         druecke(dC, 5);
         cache->warteAufVorbereitung();
-        sql("UPDATE BildDaten d JOIN Bild b ON b.bildDaten = d.id SET d.daten = NULL WHERE b.id = " + n(bilder[1]));
         taste(Qt::Key_Return);
     }
+}
+
+// The next picture is read ahead while the jurors score the one shown; meanwhile another user
+// replaces its file by one of the same length, or deletes it. The projector shows what is stored
+// when the picture comes up, and the cache holds that for the window's other tabs.
+TEST_F(VollbildWertungTest, APictureReplacedWhileTheOneBeforeIsScoredIsShownAsStored)
+{
+    const auto [gruen, rot] = gleichLang(1200, 800, Qt::darkGreen, Qt::darkRed);
+    eigeneBilder = {gruen};
+    oeffne(runde(3));
+    const auto datenVon = [&](int bild) {
+        return qlonglong(count("SELECT bildDaten FROM Bild WHERE id = " + n(bilder[std::size_t(bild)])));
+    };
+    const auto mitte = [&] {
+        const QImage schirm = dialog->grab().toImage();
+        return schirm.pixel(schirm.width() / 2, schirm.height() / 3);
+    };
+    const auto alleWerten = [&] {
+        druecke(dA, 5);
+        druecke(dB, 5);
+        druecke(dC, 5);
+        cache->warteAufVorbereitung();
+    };
+    ASSERT_TRUE(dialog);
+    EXPECT_GT(qGreen(mitte()), 2 * qRed(mitte()));
+
+    alleWerten();
+    ersetzeDatei(datenVon(1), rot);
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->gibTitelFeld()->text(), QStringLiteral("Bild 2"));
+    EXPECT_GT(qRed(mitte()), 2 * qGreen(mitte()));
+    EXPECT_EQ(cache->gibBildDaten(datenVon(1))->getDaten(), rot);
+    saveScreenshot(dialog, QStringLiteral("vollbild_wertung_ersetzt"));
+
+    alleWerten();
+    ersetzeDatei(datenVon(2), QByteArray());
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->gibTitelFeld()->text(), QStringLiteral("Bild 3"));
+    ASSERT_TRUE(dialog->gibBildDaten());
+    EXPECT_FALSE(dialog->gibBildDaten()->hasDaten());
+    // Nothing of the file read ahead on the screen.
+    EXPECT_LT(qGray(mitte()), 40);
+    EXPECT_FALSE(cache->gibBildDaten(datenVon(2))->hasDaten());
 }
 
 TEST_F(VollbildWertungTest, BoundsOfTheRoundAndTheJudgingKeys)

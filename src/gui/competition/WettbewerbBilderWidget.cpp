@@ -195,20 +195,11 @@ void WettbewerbBilderWidget::aktualisiereMiniAnsicht()
         BilderListeJoinModel *zeile = liste->getMarkierteListenzeile();
         if (zeile) {
             std::unique_ptr<Bild> bild(BilderListeJoinController::extractBild(zeile));
-            if (bild->hasBildDaten()) {
-                const qlonglong id = bild->getBildDaten();
-                std::unique_ptr<BildDaten> daten;
-                if (cache->enthaelt(id)) {
-                    daten.reset(cache->gibBildDaten(id)->clone());
-                } else {
-                    daten.reset(BildDatenController().findById(context, id));
-                    if (daten)
-                        cache->aktualisiere(daten->clone());
-                }
-                if (daten) {
-                    vorschau->setzeBild(bild.release(), daten.release());
-                    return;
-                }
+            // Held data only while they are the stored ones.
+            std::unique_ptr<BildDaten> daten(cache->ladeBildDaten(bild.get()));
+            if (daten) {
+                vorschau->setzeBild(bild.release(), daten.release());
+                return;
             }
         }
         vorschau->entferneBild();

@@ -4,23 +4,33 @@
 #include "BildController.h"
 #include "BildDaten.h"
 #include "BildDatenController.h"
+#include "BildDatenStand.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
 #include "FormHelpers.h"
 #include "PersistenceException.h"
 #include "Session.h"
+#include "StatementRunner.h"
 
 #include <QThread>
 #include <condition_variable>
 #include <mutex>
 #include <mysql++.h>
 #include <optional>
+#include <string>
 
 namespace {
 
 qint64 groesse(const BildDaten *daten)
 {
     return daten && daten->hasDaten() ? daten->getDaten().size() : 0;
+}
+
+std::optional<quint32> summeVonDaten(const BildDaten *daten)
+{
+    if (!daten->hasDaten())
+        return std::nullopt;
+    return bilddatei::pruefsumme(daten->getDaten());
 }
 
 // The client library's per-thread state for the worker's own connection.
@@ -44,6 +54,8 @@ public:
         qint64 bildDatenId = 0;
         // Null when the picture has no data or the worker could not read it.
         std::unique_ptr<BildDaten> daten;
+        // Of the file read (none: the row has none).
+        std::optional<quint32> summe;
         bilddatei::Vorbereitet bild;
     };
 
@@ -56,14 +68,33 @@ public:
         thread->start();
     }
 
-    ~Vorbereiter()
+    ~Vorbereiter() { beende(nullptr); }
+
+    // The worker's statement under way, if any, is killed through the given connection (the
+    // same account's: no privilege is needed), then the worker is waited for.
+    void beende(DatabaseContext *fenster)
     {
+        unsigned long laufend = 0;
         {
             std::lock_guard<std::mutex> lock(mutex);
+            if (beendet)
+                return;
+            beendet = true;
             ende = true;
             wartend.reset();
+            if (inArbeit != 0)
+                laufend = verbindungsId;
         }
         bewegt.notify_all();
+        // The whole connection, not its query: a worker between two statements would start the
+        // next one unhindered. The worker has ended it meanwhile, or its connection is gone: the
+        // refusal is no news to anybody.
+        if (laufend != 0 && fenster && fenster->getConnection()) {
+            try {
+                executeStatement(*fenster->getConnection(), "KILL CONNECTION " + std::to_string(laufend));
+            } catch (...) {
+            }
+        }
         thread->wait();
     }
 
@@ -71,8 +102,11 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (inArbeit == bildId || (fertig && fertig->bildId == bildId))
+            if (wartend && wartend->bildId == bildId && wartend->flaeche == flaeche)
                 return;
+            // The file may have changed since that was read: a new request reads it anew.
+            if (fertig && fertig->bildId == bildId)
+                fertig.reset();
             wartend = Auftrag{bildId, flaeche};
         }
         bewegt.notify_all();
@@ -110,7 +144,6 @@ private:
     {
         ClientLibraryThread clientThread;
         std::unique_ptr<DatabaseContext> ctx;
-        bool ohneVerbindung = false;
         for (;;) {
             Auftrag auftrag;
             {
@@ -125,13 +158,18 @@ private:
             auto ergebnis = std::make_unique<Ergebnis>();
             ergebnis->bildId = auftrag.bildId;
             try {
-                if (!ctx && !ohneVerbindung)
-                    ohneVerbindung = !oeffne(ctx);
+                // One attempt per request: a connection that died (a server restart, a killed
+                // connection) is replaced now, one that cannot be made at the next request.
+                if (ctx && !antwortet(ctx.get()))
+                    trenne(ctx);
+                if (!ctx)
+                    oeffne(ctx);
                 if (ctx)
                     lese(ctx.get(), auftrag, *ergebnis);
             } catch (...) {
                 // The GUI thread reads it itself and shows what fails.
                 ergebnis->daten.reset();
+                trenne(ctx);
             }
             if (ergebnis->daten)
                 ergebnis->daten->moveToThread(gui);
@@ -143,22 +181,45 @@ private:
             }
             bewegt.notify_all();
         }
-        ctx.reset();
+        trenne(ctx);
     }
 
-    // The worker's own context, logged in as the GUI thread's.
-    bool oeffne(std::unique_ptr<DatabaseContext> &ctx)
+    // The worker's own context, logged in as the GUI thread's; null when that fails or the
+    // cache is going meanwhile.
+    void oeffne(std::unique_ptr<DatabaseContext> &ctx)
+    {
+        std::unique_ptr<DatabaseContext> neu;
+        try {
+            neu = std::make_unique<DatabaseContext>(static_cast<DatenbankVerbindung *>(verbindung->clone()),
+                                                    session.get());
+        } catch (...) {
+            return;
+        }
+        if (!neu->getConnection())
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        // Known from here on, so that the end of the cache can stop its statements.
+        verbindungsId = neu->getConnection()->thread_id();
+        if (!ende)
+            ctx = std::move(neu);
+    }
+
+    static bool antwortet(DatabaseContext *ctx)
     {
         try {
-            ctx = std::make_unique<DatabaseContext>(verbindung.release(), session.get());
+            return ctx->getConnection()->ping();
         } catch (...) {
             return false;
         }
-        if (!ctx->getConnection()) {
-            ctx.reset();
-            return false;
+    }
+
+    void trenne(std::unique_ptr<DatabaseContext> &ctx)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            verbindungsId = 0;
         }
-        return true;
+        ctx.reset();
     }
 
     static void lese(DatabaseContext *ctx, const Auftrag &auftrag, Ergebnis &ergebnis)
@@ -174,9 +235,11 @@ private:
         if (daten->hasDaten())
             ergebnis.bild = {bilddatei::dekodiere(daten->getDaten(), schritte, auftrag.flaeche), schritte,
                              auftrag.flaeche};
+        ergebnis.summe = summeVonDaten(daten.get());
         ergebnis.daten = std::move(daten);
     }
 
+    // The worker's copies, each connection made with a clone of its own.
     std::unique_ptr<DatenbankVerbindung> verbindung;
     std::unique_ptr<Session> session;
     QThread *gui;
@@ -185,8 +248,11 @@ private:
     std::mutex mutex;
     std::condition_variable bewegt;
     bool ende = false;
+    bool beendet = false;
     std::optional<Auftrag> wartend;
     qint64 inArbeit = 0;
+    // The server's id of the worker's connection; 0 while it has none.
+    unsigned long verbindungsId = 0;
     std::unique_ptr<Ergebnis> fertig;
 };
 
@@ -198,6 +264,8 @@ BilderCache::BilderCache(DatabaseContext *ctx)
 BilderCache::~BilderCache()
 {
     // The worker first: what it still hands over goes with it.
+    if (vorbereiter)
+        vorbereiter->beende(ctx);
     vorbereiter.reset();
 }
 
@@ -235,6 +303,11 @@ void BilderCache::machePlatz(qint64 neu, qint64 behalten)
 
 void BilderCache::aktualisiere(BildDaten *bildDaten)
 {
+    speichere(bildDaten);
+}
+
+BilderCache::Eintrag &BilderCache::speichere(BildDaten *bildDaten)
+{
     const qint64 id = bildDaten->getId();
     const qint64 neu = groesse(bildDaten);
     auto stelle = eintraege.find(id);
@@ -244,16 +317,26 @@ void BilderCache::aktualisiere(BildDaten *bildDaten)
         if (eintraege.size() >= kGroesse)
             entferne(eintraege.begin());
         machePlatz(neu, id);
-        eintraege.emplace(id, Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu});
         bytes += neu;
-        return;
+        return eintraege.emplace(id, Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu, false, std::nullopt})
+            .first->second;
     }
     if (stelle->second.daten.get() == bildDaten)
-        return;
+        return stelle->second;
     bytes -= stelle->second.bytes;
-    stelle->second = Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu};
+    stelle->second = Eintrag{std::unique_ptr<BildDaten>(bildDaten), neu, false, std::nullopt};
     bytes += neu;
     machePlatz(0, id);
+    return stelle->second;
+}
+
+std::optional<quint32> BilderCache::summeVon(Eintrag &eintrag)
+{
+    if (!eintrag.summeBekannt) {
+        eintrag.summe = summeVonDaten(eintrag.daten.get());
+        eintrag.summeBekannt = true;
+    }
+    return eintrag.summe;
 }
 
 BildDaten *BilderCache::ladeBildDaten(Bild *bild)
@@ -262,28 +345,42 @@ BildDaten *BilderCache::ladeBildDaten(Bild *bild)
     vorbereitetFuer = 0;
     if (!bild->hasBildDaten())
         return nullptr;
-    const qint64 id = bild->getBildDaten();
-    BildDaten *gespeichert = gibBildDaten(id);
-    // Data held already stay as they are; the worker's image is used only when it shows them.
+    qint64 id = bild->getBildDaten();
+    const bool gehalten = enthaelt(id);
+    // A read under way is waited for only when nothing is held: reading anew is no slower.
     std::unique_ptr<Vorbereiter::Ergebnis> ergebnis =
-        vorbereiter && bild->hasId() ? vorbereiter->nimm(bild->getId(), !gespeichert) : nullptr;
-    if (ergebnis && (ergebnis->bildDatenId != id || !ergebnis->daten))
+        vorbereiter && bild->hasId() ? vorbereiter->nimm(bild->getId(), !gehalten) : nullptr;
+    if (ergebnis && !ergebnis->daten)
         ergebnis.reset();
-    if (gespeichert) {
-        if (ergebnis && ergebnis->daten->getDaten() == gespeichert->getDaten()) {
-            vorbereitet = std::move(ergebnis->bild);
-            vorbereitetFuer = id;
-        }
-        return gespeichert->clone();
-    }
-    if (ergebnis) {
-        BildDaten *geladen = ergebnis->daten.release();
-        aktualisiere(geladen);
-        vorbereitet = std::move(ergebnis->bild);
-        vorbereitetFuer = id;
-        return geladen->clone();
-    }
     try {
+        if (gehalten || ergebnis) {
+            const BildDatenStand stand =
+                bild->hasId() ? bilddatenstand::vonBild(ctx, bild->getId()) : bilddatenstand::vonDaten(ctx, id);
+            if (!stand.vorhanden) {
+                // The picture has no data now, or their row is gone (and leaves the cache).
+                auto weg = eintraege.find(stand.bildDaten);
+                if (weg != eintraege.end())
+                    entferne(weg);
+                return nullptr;
+            }
+            // The row the picture points at now.
+            id = stand.bildDaten;
+            if (ergebnis && stand.zeigtAuf(ergebnis->bildDatenId, ergebnis->summe)) {
+                BildDaten *geladen = ergebnis->daten.release();
+                Eintrag &eintrag = speichere(geladen);
+                eintrag.summe = ergebnis->summe;
+                eintrag.summeBekannt = true;
+                vorbereitet = std::move(ergebnis->bild);
+                vorbereitetFuer = id;
+                return geladen->clone();
+            }
+            auto stelle = eintraege.find(id);
+            if (stelle != eintraege.end()) {
+                if (stand.zeigtAuf(id, summeVon(stelle->second)))
+                    return stelle->second.daten->clone();
+                entferne(stelle);
+            }
+        }
         BildDaten *geladen = BildDatenController().findById(ctx, id);
         if (geladen)
             aktualisiere(geladen->clone());

@@ -8,13 +8,18 @@
 //
 //     cache->bereiteVor(naechstesBild->getId(), anzeige->flaeche());   // returns at once
 //     ...                                                              // seconds later:
-//     BildDaten *daten = cache->ladeBildDaten(bild);                   // no database read
+//     BildDaten *daten = cache->ladeBildDaten(bild);                   // no read of the file
 //     anzeige->setzeVorbereitetesBild(cache->nimmVorbereitetesBild(daten->getId()));
 //
 // A worker thread with a connection of its own reads the picture's data and decodes it to the
 // area it will be shown in; ladeBildDaten takes the result over (or waits for it while it is being
 // read, which is never longer than reading it anew) and goes to the database itself whenever the
 // worker has nothing for the picture or failed.
+//
+// What is shown is what is stored when it is shown: data held or prepared are handed out only
+// after one short statement (BildDatenStand, no file read) has found that the picture still points
+// at their row and the server's checksum of the stored file is that of the held bytes; otherwise
+// they are dropped and the row is read again.
 
 #include "BildDatei.h"
 
@@ -22,6 +27,7 @@
 #include <QtGlobal>
 #include <map>
 #include <memory>
+#include <optional>
 
 class Bild;
 class BildDaten;
@@ -37,7 +43,8 @@ public:
     static constexpr qint64 kHoechstBytes = qint64(192) * 1024 * 1024;
 
     explicit BilderCache(DatabaseContext *ctx);
-    // Stops the worker (a read under way is finished first) and waits for it.
+    // Ends the worker: a statement of it still running (one that waits for a lock, say) is ended
+    // on the server from the cache's own connection; a decode under way is finished first.
     ~BilderCache();
     BilderCache(const BilderCache &) = delete;
     BilderCache &operator=(const BilderCache &) = delete;
@@ -47,14 +54,16 @@ public:
     BildDaten *gibBildDaten(qint64 id) const;
     // Takes the object (which has an id) over and stores it under its id.
     void aktualisiere(BildDaten *bildDaten);
-    // The picture's data as an object of the caller's own, or null when the picture has none or
-    // it cannot be loaded (a load failure is shown).
+    // The picture's data as they are stored now, as an object of the caller's own, or null when
+    // the picture has none or they cannot be loaded (a load failure is shown).
     BildDaten *ladeBildDaten(Bild *bild);
     // The bytes of the picture files the entries hold.
     qint64 gehalteneBytes() const;
 
     // Has the data of the picture (Bild id) read and decoded for an area of that size (device
-    // pixels) on the worker thread. Replaces a request whose work has not begun.
+    // pixels) on the worker thread. Replaces a request whose work has not begun, and a result
+    // for the same picture that waits: the file may have changed since it was read. The worker
+    // connects at the first request, and again at the next request after its connection failed.
     void bereiteVor(qint64 bildId, QSize flaeche);
     // The image decoded ahead for the data the last ladeBildDaten returned, if that call took it
     // from the worker (once); otherwise an empty one.
@@ -67,12 +76,18 @@ private:
     {
         std::unique_ptr<BildDaten> daten;
         qint64 bytes = 0;
+        // The held file's checksum (none: no file), computed when it is first needed.
+        bool summeBekannt = false;
+        std::optional<quint32> summe;
     };
     class Vorbereiter;
 
+    // Takes the object over and returns its entry.
+    Eintrag &speichere(BildDaten *bildDaten);
     // Smallest ids first, other than behalten, until another `bytes` fit.
     void machePlatz(qint64 bytes, qint64 behalten);
     void entferne(std::map<qint64, Eintrag>::iterator stelle);
+    static std::optional<quint32> summeVon(Eintrag &eintrag);
 
     DatabaseContext *ctx;
     std::map<qint64, Eintrag> eintraege;

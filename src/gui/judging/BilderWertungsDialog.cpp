@@ -4,7 +4,6 @@
 #include "BildAnzeigeWidget.h"
 #include "BildBearbeitenDialog.h"
 #include "BildDaten.h"
-#include "BildDatenController.h"
 #include "BilderCache.h"
 #include "BilderSucheJoinController.h"
 #include "BilderSucheJoinModel.h"
@@ -176,22 +175,11 @@ void BilderWertungsDialog::aktualisiereMiniAnsicht()
             return;
         }
         std::unique_ptr<Bild> bild(BilderSucheJoinController::extractBild(liste->getMarkierteListenzeile()));
-        if (!bild->hasBildDaten()) {
+        // Held data only while they are the stored ones; data that name no row show nothing.
+        std::unique_ptr<BildDaten> daten(cache->ladeBildDaten(bild.get()));
+        if (!daten) {
             miniAnsicht->entferneBild();
             return;
-        }
-        const qlonglong id = bild->getBildDaten();
-        std::unique_ptr<BildDaten> daten;
-        if (cache->enthaelt(id)) {
-            daten.reset(cache->gibBildDaten(id)->clone());
-        } else {
-            daten.reset(BildDatenController().findById(ctx, id));
-            // Data that names no row shows nothing.
-            if (!daten) {
-                miniAnsicht->entferneBild();
-                return;
-            }
-            cache->aktualisiere(daten->clone());
         }
         miniAnsicht->setzeBild(bild.release(), daten.release());
     });
