@@ -1349,6 +1349,14 @@ Bitte kontaktieren Sie den Administrator.</source>
         <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

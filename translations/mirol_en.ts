@@ -1409,6 +1409,14 @@ Please contact the administrator.</translation>
         <source>Passe Fremdschluessel an: %1 Datensaetze bearbeitet</source>
         <translation>Adjusting foreign keys: %1 records processed</translation>
     </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>The file %1 is too large for the memory available: the import ran out of memory.  Nothing was imported.  Close other programs or import the file on a computer with more memory.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

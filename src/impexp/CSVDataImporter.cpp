@@ -13,6 +13,7 @@
 #include <QStringConverter>
 #include <QTextStream>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace {
@@ -344,8 +345,9 @@ DataSet *CSVDataImporter::parseContents(CSVFileContents contents)
                         .arg(QString::number(n), table, QString::number(words.size() - 1)));
             words.pop_back();
         }
-        auto *tuple = new DataTuple(table, n, n);
-        dataSet->addTuple(table, tuple);
+        auto row = std::make_unique<DataTuple>(table, n, n);
+        dataSet->addTuple(table, row.get());
+        DataTuple *tuple = row.release();
         for (std::size_t column = 0; column < c; ++column) {
             const QString &key = tableColumns[qsizetype(column)];
             QString &word = words[column + 2];
@@ -377,7 +379,11 @@ ImpExpMetaInfo CSVDataImporter::extractMetaInformation(DatabaseContext *ctx, QFi
     if (!file->open(QIODevice::ReadOnly))
         throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
                         tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
-    return readMetaLines(ctx, splitFileIntoTokens(ctx, file));
+    try {
+        return readMetaLines(ctx, splitFileIntoTokens(ctx, file));
+    } catch (const std::bad_alloc &) {
+        throw outOfMemory(file->fileName());
+    }
 }
 
 ImpExpMetaInfo CSVDataImporter::readMetaLines(DatabaseContext *ctx, const CSVFileContents &contents)

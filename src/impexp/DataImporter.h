@@ -43,7 +43,8 @@ public:
 
     // Takes the file name; the returned result belongs to the caller.
     virtual ImportResult *import(DatabaseContext *context, const QString &fileName);
-    // Takes the file object over (deleted when the call ends, also by an exception).
+    // Takes the file object over (deleted when the call ends, also by an exception). Running out
+    // of memory before the commit is refused as outOfMemory says, with nothing written.
     virtual ImportResult *import(DatabaseContext *context, QFile *file);
     // The meta lines of a file it opens itself; the caller keeps the file object.
     virtual ImpExpMetaInfo extractMetaInformation(DatabaseContext *context, QFile *file) = 0;
@@ -89,6 +90,9 @@ public:
     void postProcessAfterWrite(DataSet *dataSet, DataTuple *tuple);
     void postProcessAfterCommit(DataSet *dataSet);
 
+    // The refusal of a file the memory does not hold: nothing was imported.
+    static Exception outOfMemory(const QString &fileName);
+
     // The file's data-model version against the database's; Exception when they differ or one is missing.
     static void checkDataModelVersion(DatabaseContext *context, ImpExpMetaInfo metaInfo);
 
@@ -108,6 +112,7 @@ protected:
     DatabaseContext *context = nullptr;
 
 private:
+    ImportResult *importFile(DatabaseContext *context, QFile *file, bool &committed);
     void forgetRun();
     // The rows of one table by the values of some of their plain cells (reference resolution).
     struct KeyIndex

@@ -161,6 +161,8 @@ public:
     static QString addressText(const DataTuple *tuple);
 
 private:
+    friend class DataSet;
+
     // One cell as read: its path key and, for a value cell, the value (NULL cells hold none).
     struct ReadCell
     {
@@ -177,4 +179,6 @@ private:
     QVariant databaseId;
     bool duplicateChecked = false;
     std::set<QString> maskedPathKeys;
+    // The row's entry in the owning data set's list of rows.
+    std::size_t heldAt = 0;
 };
