@@ -134,8 +134,9 @@ private:
     const std::vector<std::pair<QString, ForeignKeyNode *>> &roots(DataSet *dataSet, const QString &table);
     bool nodeDone(ForeignKeyNode *node, DataTuple *tuple);
     bool childrenNull(DataTuple *tuple, ForeignKeyNode *node);
-    // The database lookups the open tuples from the given number on will need in this pass.
-    void prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open, int from);
+    // The database lookups the open tuples (by ascending tuple number) from the given position on
+    // will need in this pass.
+    void prefetchLookups(DataSet *dataSet, const std::vector<DataTuple *> &open, std::size_t from);
     void collectLookups(DataTuple *tuple, ForeignKeyNode *node, bool root,
                         std::map<QString, std::vector<std::vector<std::pair<QString, QVariant>>>> &wanted,
                         std::unordered_set<std::size_t> &wantedHashes);
@@ -156,8 +157,8 @@ private:
     int ownTraces[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The pass under way: its open tuples, the tuple visited, the lookups it sent one by one.
     DataSet *passDataSet = nullptr;
-    const std::map<int, DataTuple *> *passOpen = nullptr;
-    int passTuple = 0;
+    const std::vector<DataTuple *> *passOpen = nullptr;
+    std::size_t passTuple = 0;
     int passMisses = 0;
     bool passPrefetched = false;
     // The SQL type of a column path, by table and path.

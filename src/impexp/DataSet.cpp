@@ -50,7 +50,7 @@ void DataSet::addTuple(QString entityDBName, DataTuple *tuple)
     entityDBNames.insert(entityDBName);
     if (taken) {
         rows.emplace_back(tuple);
-        tuple->heldAt = rows.size() - 1;
+        tuple->heldAt = quint32(rows.size() - 1);
     }
     list.push_back(tuple);
 }
