@@ -1357,6 +1357,10 @@ Bitte kontaktieren Sie den Administrator.</source>
         <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
         <translation>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</translation>
     </message>
+    <message>
+        <source>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</source>
+        <translation>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -149,17 +149,33 @@ ImportResult *DataImporter::importFile(DatabaseContext *ctx, QFile *file, bool &
         transaction.commit();
         committed = true;
     }
-    importLock.release();
-    // Codes and log settings change only with the data committed: a rolled-back import leaves the
-    // context's caches as they were.
-    bool codesWritten = false;
-    for (const QString &table : dataSet->getEntityDBNames())
-        codesWritten |= table == QLatin1String("CodeType") || table == QLatin1String("CodeValue");
-    if (codesWritten) {
-        log(7, QStringLiteral("Codes changed during import, reloading cached code values"));
-        ctx->reloadCodes();
+    // The lookups are done with; of the rows only the users' are needed any more.
+    lookups.reset();
+    forgetRun();
+    try {
+        importLock.release();
+        bool codesWritten = false;
+        for (const QString &table : dataSet->getEntityDBNames())
+            codesWritten |= table == QLatin1String("CodeType") || table == QLatin1String("CodeValue");
+        postProcessAfterCommit(dataSet.get());
+        // Codes and log settings change only with the data committed: a rolled-back import leaves
+        // the context's caches as they were. The rows go first: a file of many codes and the codes
+        // loaded from it need not be held at once.
+        dataSet.reset();
+        if (codesWritten) {
+            log(7, QStringLiteral("Codes changed during import, reloading cached code values"));
+            ctx->reloadCodes();
+        }
+    } catch (const std::bad_alloc &) {
+        // The data stay committed: what could not be done after it is said as the other work
+        // after the commit is.
+        dataSet.reset();
+        result->addToWarning(tr("Zu wenig Arbeitsspeicher"),
+                             tr("Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht "
+                                "aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter "
+                                "Benutzer anlegen, die Codes neu laden)."),
+                             file->fileName());
     }
-    postProcessAfterCommit(dataSet.get());
     emit statusChanged(tr("Import erfolgreich beendet"));
     log(8, QStringLiteral("Finished import for file ") + file->fileName());
     return ownResult.release();
