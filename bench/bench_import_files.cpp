@@ -1,10 +1,13 @@
-// The import's reader alone and the whole import, on a realistic member file of 1 MB and of 10 MB
-// (100 clubs, members with umlauts, quotes and dates) and on the hostile files of 1 MB that users
-// or attackers may bring (a schema line of one long reference chain, a field of quotes): time and
-// peak memory per MB. Each run is a process of its own (this program again), so that its peak
-// memory is its own. Goals: the 10 MB file costs at most 11 times the 1 MB file, no 1 MB file
-// takes over 2 s or 300 MB. The ratio table shows 10 MB against 1 MB, and a hostile file against
-// its goal.
+// The import's reader alone and the whole import, on realistic member files of 1, 10 and 100 MB
+// (100 clubs, members with umlauts, quotes and dates), on files of short lines of 10 and 100 MB
+// (a log entry a line, the bulk of a technical or all-data export), on 10 MB of new code types (the
+// short lines of a session's codes: the import ends by loading them all into its code cache), and
+// on the hostile files of 1 MB that users or attackers may bring (a schema line of one long
+// reference chain, a field of quotes): time and peak memory per MB. Each run is a process of its
+// own (this program again), so that its peak memory is its own. Goals: the 10 MB file costs at most
+// 11 times the 1 MB file, and 100 MB at most 11 times 10 MB; the whole import of members and of
+// short lines peaks at most 20 times the file's size; 100 MB of members import within 2 GB; no
+// 1 MB hostile file takes over 2 s or 300 MB. The ratio table shows these against their goals.
 #include "BenchSupport.h"
 #include "CSVDataImporter.h"
 #include "DataSet.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -31,6 +35,7 @@ namespace {
 const char *const kProgram = "bench_import_files";
 constexpr qint64 kMB = 1 << 20;
 constexpr int kClubs = 100;
+// Runs of a file up to 10 MB (the median counts); a larger file runs once.
 constexpr int kRuns = 3;
 
 QByteArray members(qint64 size)
@@ -55,6 +60,28 @@ QByteArray members(qint64 size)
                           first[m % 4], last[m / 4 % 4], QString::number(1 + m % 200), QString::number(1 + m % 28),
                           QString::number(1 + m % 12), QString::number(1940 + m % 60), QString::number(m))
                      .toUtf8();
+    return bytes;
+}
+
+// Lines of one log entry each, "Daten;EventLog;z<i>".
+QByteArray logLines(qint64 size)
+{
+    QByteArray bytes = "DatenmodellVersion;1.37\nGeneratorVersion;0.8\nGeschriebenAm;01.02.2026 10:00:00\n"
+                       "Schema;EventLog;text\n";
+    bytes.reserve(size + 32);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes.append("Daten;EventLog;z").append(QByteArray::number(i)).append('\n');
+    return bytes;
+}
+
+// Lines of one new code type each, "Daten;CodeType;k<i>".
+QByteArray codeTypeLines(qint64 size)
+{
+    QByteArray bytes = "DatenmodellVersion;1.37\nGeneratorVersion;0.8\nGeschriebenAm;01.02.2026 10:00:00\n"
+                       "Schema;CodeType;name\n";
+    bytes.reserve(size + 32);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes.append("Daten;CodeType;k").append(QByteArray::number(i)).append('\n');
     return bytes;
 }
 
@@ -133,13 +160,21 @@ struct Measured
     double peakMB = 0;
 };
 
-// The median of kRuns child runs (tables emptied before each import).
-Measured run(mysqlpp::Connection &admin, const QString &mode, const QString &path)
+// The rows an import of the program may have written.
+void emptyTables(mysqlpp::Connection &admin)
+{
+    admin.query("DELETE FROM Mitglied").execute();
+    admin.query("DELETE FROM Verein").execute();
+    admin.query("DELETE FROM EventLog WHERE import_tist IS NOT NULL").execute();
+    admin.query("DELETE FROM CodeType WHERE name LIKE 'k%'").execute();
+}
+
+// The median of `runs` child runs (tables emptied before each import).
+Measured run(mysqlpp::Connection &admin, const QString &mode, const QString &path, int runs)
 {
     std::vector<double> times, peaks;
-    for (int i = 0; i < kRuns; ++i) {
-        admin.query("DELETE FROM Mitglied").execute();
-        admin.query("DELETE FROM Verein").execute();
+    for (int i = 0; i < runs; ++i) {
+        emptyTables(admin);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode, path});
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
@@ -154,7 +189,7 @@ Measured run(mysqlpp::Connection &admin, const QString &mode, const QString &pat
     }
     std::sort(times.begin(), times.end());
     std::sort(peaks.begin(), peaks.end());
-    return {times[kRuns / 2], peaks[kRuns / 2]};
+    return {times[std::size_t(runs) / 2], peaks[std::size_t(runs) / 2]};
 }
 
 void timed()
@@ -172,6 +207,10 @@ void timed()
     std::vector<File> files;
     files.push_back({"members 1 MB", members(kMB), {}, {}, {}});
     files.push_back({"members 10 MB", members(10 * kMB), {}, {}, {}});
+    files.push_back({"members 100 MB", members(100 * kMB), {}, {}, {}});
+    files.push_back({"short lines 10 MB", logLines(10 * kMB), {}, {}, {}});
+    files.push_back({"short lines 100 MB", logLines(100 * kMB), {}, {}, {}});
+    files.push_back({"code types 10 MB", codeTypeLines(10 * kMB), {}, {}, {}});
     files.push_back({"schema chain 1 MB", chain(kMB), {}, {}, {}});
     files.push_back({"field of quotes 1 MB", quotes(kMB), {}, {}, {}});
     auto admin = bench::plainConnection();
@@ -184,18 +223,20 @@ void timed()
         if (!out.open(QIODevice::WriteOnly) || out.write(f.bytes) != f.bytes.size())
             throw std::runtime_error("cannot write the file");
         out.close();
-        f.read = run(*admin, QStringLiteral("read"), f.path);
-        f.import = run(*admin, QStringLiteral("import"), f.path);
+        const int runs = f.bytes.size() > 11 * kMB ? 1 : kRuns;
+        f.read = run(*admin, QStringLiteral("read"), f.path, runs);
+        f.import = run(*admin, QStringLiteral("import"), f.path, runs);
         const double mb = double(f.bytes.size()) / double(kMB);
         std::printf("%-22s %8.2f %10.1f %8.1f %10.1f %8.1f %10.1f %8.1f %10.1f %8.1f\n", f.name, mb, f.read.ms,
                     f.read.ms / mb, f.read.peakMB, f.read.peakMB / mb, f.import.ms, f.import.ms / mb,
                     f.import.peakMB, f.import.peakMB / mb);
         std::fflush(stdout);
+        f.bytes = QByteArray(); // the next file's runs measure without this one in the parent
     }
-    admin->query("DELETE FROM Mitglied").execute();
-    admin->query("DELETE FROM Verein").execute();
+    emptyTables(*admin);
 
-    const File &small = files[0], &large = files[1];
+    const File &small = files[0], &large = files[1], &largest = files[2];
+    const File &shortLines = files[3], &moreShortLines = files[4];
     bench::reportValue(kProgram, "read 10 MB members, time", "the same, 1 MB (goal <= 11)", "ms", large.read.ms,
                        small.read.ms);
     bench::reportValue(kProgram, "read 10 MB members, peak memory", "the same, 1 MB (goal <= 11)", "MB",
@@ -204,7 +245,18 @@ void timed()
                        small.import.ms);
     bench::reportValue(kProgram, "import 10 MB members, peak memory", "the same, 1 MB (goal <= 11)", "MB",
                        large.import.peakMB, small.import.peakMB);
-    for (const File *hostile : {&files[2], &files[3]}) {
+    for (const auto &[more, less] : {std::pair{&largest, &large}, std::pair{&moreShortLines, &shortLines}})
+        bench::reportValue(kProgram, std::string("import ") + more->name + ", time",
+                           std::string("the same, ") + less->name + " (goal <= 11)", "ms", more->import.ms,
+                           less->import.ms);
+    // Peak memory per MB of file: what a desktop needs for an export of a given size.
+    for (const File *f : {&large, &largest, &shortLines, &moreShortLines}) {
+        const double mb = double(QFileInfo(f->path).size()) / double(kMB);
+        bench::reportValue(kProgram, std::string("import ") + f->name + ", peak MB per MB", "goal 20 (<= 1)", "MB/MB",
+                           f->import.peakMB / mb, 20);
+    }
+    bench::reportValue(kProgram, "import members 100 MB, peak", "goal 2 GB (<= 1)", "MB", largest.import.peakMB, 2048);
+    for (const File *hostile : {&files[6], &files[7]}) {
         bench::reportValue(kProgram, std::string("import ") + hostile->name + ", time", "goal 2 s (<= 1)", "ms",
                            hostile->import.ms, 2000);
         bench::reportValue(kProgram, std::string("import ") + hostile->name + ", peak", "goal 300 MB (<= 1)", "MB",

@@ -1453,6 +1453,18 @@ A spreadsheet probably removed the leading zeros because it read the number as a
         <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer %4.</source>
         <translation>Line %1: The member with the number %2 is new, but its club already has a member with the number %3 in the database.  Padded to three digits, this is the same number %4.</translation>
     </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>The file %1 is too large for the memory available: the import ran out of memory.  Nothing was imported.  Close other programs or import the file on a computer with more memory.</translation>
+    </message>
+    <message>
+        <source>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</source>
+        <translation>The data of the file %1 were imported.  Afterwards the memory did not suffice to finish the work after the import (creating the database accounts of imported users, reloading the codes).</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

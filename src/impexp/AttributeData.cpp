@@ -6,9 +6,7 @@ const QVariant &AttributeData::none()
     return empty;
 }
 
-AttributeData::AttributeData() = default;
-
-AttributeData::AttributeData(QVariant value) : kind(Kind::Value), held(std::move(value))
+AttributeData::AttributeData(QVariant value) : held(std::move(value)), kind(Kind::Value)
 {
 }
 
@@ -16,26 +14,22 @@ void AttributeData::setValue(QVariant newValue)
 {
     kind = Kind::Value;
     held = std::move(newValue);
-    tuple = nullptr;
 }
 
 void AttributeData::setForeignKeyToDatabaseId(QVariant id)
 {
     kind = Kind::DatabaseId;
     held = std::move(id);
-    tuple = nullptr;
 }
 
 void AttributeData::setForeignKeyToTuple(DataTuple *target)
 {
     kind = Kind::Tuple;
-    held = QVariant();
-    tuple = target;
+    held = QVariant::fromValue(reinterpret_cast<quintptr>(target));
 }
 
 void AttributeData::setNull()
 {
     kind = Kind::Null;
     held = QVariant();
-    tuple = nullptr;
 }

@@ -1,18 +1,23 @@
 #include "CSVDataImporter.h"
 
+#include "AttributeDescription.h"
+#include "DataModelDescription.h"
 #include "DataSet.h"
 #include "DataTuple.h"
 #include "DatabaseContext.h"
 #include "DatumsFormat.h"
+#include "EntityDescription.h"
 #include "Exception.h"
 #include "ImpExpSchema.h"
 #include "ImportException.h"
 #include "ImportStrategy.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringConverter>
 #include <QTextStream>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace {
@@ -163,7 +168,8 @@ std::vector<QString> CSVDataImporter::splitLineIntoTokens(int lineNumber, QStrin
     return words;
 }
 
-CSVFileContents CSVDataImporter::splitFileIntoTokens(DatabaseContext *ctx, QIODevice *device)
+void CSVDataImporter::walkLines(DatabaseContext *ctx, QIODevice *device, bool reportProgress,
+                                const std::function<void(int, std::vector<QString> &)> &onLine)
 {
     // The fixed words also serve a new importer that never read a file (the meta lines).
     const ImpExpFormat words;
@@ -189,21 +195,18 @@ CSVFileContents CSVDataImporter::splitFileIntoTokens(DatabaseContext *ctx, QIODe
     QTextStream stream(device);
     stream.setEncoding(QStringConverter::Utf8);
     stream.setAutoDetectUnicode(true);
-    CSVFileContents contents;
     int n = 1;
     QString line;
     while (!stream.atEnd()) {
-        if (n % 50 == 0)
+        if (reportProgress && n % 50 == 0)
             emit statusChanged(tr("%1 Datensaetze gelesen").arg(n));
         stream.readLineInto(&line);
         if (line.isEmpty() || line.startsWith(comment)) {
-            contents.emplace_back();
             ++n;
             continue;
         }
         std::vector<QString> tokens = splitLineIntoTokens(n, line, separator);
         if (allTokensEmpty(tokens)) {
-            contents.emplace_back();
             ++n;
             continue;
         }
@@ -221,54 +224,70 @@ CSVFileContents CSVDataImporter::splitFileIntoTokens(DatabaseContext *ctx, QIODe
                    "angeben. Erlaubt sind Schema, Daten, DatenmodellVersion, GeneratorVersion und GeschriebenAm. Das "
                    "erste Wort von Zeile %1 ist aber keines dieser Schluesselwoerter!")
                     .arg(n));
-        contents.push_back(std::move(tokens));
+        onLine(n, tokens);
         ++n;
     }
     ctx->log(kCategory, kLocation, 6, QStringLiteral("Finished splitting file up into tokens"));
-    return contents;
 }
 
-DataSet *CSVDataImporter::readContents(QFile *file)
+// Repeated texts of one column held once: a word met before becomes the text kept for it. A
+// column whose texts seldom repeat (phone numbers, names) stops being looked up.
+class CSVDataImporter::TextPool
 {
-    format = std::make_unique<ImpExpFormat>();
-    DatabaseContext *ctx = getDatabaseContext();
-    ctx->log(kCategory, kLocation, 7, QStringLiteral("Starting with to read file") + file->fileName());
-    emit statusChanged(tr("Beginne mit dem Lesen der Daten"));
-    CSVFileContents contents = splitFileIntoTokens(ctx, file);
-    // The window has read the meta lines before; the command line has not: both check them here.
-    readMetaLines(ctx, contents);
-    emit statusChanged(tr("Beginne mit dem Vorverarbeiten der Daten"));
-    DataSet *dataSet = parseContents(std::move(contents));
-    dataSet->printStructure(ctx);
-    dataSet->printData(ctx);
-    ctx->log(kCategory, kLocation, 7, QStringLiteral("Finished reading file"));
-    format.reset();
-    return dataSet;
-}
+public:
+    QString share(QString word)
+    {
+        if (!active)
+            return word;
+        const auto kept = texts.constFind(word);
+        if (kept != texts.constEnd()) {
+            ++hits;
+            return *kept;
+        }
+        if (texts.size() < kKept)
+            texts.insert(word);
+        else if (++misses > 8 * hits + 4096) {
+            active = false;
+            texts = QSet<QString>();
+        }
+        return word;
+    }
 
-DataSet *CSVDataImporter::parseContents(CSVFileContents contents)
+private:
+    static constexpr qsizetype kKept = 1024;
+    QSet<QString> texts;
+    qint64 hits = 0;
+    qint64 misses = 0;
+    bool active = true;
+};
+
+// The rows of one file as they are read: the schema lines' checks and schemas, and each data
+// line's checks and row. The rows of a table share the columns of its schema line.
+class CSVDataImporter::Reading
 {
-    DatabaseContext *ctx = getDatabaseContext();
-    const QString schemaKeyword = format->getSchemaKeyword();
-    const QString dataKeyword = format->getDataKeyword();
-    ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to parse csv file contents"));
-    ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect schema lines"));
+public:
+    Reading(CSVDataImporter *importer, DatabaseContext *ctx)
+        : importer(importer), ctx(ctx), schemaKeyword(importer->format->getSchemaKeyword()),
+          dataKeyword(importer->format->getDataKeyword()),
+          // Twice the longest key column of the data model: room for columns a later model may add.
+          longestPath(2 * ImpExpSchema::getLongestKeyPath(ctx)), traceTuples(importer->traced(kLocation, 5)),
+          dataSet(std::make_unique<DataSet>())
+    {
+    }
 
-    // Twice the longest key column of the data model: room for columns a later model may add.
-    const int longestPath = 2 * ImpExpSchema::getLongestKeyPath(ctx);
-    std::map<QString, std::unique_ptr<ImpExpSchema>> fileSchemas;
-    std::map<QString, QStringList> columns;
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-        std::vector<QString> &words = contents[i];
-        const int n = int(i) + 1;
-        if (words.empty() || words[0] != schemaKeyword)
-            continue;
+    bool isSchemaLine(const std::vector<QString> &words) const { return words[0] == schemaKeyword; }
+    bool isDataLine(const std::vector<QString> &words) const { return words[0] == dataKeyword; }
+    bool hasSchema(const QString &table) const { return tables.count(table) > 0; }
+
+    void addSchema(int n, std::vector<QString> &words)
+    {
         const QString table = words[1];
         ctx->log(kCategory, kLocation, 4, QStringLiteral("Inspecting schema line for entity") + table);
-        if (fileSchemas.count(table))
-            throw Exception(kCategory, kLocation, tr("CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet %1").arg(table),
-                            tr("Die Schemainformation zur Entitaet %1 ist mehrfach vorhanden, u.a. in Zeile %2.  Sie "
-                               "darf nur genau einmal vorkommen.")
+        if (tables.count(table))
+            throw Exception(kCategory, kLocation,
+                            CSVDataImporter::tr("CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet %1").arg(table),
+                            CSVDataImporter::tr("Die Schemainformation zur Entitaet %1 ist mehrfach vorhanden, u.a. in "
+                                                "Zeile %2.  Sie darf nur genau einmal vorkommen.")
                                 .arg(table, QString::number(n)));
         while (words.size() > 2 && blank(words.back()))
             words.pop_back();
@@ -276,91 +295,206 @@ DataSet *CSVDataImporter::parseContents(CSVFileContents contents)
         QStringList tableColumns;
         for (std::size_t position = 2; position < words.size(); ++position) {
             if (words[position].isEmpty())
-                throw Exception(kCategory, kLocation, tr("Leeres Datenwort in Schemabeschreibung"),
-                                tr("Die Schemabeschreibung zur Tabelle %1 enthaelt an Position %2 ein leeres Datenwort.  "
-                                   "Dies ist nicht erlaubt.")
+                throw Exception(kCategory, kLocation, CSVDataImporter::tr("Leeres Datenwort in Schemabeschreibung"),
+                                CSVDataImporter::tr("Die Schemabeschreibung zur Tabelle %1 enthaelt an Position %2 ein "
+                                                    "leeres Datenwort.  Dies ist nicht erlaubt.")
                                     .arg(table, QString::number(position)));
             // Refused before its links are split and walked: a hostile chain of references would
             // cost work and memory that grow with its square.
             const qsizetype links = words[position].count(ImpExpSchema::getPathSeparator()) + 1;
             if (links > longestPath)
                 throw ImportException(
-                    kCategory, kLocation, tr("Fehlerhafte Verweiskette"),
-                    tr("In Zeile %2, der Schemazeile zur Tabelle %3, ist die Spaltenueberschrift an Position %1 eine "
-                       "Kette von %4 Gliedern.  Erlaubt sind hoechstens %5 Glieder: keine Spalte des Datenmodells ist "
-                       "laenger.  Bitte ueberpruefen Sie diese Zeile.")
+                    kCategory, kLocation, CSVDataImporter::tr("Fehlerhafte Verweiskette"),
+                    CSVDataImporter::tr("In Zeile %2, der Schemazeile zur Tabelle %3, ist die Spaltenueberschrift an "
+                                        "Position %1 eine Kette von %4 Gliedern.  Erlaubt sind hoechstens %5 Glieder: "
+                                        "keine Spalte des Datenmodells ist laenger.  Bitte ueberpruefen Sie diese "
+                                        "Zeile.")
                         .arg(QString::number(position), QString::number(n), table, QString::number(links),
                              QString::number(longestPath)),
                     n);
             paths.push_back(words[position].split(ImpExpSchema::getPathSeparator(), Qt::KeepEmptyParts));
             tableColumns.append(words[position]);
         }
-        fileSchemas[table].reset(ImpExpSchema::constructFromAttributePaths(ctx, table, paths));
-        columns[table] = tableColumns;
+        std::unique_ptr<ImpExpSchema> schema(ImpExpSchema::constructFromAttributePaths(ctx, table, paths));
+        Table &reading = tables[table];
+        reading.abstract = schema->isAbstract();
+        reading.keys = tableColumns;
+        reading.columns = new TupleColumns(table);
+        for (const QString &key : tableColumns) {
+            reading.columns->add(key);
+            reading.masked.push_back(importstrategies::isMaskedColumn(table, key));
+        }
+        reading.pools.resize(std::size_t(tableColumns.size()));
+        reading.room = std::size_t(tableColumns.size()) + cellsAdded(table);
     }
 
-    ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect data lines"));
-    auto dataSet = std::make_unique<DataSet>();
-    const bool traceTuples = traced(kLocation, 5);
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-        std::vector<QString> &words = contents[i];
-        const int n = int(i) + 1;
-        if (words.empty() || words[0] != dataKeyword)
-            continue;
-        const QString table = words[1];
-        auto schema = fileSchemas.find(table);
-        if (schema == fileSchemas.end())
-            throw Exception(kCategory, kLocation, tr("Fehlende Schemainformation"),
-                            tr("Zur Tabelle %1 ist keine Schemainformation vorhanden. Bitte ergaenzen Sie eine "
-                               "Schema-Zeile fuer diese Tabelle.")
+    void addRow(int n, std::vector<QString> &words)
+    {
+        const QString &table = words[1];
+        auto found = tables.find(table);
+        if (found == tables.end())
+            throw Exception(kCategory, kLocation, CSVDataImporter::tr("Fehlende Schemainformation"),
+                            CSVDataImporter::tr("Zur Tabelle %1 ist keine Schemainformation vorhanden. Bitte ergaenzen "
+                                                "Sie eine Schema-Zeile fuer diese Tabelle.")
                                 .arg(table));
-        if (schema->second->isAbstract())
-            throw ImportException(kCategory, kLocation, tr("Import in abstrakte Entitaet nicht moeglich."),
-                                  tr("Die in den zu importierenden Daten angegebene Tabelle %1 existiert nicht im "
-                                     "Datenmodell.  Wohl aber existiert eine abstrakte Entitaet gleichen Namens.  Diese "
-                                     "dient aber nur der programminternen Organisation und hat keine Entsprechung auf der "
-                                     "Datenbank.")
+        Table &reading = found->second;
+        if (reading.abstract)
+            throw ImportException(kCategory, kLocation, CSVDataImporter::tr("Import in abstrakte Entitaet nicht moeglich."),
+                                  CSVDataImporter::tr("Die in den zu importierenden Daten angegebene Tabelle %1 existiert "
+                                                      "nicht im Datenmodell.  Wohl aber existiert eine abstrakte Entitaet "
+                                                      "gleichen Namens.  Diese dient aber nur der programminternen "
+                                                      "Organisation und hat keine Entsprechung auf der Datenbank.")
                                       .arg(table));
-        const QStringList &tableColumns = columns[table];
-        const std::size_t c = std::size_t(tableColumns.size());
+        const std::size_t c = std::size_t(reading.keys.size());
         const std::size_t dataWords = words.size() - 2;
         if (dataWords < c)
             throw ImportException(
-                kCategory, kLocation, tr("Datenzeile zu kurz"),
-                tr("Die Datenzeile %1 zur Tabelle %2 ist zu kurz.  Sie muss Datenworte zu allen Eintraegen in der "
-                   "dazugehoerigen Schemazeile enthalten.  Die Schemazeile enthaelt %3 Datenworte, die Datenzeile "
-                   "aber %4 Datenworte. \n\nFalls die Importdatei von Hand erstellt wurde, korrigieren Sie bitte "
-                   "Schema- oder Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den "
-                   "Administrator.")
+                kCategory, kLocation, CSVDataImporter::tr("Datenzeile zu kurz"),
+                CSVDataImporter::tr("Die Datenzeile %1 zur Tabelle %2 ist zu kurz.  Sie muss Datenworte zu allen "
+                                    "Eintraegen in der dazugehoerigen Schemazeile enthalten.  Die Schemazeile enthaelt %3 "
+                                    "Datenworte, die Datenzeile aber %4 Datenworte. \n\nFalls die Importdatei von Hand "
+                                    "erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie "
+                                    "automatisch erzeugt wurde, kontaktieren Sie bitte den Administrator.")
                     .arg(QString::number(n), table, QString::number(c), QString::number(dataWords)));
         while (words.size() > c + 2) {
             if (!blank(words.back()))
                 throw ImportException(
-                    kCategory, kLocation, tr("Datenwort ohne Entsprechung im Schema"),
-                    tr("In der Datenzeile %1 zur Tabelle %2 steht an Position %3 ein Datenwort, das keine "
-                       "Entsprechung in der Schemazeile zur Tabelle %2 hat. \n\nFalls die Importdatei von Hand "
-                       "erstellt wurde, korrigieren Sie bitte Schema- oder Datenzeile.  Falls sie automatisch erzeugt "
-                       "wurde, kontaktieren Sie bitte den Administrator.")
+                    kCategory, kLocation, CSVDataImporter::tr("Datenwort ohne Entsprechung im Schema"),
+                    CSVDataImporter::tr("In der Datenzeile %1 zur Tabelle %2 steht an Position %3 ein Datenwort, das "
+                                        "keine Entsprechung in der Schemazeile zur Tabelle %2 hat. \n\nFalls die "
+                                        "Importdatei von Hand erstellt wurde, korrigieren Sie bitte Schema- oder "
+                                        "Datenzeile.  Falls sie automatisch erzeugt wurde, kontaktieren Sie bitte den "
+                                        "Administrator.")
                         .arg(QString::number(n), table, QString::number(words.size() - 1)));
             words.pop_back();
         }
-        auto *tuple = new DataTuple(table, n, n);
-        dataSet->addTuple(table, tuple);
+        auto row = std::make_unique<DataTuple>(reading.columns.data(), n, n);
+        row->cells().reserve(reading.room);
+        dataSet->addTuple(table, row.get());
+        DataTuple *tuple = row.release();
         for (std::size_t column = 0; column < c; ++column) {
-            const QString &key = tableColumns[qsizetype(column)];
+            const QString &key = reading.keys[qsizetype(column)];
             QString &word = words[column + 2];
             if (word.isEmpty())
                 tuple->setNull(key);
             else
-                tuple->setValue(key, QVariant(std::move(word)));
-            if (importstrategies::isMaskedColumn(table, key))
+                tuple->setValue(key, QVariant(reading.pools[column].share(std::move(word))));
+            if (reading.masked[column])
                 tuple->setMasked(key);
         }
         if (traceTuples)
             ctx->log(kCategory, kLocation, 5, QStringLiteral("Finished reading a DataTuple of entity db name ") + table);
     }
-    dataSet->setSchemas(ImpExpSchema::createSchemas(ctx, dataSet.get()));
+
+    // The rows read so far are let go (the file is read again in the order of its checks).
+    void forgetRows()
+    {
+        dataSet = std::make_unique<DataSet>();
+        tables.clear();
+    }
+
+    std::unique_ptr<DataSet> finish()
+    {
+        dataSet->setSchemas(ImpExpSchema::createSchemas(ctx, dataSet.get()));
+        return std::move(dataSet);
+    }
+
+private:
+    // The cells a row of the table is given after it is read, at most: one per reference (where
+    // the file's key columns of it go), the strategy's completions, the id. Room for them at once
+    // spares moving every row again and again.
+    std::size_t cellsAdded(const QString &table)
+    {
+        std::size_t added = 1;
+        if (EntityDescription *entity = ctx->getDataModelDescription()->getEntityByDbName(table))
+            for (AttributeDescription *attribute : entity->getAttributes())
+                added += attribute->isForeignKey() ? 1 : 0;
+        if (const ImportStrategySpec *spec = importer->getImportStrategy(table)->specification())
+            added += spec->defaults.size() + (spec->importTist ? 1 : 0);
+        return added;
+    }
+
+    struct Table
+    {
+        QStringList keys; // the schema line's columns
+        QExplicitlySharedDataPointer<TupleColumns> columns;
+        std::vector<bool> masked;
+        std::vector<TextPool> pools;
+        std::size_t room = 0; // cells a row has room for when it is read
+        bool abstract = false;
+    };
+
+    CSVDataImporter *importer;
+    DatabaseContext *ctx;
+    const QString schemaKeyword;
+    const QString dataKeyword;
+    const int longestPath;
+    const bool traceTuples;
+    std::map<QString, Table> tables;
+    std::unique_ptr<DataSet> dataSet;
+};
+
+DataSet *CSVDataImporter::readContents(QFile *file)
+{
+    format = std::make_unique<ImpExpFormat>();
+    DatabaseContext *ctx = getDatabaseContext();
+    ctx->log(kCategory, kLocation, 7, QStringLiteral("Starting with to read file") + file->fileName());
+    emit statusChanged(tr("Beginne mit dem Lesen der Daten"));
+    const qint64 start = file->pos();
+    Reading reading(this, ctx);
+    // The rows are built as their lines come. The checks refuse a file in their own order (the
+    // lines' words, the meta lines, every schema line, then the data lines): a line that would
+    // be refused, or a data line before its schema line, lets go of the rows; the file is then
+    // read again in that order once its words and meta lines are found sound.
+    CSVFileContents metaLines;
+    std::vector<std::pair<int, std::vector<QString>>> schemaLines;
+    bool asRead = true;
+    walkLines(ctx, file, true, [&](int n, std::vector<QString> &words) {
+        const bool schemaLine = reading.isSchemaLine(words);
+        if (!schemaLine && !reading.isDataLine(words)) {
+            metaLines.push_back(std::move(words));
+            return;
+        }
+        if (schemaLine)
+            schemaLines.emplace_back(n, words);
+        if (!asRead)
+            return;
+        try {
+            if (schemaLine)
+                reading.addSchema(n, words);
+            else if (reading.hasSchema(words[1]))
+                reading.addRow(n, words);
+            else
+                asRead = false;
+        } catch (const Exception &) {
+            asRead = false;
+        }
+        if (!asRead)
+            reading.forgetRows();
+    });
+    // The window has read the meta lines before; the command line has not: both check them here.
+    readMetaLines(ctx, metaLines);
+    emit statusChanged(tr("Beginne mit dem Vorverarbeiten der Daten"));
+    ctx->log(kCategory, kLocation, 6, QStringLiteral("Starting to parse csv file contents"));
+    if (!asRead) {
+        ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect schema lines"));
+        for (auto &[n, words] : schemaLines)
+            reading.addSchema(n, words);
+        ctx->log(kCategory, kLocation, 4, QStringLiteral("Starting to inspect data lines"));
+        if (!file->seek(start))
+            throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
+                            tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
+        walkLines(ctx, file, false, [&](int n, std::vector<QString> &words) {
+            if (reading.isDataLine(words))
+                reading.addRow(n, words);
+        });
+    }
+    std::unique_ptr<DataSet> dataSet = reading.finish();
     ctx->log(QStringLiteral("Import"), kLocation, 6, QStringLiteral("Finished parseContents(CSVFileContents)"));
+    dataSet->printStructure(ctx);
+    dataSet->printData(ctx);
+    ctx->log(kCategory, kLocation, 7, QStringLiteral("Finished reading file"));
+    format.reset();
     return dataSet.release();
 }
 
@@ -377,7 +511,18 @@ ImpExpMetaInfo CSVDataImporter::extractMetaInformation(DatabaseContext *ctx, QFi
     if (!file->open(QIODevice::ReadOnly))
         throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
                         tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
-    return readMetaLines(ctx, splitFileIntoTokens(ctx, file));
+    // Only the meta lines are kept; every line's words are checked as the import checks them.
+    CSVFileContents metaLines;
+    try {
+        const ImpExpFormat words;
+        walkLines(ctx, file, true, [&](int, std::vector<QString> &line) {
+            if (line[0] != words.getDataKeyword() && line[0] != words.getSchemaKeyword())
+                metaLines.push_back(std::move(line));
+        });
+    } catch (const std::bad_alloc &) {
+        throw outOfMemory(file->fileName());
+    }
+    return readMetaLines(ctx, metaLines);
 }
 
 ImpExpMetaInfo CSVDataImporter::readMetaLines(DatabaseContext *ctx, const CSVFileContents &contents)

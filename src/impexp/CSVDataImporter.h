@@ -9,11 +9,12 @@
 #include "ImpExpFormat.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QIODevice;
 
-// One list of words per physical line of the file (empty for a skipped line).
+// Lines of the file as their words.
 using CSVFileContents = std::vector<std::vector<QString>>;
 
 class CSVDataImporter : public DataImporter
@@ -29,13 +30,19 @@ public:
     // question) and for every import (the command line asks nothing).
     ImpExpMetaInfo readMetaLines(DatabaseContext *context, const CSVFileContents &contents);
 
-    CSVFileContents splitFileIntoTokens(DatabaseContext *context, QIODevice *device);
     std::vector<QString> splitLineIntoTokens(int lineNumber, QString line, QString separator);
     static QString removeQuotes(QString word);
     static bool allTokensEmpty(const std::vector<QString> &words);
-    DataSet *parseContents(CSVFileContents contents);
 
 private:
+    class Reading;
+    class TextPool;
+
+    // Hands every line of the device from its position on that is not skipped to onLine, with
+    // its number and words, one at a time; a line that is not UTF-8, has an odd number of quotes,
+    // too few words or no keyword is refused as it comes.
+    void walkLines(DatabaseContext *context, QIODevice *device, bool reportProgress,
+                   const std::function<void(int, std::vector<QString> &)> &onLine);
     [[noreturn]] void throwDuplicateLine(const QString &keyword);
 
     std::unique_ptr<ImpExpFormat> format;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -86,8 +87,42 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, const QString &fileName
 ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
 {
     std::unique_ptr<QFile> file(fileObject);
+    bool committed = false;
+    try {
+        return importFile(ctx, file.get(), committed);
+    } catch (const std::bad_alloc &) {
+        // The run's data went with its stack; there is room again for the words of the refusal.
+        // Once committed, the data are written and the failure is told as it is.
+        if (committed)
+            throw;
+        throw outOfMemory(file->fileName());
+    }
+}
+
+Exception DataImporter::outOfMemory(const QString &fileName)
+{
+    return Exception(kCategory, kLocation, tr("Zu wenig Arbeitsspeicher"),
+                     tr("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der "
+                        "Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder "
+                        "importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
+                         .arg(fileName));
+}
+
+ImportResult *DataImporter::importFile(DatabaseContext *ctx, QFile *file, bool &committed)
+{
+    // The importer's indexes of this file go on every way out (they point into its data set).
+    struct Forget
+    {
+        DataImporter *importer;
+        ~Forget()
+        {
+            importer->lookups.reset();
+            importer->forgetRun();
+        }
+    };
     // The log settings decide once per import which traces are built.
     forgetRun();
+    Forget forget{this};
     ctx->log(kCategory, kLocation, 8, QStringLiteral("Started import for file ") + file->fileName());
     auto ownResult = std::make_unique<ImportResult>();
     result = ownResult.get();
@@ -98,36 +133,51 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
                         tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
     log(3, QStringLiteral("Successful opened the import file."));
     emit statusChanged(tr("Import begonnen"));
-    std::unique_ptr<DataSet> dataSet(readContents(file.get()));
+    std::unique_ptr<DataSet> dataSet(readContents(file));
     dataSet->saveOriginalContents();
     emit statusChanged(tr("Daten aus Datei geladen"));
     // From the first lookup to the commit no other import may write what this one matches against.
     ImportLock importLock(ctx, [this](const QString &status) { emit statusChanged(status); });
-    preprocess(dataSet.get(), file.get());
+    preprocess(dataSet.get(), file);
     dataSet->printData(ctx);
     {
         TransactionGuard transaction(ctx);
-        writeToDatabase(dataSet.get(), file.get(), result);
+        writeToDatabase(dataSet.get(), file, result);
         updateForeignReferences(dataSet.get());
         emit statusChanged(tr("Daten geschrieben, beginne mit Nachbearbeitungen"));
         postProcessAfterWrite(dataSet.get());
         transaction.commit();
+        committed = true;
     }
-    importLock.release();
-    // Codes and log settings change only with the data committed: a rolled-back import leaves the
-    // context's caches as they were.
-    bool codesWritten = false;
-    for (const QString &table : dataSet->getEntityDBNames())
-        codesWritten |= table == QLatin1String("CodeType") || table == QLatin1String("CodeValue");
-    if (codesWritten) {
-        log(7, QStringLiteral("Codes changed during import, reloading cached code values"));
-        ctx->reloadCodes();
-    }
-    postProcessAfterCommit(dataSet.get());
-    emit statusChanged(tr("Import erfolgreich beendet"));
-    log(8, QStringLiteral("Finished import for file ") + file->fileName());
+    // The lookups are done with; of the rows only the users' are needed any more.
     lookups.reset();
     forgetRun();
+    try {
+        importLock.release();
+        bool codesWritten = false;
+        for (const QString &table : dataSet->getEntityDBNames())
+            codesWritten |= table == QLatin1String("CodeType") || table == QLatin1String("CodeValue");
+        postProcessAfterCommit(dataSet.get());
+        // Codes and log settings change only with the data committed: a rolled-back import leaves
+        // the context's caches as they were. The rows go first: a file of many codes and the codes
+        // loaded from it need not be held at once.
+        dataSet.reset();
+        if (codesWritten) {
+            log(7, QStringLiteral("Codes changed during import, reloading cached code values"));
+            ctx->reloadCodes();
+        }
+    } catch (const std::bad_alloc &) {
+        // The data stay committed: what could not be done after it is said as the other work
+        // after the commit is.
+        dataSet.reset();
+        result->addToWarning(tr("Zu wenig Arbeitsspeicher"),
+                             tr("Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht "
+                                "aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter "
+                                "Benutzer anlegen, die Codes neu laden)."),
+                             file->fileName());
+    }
+    emit statusChanged(tr("Import erfolgreich beendet"));
+    log(8, QStringLiteral("Finished import for file ") + file->fileName());
     return ownResult.release();
 }
 

@@ -43,7 +43,8 @@ public:
 
     // Takes the file name; the returned result belongs to the caller.
     virtual ImportResult *import(DatabaseContext *context, const QString &fileName);
-    // Takes the file object over (deleted when the call ends, also by an exception).
+    // Takes the file object over (deleted when the call ends, also by an exception). Running out
+    // of memory before the commit is refused as outOfMemory says, with nothing written.
     virtual ImportResult *import(DatabaseContext *context, QFile *file);
     // The meta lines of a file it opens itself; the caller keeps the file object.
     virtual ImpExpMetaInfo extractMetaInformation(DatabaseContext *context, QFile *file) = 0;
@@ -92,6 +93,9 @@ public:
     void postProcessAfterWrite(DataSet *dataSet, DataTuple *tuple);
     void postProcessAfterCommit(DataSet *dataSet);
 
+    // The refusal of a file the memory does not hold: nothing was imported.
+    static Exception outOfMemory(const QString &fileName);
+
     // The file's data-model version against the database's; Exception when they differ or one is missing.
     static void checkDataModelVersion(DatabaseContext *context, ImpExpMetaInfo metaInfo);
 
@@ -111,6 +115,7 @@ protected:
     DatabaseContext *context = nullptr;
 
 private:
+    ImportResult *importFile(DatabaseContext *context, QFile *file, bool &committed);
     void forgetRun();
     // The largest picture the server stores (max_allowed_packet), asked once per import.
     qint64 largestPicture();
@@ -135,8 +140,9 @@ private:
     const std::vector<std::pair<QString, ForeignKeyNode *>> &roots(DataSet *dataSet, const QString &table);
     bool nodeDone(ForeignKeyNode *node, DataTuple *tuple);
     bool childrenNull(DataTuple *tuple, ForeignKeyNode *node);
-    // The database lookups the open tuples from the given number on will need in this pass.
-    void prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open, int from);
+    // The database lookups the open tuples (by ascending tuple number) from the given position on
+    // will need in this pass.
+    void prefetchLookups(DataSet *dataSet, const std::vector<DataTuple *> &open, std::size_t from);
     void collectLookups(DataTuple *tuple, ForeignKeyNode *node, bool root,
                         std::map<QString, std::vector<std::vector<std::pair<QString, QVariant>>>> &wanted,
                         std::unordered_set<std::size_t> &wantedHashes);
@@ -159,8 +165,8 @@ private:
     int ownTraces[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The pass under way: its open tuples, the tuple visited, the lookups it sent one by one.
     DataSet *passDataSet = nullptr;
-    const std::map<int, DataTuple *> *passOpen = nullptr;
-    int passTuple = 0;
+    const std::vector<DataTuple *> *passOpen = nullptr;
+    std::size_t passTuple = 0;
     int passMisses = 0;
     bool passPrefetched = false;
     // The SQL type of a column path, by table and path.

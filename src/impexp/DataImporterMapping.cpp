@@ -122,12 +122,21 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
     while (!waiting.empty() || pass > 1) {
         log(5, QStringLiteral("Step ") + QString::number(pass) + QStringLiteral(", unfinished tuples last time: ") +
                    QString::number(current.size()) + QStringLiteral(", this time: ") + QString::number(waiting.size()));
-        current = waiting;
-        waiting.clear();
-        // The lookups of this pass whose criteria are known now go to the database together; at the
-        // end of each table the keys that refer to rows of the file may have become complete.
+        // Moved, not copied: a pass holds its tuples once.
+        current = std::move(waiting);
+        waiting = {};
+        // The lookups of this pass whose criteria are known now go to the database together, a
+        // statement's worth at a time; at the end of each table the keys that refer to rows of the
+        // file may have become complete.
         auto gather = [&](std::size_t from, bool referringOnly) {
             std::map<QString, std::vector<ImportLookups::Criteria>> wanted;
+            std::size_t gathered = 0;
+            auto send = [&] {
+                for (const auto &[table, list] : wanted)
+                    lookups->prefetch(table, list);
+                wanted.clear();
+                gathered = 0;
+            };
             for (std::size_t k = from; k < current.size(); ++k) {
                 DataTuple *tuple = current[k];
                 if (getImportStrategy(tuple->getEntityDBName())->insertAlways(context, dataSet, tuple, result))
@@ -143,11 +152,13 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
                 }
                 ImportLookups::Criteria criteria;
                 bool searchable = false;
-                if (impExpKeyCriteria(tuple, criteria, searchable) && searchable)
+                if (impExpKeyCriteria(tuple, criteria, searchable) && searchable) {
                     wanted[tuple->getEntityDBName()].push_back(std::move(criteria));
+                    if (++gathered == ImportLookups::kLookupsPerStatement)
+                        send();
+                }
             }
-            for (const auto &[table, list] : wanted)
-                lookups->prefetch(table, list);
+            send();
         };
         gather(0, false);
         int counter = 0;
@@ -391,8 +402,9 @@ void DataImporter::checkForDuplicatesInImportData(DataSet *dataSet)
     while (!waiting.empty() || pass > 1) {
         log(5, QStringLiteral("Step ") + QString::number(pass) + QStringLiteral(", unfinished tuples last time: ") +
                    QString::number(current.size()) + QStringLiteral(", this time: ") + QString::number(waiting.size()));
-        current = waiting;
-        waiting.clear();
+        // Moved, not copied: a pass holds its tuples once.
+        current = std::move(waiting);
+        waiting = {};
         int counter = 0;
         for (DataTuple *tuple : current) {
             ++counter;

@@ -16,6 +16,7 @@
 #include "ImportException.h"
 #include "ImportLookups.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -148,15 +149,13 @@ void DataImporter::collectLookups(DataTuple *tuple, ForeignKeyNode *node, bool r
             collectLookups(tuple, info.edges[i]->getTargetNode(), false, wanted, wantedHashes);
 }
 
-void DataImporter::prefetchLookups(DataSet *dataSet, const std::map<int, DataTuple *> &open, int from)
+void DataImporter::prefetchLookups(DataSet *dataSet, const std::vector<DataTuple *> &open, std::size_t from)
 {
     std::map<QString, std::vector<Criteria>> wanted;
     std::unordered_set<std::size_t> wantedHashes;
-    for (auto it = open.lower_bound(from); it != open.end(); ++it) {
-        const auto &entry = *it;
-        for (const auto &root : roots(dataSet, entry.second->getEntityDBName()))
-            collectLookups(entry.second, root.second, true, wanted, wantedHashes);
-    }
+    for (std::size_t i = from; i < open.size(); ++i)
+        for (const auto &root : roots(dataSet, open[i]->getEntityDBName()))
+            collectLookups(open[i], root.second, true, wanted, wantedHashes);
     for (const auto &[table, list] : wanted)
         lookups->prefetch(table, list);
 }
@@ -165,9 +164,18 @@ void DataImporter::resolveReferences(DataSet *dataSet)
 {
     log(7, QStringLiteral("Starting to resolve references"));
     emit statusChanged(tr("Beginne mit Fremdschluesselaufloesung..."));
-    std::map<int, DataTuple *> open;
-    for (DataTuple *tuple : dataSet->getAllTuples())
-        open[tuple->getTupleNumber()] = tuple;
+    // The tuples by ascending number (of two with one number the later one).
+    std::vector<DataTuple *> open = dataSet->getAllTuples();
+    std::stable_sort(open.begin(), open.end(),
+                     [](DataTuple *a, DataTuple *b) { return a->getTupleNumber() < b->getTupleNumber(); });
+    std::size_t unique = 0;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (i + 1 < open.size() && open[i + 1]->getTupleNumber() == open[i]->getTupleNumber())
+            continue;
+        open[unique++] = open[i];
+    }
+    open.resize(unique);
+    open.shrink_to_fit();
     log(2, QStringLiteral("Set all tuples to state unfinished"));
     std::size_t finishedCount = 0;
     int pass = 1;
@@ -184,11 +192,12 @@ void DataImporter::resolveReferences(DataSet *dataSet)
         passPrefetched = false;
         bool progress = false;
         int position = 1;
-        std::map<int, DataTuple *> finishedNow;
+        // The tuples still open after this pass, kept in place.
+        std::size_t stillOpen = 0;
         const std::size_t size = open.size();
-        std::size_t visited = 0;
-        for (const auto &[number, tuple] : open) {
-            passTuple = number;
+        for (std::size_t visited = 0; visited < size; ++visited) {
+            DataTuple *tuple = open[visited];
+            passTuple = visited;
             const bool resolved = resolveTuple(dataSet, tuple);
             const bool finished = isTupleFinished(dataSet, tuple);
             if (resolved || finished) {
@@ -200,13 +209,15 @@ void DataImporter::resolveReferences(DataSet *dataSet)
                            QStringLiteral(" of type ") + tuple->getEntityDBName());
             }
             if (finished) {
-                finishedNow[number] = tuple;
                 if (trace4)
                     log(4, QStringLiteral("Tuple ") + address(tuple) + QStringLiteral(" was finished."));
+            } else {
+                // Before the visit's position: a later prefetch in this pass starts behind it.
+                open[stillOpen++] = tuple;
             }
             if (resolved || finished)
                 progress = true;
-            if (++visited < size) {
+            if (visited + 1 < size) {
                 ++position;
                 if (position % 50 == 0)
                     emit statusChanged(tr("Loese Fremdschluesselbeziehungen auf: Durchlauf %1,  %2 von %3 Datensaetzen "
@@ -217,9 +228,8 @@ void DataImporter::resolveReferences(DataSet *dataSet)
             }
         }
         passOpen = nullptr;
-        for (const auto &entry : finishedNow)
-            open.erase(entry.first);
-        finishedCount += finishedNow.size();
+        finishedCount += size - stillOpen;
+        open.resize(stillOpen);
         log(5, QStringLiteral("There was ") + (progress ? QString() : QStringLiteral("no ")) +
                    QStringLiteral("progress. Unfinished: ") + QString::number(open.size()) +
                    QStringLiteral(". Finished: ") + QString::number(finishedCount));
@@ -235,10 +245,7 @@ void DataImporter::resolveReferences(DataSet *dataSet)
         ++pass;
     }
     log(7, QStringLiteral("There are unfinished tuples left, starting to generate error information..."));
-    std::vector<DataTuple *> left;
-    for (const auto &entry : open)
-        left.push_back(entry.second);
-    const std::vector<QString> messages = generateErrorInformation(dataSet, left);
+    const std::vector<QString> messages = generateErrorInformation(dataSet, open);
     QString joined;
     for (std::size_t i = 0; i < messages.size() && i < 5; ++i)
         joined += messages[i] + QLatin1Char('\n');

@@ -120,7 +120,7 @@ void DataImporter::checkAndConvertRawTypesOfTuple(DataTuple *tuple)
     // line hold their paths in the same order. Text columns need no conversion.
     std::vector<std::pair<QString, QString>> &types = pathTypes[tuple->getEntityDBName()];
     std::size_t position = 0;
-    for (auto &[key, cell] : tuple->cells()) {
+    for (auto [key, cell] : tuple->cells()) {
         const std::size_t at = position++;
         if (!cell.isValue())
             continue;

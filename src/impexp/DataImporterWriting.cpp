@@ -163,7 +163,7 @@ private:
 bool ImportWriter::resolveWritten(DataTuple *tuple)
 {
     bool changed = false;
-    for (auto &[key, cell] : tuple->cells()) {
+    for (auto [key, cell] : tuple->cells()) {
         if (!cell.isForeignKeyToTuple())
             continue;
         AttributeData *id = cell.getForeignKeyTuple()->getAttributeData(kId);
@@ -204,7 +204,7 @@ void ImportWriter::queue(DataTuple *tuple)
     }
     // A reference to a row of this batch waits for its id: the batch goes to the database first.
     bool refers = false;
-    for (auto &[key, cell] : tuple->cells()) {
+    for (auto [key, cell] : tuple->cells()) {
         if (!cell.isForeignKeyToTuple())
             continue;
         refers = true;
@@ -458,7 +458,7 @@ void DataImporter::updateForeignReferences(DataSet *dataSet)
             log(6, QStringLiteral("Updating foreign references of tuple ") + DataTuple::addressText(tuple) +
                        QStringLiteral(" of type ") + tuple->getEntityDBName());
         std::set<QString> changed;
-        for (auto &[key, cell] : tuple->cells()) {
+        for (auto [key, cell] : tuple->cells()) {
             if (!cell.isForeignKeyToTuple()) {
                 if (trace2)
                     log(2, QStringLiteral("    Processing attribute ") + key +

@@ -11,30 +11,48 @@ namespace {
 const QString kCategory = QStringLiteral("ImportExport");
 const QString kLocation = QStringLiteral("DataSet");
 
+// Room for one more entry, growing as push_back would.
+template <typename T> void makeRoom(std::vector<T> &list)
+{
+    if (list.size() == list.capacity())
+        list.reserve(std::max<std::size_t>(16, 2 * list.capacity()));
+}
+
 } // namespace
 
 DataSet::DataSet() = default;
 
+// The rows go with their owner; a schema held under two names is deleted at its first entry.
 DataSet::~DataSet()
 {
-    std::vector<DataTuple *> rows;
-    for (auto &entry : tuplesByEntity)
-        rows.insert(rows.end(), entry.second.begin(), entry.second.end());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (DataTuple *row : rows)
-        delete row;
-    std::set<ImpExpSchema *> held;
-    for (auto &entry : schemas)
-        held.insert(entry.second);
-    for (ImpExpSchema *schema : held)
-        delete schema;
+    for (auto entry = schemas.begin(); entry != schemas.end(); ++entry) {
+        bool earlier = false;
+        for (auto other = schemas.begin(); !earlier && other != entry; ++other)
+            earlier = other->second == entry->second;
+        if (!earlier)
+            delete entry->second;
+    }
+}
+
+bool DataSet::owns(const DataTuple *tuple) const
+{
+    return tuple->heldAt < rows.size() && rows[tuple->heldAt].get() == tuple;
 }
 
 void DataSet::addTuple(QString entityDBName, DataTuple *tuple)
 {
-    tuplesByEntity[entityDBName].push_back(tuple);
+    // Everything that may fail comes first: a row refused stays with the caller alone.
+    std::vector<DataTuple *> &list = tuplesByEntity[entityDBName];
+    makeRoom(list);
+    const bool taken = !owns(tuple);
+    if (taken)
+        makeRoom(rows);
     entityDBNames.insert(entityDBName);
+    if (taken) {
+        rows.emplace_back(tuple);
+        tuple->heldAt = quint32(rows.size() - 1);
+    }
+    list.push_back(tuple);
 }
 
 std::vector<DataTuple *> DataSet::getTuples(QString entityDBName) const
@@ -63,6 +81,10 @@ void DataSet::removeTuple(DataTuple *tuple)
         } else {
             ++it;
         }
+    }
+    if (owns(tuple)) {
+        rows[tuple->heldAt].release();
+        tuple->heldAt = 0;
     }
     if (!dropped)
         return;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -12,7 +13,9 @@ class ImpExpSchema;
 
 // The contents of one import/export file in memory: the rows of every table in the order added,
 // the tables an export writes with all their database rows, and the schemas of an import's tables.
-// Owns its rows and the schemas handed to it. Every walk runs in ascending table name.
+// Owns its rows (each once, however often it was added) and the schemas handed to it; destroying
+// it allocates nothing, so it may go while an allocation failure unwinds. Every walk runs in
+// ascending table name.
 class DataSet
 {
 public:
@@ -21,7 +24,8 @@ public:
     DataSet(const DataSet &) = delete;
     DataSet &operator=(const DataSet &) = delete;
 
-    // Takes the row; a row added twice is held twice (and deleted once).
+    // Takes the row; a row added twice is held twice (and deleted once). When it throws, the row
+    // stays the caller's.
     void addTuple(QString entityDBName, DataTuple *tuple);
     std::vector<DataTuple *> getTuples(QString entityDBName) const;
     std::vector<DataTuple *> getAllTuples() const;
@@ -50,7 +54,10 @@ public:
 
 private:
     void deleteSchema(ImpExpSchema *schema);
+    bool owns(const DataTuple *tuple) const;
 
+    // The one owner of every row held; a row handed back leaves a null entry.
+    std::vector<std::unique_ptr<DataTuple>> rows;
     std::set<QString> entityDBNames;
     std::map<QString, std::vector<DataTuple *>> tuplesByEntity;
     std::set<QString> completeEntities;

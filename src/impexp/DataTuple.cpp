@@ -2,6 +2,10 @@
 
 #include "DatabaseContext.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
+
 namespace {
 
 const QString kCategory = QStringLiteral("ImportExport");
@@ -9,19 +13,87 @@ const QString kLocation = QStringLiteral("DataTuple");
 
 } // namespace
 
+TupleColumns::TupleColumns(QString entityDBName) : entityDBName(std::move(entityDBName))
+{
+}
+
+std::size_t TupleColumns::search(const QString &key, quint8 tag) const
+{
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        if (tags[i] == tag && keys[i] == key)
+            return i;
+    return npos;
+}
+
+std::size_t TupleColumns::add(const QString &key)
+{
+    const quint8 tag = tagOf(key);
+    const std::size_t found = tagsMet >> tag & 1u ? search(key, tag) : npos;
+    if (found != npos)
+        return found;
+    // Both lists grow or neither.
+    if (keys.size() == keys.capacity())
+        keys.reserve(2 * keys.size() + 8);
+    tags.push_back(tag);
+    keys.push_back(key);
+    tagsMet |= quint64(1) << tag;
+    return keys.size() - 1;
+}
+
 DataTuple::DataTuple(QString entityDBName, int lineNumber, int tupleNumber)
-    : entityDBName(std::move(entityDBName)), lineNumber(lineNumber), tupleNumber(tupleNumber)
+    : DataTuple(new TupleColumns(std::move(entityDBName)), lineNumber, tupleNumber)
+{
+}
+
+DataTuple::DataTuple(TupleColumns *columns, int lineNumber, int tupleNumber)
+    : cellsByKey(columns), lineNumber(lineNumber), tupleNumber(tupleNumber)
 {
 }
 
 DataTuple::DataTuple(QString entityDBName, std::map<QString, QVariant> values, QVariant databaseId)
-    : entityDBName(std::move(entityDBName)), databaseId(std::move(databaseId))
+    : cellsByKey(new TupleColumns(std::move(entityDBName)))
 {
+    setDatabaseId(std::move(databaseId));
+    cellsByKey.reserve(values.size());
     for (auto &entry : values)
-        setValue(entry.first, entry.second);
+        setValue(entry.first, std::move(entry.second));
 }
 
 DataTuple::~DataTuple() = default;
+
+DataTuple::CellMap::~CellMap()
+{
+    std::destroy_n(held, count);
+    std::allocator<AttributeData>().deallocate(held, room);
+}
+
+void DataTuple::setDatabaseId(QVariant id)
+{
+    if (!id.isValid()) {
+        idKind = Id::None;
+    } else if (id.typeId() == QMetaType::LongLong) {
+        idKind = Id::Number;
+        databaseId = id.toLongLong();
+    } else {
+        if (!extras)
+            extras = std::make_unique<Extras>();
+        extras->databaseId = std::move(id);
+        idKind = Id::Other;
+    }
+}
+
+QVariant DataTuple::getDatabaseId() const
+{
+    switch (idKind) {
+    case Id::Number:
+        return QVariant(qlonglong(databaseId));
+    case Id::Other:
+        return extras->databaseId;
+    case Id::None:
+        break;
+    }
+    return QVariant();
+}
 
 QString DataTuple::addressText(const DataTuple *tuple)
 {
@@ -36,60 +108,48 @@ std::set<QString> DataTuple::getPathKeys() const
     return keys;
 }
 
-DataTuple::CellMap::Slot *DataTuple::CellMap::slotOf(const QString &key, quint8 tag) const
+void DataTuple::CellMap::reserve(std::size_t cells)
 {
-    if (!(tagsMet >> tag & 1u))
-        return nullptr;
-    for (std::size_t i = 0; i < used; ++i)
-        if (tagAt(i) == tag) {
-            Slot &candidate = slot(i);
-            if (candidate.entry.first == key)
-                return &candidate;
-        }
-    return nullptr;
-}
-
-AttributeData *DataTuple::CellMap::find(const QString &key) const
-{
-    Slot *found = slotOf(key, tagOf(key));
-    return found && found->held ? &found->entry.second : nullptr;
+    if (cells <= room)
+        return;
+    std::allocator<AttributeData> allocator;
+    AttributeData *moved = allocator.allocate(cells);
+    std::uninitialized_move_n(held, count, moved);
+    std::destroy_n(held, count);
+    allocator.deallocate(held, room);
+    held = moved;
+    room = quint32(cells);
 }
 
 AttributeData &DataTuple::CellMap::at(const QString &key)
 {
-    const quint8 tag = tagOf(key);
-    if (Slot *found = slotOf(key, tag)) {
-        if (!found->held) {
-            found->held = true;
-            ++count;
-        }
-        return found->entry.second;
+    const auto column = quint32(columns->add(key));
+    const std::size_t at = position(column);
+    if (at < count && held[at].column == column)
+        return held[at];
+    // A row gains a few keys after it is read (completions, references, its id) and loses others.
+    if (count == room)
+        reserve(room + 2);
+    if (at == count) {
+        new (held + count) AttributeData();
+    } else {
+        new (held + count) AttributeData(std::move(held[count - 1]));
+        std::move_backward(held + at, held + count - 1, held + count);
+        held[at] = AttributeData();
     }
-    const std::size_t i = used;
-    const std::size_t block = blockOf(i);
-    if (!blocks[block])
-        blocks[block].reset(new Slot[kFirstBlock << block]);
-    if (i < kInlineTags)
-        tags[i] = tag;
-    else
-        moreTags.push_back(tag);
-    tagsMet |= quint64(1) << tag;
-    ++used;
     ++count;
-    Slot &added = slot(i);
-    added.entry.first = key;
-    added.held = true;
-    return added.entry.second;
+    held[at].column = column;
+    return held[at];
 }
 
 void DataTuple::CellMap::erase(const QString &key)
 {
-    Slot *found = slotOf(key, tagOf(key));
-    if (!found || !found->held)
+    AttributeData *cell = find(key);
+    if (!cell)
         return;
-    found->held = false;
-    found->entry.second.setNull();
+    std::move(cell + 1, held + count, cell);
     --count;
+    std::destroy_at(held + count);
 }
 
 void DataTuple::setValue(const QString &pathKey, QVariant value)
@@ -117,28 +177,43 @@ void DataTuple::removeAttributeData(const QString &pathKey)
     cellsByKey.erase(pathKey);
 }
 
+void DataTuple::setMasked(const QString &pathKey)
+{
+    if (!extras)
+        extras = std::make_unique<Extras>();
+    extras->masked.insert(pathKey);
+}
+
 void DataTuple::saveOriginalContents()
 {
-    contentsAsRead.clear();
-    contentsAsRead.reserve(cellsByKey.size());
-    for (const auto &[key, cell] : cellsByKey)
-        contentsAsRead.push_back({key, cell.isValue() ? cell.getValue() : QVariant(), cell.isValue()});
+    // The texts are shared with the cells (a converted value keeps its text here).
+    const quint32 cells = cellsByKey.count;
+    std::unique_ptr<ReadCell[]> saved(cells ? new ReadCell[cells] : nullptr);
+    for (quint32 i = 0; i < cells; ++i) {
+        const AttributeData &cell = cellsByKey.held[i];
+        saved[i].column = cell.column;
+        saved[i].isValue = cell.isValue();
+        if (cell.isValue())
+            saved[i].text = cell.getValue().toString();
+    }
+    contentsAsRead = std::move(saved);
+    cellsAsRead = cells;
 }
 
 std::map<QString, QString> DataTuple::getOriginalValues() const
 {
     std::map<QString, QString> values;
-    for (const ReadCell &cell : contentsAsRead)
-        if (cell.isValue)
-            values[cell.pathKey] = cell.value.toString();
+    for (quint32 i = 0; i < cellsAsRead; ++i)
+        if (contentsAsRead[i].isValue)
+            values[cellsByKey.columns->key(contentsAsRead[i].column)] = contentsAsRead[i].text;
     return values;
 }
 
 std::set<QString> DataTuple::getOriginalPathKeys() const
 {
     std::set<QString> keys;
-    for (const ReadCell &cell : contentsAsRead)
-        keys.insert(cell.pathKey);
+    for (quint32 i = 0; i < cellsAsRead; ++i)
+        keys.insert(cellsByKey.columns->key(contentsAsRead[i].column));
     return keys;
 }
 
@@ -157,7 +232,7 @@ std::map<QString, QVariant> DataTuple::getValueMap() const
 void DataTuple::print(DatabaseContext *ctx, int level) const
 {
     ctx->log(kCategory, kLocation, level,
-             QStringLiteral("DataTuple ") + addressText(this) + QStringLiteral(" for entity ") + entityDBName
+             QStringLiteral("DataTuple ") + addressText(this) + QStringLiteral(" for entity ") + getEntityDBName()
                  + QStringLiteral(" containing"));
     for (const auto &entry : cellsByKey) {
         const AttributeData &cell = entry.second;

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Lookups per SELECT: a statement of some ten kilobytes.
-constexpr std::size_t kLookupsPerStatement = 1000;
-
 int columnIndex(const TableSpec &table, const QString &name)
 {
     for (std::size_t i = 0; i < table.columns.size(); ++i)

@@ -22,6 +22,9 @@ public:
     // Column and value, each column once; an invalid value asks for NULL.
     using Criteria = std::vector<std::pair<QString, QVariant>>;
 
+    // Lookups per SELECT: a statement of some ten kilobytes.
+    static constexpr std::size_t kLookupsPerStatement = 1000;
+
     explicit ImportLookups(DatabaseContext *context);
 
     // Looks up together every criteria set not known yet (unknown tables are left out).

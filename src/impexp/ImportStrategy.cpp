@@ -179,7 +179,15 @@ void ImportStrategySpec::complete(DataTuple *tuple) const
         if (!tuple->hasAttributeData(key))
             tuple->setValue(key, value);
     }
-    if (importTist)
-        tuple->setValue(QStringLiteral("import_tist"),
-                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    if (importTist) {
+        // The rows of one second share the text of the time.
+        thread_local QDateTime shownTime;
+        thread_local QString shown;
+        const QDateTime now = QDateTime::currentDateTime();
+        if (shown.isNull() || now.toSecsSinceEpoch() != shownTime.toSecsSinceEpoch()) {
+            shown = now.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+            shownTime = now;
+        }
+        tuple->setValue(QStringLiteral("import_tist"), shown);
+    }
 }

@@ -98,6 +98,20 @@ TEST_F(ImportErrorsTest, AFaultyFileIsRefusedWithItsMessageAndNothingIsWritten)
          true},
         {"time stamp in another form", QStringLiteral("GeschriebenAm;2015-04-13 22:15:00\n"),
          QStringLiteral("Ungueltiger Zeitstempel"), {}},
+        // The order of the checks: the words of every line, the meta lines, every schema line, then
+        // the data lines from the first; a data line may come before its schema line.
+        {"faulty data line before a line of odd quotes",
+         QStringLiteral("Schema;Verein;name;inaktiv\nDaten;Verein;x\nDaten;Verein;\"a;false\n"),
+         QStringLiteral("Fehlerhafte Anfuehrungszeichen in Zeile 3"), {}},
+        {"faulty data line before a second schema line",
+         QStringLiteral("Schema;Verein;name;inaktiv\nDaten;Verein;x\nSchema;Verein;name\n"),
+         QStringLiteral("CSV-Datei enthaelt mehrfache Schemainformation zur Entitaet Verein"), {}},
+        {"faulty data line before a faulty meta line",
+         QStringLiteral("Schema;Verein;name;inaktiv\nDaten;Verein;x\nGeschriebenAm;gestern\n"),
+         QStringLiteral("Ungueltiger Zeitstempel"), {}},
+        {"faulty data line before its schema line and another after it",
+         QStringLiteral("Daten;Verein;x\nSchema;Verein;name;inaktiv\nDaten;Verein;y;false;;z\n"),
+         QStringLiteral("Datenzeile zu kurz"), QStringLiteral("Die Datenzeile 1 zur Tabelle Verein ist zu kurz.")},
         // Values
         {"integer with decimals", QStringLiteral("Schema;Durchgang;maxBewertung\nDaten;Durchgang;3.0\n"),
          QStringLiteral("Zahl falsch angegeben"),

@@ -112,6 +112,18 @@ TEST_F(ImportFilesTest, AMemberExportSavedInWindows1252ChangesNothing)
               QStringLiteral("Jürgen|Müller|Hauptstraße 1"));
 }
 
+// A line may come before the schema line of its table (a file put together by hand): it is read as
+// any other, and the rows are written in the file's order.
+TEST_F(ImportFilesTest, ALineBeforeItsSchemaLineIsImported)
+{
+    const Outcome outcome = run(bytes(QStringLiteral("vorher.csv"), "Daten;Verein;91;91;Einundneunzig;false\n" +
+                                                                         kClubSchema +
+                                                                         "Daten;Verein;92;92;Zweiundneunzig;false\n"));
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(name ORDER BY id) FROM Verein WHERE vereinsNummerKomplett IN ('91', '92')"),
+              QStringLiteral("Einundneunzig,Zweiundneunzig"));
+}
+
 // The word rules on fields far longer than any real value: the same words as on short ones.
 TEST(ImportWords, LongFieldsOfQuotesAndSeparatorsGiveTheirWords)
 {

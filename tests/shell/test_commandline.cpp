@@ -1,5 +1,7 @@
 // The command-line mode, by running the real executable against the test server.
+#include "AddressSpaceLimit.h"
 #include "CoreDbTest.h"
+#include "LargeFiles.h"
 #include "RootOnlyOnData.h"
 #include "SpreadsheetFiles.h"
 #include "ZipTestSupport.h"
@@ -18,14 +20,19 @@ struct ProcessResult
     int exitCode;
     QString out;
     QString err;
+    // Started, and ended by returning from main (not by a signal such as an abort's).
+    bool returned = false;
 };
 
 class CommandLineTest : public CoreDbTest
 {
 protected:
-    ProcessResult mirol(const QStringList &arguments)
+    // With a limit, the run's address space is bounded by it (and it may fail to start at all).
+    ProcessResult mirol(const QStringList &arguments, qint64 limit = 0)
     {
         QProcess process;
+        if (limit)
+            limitAddressSpace(process, limit);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("MIROL_ROOT_PASSWORD"), TestDatabase::rootPassword());
         environment.insert(QStringLiteral("MIROL_ROOT_URL"), server());
@@ -34,9 +41,12 @@ protected:
             environment.insert(name, extraEnvironment.value(name));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(MIROL_EXECUTABLE), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        const bool finished = process.waitForFinished(60000);
+        if (!limit)
+            EXPECT_TRUE(finished);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+                QString::fromUtf8(process.readAllStandardError()),
+                finished && process.exitStatus() == QProcess::NormalExit};
     }
     static QString server() { return QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()); }
     QStringList complete(const QString &user, const QString &password, const QString &file)
@@ -176,6 +186,42 @@ TEST_F(CommandLineTest, WithoutARootPasswordNothingConnects)
         EXPECT_EQ(process.readAllStandardError().toStdString(), c.err.toStdString());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Session"), sessions + (c.err == refused ? 0 : 1));
     }
+}
+
+// An import that runs out of memory ends as a refused file does. The run is bounded to a little
+// more than a small import of the same kind needs: enough for the program, not for the rows of
+// the large file (some 300,000).
+TEST_F(CommandLineTest, AnImportThatRunsOutOfMemoryIsRefusedWithNothingWritten)
+{
+    keep("CodeType");
+    QTemporaryDir files;
+    const QString small = files.filePath(QStringLiteral("klein.csv"));
+    const QString large = files.filePath(QStringLiteral("gross.csv"));
+    for (const auto &[path, bytes] :
+         {std::pair{small, codeTypeLines(1, "speicher_klein")}, std::pair{large, codeTypeLines(300000, "speicher_")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    const QStringList smallRun = complete(QStringLiteral("root"), TestDatabase::rootPassword(), small);
+    const qint64 bound = smallestBound([&](qint64 limit) {
+        sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
+        return mirol(smallRun, limit).exitCode == 0;
+    });
+    ASSERT_GT(bound, 0) << "a small import fails even with 4 GB";
+    sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
+
+    const qlonglong before = count("SELECT COUNT(*) FROM CodeType");
+    const ProcessResult run =
+        mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), large), bound + 2 * kBoundStep);
+    EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+    EXPECT_EQ(run.exitCode, 255);
+    EXPECT_EQ(run.err.toStdString(),
+              "Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: Die Datei " + large.toStdString() +
+                  " ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  "
+                  "Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf "
+                  "einem Rechner mit mehr Arbeitsspeicher.\n");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType"), before);
 }
 
 TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)
