@@ -291,11 +291,12 @@ void addPermissionColumns(const TableSpec &table, std::vector<bool> &wanted)
             wanted[i] = true;
 }
 
-mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
-                                 const std::vector<QString> &conditions)
+namespace {
+
+// "SELECT <columns> FROM <table> <alias> WHERE ..." into the query, and its log text.
+void buildSelect(const TableSpec &table, const std::vector<bool> &wanted, const std::vector<QString> &conditions,
+                 mysqlpp::Query &query, QString &logText)
 {
-    mysqlpp::Query query = ctx->getConnection()->query();
-    QString logText;
     appendSql(query, logText, QStringLiteral("SELECT "));
     QString columnList;
     if (wanted.size() == table.columns.size() && std::find(wanted.begin(), wanted.end(), false) == wanted.end()) {
@@ -317,7 +318,26 @@ mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, 
         appendSqlMasked(query, condition, logText, loggedCondition(table, condition));
         first = false;
     }
+}
+
+} // namespace
+
+mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+                                 const std::vector<QString> &conditions)
+{
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    buildSelect(table, wanted, conditions, query, logText);
     return store(ctx, table, query, kSelect, logText);
+}
+
+qlonglong visit(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+                const std::vector<QString> &conditions, const RawRowVisitor &each)
+{
+    mysqlpp::Query query = ctx->getConnection()->query();
+    QString logText;
+    buildSelect(table, wanted, conditions, query, logText);
+    return visitLogged(ctx, query, logText, {table.locationName, kSelect, table.tableName, table.intoQueryLog}, each);
 }
 
 void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id)

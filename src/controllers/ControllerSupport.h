@@ -9,6 +9,7 @@
 #include "PermissionChecker.h"
 #include "Persistent.h"
 #include "StatementContext.h"
+#include "StatementRunner.h"
 
 #include <QObject>
 #include <QString>
@@ -136,6 +137,12 @@ void addPermissionColumns(const TableSpec &table, std::vector<bool> &wanted);
 // Runs "SELECT <columns> FROM <table> <alias> WHERE ..." and logs it ("SELECT * FROM ...").
 mysqlpp::StoreQueryResult select(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
                                  const std::vector<QString> &conditions);
+
+// The same SELECT, its rows handed to each as the server sends them (raw fields, a null pointer
+// for NULL), none held: for tables too large to sit in memory as a result. Returns the rows read.
+// each must not use the connection.
+qlonglong visit(StatementContext *ctx, const TableSpec &table, const std::vector<bool> &wanted,
+                const std::vector<QString> &conditions, const RawRowVisitor &each);
 
 // Runs a DELETE by id; logged with the rows of its (empty) result.
 void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id);

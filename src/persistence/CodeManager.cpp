@@ -1,10 +1,9 @@
 #include "CodeManager.h"
 
-#include "AlleCodeTypesSearchModel.h"
-#include "CodeType.h"
 #include "CodeTypeController.h"
 #include "CodeValue.h"
 #include "CodeValueController.h"
+#include "ControllerSupport.h"
 #include "DatabaseContext.h"
 #include "Owned.h"
 #include "PersistenceException.h"
@@ -12,6 +11,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 using controllers::Owned;
 using controllers::own;
@@ -38,8 +38,32 @@ void CodeManager::load(DatabaseContext *context)
     // loads its codes, none does).
     auto logged = [context](int level) { return context->isLogged(kCategory, kLocation, level); };
     log(8, QStringLiteral("Starting to load codes."));
-    auto typesModel = std::make_unique<AlleCodeTypesSearchModel>();
-    Owned<CodeType> types = own(CodeTypeController().search(context, typesModel.get()));
+    // Each type as its id and name, streamed, not as an object in a stored result: after an import
+    // of some million types either would take more memory than the import did.
+    struct Type
+    {
+        std::optional<qlonglong> id;
+        QString name; // null for NULL
+    };
+    std::vector<Type> types;
+    const TableSpec &typeTable = CodeTypeController::table();
+    std::size_t idColumn = 0, nameColumn = 0;
+    for (std::size_t i = 0; i < typeTable.columns.size(); ++i) {
+        if (qstrcmp(typeTable.columns[i].name, "id") == 0)
+            idColumn = i;
+        else if (qstrcmp(typeTable.columns[i].name, "name") == 0)
+            nameColumn = i;
+    }
+    controllers::visit(context, typeTable,
+                       controllers::wantedColumns(typeTable, true, {QStringLiteral("id"), QStringLiteral("name")}), {},
+                       [&](const char *const *fields, const unsigned long *lengths) {
+                           Type type;
+                           if (fields[idColumn])
+                               type.id = QByteArray(fields[idColumn], qsizetype(lengths[idColumn])).toLongLong();
+                           if (fields[nameColumn])
+                               type.name = QString::fromUtf8(fields[nameColumn], qsizetype(lengths[nameColumn]));
+                           types.push_back(std::move(type));
+                       });
     log(5, QStringLiteral("Read ") + QString::number(types.size()) + QStringLiteral(" CodeType instances."));
 
     // Every value in one statement, not one per type; each type's values keep the server's order.
@@ -49,20 +73,20 @@ void CodeManager::load(DatabaseContext *context)
             valuesByType[value->getType()].push_back(std::move(value));
     }
 
-    for (const auto &type : types) {
+    for (const Type &type : types) {
         if (logged(3))
             log(3, QStringLiteral("Inspecting CodeType ")
-                       + (type->hasName() ? type->getName() : QStringLiteral("(without name)")));
-        if (!type->hasId()) {
+                       + (type.name.isNull() ? QStringLiteral("(without name)") : type.name));
+        if (!type.id) {
             log(9, QStringLiteral("Found codeType without id.  Ignoring it.  Maybe there is some inconsistency."));
             continue;
         }
-        if (!type->hasName()) {
+        if (type.name.isNull()) {
             log(9, QStringLiteral("Found codeType without name.  Ignoring it.  Maybe there is some inconsistency."));
             continue;
         }
-        const QString typeName = type->getName();
-        const auto found = valuesByType.find(type->getId());
+        const QString &typeName = type.name;
+        const auto found = valuesByType.find(*type.id);
         std::vector<std::unique_ptr<CodeValue>> values;
         if (found != valuesByType.end())
             values = std::move(found->second);
