@@ -210,6 +210,9 @@ void DataImporter::preprocess(DataSet *dataSet, QFile *file)
     resolveReferences(dataSet);
     emit statusChanged(tr("Fremdschluesselbeziehungen erfolgreich aufgeloest"));
     mapToDatabaseTuples(dataSet);
+    // Every row is matched: nothing asks the database by its values any more, and an answer per
+    // row of a large file would stay held through the writing.
+    lookups = std::make_unique<ImportLookups>(context);
     emit statusChanged(tr("Zuordnung zu Tupeln auf der Datenbank erfolgreich hergestellt"));
     checkForDuplicatesInImportData(dataSet);
     emit statusChanged(tr("Duplikaterkennung erfolgreich abgeschlossen"));

@@ -25,6 +25,9 @@ namespace {
 const QString kCategory = QStringLiteral("ImportExport");
 const QString kLocation = QStringLiteral("DataImporter");
 
+// Rows whose key lookups are gathered and answered at once while the rows are matched.
+constexpr std::size_t kRowsPerWindow = 10 * ImportLookups::kLookupsPerStatement;
+
 [[noreturn]] void throwNoImpExpKey(const QString &table)
 {
     throw ImportException(kCategory, kLocation, DataImporter::tr("Kein Import/Export-Schluessel vorhanden"),
@@ -126,9 +129,11 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
         current = std::move(waiting);
         waiting = {};
         // The lookups of this pass whose criteria are known now go to the database together, a
-        // statement's worth at a time; at the end of each table the keys that refer to rows of the
-        // file may have become complete.
-        auto gather = [&](std::size_t from, bool referringOnly) {
+        // statement's worth at a time, for a window of rows: the answers of the rows before it are
+        // let go, so that a file of a million rows never holds a million answers. At the end of
+        // each table the keys that refer to rows of the file may have become complete.
+        std::size_t window = 0; // the rows up to here are gathered
+        auto gather = [&](std::size_t from, std::size_t until, bool referringOnly) {
             std::map<QString, std::vector<ImportLookups::Criteria>> wanted;
             std::size_t gathered = 0;
             auto send = [&] {
@@ -137,7 +142,7 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
                 wanted.clear();
                 gathered = 0;
             };
-            for (std::size_t k = from; k < current.size(); ++k) {
+            for (std::size_t k = from; k < until; ++k) {
                 DataTuple *tuple = current[k];
                 if (getImportStrategy(tuple->getEntityDBName())->insertAlways(context, dataSet, tuple, result))
                     continue;
@@ -160,9 +165,13 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
             }
             send();
         };
-        gather(0, false);
         int counter = 0;
         for (std::size_t k = 0; k < current.size(); ++k) {
+            if (k == window) {
+                lookups->forget();
+                window = std::min(current.size(), k + kRowsPerWindow);
+                gather(k, window, false);
+            }
             DataTuple *tuple = current[k];
             ++counter;
             const bool always =
@@ -208,8 +217,8 @@ void DataImporter::mapToDatabaseTuples(DataSet *dataSet)
             }
             if (counter % 50 == 0)
                 emit statusChanged(tr("Abbildung auf Datenbank bei %1 Datensaetzen hergestellt").arg(counter));
-            if (k + 1 < current.size() && current[k + 1]->getEntityDBName() != tuple->getEntityDBName())
-                gather(k + 1, true);
+            if (k + 1 < window && current[k + 1]->getEntityDBName() != tuple->getEntityDBName())
+                gather(k + 1, window, true);
         }
         if (current.size() == waiting.size())
             break;

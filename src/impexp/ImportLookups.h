@@ -5,7 +5,7 @@
 // SELECT that reads the id and the compared columns, and the rows are matched to each lookup
 // here, by the same exact comparison the database makes (texts byte for byte, an invalid value
 // matching NULL). The database does not change while the import prepares its data, so every
-// answer is kept for the rest of the import.
+// answer is kept until forget.
 
 #include <QString>
 #include <QVariant>
@@ -48,6 +48,9 @@ public:
         return known(hash, table, criteria) != nullptr;
     }
     static std::size_t hashOf(const QString &table, const Criteria &criteria);
+    // Drops every answer kept: a step that asks once per row keeps only the answers of the rows at
+    // hand. What is asked again goes to the database again.
+    void forget() { answers = {}; }
 
     // Equal in type and value (two invalid values are equal), and a hash that agrees.
     static bool sameValue(const QVariant &a, const QVariant &b);
