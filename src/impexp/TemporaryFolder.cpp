@@ -8,13 +8,12 @@
 #include <QFileInfo>
 #include <QObject>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <iostream>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 using archivelog::kCategory;
 using archivelog::kLocation;
@@ -24,48 +23,55 @@ namespace {
 
 // Everything inside the open folder, through descriptors only: a link is removed, never
 // followed, and a subfolder is opened without following a link in its place. False when
-// something stayed.
+// something stayed. Allocates nothing of its own and throws nothing, so that it also runs while
+// an allocation failure unwinds: each entry goes as it is read, and the listing starts again until
+// a round removes nothing.
 bool removeContents(int folder)
 {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0)
-        return false;
-    DIR *stream = ::fdopendir(listing);
-    if (!stream) {
-        ::close(listing);
-        return false;
-    }
-    std::vector<std::string> names;
-    while (const dirent *entry = ::readdir(stream)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(stream);
-
-    bool complete = true;
-    for (const std::string &name : names) {
-        struct stat status;
-        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            complete = complete && errno == ENOENT;
-            continue;
+    for (;;) {
+        const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listing < 0)
+            return false;
+        DIR *stream = ::fdopendir(listing);
+        if (!stream) {
+            ::close(listing);
+            return false;
         }
-        if (!S_ISDIR(status.st_mode)) {
-            if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
-                complete = false;
-            continue;
+        bool removed = false;
+        bool stayed = false;
+        while (const dirent *entry = ::readdir(stream)) {
+            const char *name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            struct stat status;
+            if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                stayed = stayed || errno != ENOENT;
+                continue;
+            }
+            if (S_ISDIR(status.st_mode)) {
+                const int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (inner < 0) {
+                    stayed = true;
+                    continue;
+                }
+                const bool emptied = removeContents(inner);
+                ::close(inner);
+                if (!emptied || ::unlinkat(folder, name, AT_REMOVEDIR) != 0) {
+                    stayed = true;
+                    continue;
+                }
+            } else if (::unlinkat(folder, name, 0) != 0) {
+                stayed = stayed || errno != ENOENT;
+                continue;
+            }
+            removed = true;
         }
-        const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner < 0) {
-            complete = false;
-            continue;
-        }
-        complete = removeContents(inner) && complete;
-        ::close(inner);
-        if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0)
-            complete = false;
+        ::closedir(stream);
+        if (stayed)
+            return false;
+        if (!removed)
+            return true;
     }
-    return complete;
 }
 
 void closeIfOpen(int &descriptor)
@@ -108,6 +114,9 @@ TemporaryFolder::TemporaryFolder(DatabaseContext *ctx, const QDir &base, const Q
                             .arg(basePath, name));
     }
     absolutePath = QDir(basePath).filePath(name);
+    // What the destructor needs, made here: it allocates nothing.
+    encodedName = encoded;
+    encodedPath = QFile::encodeName(absolutePath);
 }
 
 std::unique_ptr<TemporaryFolder> TemporaryFolder::beside(DatabaseContext *ctx, const QString &path,
@@ -126,8 +135,7 @@ std::unique_ptr<TemporaryFolder> TemporaryFolder::beside(DatabaseContext *ctx, c
 TemporaryFolder::~TemporaryFolder()
 {
     if (!remove())
-        std::cerr << "Temporary folder " << absolutePath.toLocal8Bit().constData() << " not removed completely"
-                  << std::endl;
+        std::cerr << "Temporary folder " << encodedPath.constData() << " not removed completely\n";
 }
 
 QDir TemporaryFolder::dir() const
@@ -144,11 +152,10 @@ bool TemporaryFolder::remove()
 {
     bool complete = removeContents(folder);
     // The name goes only while it is still this folder's, not whatever took its place.
-    const QByteArray encoded = QFile::encodeName(name);
     struct stat now;
-    if (::fstatat(parent, encoded.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == device
+    if (::fstatat(parent, encodedName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == device
         && now.st_ino == inode)
-        complete = ::unlinkat(parent, encoded.constData(), AT_REMOVEDIR) == 0 && complete;
+        complete = ::unlinkat(parent, encodedName.constData(), AT_REMOVEDIR) == 0 && complete;
     else
         complete = false;
     closeIfOpen(folder);

@@ -32,7 +32,8 @@ public:
     // In the folder that holds the file; for the path of a folder, one level above it ("Konnte
     // nicht auf Verzeichnis zugreifen." when there is none).
     static std::unique_ptr<TemporaryFolder> beside(DatabaseContext *ctx, const QString &path, const QString &prefix);
-    // Removes it; never throws (what could not be removed is reported on standard error).
+    // Removes it; never throws and allocates nothing, so it runs the same while an allocation
+    // failure unwinds (what could not be removed is reported on standard error).
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder &) = delete;
     TemporaryFolder &operator=(const TemporaryFolder &) = delete;
@@ -45,6 +46,8 @@ private:
 
     QString name;
     QString absolutePath;
+    QByteArray encodedName; // name and path as the file system takes them
+    QByteArray encodedPath;
     int parent = -1; // the folder that holds it, open
     int folder = -1; // the folder itself, open
     dev_t device = 0;

@@ -496,6 +496,16 @@ TEST_F(ArchiveTest, AFolderGoesWithEverythingInItAndNothingElse)
              QFile::setPermissions(d.filePath(QStringLiteral("a/b/.x")), QFile::ReadOwner);
          },
          {}},
+        // More entries than one read of the listing returns: they go while the listing is read.
+        {"thousands of pictures and a folder among them",
+         [](const QDir &d) {
+             for (int i = 0; i < 3000; ++i)
+                 writeAll(d.filePath(QStringLiteral("bild_%1_mit_einem_langen_namen.jpg").arg(i)), "j");
+             d.mkpath(QStringLiteral("unter"));
+             for (int i = 0; i < 500; ++i)
+                 writeAll(d.filePath(QStringLiteral("unter/%1.jpg").arg(i)), "j");
+         },
+         {}},
         {"links to the outside",
          [&](const QDir &d) {
              QFile::link(outside.path(), d.filePath(QStringLiteral("zum_ordner")));
