@@ -1,13 +1,13 @@
 // The import's reader alone and the whole import, on realistic member files of 1, 10 and 100 MB
-// (100 clubs, members with umlauts, quotes and dates), on files of short lines of 10 and 100 MB
-// (a log entry a line, the bulk of a technical or all-data export), on 10 MB of new code types (the
-// short lines of a session's codes: the import ends by loading them all into its code cache), and
-// on the hostile files of 1 MB that users or attackers may bring (a schema line of one long
-// reference chain, a field of quotes): time and peak memory per MB. Each run is a process of its
-// own (this program again), so that its peak memory is its own. Goals: the 10 MB file costs at most
-// 11 times the 1 MB file, and 100 MB at most 11 times 10 MB; the whole import of members and of
-// short lines peaks at most 20 times the file's size; 100 MB of members import within 2 GB; no
-// 1 MB hostile file takes over 2 s or 300 MB. The ratio table shows these against their goals.
+// (100 clubs, members with umlauts, quotes and dates), on files of short lines of 10 and 100 MB (a
+// new code type a line: the import ends by loading the codes into its code cache), on 10 MB of log
+// lines (the bulk of a technical or all-data export), and on the hostile files of 1 MB that users
+// or attackers may bring (a schema line of one long reference chain, a field of quotes): time and
+// peak memory per MB. Each run is a process of its own (this program again), so that its peak
+// memory is its own. Goals: the 10 MB file costs at most 11 times the 1 MB file, and 100 MB at most
+// 11 times 10 MB; the whole import of members, short lines and log lines peaks at most 20 times
+// the file's size; 100 MB of members import within 2 GB; no 1 MB hostile file takes over 2 s or
+// 300 MB. The ratio table shows these against their goals.
 #include "BenchSupport.h"
 #include "CSVDataImporter.h"
 #include "DataSet.h"
@@ -208,9 +208,9 @@ void timed()
     files.push_back({"members 1 MB", members(kMB), {}, {}, {}});
     files.push_back({"members 10 MB", members(10 * kMB), {}, {}, {}});
     files.push_back({"members 100 MB", members(100 * kMB), {}, {}, {}});
-    files.push_back({"short lines 10 MB", logLines(10 * kMB), {}, {}, {}});
-    files.push_back({"short lines 100 MB", logLines(100 * kMB), {}, {}, {}});
-    files.push_back({"code types 10 MB", codeTypeLines(10 * kMB), {}, {}, {}});
+    files.push_back({"short lines 10 MB", codeTypeLines(10 * kMB), {}, {}, {}});
+    files.push_back({"short lines 100 MB", codeTypeLines(100 * kMB), {}, {}, {}});
+    files.push_back({"log lines 10 MB", logLines(10 * kMB), {}, {}, {}});
     files.push_back({"schema chain 1 MB", chain(kMB), {}, {}, {}});
     files.push_back({"field of quotes 1 MB", quotes(kMB), {}, {}, {}});
     auto admin = bench::plainConnection();
@@ -236,7 +236,7 @@ void timed()
     emptyTables(*admin);
 
     const File &small = files[0], &large = files[1], &largest = files[2];
-    const File &shortLines = files[3], &moreShortLines = files[4];
+    const File &shortLines = files[3], &moreShortLines = files[4], &logFile = files[5];
     bench::reportValue(kProgram, "read 10 MB members, time", "the same, 1 MB (goal <= 11)", "ms", large.read.ms,
                        small.read.ms);
     bench::reportValue(kProgram, "read 10 MB members, peak memory", "the same, 1 MB (goal <= 11)", "MB",
@@ -250,7 +250,7 @@ void timed()
                            std::string("the same, ") + less->name + " (goal <= 11)", "ms", more->import.ms,
                            less->import.ms);
     // Peak memory per MB of file: what a desktop needs for an export of a given size.
-    for (const File *f : {&large, &largest, &shortLines, &moreShortLines}) {
+    for (const File *f : {&large, &largest, &shortLines, &moreShortLines, &logFile}) {
         const double mb = double(QFileInfo(f->path).size()) / double(kMB);
         bench::reportValue(kProgram, std::string("import ") + f->name + ", peak MB per MB", "goal 20 (<= 1)", "MB/MB",
                            f->import.peakMB / mb, 20);
