@@ -275,6 +275,14 @@ QString inCondition(const TableSpec &table, const QString &column, const std::ve
     return QString();
 }
 
+int columnIndex(const TableSpec &table, QStringView name)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        if (name == QLatin1StringView(table.columns[i].name))
+            return int(i);
+    return -1;
+}
+
 std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, const std::set<QString> &columns)
 {
     std::vector<bool> wanted;

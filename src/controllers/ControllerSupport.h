@@ -128,6 +128,9 @@ std::vector<QString> findConditions(const TableSpec &table, const std::map<QStri
 // findConditions compares; empty for a column outside the table, a binary or a masked one.
 QString inCondition(const TableSpec &table, const QString &column, const std::vector<QVariant> &values);
 
+// The position of the named column in the table's columns (and in a SELECT's rows); -1 for none.
+int columnIndex(const TableSpec &table, QStringView name);
+
 // Which columns a SELECT reads: all but `columns`, or only `columns`.
 std::vector<bool> wantedColumns(const TableSpec &table, bool onlyListedColumns, const std::set<QString> &columns);
 

@@ -49,14 +49,6 @@ QString withoutLeadingZeros(const QString &number)
     return number.mid(zeros);
 }
 
-int columnIndex(const TableSpec &table, const char *name)
-{
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        if (qstrcmp(table.columns[i].name, name) == 0)
-            return int(i);
-    return -1;
-}
-
 QString text(const mysqlpp::Row &row, int column)
 {
     return controllers::readField(ColumnType::String, row.at(std::size_t(column))).toString();
@@ -128,7 +120,7 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet)
     });
 
     const TableSpec &table = *dispatch->table;
-    const int number = columnIndex(table, "vereinsNummerKomplett");
+    const int number = controllers::columnIndex(table, u"vereinsNummerKomplett");
     std::vector<bool> wanted(table.columns.size(), false);
     wanted[std::size_t(number)] = true;
     const QString column = QString::fromLatin1(table.alias) + QStringLiteral(".vereinsNummerKomplett");
@@ -207,8 +199,8 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
             formsByClub[row.club.first].insert(forms.begin(), forms.end());
     }
     const TableSpec &table = *dispatch->table;
-    const int club = columnIndex(table, "verein");
-    const int number = columnIndex(table, "mitgliedsNummerImVerein");
+    const int club = controllers::columnIndex(table, u"verein");
+    const int number = controllers::columnIndex(table, u"mitgliedsNummerImVerein");
     std::vector<bool> wanted(table.columns.size(), false);
     wanted[std::size_t(club)] = true;
     wanted[std::size_t(number)] = true;

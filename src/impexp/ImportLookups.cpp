@@ -12,14 +12,6 @@
 
 namespace {
 
-int columnIndex(const TableSpec &table, const QString &name)
-{
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        if (name == QLatin1StringView(table.columns[i].name))
-            return int(i);
-    return -1;
-}
-
 // The field equals the criterion as the conditions of findConditions compare them.
 bool fieldEquals(ColumnType type, const mysqlpp::String &field, const QVariant &criterion)
 {
@@ -172,7 +164,7 @@ void ImportLookups::query(const DispatchRow &row, const std::vector<std::pair<st
     for (const auto &[hash, criteria] : list) {
         std::vector<std::pair<int, QVariant>> columns;
         for (const auto &[name, value] : *criteria) {
-            const int index = columnIndex(table, name);
+            const int index = controllers::columnIndex(table, name);
             if (index < 0 || table.columns[std::size_t(index)].type == ColumnType::ByteArray)
                 continue;
             wanted[std::size_t(index)] = true;

@@ -47,13 +47,8 @@ void CodeManager::load(DatabaseContext *context)
     };
     std::vector<Type> types;
     const TableSpec &typeTable = CodeTypeController::table();
-    std::size_t idColumn = 0, nameColumn = 0;
-    for (std::size_t i = 0; i < typeTable.columns.size(); ++i) {
-        if (qstrcmp(typeTable.columns[i].name, "id") == 0)
-            idColumn = i;
-        else if (qstrcmp(typeTable.columns[i].name, "name") == 0)
-            nameColumn = i;
-    }
+    const std::size_t idColumn = std::size_t(controllers::columnIndex(typeTable, u"id"));
+    const std::size_t nameColumn = std::size_t(controllers::columnIndex(typeTable, u"name"));
     controllers::visit(context, typeTable,
                        controllers::wantedColumns(typeTable, true, {QStringLiteral("id"), QStringLiteral("name")}), {},
                        [&](const char *const *fields, const unsigned long *lengths) {
