@@ -1403,6 +1403,10 @@ Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil
         <source>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</source>
         <translation>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -1465,6 +1465,10 @@ A spreadsheet probably removed the leading zeros because it read the number as a
         <source>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</source>
         <translation>The data of the file %1 were imported.  Afterwards the memory did not suffice to finish the work after the import (creating the database accounts of imported users, reloading the codes).</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>The file %1 is too large for the available memory: its import needs up to %2, and %3 are available.  Nothing was imported.  Close other programs or import the file on a computer with more memory.</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <exception>
 #include <memory>
+#include <new>
 #include <mysql++.h>
 
 namespace {
@@ -31,10 +32,10 @@ struct ClientLibraryThread
 } // namespace
 
 ImportThread::ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder,
-                           const QString &importFileName)
+                           const QString &importFileName, const QString &chosenFileName)
     : datenbankVerbindungCopy(static_cast<DatenbankVerbindung *>(context->getDatenbankVerbindung()->clone())),
       sessionCopy(static_cast<Session *>(context->getSession()->clone())), context(context), folder(std::move(folder)),
-      importFileName(importFileName)
+      importFileName(importFileName), chosenFileName(chosenFileName)
 {
     // The end of the import crosses to the receiver's thread as a queued call.
     qRegisterMetaType<DatabaseContext *>("DatabaseContext*");
@@ -97,6 +98,7 @@ void ImportThread::run()
         own->log(kCategory, kLocation, 8, QStringLiteral("Starting import thread"));
         CSVDataImporter importer;
         start = QDateTime::currentDateTime();
+        importer.setChosenFileName(chosenFileName);
         connect(&importer, &DataImporter::statusChanged, this, &ImportThread::statusMessageFromImporter);
         result.reset(importer.import(own, importFileName));
         result->setStartTime(start);
@@ -111,6 +113,8 @@ void ImportThread::run()
         failed(Exception(e.getTitle(), e.getText()));
     } catch (const mysqlpp::Exception &e) {
         failed(Exception(tr("Fehler beim Anmelden."), QString::fromUtf8(e.what())));
+    } catch (const std::bad_alloc &) {
+        failed(DataImporter::outOfMemory(chosenFileName.isEmpty() ? importFileName : chosenFileName));
     } catch (const std::exception &e) {
         failed(Exception(tr("Interner Fehler"), QString::fromLocal8Bit(e.what())));
     } catch (...) {

@@ -21,8 +21,10 @@ class ImportThread : public QThread
     Q_OBJECT
 public:
     // Copies the context's connection parameters and session row on the calling (GUI) thread.
-    // folder: the unpacked archive the file lies in (null for a plain file).
-    ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder, const QString &importFileName);
+    // folder: the unpacked archive the file lies in (null for a plain file); chosenFileName: the
+    // file the user chose (that archive), as a refusal for the memory names it.
+    ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder, const QString &importFileName,
+                 const QString &chosenFileName = QString());
     ~ImportThread() override;
 
     // Deletes a context that arrived with importFinished, with the session copy it was opened on.
@@ -50,4 +52,5 @@ private:
     DatabaseContext *context;
     std::shared_ptr<TemporaryFolder> folder;
     QString importFileName;
+    QString chosenFileName;
 };

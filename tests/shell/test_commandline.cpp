@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -216,11 +217,17 @@ TEST_F(CommandLineTest, AnImportThatRunsOutOfMemoryIsRefusedWithNothingWritten)
         mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), large), bound + 2 * kBoundStep);
     EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
     EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.err.toStdString(),
-              "Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: Die Datei " + large.toStdString() +
-                  " ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  "
-                  "Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf "
-                  "einem Rechner mit mehr Arbeitsspeicher.\n");
+    // Refused before a line is read: the import's need from the file's size beside what is left.
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: Die Datei ") +
+                    QRegularExpression::escape(large) +
+                    QStringLiteral(" ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu "
+                                   "\\d+ MB \\(\\d+ Byte\\), verfuegbar sind [^.]+\\.  Es wurde nichts importiert\\.  "
+                                   "Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner "
+                                   "mit mehr Arbeitsspeicher\\.\n$"))
+                    .match(run.err)
+                    .hasMatch())
+        << run.err.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType"), before);
 }
 
