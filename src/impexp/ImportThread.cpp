@@ -67,9 +67,26 @@ QString ImportThread::failureText(const QString &fileName, bool hasLine, int lin
               "nochmals.");
 }
 
-void ImportThread::statusMessageFromImporter(QString statusMessage)
+void ImportThread::offerStatus(const QString &status)
 {
-    emit this->statusMessage(statusMessage);
+    QMutexLocker lock(&statusMutex);
+    latestStatus = status;
+    if (statusPosted)
+        return;
+    statusPosted = true;
+    QMetaObject::invokeMethod(this, &ImportThread::deliverStatus, Qt::QueuedConnection);
+}
+
+void ImportThread::deliverStatus()
+{
+    QString status;
+    {
+        QMutexLocker lock(&statusMutex);
+        status = std::move(latestStatus);
+        latestStatus = QString();
+        statusPosted = false;
+    }
+    emit statusMessage(status);
 }
 
 void ImportThread::run()
@@ -99,7 +116,8 @@ void ImportThread::run()
         CSVDataImporter importer;
         start = QDateTime::currentDateTime();
         importer.setChosenFileName(chosenFileName);
-        connect(&importer, &DataImporter::statusChanged, this, &ImportThread::statusMessageFromImporter);
+        connect(&importer, &DataImporter::statusChanged, &importer,
+                [this](const QString &status) { offerStatus(status); }, Qt::DirectConnection);
         result.reset(importer.import(own, importFileName));
         result->setStartTime(start);
     } catch (const ImportException &e) {
