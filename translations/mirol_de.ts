@@ -2981,6 +2981,17 @@ Dauer: %2</source>
     </message>
 </context>
 <context>
+    <name>MirolApplication</name>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.</source>
+        <translation>Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.</translation>
+    </message>
+</context>
+<context>
     <name>MitgliedAttributeWidgetFactory</name>
     <message>
         <source>Verein</source>

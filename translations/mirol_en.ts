@@ -3096,6 +3096,17 @@ Duration: %2</translation>
     </message>
 </context>
 <context>
+    <name>MirolApplication</name>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.</source>
+        <translation>The memory did not suffice to complete an action; it was cancelled.  Close other programs before you repeat it.</translation>
+    </message>
+</context>
+<context>
     <name>MitgliedAttributeWidgetFactory</name>
     <message>
         <source>Verein</source>
