@@ -261,9 +261,9 @@ TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang"), durchgaenge);
 }
 
-// The data are committed; the account the server refuses still fails the run with its two lines,
-// and the file's password shows nowhere.
-TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
+// The data are committed: the account the server refuses is a warning of two lines, the run
+// succeeds, and the file's password shows nowhere.
+TEST_F(CommandLineTest, AnAccountTheServerRefusesIsAWarningOfTwoLines)
 {
     keep("Benutzer");
     sql("DROP USER IF EXISTS mdb_cl_konto");
@@ -281,8 +281,8 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
         RootOnlyOnData limitedRoot(root());
         run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
     }
-    EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.err, QStringLiteral("Fehler beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QStringLiteral("Warnung beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
                                       "wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht "
                                       "angelegt oder aktualisiert werden: cl_konto\n"));
     EXPECT_TRUE(run.out.contains(QStringLiteral("INSERT INTO Benutzer"))) << run.out.toStdString();
