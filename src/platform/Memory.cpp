@@ -124,9 +124,4 @@ void MemoryReserve::release() noexcept
         ::munmap(block, kReserve);
 }
 
-bool MemoryReserve::held()
-{
-    return reserve.load() != nullptr;
-}
-
 } // namespace platform

@@ -24,7 +24,6 @@ public:
     static bool hold();
     // Lets the block go; allocates nothing, on any thread.
     static void release() noexcept;
-    static bool held();
 };
 
 } // namespace platform
