@@ -111,7 +111,7 @@ int measure(int argc, char **argv, const QString &path)
         std::printf("box %.1f %s\n", double(clock.nsecsElapsed()) / 1e6, title.toUtf8().constData());
         std::fflush(stdout);
     };
-    ModalScript script({rootLogin()});
+    ModalScript script({rootAnmeldung()});
     MainWindow window;
     if (window.ersteAnmeldungAbgebrochen())
         throw std::runtime_error("the login failed");

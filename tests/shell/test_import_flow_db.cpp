@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         ImportDbTest::SetUp();
-        script = std::make_unique<ModalScript>(std::vector<ModalScript::Step>{rootLogin()});
+        script = std::make_unique<ModalScript>(std::vector<ModalScript::Step>{rootAnmeldung()});
         window = std::make_unique<MainWindow>();
         ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
     }

@@ -222,7 +222,7 @@ int main(int argc, char **argv)
     MirolApplication application(argc, argv);
     PrintingDialogs dialogs;
     dialogs.screenshot = qEnvironmentVariable("PROBE_SCREENSHOT");
-    ModalScript script({rootLogin()});
+    ModalScript script({rootAnmeldung()});
     MainWindow window;
     if (window.ersteAnmeldungAbgebrochen())
         return 3;
