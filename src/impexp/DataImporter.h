@@ -84,8 +84,10 @@ public:
     void checkForDuplicatesInImportData(DataSet *dataSet);
     bool hasReferencesToUncheckedTuples(DataTuple *tuple);
     std::vector<DataTuple *> findEqualTuples(DataSet *dataSet, DataTuple *tuple);
-    // A new club or member whose number is another's without the leading zeros a spreadsheet
-    // drops ("31" beside "031", member "7" beside "007" of the same club) is refused with its line.
+    // Values a spreadsheet shortened are refused, every such line in one refusal: a new club or
+    // member whose number is another's without its leading zeros ("31" beside "031", member "7"
+    // beside "007" of the same club), a new member's club-internal number of fewer than three
+    // characters, a matched row's text that is the stored one without its zeros ("1067" for "01067").
     void checkDroppedLeadingZeros(DataSet *dataSet);
     void writeToDatabase(DataSet *dataSet, QFile *importFile, ImportResult *result);
     void updateForeignReferences(DataSet *dataSet);
@@ -101,6 +103,15 @@ public:
 
     // The value of a cell as error texts and dumps show it: a secret column's value hidden.
     static QString shownValue(const DataTuple *tuple, const QString &pathKey, const QString &text);
+
+    // The lines of a refusal that lists every faulty line of a file: the first ones, and how many
+    // more there are.
+    static constexpr std::size_t kListedLines = 20;
+    // The first lines (up to kListedLines of them) one below the other, of `total` in all.
+    static QString listedLines(const std::vector<QString> &lines, std::size_t total);
+    // How to keep a spreadsheet from dropping the leading zeros of a file's values.
+    static QString spreadsheetAdvice();
+    static QString withoutLeadingZeros(const QString &text);
 
 signals:
     void statusChanged(QString status);
@@ -155,8 +166,24 @@ private:
     bool sameKey(DataTuple *a, DataTuple *b);
     std::vector<QString> writeOrder(DataSet *dataSet);
     void checkOwners(DataSet *dataSet);
-    void checkDroppedLeadingZerosOfClubs(DataSet *dataSet);
-    void checkDroppedLeadingZerosOfMembers(DataSet *dataSet);
+    // One line a spreadsheet shortened, as the refusal lists it.
+    struct DroppedZeros
+    {
+        int line;
+        QString title;
+        QString text;
+    };
+    void checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector<DroppedZeros> &found);
+    void checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vector<DroppedZeros> &found);
+    void checkDroppedLeadingZerosOfMatchedRows(DataSet *dataSet, std::vector<DroppedZeros> &found);
+    // The reference attributes of the rows that are not resolved, in the rows' order.
+    std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> unresolvedReferences(DataSet *dataSet,
+                                                                              const std::vector<DataTuple *> &tuples);
+    static QString unresolvedMessage(DataTuple *tuple, ForeignKeyEdge *edge);
+    // The references of the unresolved rows that the database holds with leading zeros the file's
+    // value lacks ("31" for club "031"), by row and reference path key: the hint to add to their messages.
+    std::map<std::pair<const DataTuple *, QString>, QString>
+    droppedZerosOfReferences(const std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> &unresolved);
 
     ImportStrategy *defaultStrategy;
     std::map<QString, ImportStrategy *> strategies;

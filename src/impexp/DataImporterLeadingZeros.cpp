@@ -1,9 +1,12 @@
-// New clubs and members whose number a spreadsheet shortened: read as a number, "007" is written
-// back as "7" and "031" as "31". Matched by their keys such lines would be inserted beside the rows
-// they were exported from, so a new row is refused when its number is an existing one without its
-// leading zeros: a member's club-internal number padded to three characters as the member form
-// pads it, a club's full number with its leading zeros dropped. The rows of the file are compared
-// among themselves, then with the database in one SELECT per batch of new rows or clubs.
+// Values a spreadsheet shortened: read as a number, "007" is written back as "7", "031" as "31" and
+// the postcode "01067" as "1067". Matched by their keys such lines would be inserted beside the
+// rows they were exported from, or overwrite a stored value with its damaged form. Refused, every
+// such line of the file in one refusal: a new row whose number is an existing one without its
+// leading zeros (a member's club-internal number padded to three characters as the member form
+// pads it, a club's full number with its leading zeros dropped), a new member's club-internal
+// number of one or two characters (the member form never stores one), and a text of a matched row
+// that equals the stored one once the leading zeros of both are dropped. The rows of the file are
+// compared among themselves, then with the database in one SELECT per batch of rows or clubs.
 #include "DataImporter.h"
 
 #include "AttributeData.h"
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -40,14 +44,6 @@ struct NewNumber
     QString same; // the form two numbers share when they are one: padded, or without leading zeros
     ClubOf club;
 };
-
-QString withoutLeadingZeros(const QString &number)
-{
-    qsizetype zeros = 0;
-    while (zeros < number.size() && number[zeros] == QLatin1Char('0'))
-        ++zeros;
-    return number.mid(zeros);
-}
 
 QString text(const mysqlpp::Row &row, int column)
 {
@@ -72,34 +68,71 @@ std::vector<NewNumber> newNumbers(DataSet *dataSet, const QString &table, const 
 
 QString cause()
 {
-    return DataImporter::tr("\n\nWahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie "
-                            "die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in "
-                            "der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 "
-                            "ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.");
+    return QStringLiteral("\n\n") +
+           DataImporter::tr("Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die "
+                            "Werte als Zahlen gelesen hat.") +
+           QStringLiteral("  ") + DataImporter::spreadsheetAdvice();
 }
 
-// Two new rows of the file that are one: the later line is refused.
-template <typename Refuse> void compareWithinFile(const std::vector<NewNumber> &rows, Refuse refuse)
+// Two new rows of the file that are one: the later line is told, once. The rows told.
+template <typename Tell>
+std::set<const DataTuple *> compareWithinFile(const std::vector<NewNumber> &rows, Tell tell)
 {
+    std::set<const DataTuple *> told;
     std::map<std::pair<ClubOf, QString>, const NewNumber *> first;
     for (const NewNumber &row : rows) {
         const auto [it, added] = first.emplace(std::make_pair(row.club, row.same), &row);
-        if (!added && it->second->number != row.number)
-            refuse(row, *it->second);
+        if (!added && it->second->number != row.number) {
+            told.insert(row.tuple);
+            tell(row, *it->second);
+        }
     }
+    return told;
 }
 
 } // namespace
 
+QString DataImporter::withoutLeadingZeros(const QString &text)
+{
+    qsizetype zeros = 0;
+    while (zeros < text.size() && text[zeros] == QLatin1Char('0'))
+        ++zeros;
+    return text.mid(zeros);
+}
+
+QString DataImporter::spreadsheetAdvice()
+{
+    return tr("Bitte oeffnen Sie die exportierte Datei noch einmal und legen Sie im Import-Dialog der "
+              "Tabellenkalkulation alle Spalten als Text fest, bevor Sie sie bearbeiten und speichern: Dann behalten "
+              "Werte wie 007, 031 und 01067 ihre Nullen.  Tippen Sie eine Nummer in eine Zelle, die nicht als Text "
+              "festgelegt ist, so setzen Sie einen Apostroph davor ('031).");
+}
+
 void DataImporter::checkDroppedLeadingZeros(DataSet *dataSet)
 {
     log(7, QStringLiteral("Starting checkDroppedLeadingZeros(DataSet*)"));
-    checkDroppedLeadingZerosOfClubs(dataSet);
-    checkDroppedLeadingZerosOfMembers(dataSet);
+    std::vector<DroppedZeros> found;
+    checkDroppedLeadingZerosOfClubs(dataSet, found);
+    checkDroppedLeadingZerosOfMembers(dataSet, found);
+    checkDroppedLeadingZerosOfMatchedRows(dataSet, found);
+    if (!found.empty()) {
+        std::stable_sort(found.begin(), found.end(),
+                         [](const DroppedZeros &a, const DroppedZeros &b) { return a.line < b.line; });
+        QString title = found.front().title;
+        std::vector<QString> lines;
+        for (const DroppedZeros &damage : found) {
+            if (damage.title != title)
+                title = tr("Werte ohne fuehrende Nullen");
+            if (lines.size() < kListedLines)
+                lines.push_back(damage.text);
+        }
+        throw ImportException(kCategory, kLocation, title, listedLines(lines, found.size()) + cause(),
+                              found.front().line);
+    }
     log(7, QStringLiteral("Finishing checkDroppedLeadingZeros(DataSet*)"));
 }
 
-void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet)
+void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector<DroppedZeros> &found)
 {
     const DispatchRow *dispatch = ControllerDispatcher::row(QStringLiteral("Verein"));
     std::vector<NewNumber> rows = newNumbers(dataSet, QStringLiteral("Verein"), QStringLiteral("vereinsNummerKomplett"));
@@ -108,15 +141,14 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet)
     for (NewNumber &row : rows)
         row.same = withoutLeadingZeros(row.number);
     const QString title = tr("Vereinsnummer ohne fuehrende Nullen");
-    compareWithinFile(rows, [&](const NewNumber &row, const NewNumber &earlier) {
-        throw ImportException(kCategory, kLocation, title,
-                              tr("Zeile %1: Der Verein mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein "
-                                 "neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in "
-                                 "fuehrenden Nullen.")
-                                      .arg(QString::number(row.tuple->getLineNumber()), row.number,
-                                           QString::number(earlier.tuple->getLineNumber()), earlier.number) +
-                                  cause(),
-                              row.tuple->getLineNumber());
+    const std::set<const DataTuple *> told = compareWithinFile(rows, [&](const NewNumber &row,
+                                                                         const NewNumber &earlier) {
+        found.push_back({row.tuple->getLineNumber(), title,
+                         tr("Zeile %1: Der Verein mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein "
+                            "neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in "
+                            "fuehrenden Nullen.")
+                             .arg(QString::number(row.tuple->getLineNumber()), row.number,
+                                  QString::number(earlier.tuple->getLineNumber()), earlier.number)});
     });
 
     const TableSpec &table = *dispatch->table;
@@ -134,26 +166,24 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet)
         condition += QLatin1Char(')');
         std::map<QString, QString> stored; // by the number without zeros: one stored number
         for (const mysqlpp::Row &r : controllers::select(context, table, wanted, {condition})) {
-            const QString found = text(r, number);
-            stored.emplace(withoutLeadingZeros(found), found);
+            const QString storedNumber = text(r, number);
+            stored.emplace(withoutLeadingZeros(storedNumber), storedNumber);
         }
         for (std::size_t i = start; i < end; ++i) {
             const NewNumber &row = rows[i];
             const auto it = stored.find(row.same);
-            if (it == stored.end() || it->second == row.number)
+            if (it == stored.end() || it->second == row.number || told.count(row.tuple))
                 continue;
-            throw ImportException(kCategory, kLocation, title,
-                                  tr("Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es "
-                                     "schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in "
-                                     "fuehrenden Nullen.")
-                                          .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second) +
-                                      cause(),
-                                  row.tuple->getLineNumber());
+            found.push_back({row.tuple->getLineNumber(), title,
+                             tr("Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es "
+                                "schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in "
+                                "fuehrenden Nullen.")
+                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second)});
         }
     }
 }
 
-void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
+void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vector<DroppedZeros> &found)
 {
     const DispatchRow *dispatch = ControllerDispatcher::row(QStringLiteral("Mitglied"));
     std::vector<NewNumber> rows =
@@ -174,15 +204,14 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
         }
     }
     const QString title = tr("Mitgliedsnummer ohne fuehrende Nullen");
-    compareWithinFile(rows, [&](const NewNumber &row, const NewNumber &earlier) {
-        throw ImportException(kCategory, kLocation, title,
-                              tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein "
-                                 "neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt "
-                                 "ist das dieselbe Nummer %5.")
-                                      .arg(QString::number(row.tuple->getLineNumber()), row.number,
-                                           QString::number(earlier.tuple->getLineNumber()), earlier.number, row.same) +
-                                  cause(),
-                              row.tuple->getLineNumber());
+    const std::set<const DataTuple *> told = compareWithinFile(rows, [&](const NewNumber &row,
+                                                                         const NewNumber &earlier) {
+        found.push_back({row.tuple->getLineNumber(), title,
+                         tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch in Zeile %3 steht schon ein "
+                            "neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt "
+                            "ist das dieselbe Nummer %5.")
+                             .arg(QString::number(row.tuple->getLineNumber()), row.number,
+                                  QString::number(earlier.tuple->getLineNumber()), earlier.number, row.same)});
     });
 
     // The stored numbers that pad alike with a new one ("7", "07" and "007"), by club. Most numbers
@@ -216,21 +245,91 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet)
         const QString inNumbers = controllers::inCondition(table, QStringLiteral("mitgliedsNummerImVerein"),
                                                            std::vector<QVariant>(forms.begin(), forms.end()));
         for (const mysqlpp::Row &r : controllers::select(context, table, wanted, {inClubs, inNumbers})) {
-            const QString found = text(r, number);
+            const QString storedNumber = text(r, number);
             const qlonglong id = controllers::readField(ColumnType::LongLong, r.at(std::size_t(club))).toLongLong();
-            stored.emplace(std::make_pair(id, NummernGenerator::dreistelligeMitgliedsnummer(found)), found);
+            stored.emplace(std::make_pair(id, NummernGenerator::dreistelligeMitgliedsnummer(storedNumber)),
+                           storedNumber);
         }
     }
     for (const NewNumber &row : rows) {
-        const auto it = row.club.first < 0 ? stored.end() : stored.find(std::make_pair(row.club.first, row.same));
-        if (it == stored.end() || it->second == row.number)
+        if (told.count(row.tuple))
             continue;
-        throw ImportException(kCategory, kLocation, title,
-                              tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der "
-                                 "Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist "
-                                 "das dieselbe Nummer %4.")
-                                      .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second, row.same) +
-                                  cause(),
-                              row.tuple->getLineNumber());
+        const auto it = row.club.first < 0 ? stored.end() : stored.find(std::make_pair(row.club.first, row.same));
+        if (it != stored.end() && it->second != row.number) {
+            found.push_back({row.tuple->getLineNumber(), title,
+                             tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der "
+                                "Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist "
+                                "das dieselbe Nummer %4.")
+                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second, row.same)});
+        } else if (row.same != row.number) {
+            // The member form writes every club-internal number with three characters at least.
+            found.push_back({row.tuple->getLineNumber(), title,
+                             tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch eine Mitgliedsnummer im "
+                                "Verein hat mindestens drei Stellen: Mit ihren fuehrenden Nullen lautet sie %3.")
+                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, row.same)});
+        }
+    }
+}
+
+void DataImporter::checkDroppedLeadingZerosOfMatchedRows(DataSet *dataSet, std::vector<DroppedZeros> &found)
+{
+    const QString title = tr("Wert ohne fuehrende Nullen");
+    for (const QString &name : dataSet->getEntityDBNames()) {
+        const DispatchRow *dispatch = ControllerDispatcher::row(name);
+        if (!dispatch)
+            continue;
+        std::vector<DataTuple *> rows;
+        for (DataTuple *tuple : dataSet->getTuples(name))
+            if (tuple->getDatabaseId().isValid())
+                rows.push_back(tuple);
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        // The text columns; a secret one is never compared, so that no refusal shows it.
+        const TableSpec &table = *dispatch->table;
+        std::vector<std::pair<int, QString>> texts;
+        for (std::size_t i = 1; i < table.columns.size(); ++i)
+            if (table.columns[i].type == ColumnType::String && !table.columns[i].masked)
+                texts.emplace_back(int(i), QString::fromLatin1(table.columns[i].name));
+        for (std::size_t start = 0; start < rows.size() && !texts.empty(); start += kRowsPerStatement) {
+            const std::size_t end = std::min(rows.size(), start + kRowsPerStatement);
+            // Only the columns the file gives a text for.
+            std::vector<bool> wanted(table.columns.size(), false);
+            wanted[0] = true;
+            std::vector<QVariant> ids;
+            for (std::size_t i = start; i < end; ++i) {
+                ids.push_back(rows[i]->getDatabaseId());
+                for (const auto &[column, key] : texts) {
+                    const AttributeData *cell = rows[i]->getAttributeData(key);
+                    wanted[std::size_t(column)] = wanted[std::size_t(column)] || (cell && cell->isValue());
+                }
+            }
+            const QString inIds = controllers::inCondition(table, QStringLiteral("id"), ids);
+            const mysqlpp::StoreQueryResult result = controllers::select(context, table, wanted, {inIds});
+            std::unordered_map<qlonglong, std::size_t> byId;
+            for (std::size_t r = 0; r < result.num_rows(); ++r)
+                byId.emplace(controllers::readField(ColumnType::LongLong, result[r].at(0)).toLongLong(), r);
+            for (std::size_t i = start; i < end; ++i) {
+                const auto it = byId.find(rows[i]->getDatabaseId().toLongLong());
+                if (it == byId.end())
+                    continue;
+                const mysqlpp::Row &storedRow = result[it->second];
+                for (const auto &[column, key] : texts) {
+                    const AttributeData *cell = rows[i]->getAttributeData(key);
+                    if (!cell || !cell->isValue())
+                        continue;
+                    const QString value = cell->getValue().toString();
+                    const QString was = text(storedRow, column);
+                    // An empty text has no zeros a spreadsheet could drop.
+                    if (value.isEmpty() || was.isEmpty() || value == was ||
+                        withoutLeadingZeros(value) != withoutLeadingZeros(was))
+                        continue;
+                    const int line = rows[i]->getLineNumber();
+                    found.push_back({line, title,
+                                     tr("Zeile %1: In der Spalte %2 steht %3, auf der Datenbank aber %4.  Die beiden "
+                                        "Werte unterscheiden sich nur in fuehrenden Nullen.")
+                                         .arg(QString::number(line), key, value, was)});
+                }
+            }
+        }
     }
 }
