@@ -14,7 +14,6 @@
 #include "TransactionGuard.h"
 
 #include <QFile>
-#include <QStringList>
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -78,16 +77,6 @@ void DataImporter::log(int level, const QString &text)
 QString DataImporter::shownValue(const DataTuple *tuple, const QString &pathKey, const QString &text)
 {
     return tuple->isMasked(pathKey) ? QStringLiteral("***") : text;
-}
-
-QString DataImporter::listedLines(const std::vector<QString> &lines, std::size_t total)
-{
-    QStringList listed;
-    for (std::size_t i = 0; i < lines.size() && i < kListedLines; ++i)
-        listed << lines[i];
-    if (total > std::size_t(listed.size()))
-        listed << tr("und %1 weitere").arg(total - std::size_t(listed.size()));
-    return listed.join(QLatin1Char('\n'));
 }
 
 ImportResult *DataImporter::import(DatabaseContext *ctx, const QString &fileName)

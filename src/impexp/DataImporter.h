@@ -104,11 +104,6 @@ public:
     // The value of a cell as error texts and dumps show it: a secret column's value hidden.
     static QString shownValue(const DataTuple *tuple, const QString &pathKey, const QString &text);
 
-    // The lines of a refusal that lists every faulty line of a file: the first ones, and how many
-    // more there are.
-    static constexpr std::size_t kListedLines = 20;
-    // The first lines (up to kListedLines of them) one below the other, of `total` in all.
-    static QString listedLines(const std::vector<QString> &lines, std::size_t total);
     // How to keep a spreadsheet from dropping the leading zeros of a file's values.
     static QString spreadsheetAdvice();
     static QString withoutLeadingZeros(const QString &text);
@@ -166,12 +161,14 @@ private:
     bool sameKey(DataTuple *a, DataTuple *b);
     std::vector<QString> writeOrder(DataSet *dataSet);
     void checkOwners(DataSet *dataSet);
-    // One line a spreadsheet shortened, as the refusal lists it.
+    // One line a spreadsheet shortened, as the refusal tells it: in a sentence, and in a few words
+    // for the list of the lines after the first.
     struct DroppedZeros
     {
         int line;
         QString title;
         QString text;
+        QString brief;
     };
     void checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector<DroppedZeros> &found);
     void checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vector<DroppedZeros> &found);

@@ -29,9 +29,15 @@ namespace {
 
 const QString kCategory = QStringLiteral("ImportExport");
 const QString kLocation = QStringLiteral("DataImporter");
+const QString kClubNumber = QStringLiteral("vereinsNummerKomplett");
+const QString kMemberNumber = QStringLiteral("mitgliedsNummerImVerein");
 
 // New rows (or their clubs) per SELECT: a statement of some ten kilobytes.
 constexpr std::size_t kRowsPerStatement = 1000;
+
+// The lines a refusal names: the first in a sentence, the next ones in a few words each, so that
+// the box stays within a screen.
+constexpr std::size_t kListedLines = 20;
 
 // The club a member line belongs to: a database row, or a new club of the file.
 using ClubOf = std::pair<qlonglong, const DataTuple *>;
@@ -72,6 +78,17 @@ QString cause()
            DataImporter::tr("Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die "
                             "Werte als Zahlen gelesen hat.") +
            QStringLiteral("  ") + DataImporter::spreadsheetAdvice();
+}
+
+QString brief(int line, const QString &column, const QString &value, const QString &stored)
+{
+    return DataImporter::tr("Zeile %1, %2: %3 statt %4").arg(QString::number(line), column, value, stored);
+}
+
+QString briefWithinFile(int line, const QString &column, const QString &value, const QString &earlier, int earlierLine)
+{
+    return DataImporter::tr("Zeile %1, %2: %3 wie %4 in Zeile %5")
+        .arg(QString::number(line), column, value, earlier, QString::number(earlierLine));
 }
 
 // Two new rows of the file that are one: the later line is told, once. The rows told.
@@ -119,15 +136,18 @@ void DataImporter::checkDroppedLeadingZeros(DataSet *dataSet)
         std::stable_sort(found.begin(), found.end(),
                          [](const DroppedZeros &a, const DroppedZeros &b) { return a.line < b.line; });
         QString title = found.front().title;
-        std::vector<QString> lines;
-        for (const DroppedZeros &damage : found) {
-            if (damage.title != title)
+        QString text = found.front().text;
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            if (found[i].title != title)
                 title = tr("Werte ohne fuehrende Nullen");
-            if (lines.size() < kListedLines)
-                lines.push_back(damage.text);
+            if (i == 1)
+                text += QLatin1Char('\n') + tr("Weitere Werte ohne ihre fuehrenden Nullen:");
+            if (i < kListedLines)
+                text += QLatin1Char('\n') + found[i].brief;
         }
-        throw ImportException(kCategory, kLocation, title, listedLines(lines, found.size()) + cause(),
-                              found.front().line);
+        if (found.size() > kListedLines)
+            text += QLatin1Char('\n') + tr("und %1 weitere").arg(found.size() - kListedLines);
+        throw ImportException(kCategory, kLocation, title, text + cause(), found.front().line);
     }
     log(7, QStringLiteral("Finishing checkDroppedLeadingZeros(DataSet*)"));
 }
@@ -135,7 +155,7 @@ void DataImporter::checkDroppedLeadingZeros(DataSet *dataSet)
 void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector<DroppedZeros> &found)
 {
     const DispatchRow *dispatch = ControllerDispatcher::row(QStringLiteral("Verein"));
-    std::vector<NewNumber> rows = newNumbers(dataSet, QStringLiteral("Verein"), QStringLiteral("vereinsNummerKomplett"));
+    std::vector<NewNumber> rows = newNumbers(dataSet, QStringLiteral("Verein"), kClubNumber);
     if (!dispatch || rows.empty())
         return;
     for (NewNumber &row : rows)
@@ -148,7 +168,9 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector
                             "neuer Verein mit der Nummer %4.  Die beiden Nummern unterscheiden sich nur in "
                             "fuehrenden Nullen.")
                              .arg(QString::number(row.tuple->getLineNumber()), row.number,
-                                  QString::number(earlier.tuple->getLineNumber()), earlier.number)});
+                                  QString::number(earlier.tuple->getLineNumber()), earlier.number),
+                         briefWithinFile(row.tuple->getLineNumber(), kClubNumber, row.number, earlier.number,
+                                         earlier.tuple->getLineNumber())});
     });
 
     const TableSpec &table = *dispatch->table;
@@ -178,7 +200,8 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector
                              tr("Zeile %1: Der Verein mit der Nummer %2 ist neu, doch auf der Datenbank gibt es "
                                 "schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in "
                                 "fuehrenden Nullen.")
-                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second)});
+                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second),
+                             brief(row.tuple->getLineNumber(), kClubNumber, row.number, it->second)});
         }
     }
 }
@@ -187,7 +210,7 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vect
 {
     const DispatchRow *dispatch = ControllerDispatcher::row(QStringLiteral("Mitglied"));
     std::vector<NewNumber> rows =
-        newNumbers(dataSet, QStringLiteral("Mitglied"), QStringLiteral("mitgliedsNummerImVerein"));
+        newNumbers(dataSet, QStringLiteral("Mitglied"), kMemberNumber);
     if (!dispatch || rows.empty())
         return;
     for (NewNumber &row : rows) {
@@ -211,7 +234,9 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vect
                             "neues Mitglied desselben Vereins mit der Nummer %4.  Auf drei Stellen aufgefuellt "
                             "ist das dieselbe Nummer %5.")
                              .arg(QString::number(row.tuple->getLineNumber()), row.number,
-                                  QString::number(earlier.tuple->getLineNumber()), earlier.number, row.same)});
+                                  QString::number(earlier.tuple->getLineNumber()), earlier.number, row.same),
+                         briefWithinFile(row.tuple->getLineNumber(), kMemberNumber, row.number, earlier.number,
+                                         earlier.tuple->getLineNumber())});
     });
 
     // The stored numbers that pad alike with a new one ("7", "07" and "007"), by club. Most numbers
@@ -242,7 +267,7 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vect
             forms.insert(batch->second.begin(), batch->second.end());
         }
         const QString inClubs = controllers::inCondition(table, QStringLiteral("verein"), clubs);
-        const QString inNumbers = controllers::inCondition(table, QStringLiteral("mitgliedsNummerImVerein"),
+        const QString inNumbers = controllers::inCondition(table, kMemberNumber,
                                                            std::vector<QVariant>(forms.begin(), forms.end()));
         for (const mysqlpp::Row &r : controllers::select(context, table, wanted, {inClubs, inNumbers})) {
             const QString storedNumber = text(r, number);
@@ -260,13 +285,15 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vect
                              tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch sein Verein hat auf der "
                                 "Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist "
                                 "das dieselbe Nummer %4.")
-                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second, row.same)});
+                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second, row.same),
+                             brief(row.tuple->getLineNumber(), kMemberNumber, row.number, it->second)});
         } else if (row.same != row.number) {
             // The member form writes every club-internal number with three characters at least.
             found.push_back({row.tuple->getLineNumber(), title,
                              tr("Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch eine Mitgliedsnummer im "
                                 "Verein hat mindestens drei Stellen: Mit ihren fuehrenden Nullen lautet sie %3.")
-                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, row.same)});
+                                 .arg(QString::number(row.tuple->getLineNumber()), row.number, row.same),
+                             brief(row.tuple->getLineNumber(), kMemberNumber, row.number, row.same)});
         }
     }
 }
@@ -327,7 +354,8 @@ void DataImporter::checkDroppedLeadingZerosOfMatchedRows(DataSet *dataSet, std::
                     found.push_back({line, title,
                                      tr("Zeile %1: In der Spalte %2 steht %3, auf der Datenbank aber %4.  Die beiden "
                                         "Werte unterscheiden sich nur in fuehrenden Nullen.")
-                                         .arg(QString::number(line), key, value, was)});
+                                         .arg(QString::number(line), key, value, was),
+                                     brief(line, key, value, was)});
                 }
             }
         }

@@ -442,12 +442,14 @@ DataImporter::droppedZerosOfReferences(const std::vector<std::pair<DataTuple *, 
             const auto asked = values.find(withoutLeadingZeros(stored));
             if (asked == values.end())
                 continue;
-            for (const Asked &row : asked->second)
-                if (row.value != stored)
-                    hints.emplace(std::make_pair(row.tuple, row.reference),
-                                  tr(" Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 \"%3\": "
-                                     "Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.")
-                                      .arg(where.first, where.second, stored));
+            // Said once, at the first line that asks for it: the lines of a member list all name one club.
+            const auto row = std::find_if(asked->second.begin(), asked->second.end(),
+                                          [&](const Asked &a) { return a.value != stored; });
+            if (row != asked->second.end())
+                hints.emplace(std::make_pair(row->tuple, row->reference),
+                              tr(" Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 \"%3\": "
+                                 "Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.")
+                                  .arg(where.first, where.second, stored));
         }
     }
     return hints;

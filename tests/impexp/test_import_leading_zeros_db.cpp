@@ -107,9 +107,18 @@ QString storedMember(int line, const QString &number, const QString &stored)
         .arg(number, stored);
 }
 
+// The lines after the first, in a few words each.
+const QString kMore = QStringLiteral("Weitere Werte ohne ihre fuehrenden Nullen:");
+
+QString brief(int line, const char *column, const QString &value, const QString &stored)
+{
+    return QStringLiteral("Zeile %1, %2: %3 statt %4").arg(QString::number(line), QLatin1String(column), value, stored);
+}
+
 } // namespace
 
-// Every shortened line of the file is named in one refusal, at most twenty of them.
+// Every shortened line of the file is named in one refusal: the first in a sentence, up to nineteen
+// more in a few words, and how many are left.
 TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryLine)
 {
     const QString clubFile = asASpreadsheetSavesIt(exported(club031, true));
@@ -119,11 +128,11 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
     const QString members32 = metaLines() + kMemberSchema;
     const QString clubSchema = QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n");
     QString twentyOne = members32;
-    QStringList twentyListed;
+    QStringList twentyListed{tooShort(5, QStringLiteral("13")), kMore};
     for (int n = 13; n <= 33; ++n) {
         twentyOne += member(QStringLiteral("32"), QString::number(n), QStringLiteral("x"));
-        if (n < 33)
-            twentyListed << tooShort(n - 8, QString::number(n));
+        if (n > 13 && n < 33)
+            twentyListed << brief(n - 8, "mitgliedsNummerImVerein", QString::number(n), QStringLiteral("0%1").arg(n));
     }
     twentyListed << QStringLiteral("und 1 weitere");
     const QString clubs = QStringLiteral("Vereinsnummer ohne fuehrende Nullen");
@@ -137,11 +146,11 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
     } cases[] = {
         {"the club's export with every number shortened", clubFile, QStringLiteral("Werte ohne fuehrende Nullen"),
          // By line: the export writes the members before their club.
-         {tooShort(lineOf(clubFile, QStringLiteral(";7;")), QStringLiteral("7")),
-          tooShort(lineOf(clubFile, QStringLiteral(";12;")), QStringLiteral("12")),
-          QStringLiteral("Zeile %1: Der Verein mit der Nummer 31 ist neu, doch auf der Datenbank gibt es schon den "
-                         "Verein mit der Nummer 031.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.")
-              .arg(lineOf(clubFile, QStringLiteral("Daten;Verein;")))}},
+         {tooShort(lineOf(clubFile, QStringLiteral(";7;")), QStringLiteral("7")), kMore,
+          brief(lineOf(clubFile, QStringLiteral(";12;")), "mitgliedsNummerImVerein", QStringLiteral("12"),
+                QStringLiteral("012")),
+          brief(lineOf(clubFile, QStringLiteral("Daten;Verein;")), "vereinsNummerKomplett", QStringLiteral("31"),
+                QStringLiteral("031"))}},
         {"a club with two zeros more", metaLines() + clubSchema + QStringLiteral("Daten;Verein;0031;0031;Neu;false\n"),
          clubs,
          {QStringLiteral("Zeile 5: Der Verein mit der Nummer 0031 ist neu, doch auf der Datenbank gibt es schon den "
@@ -153,8 +162,9 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
          {QStringLiteral("Zeile 6: Der Verein mit der Nummer 040 ist neu, doch in Zeile 5 steht schon ein neuer Verein "
                          "mit der Nummer 40.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.")}},
         {"the members' export with the member numbers shortened", memberFile, members,
-         {storedMember(lineOf(memberFile, QStringLiteral(";7;")), QStringLiteral("7"), QStringLiteral("007")),
-          storedMember(lineOf(memberFile, QStringLiteral(";12;")), QStringLiteral("12"), QStringLiteral("012"))}},
+         {storedMember(lineOf(memberFile, QStringLiteral(";7;")), QStringLiteral("7"), QStringLiteral("007")), kMore,
+          brief(lineOf(memberFile, QStringLiteral(";12;")), "mitgliedsNummerImVerein", QStringLiteral("12"),
+                QStringLiteral("012"))}},
         {"one zero of two dropped", members32 + member(QStringLiteral("32"), QStringLiteral("07"), QStringLiteral("x")),
          members, {storedMember(5, QStringLiteral("07"), QStringLiteral("007"))}},
         {"two new members of one number",
@@ -169,10 +179,8 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
              member(QStringLiteral("41"), QStringLiteral("1"), QStringLiteral("x")) +
              member(QStringLiteral("41"), QStringLiteral("01"), QStringLiteral("y")),
          members,
-         {tooShort(7, QStringLiteral("1")),
-          QStringLiteral("Zeile 8: Das Mitglied mit der Nummer 01 ist neu, doch in Zeile 7 steht schon ein neues "
-                         "Mitglied desselben Vereins mit der Nummer 1.  Auf drei Stellen aufgefuellt ist das dieselbe "
-                         "Nummer 001.")}},
+         {tooShort(7, QStringLiteral("1")), kMore,
+          QStringLiteral("Zeile 8, mitgliedsNummerImVerein: 01 wie 1 in Zeile 7")}},
         // The member form never stores such a number: it pads it to three characters.
         {"a new member of one character",
          members32 + member(QStringLiteral("32"), QStringLiteral("8"), QStringLiteral("x")), members,
@@ -221,7 +229,7 @@ TEST_F(ImportLeadingZerosTest, AStoredTextThatLostItsLeadingZerosIsRefused)
         {"a postcode with a zero more", metaLines() + schema + line("32", "007", "001067"),
          {damaged(5, "plz", "001067", "01067")}},
         {"the postcodes of two clubs", metaLines() + schema + line("32", "012", "1067") + line("031", "007", "1067"),
-         {damaged(5, "plz", "1067", "01067"), damaged(6, "plz", "1067", "01067")}},
+         {damaged(5, "plz", "1067", "01067"), kMore, brief(6, "plz", QStringLiteral("1067"), QStringLiteral("01067"))}},
         {"a club's own number without its zero",
          metaLines() + QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
                                       "Daten;Verein;31;031;Fotoklub Einunddreissig;false\n"),
@@ -272,8 +280,8 @@ TEST_F(ImportLeadingZerosTest, AReferenceThatLostItsLeadingZerosNamesTheStoredRo
         {"the club without its zero",
          members32 + member(QStringLiteral("31"), QStringLiteral("007"), QStringLiteral("x")) +
              member(QStringLiteral("31"), QStringLiteral("012"), QStringLiteral("y")),
-         unresolved + line(5, "31") + club031 + QLatin1Char('\n') + line(6, "31") + club031 + QStringLiteral("\n\n") +
-             advice},
+         // Said once: the lines name one club.
+         unresolved + line(5, "31") + club031 + QLatin1Char('\n') + line(6, "31") + QStringLiteral("\n\n") + advice},
         {"the club with a zero more", members32 + member(QStringLiteral("0031"), QStringLiteral("007"), QStringLiteral("x")),
          unresolved + line(5, "0031") + club031 + QStringLiteral("\n\n") + advice},
         {"a club that no zeros make", members32 + member(QStringLiteral("33"), QStringLiteral("007"), QStringLiteral("x")),
