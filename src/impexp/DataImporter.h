@@ -33,6 +33,7 @@ class ImportLookups;
 class ImportResult;
 class ImportStrategy;
 class QFile;
+struct TableSpec;
 
 class DataImporter : public QObject
 {
@@ -106,7 +107,6 @@ public:
 
     // How to keep a spreadsheet from dropping the leading zeros of a file's values.
     static QString spreadsheetAdvice();
-    static QString withoutLeadingZeros(const QString &text);
 
 signals:
     void statusChanged(QString status);
@@ -161,6 +161,11 @@ private:
     bool sameKey(DataTuple *a, DataTuple *b);
     std::vector<QString> writeOrder(DataSet *dataSet);
     void checkOwners(DataSet *dataSet);
+    static QString withoutLeadingZeros(const QString &text);
+    // The condition that the table's column without its leading zeros is one of the texts (given
+    // without theirs); the server drops any number of them.
+    static QString withoutLeadingZerosIn(const TableSpec &table, const QString &column,
+                                         const std::vector<QString> &texts);
     // One line a spreadsheet shortened, as the refusal tells it: in a sentence, and in a few words
     // for the list of the lines after the first.
     struct DroppedZeros

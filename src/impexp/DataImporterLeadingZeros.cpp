@@ -117,6 +117,16 @@ QString DataImporter::withoutLeadingZeros(const QString &text)
     return text.mid(zeros);
 }
 
+QString DataImporter::withoutLeadingZerosIn(const TableSpec &table, const QString &column,
+                                           const std::vector<QString> &texts)
+{
+    QString condition = QStringLiteral("TRIM(LEADING '0' FROM ") + QString::fromLatin1(table.alias) +
+                        QLatin1Char('.') + column + QStringLiteral(") IN (");
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        condition += (i > 0 ? QStringLiteral(", BINARY ") : QStringLiteral("BINARY ")) + toSqlLiteral(texts[i]);
+    return condition + QLatin1Char(')');
+}
+
 QString DataImporter::spreadsheetAdvice()
 {
     return tr("Bitte oeffnen Sie die exportierte Datei noch einmal und legen Sie im Import-Dialog der "
@@ -177,15 +187,12 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector
     const int number = controllers::columnIndex(table, u"vereinsNummerKomplett");
     std::vector<bool> wanted(table.columns.size(), false);
     wanted[std::size_t(number)] = true;
-    const QString column = QString::fromLatin1(table.alias) + QStringLiteral(".vereinsNummerKomplett");
     for (std::size_t start = 0; start < rows.size(); start += kRowsPerStatement) {
         const std::size_t end = std::min(rows.size(), start + kRowsPerStatement);
-        // The server drops the zeros too: any number of them may have gone.
-        QString condition = QStringLiteral("TRIM(LEADING '0' FROM ") + column + QStringLiteral(") IN (");
+        std::vector<QString> numbers;
         for (std::size_t i = start; i < end; ++i)
-            condition += (i > start ? QStringLiteral(", BINARY ") : QStringLiteral("BINARY ")) +
-                         toSqlLiteral(rows[i].same);
-        condition += QLatin1Char(')');
+            numbers.push_back(rows[i].same);
+        const QString condition = withoutLeadingZerosIn(table, kClubNumber, numbers);
         std::map<QString, QString> stored; // by the number without zeros: one stored number
         for (const mysqlpp::Row &r : controllers::select(context, table, wanted, {condition})) {
             const QString storedNumber = text(r, number);
@@ -209,8 +216,7 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector
 void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vector<DroppedZeros> &found)
 {
     const DispatchRow *dispatch = ControllerDispatcher::row(QStringLiteral("Mitglied"));
-    std::vector<NewNumber> rows =
-        newNumbers(dataSet, QStringLiteral("Mitglied"), kMemberNumber);
+    std::vector<NewNumber> rows = newNumbers(dataSet, QStringLiteral("Mitglied"), kMemberNumber);
     if (!dispatch || rows.empty())
         return;
     for (NewNumber &row : rows) {

@@ -17,7 +17,6 @@
 #include "ImpExpSchema.h"
 #include "ImportException.h"
 #include "ImportLookups.h"
-#include "SQLText.h"
 
 #include <algorithm>
 #include <functional>
@@ -423,20 +422,16 @@ DataImporter::droppedZerosOfReferences(const std::vector<std::pair<DataTuple *, 
     for (const auto &[where, values] : wanted) {
         const DispatchRow *dispatch = ControllerDispatcher::row(where.first);
         const int column = dispatch ? controllers::columnIndex(*dispatch->table, where.second) : -1;
-        if (column < 0 || dispatch->table->columns[std::size_t(column)].type != ColumnType::String)
+        if (column < 0 || dispatch->table->columns[std::size_t(column)].type != ColumnType::String ||
+            dispatch->table->columns[std::size_t(column)].masked)
             continue;
         const TableSpec &table = *dispatch->table;
         std::vector<bool> read(table.columns.size(), false);
         read[std::size_t(column)] = true;
-        // The server drops the zeros too: any number of them may have gone.
-        QString condition = QStringLiteral("TRIM(LEADING '0' FROM ") + QString::fromLatin1(table.alias) +
-                            QLatin1Char('.') + where.second + QStringLiteral(") IN (");
-        bool first = true;
-        for (const auto &entry : values) {
-            condition += (first ? QStringLiteral("BINARY ") : QStringLiteral(", BINARY ")) + toSqlLiteral(entry.first);
-            first = false;
-        }
-        condition += QLatin1Char(')');
+        std::vector<QString> bare;
+        for (const auto &entry : values)
+            bare.push_back(entry.first);
+        const QString condition = withoutLeadingZerosIn(table, where.second, bare);
         for (const mysqlpp::Row &r : controllers::select(context, table, read, {condition})) {
             const QString stored = controllers::readField(ColumnType::String, r.at(std::size_t(column))).toString();
             const auto asked = values.find(withoutLeadingZeros(stored));
