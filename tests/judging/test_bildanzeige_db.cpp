@@ -399,52 +399,74 @@ TEST_F(BildAnzeigeTest, AWorkerWhoseConnectionDiedConnectsAgainAtItsNextRequest)
     }
 }
 
-// Closing the window while the worker's read waits for a table another connection has locked:
-// the close ends the read on the server and returns while the lock is still held, and tells the
-// user nothing. For root and for an ordinary user, who may end statements of its own account.
+// Closing the window while the worker waits: its read for a table another connection has locked,
+// or its connection's start-up reads, before the context stands, for such a table. The close ends
+// the worker's connection on the server and returns while the lock is still held, and tells the
+// user nothing. For root and for an ordinary user, who may end connections of its own account.
 TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
 {
+    struct Fall
+    {
+        const char *name;
+        const char *gesperrt;
+    };
+    const Fall faelle[] = {
+        {"the read of the file waits", "BildDaten"},
+        {"a start-up read of the worker's connection waits", "DataModelInfo"},
+    };
     const qlonglong verein = neuerVerein(QStringLiteral("Fotoklub West"));
-    for (const bool alsRoot : {true, false}) {
-        SCOPED_TRACE(alsRoot ? "root" : "user");
-        auto ctx = alsRoot ? openRoot() : eingeschraenkterBenutzer(verein);
-        const std::string kennung = marke() + (alsRoot ? "-r" : "-u");
-        const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(kennung), jpeg(1200, 800));
-        const qlonglong b = neuesBild(0, 0, QStringLiteral("Gesperrt"), true, n(d));
-        RecordingDialogs boxen;
+    int nummer = 0;
+    for (const Fall &fall : faelle) {
+        for (const bool alsRoot : {true, false}) {
+            SCOPED_TRACE(std::string(fall.name) + (alsRoot ? ", root" : ", user"));
+            auto ctx = alsRoot ? openRoot() : eingeschraenkterBenutzer(verein);
+            const std::string kennung = marke() + "-l" + n(++nummer);
+            const qlonglong d =
+                neueBildDaten(QStringLiteral("1"), QString::fromStdString(kennung), jpeg(1200, 800));
+            const qlonglong b = neuesBild(0, 0, QStringLiteral("Gesperrt"), true, n(d));
+            RecordingDialogs boxen;
 
-        std::atomic<bool> gesperrt{false}, geschlossen{false}, geschlossenVorher{false};
-        std::thread halter([&] {
-            mysqlpp::Connection::thread_start();
-            {
-                std::unique_ptr<mysqlpp::Connection> c = TestDatabase::connectRoot();
-                c->query("LOCK TABLES BildDaten WRITE").execute();
-                gesperrt = true;
-                // Released once the close has returned; should it not return, after a long while.
-                for (int i = 0; i < 600 && !geschlossen; ++i)
-                    QThread::msleep(50);
-                geschlossenVorher = geschlossen.load();
-                c->query("UNLOCK TABLES").execute();
+            std::atomic<bool> gesperrt{false}, geschlossen{false}, geschlossenVorher{false};
+            std::thread halter([&] {
+                mysqlpp::Connection::thread_start();
+                {
+                    std::unique_ptr<mysqlpp::Connection> c = TestDatabase::connectRoot();
+                    c->query(std::string("LOCK TABLES ") + fall.gesperrt + " WRITE").execute();
+                    gesperrt = true;
+                    // Released once the close has returned; should it not return, after a long while.
+                    for (int i = 0; i < 600 && !geschlossen; ++i)
+                        QThread::msleep(50);
+                    geschlossenVorher = geschlossen.load();
+                    c->query("UNLOCK TABLES").execute();
+                }
+                mysqlpp::Connection::thread_end();
+            });
+            while (!gesperrt)
+                QThread::msleep(10);
+
+            auto cache = std::make_unique<BilderCache>(ctx.get());
+            cache->bereiteVor(b, QSize(800, 600));
+            bool wartet = false;
+            for (int i = 0; i < 600 && !wartet; ++i) {
+                wartet = count(std::string("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = "
+                                           "'Waiting for table metadata lock' AND INFO LIKE '%FROM ")
+                               + fall.gesperrt + "%'") == 1;
+                if (!wartet)
+                    QThread::msleep(20);
             }
-            mysqlpp::Connection::thread_end();
-        });
-        while (!gesperrt)
-            QThread::msleep(10);
-        auto cache = std::make_unique<BilderCache>(ctx.get());
-        cache->bereiteVor(b, QSize(800, 600));
-        bool wartet = false;
-        for (int i = 0; i < 600 && !wartet; ++i) {
-            wartet = count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = 'Waiting for table "
-                           "metadata lock' AND INFO LIKE '%FROM BildDaten%'") == 1;
-            if (!wartet)
-                QThread::msleep(20);
+            EXPECT_TRUE(wartet);
+
+            std::thread schliesser([&] {
+                mysqlpp::Connection::thread_start();
+                cache.reset();
+                geschlossen = true;
+                mysqlpp::Connection::thread_end();
+            });
+            schliesser.join();
+            halter.join();
+            EXPECT_TRUE(geschlossenVorher);
+            EXPECT_TRUE(boxen.messages.empty());
         }
-        EXPECT_TRUE(wartet);
-        cache.reset();
-        geschlossen = true;
-        halter.join();
-        EXPECT_TRUE(geschlossenVorher);
-        EXPECT_TRUE(boxen.messages.empty());
     }
 }
 
