@@ -399,20 +399,24 @@ TEST_F(BildAnzeigeTest, AWorkerWhoseConnectionDiedConnectsAgainAtItsNextRequest)
     }
 }
 
-// Closing the window while the worker waits: its read for a table another connection has locked,
-// or its connection's start-up reads, before the context stands, for such a table. The close ends
-// the worker's connection on the server and returns while the lock is still held, and tells the
-// user nothing. For root and for an ordinary user, who may end connections of its own account.
+// Closing the window while the worker waits: its read for a table another connection has locked;
+// its connection's start-up reads, before the context stands, for such a table; or the worker held
+// between its two reads, the second one's table locked (ending only the statement under way would
+// let it start that read). The close ends the worker's connection on the server and returns while
+// the lock is still held, and tells the user nothing. For root and for an ordinary user, who may
+// end connections of its own account.
 TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
 {
     struct Fall
     {
         const char *name;
         const char *gesperrt;
+        bool zwischenDenLesungen;
     };
     const Fall faelle[] = {
-        {"the read of the file waits", "BildDaten"},
-        {"a start-up read of the worker's connection waits", "DataModelInfo"},
+        {"the read of the file waits", "BildDaten", false},
+        {"a start-up read of the worker's connection waits", "DataModelInfo", false},
+        {"held between the two reads", "BildDaten", true},
     };
     const qlonglong verein = neuerVerein(QStringLiteral("Fotoklub West"));
     int nummer = 0;
@@ -444,13 +448,25 @@ TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
             while (!gesperrt)
                 QThread::msleep(10);
 
+            // The worker, held between its reads, goes on once the close has ended its connection
+            // (or after a long while).
+            std::atomic<unsigned long> angehalten{0};
+            std::atomic<bool> weiter{false};
+            if (fall.zwischenDenLesungen)
+                BilderCache::zwischenDenLesungen = [&](unsigned long verbindung) {
+                    angehalten = verbindung;
+                    for (int i = 0; i < 600 && !weiter; ++i)
+                        QThread::msleep(50);
+                };
             auto cache = std::make_unique<BilderCache>(ctx.get());
             cache->bereiteVor(b, QSize(800, 600));
             bool wartet = false;
             for (int i = 0; i < 600 && !wartet; ++i) {
-                wartet = count(std::string("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = "
-                                           "'Waiting for table metadata lock' AND INFO LIKE '%FROM ")
-                               + fall.gesperrt + "%'") == 1;
+                wartet = fall.zwischenDenLesungen
+                             ? angehalten != 0
+                             : count(std::string("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = "
+                                                 "'Waiting for table metadata lock' AND INFO LIKE '%FROM ")
+                                     + fall.gesperrt + "%'") == 1;
                 if (!wartet)
                     QThread::msleep(20);
             }
@@ -462,8 +478,16 @@ TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
                 geschlossen = true;
                 mysqlpp::Connection::thread_end();
             });
+            if (fall.zwischenDenLesungen) {
+                const std::string lebt = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND <> "
+                                         "'Killed' AND ID = " + n(qlonglong(angehalten.load()));
+                for (int i = 0; i < 200 && count(lebt) != 0; ++i)
+                    QThread::msleep(50);
+                weiter = true;
+            }
             schliesser.join();
             halter.join();
+            BilderCache::zwischenDenLesungen = nullptr;
             EXPECT_TRUE(geschlossenVorher);
             EXPECT_TRUE(boxen.messages.empty());
         }

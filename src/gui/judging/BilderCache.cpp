@@ -243,6 +243,8 @@ private:
         if (!bild || !bild->hasBildDaten())
             return;
         ergebnis.bildDatenId = bild->getBildDaten();
+        if (zwischenDenLesungen)
+            zwischenDenLesungen(ctx->getConnection()->thread_id());
         std::unique_ptr<BildDaten> daten(BildDatenController().findById(ctx, ergebnis.bildDatenId));
         if (!daten)
             return;
@@ -270,6 +272,8 @@ private:
     unsigned long verbindungsId = 0;
     std::unique_ptr<Ergebnis> fertig;
 };
+
+std::function<void(unsigned long)> BilderCache::zwischenDenLesungen;
 
 BilderCache::BilderCache(DatabaseContext *ctx)
     : ctx(ctx)
