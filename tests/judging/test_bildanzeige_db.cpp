@@ -213,8 +213,9 @@ TEST_F(BildAnzeigeTest, PicturesPreparedAheadAreTheStoredOnesDecoded)
 
 // Held or prepared, data are handed out only while they are what is stored: another user has
 // replaced the file in between (by one of the same length, within the same second), deleted it or
-// its row, or pointed the picture at another row. What is handed out then is read anew and is
-// what the cache holds afterwards, for every other tab; an image decoded ahead goes with it.
+// its row, or pointed the picture at another row (one holding the same file too: the row counts,
+// not only the checksum). What is handed out then is read anew and is what the cache holds
+// afterwards, for every other tab; an image decoded ahead goes with it.
 TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
 {
     auto ctx = openRoot();
@@ -231,6 +232,8 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
         // The caller's picture names the row it pointed at before (else the one it points at now).
         bool altesBild;
         Erwartet erwartet;
+        // The other row holds the same file.
+        bool gleicheDatei = false;
     };
     const Fall faelle[] = {
         {"unchanged", "", false, Alt},
@@ -241,6 +244,8 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
         {"picture points at another row, caller's picture read before",
          "UPDATE Bild SET bildDaten = {A} WHERE id = {B}", true, Andere},
         {"picture points at no row", "UPDATE Bild SET bildDaten = NULL WHERE id = {B}", true, Nichts},
+        {"picture points at another row holding the same file", "UPDATE Bild SET bildDaten = {A} WHERE id = {B}",
+         false, Andere, true},
     };
     int nummer = 0;
     for (const bool vorbereitet : {false, true}) {
@@ -248,7 +253,9 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
             SCOPED_TRACE(std::string(fall.name) + (vorbereitet ? ", prepared" : ", held"));
             const std::string kennung = marke() + "-s" + n(++nummer);
             const qlonglong d = neueBildDaten(QStringLiteral("8"), QString::fromStdString(kennung), alt);
-            const qlonglong a = neueBildDaten(QStringLiteral("9"), QString::fromStdString(kennung + "a"), andere);
+            const QByteArray &inAndererZeile = fall.gleicheDatei ? alt : andere;
+            const qlonglong a =
+                neueBildDaten(QStringLiteral("9"), QString::fromStdString(kennung + "a"), inAndererZeile);
             const qlonglong b = neuesBild(0, 0, QStringLiteral("Ersetzt"), true, n(d));
             BilderCache cache(ctx.get());
             Bild bild;
@@ -284,7 +291,7 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
                 continue;
             }
             ASSERT_TRUE(geladen);
-            const QByteArray erwartet[] = {alt, neu, QByteArray(), andere};
+            const QByteArray erwartet[] = {alt, neu, QByteArray(), inAndererZeile};
             EXPECT_EQ(geladen->hasDaten(), fall.erwartet != OhneDatei);
             if (geladen->hasDaten()) {
                 EXPECT_EQ(geladen->getDaten(), erwartet[fall.erwartet]);
