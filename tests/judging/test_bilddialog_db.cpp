@@ -431,7 +431,7 @@ TEST_F(BildDialogTest, LargeCameraOriginalsAreStoredOrRefusedNamingTheirFile)
         wettbewerb->setMaxBildBreiteNull();
         wettbewerb->setMaxBildHoeheNull();
         wettbewerb->setMaxDateigroesseNull();
-        const QByteArray bytes = mitAnhang(kamerabild(QSize(6000, 4000)), fall.groesse);
+        const QByteArray bytes = mitAnhang(kamerabild(QSize(7360, 4912)), fall.groesse);
         const std::string gespeichert =
             "SELECT COUNT(*) FROM Bild b JOIN BildDaten d ON d.id = b.bildDaten WHERE LENGTH(d.daten) = "
             + n(qlonglong(bytes.size())) + " AND CRC32(d.daten) = " + n(qlonglong(bilddatei::pruefsumme(bytes)));
