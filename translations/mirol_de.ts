@@ -3582,6 +3582,14 @@ Daher konnten die Daten NICHT gespeichert werden.Bitte beheben Sie den Fehler un
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Die Bilddatei &quot;%1&quot; (%2 Byte) wurde nicht gespeichert. </source>
+        <translation>Die Bilddatei &quot;%1&quot; (%2 Byte) wurde nicht gespeichert. </translation>
+    </message>
+    <message>
+        <source>Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.</source>
+        <translation>Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.</translation>
+    </message>
+    <message>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Datensatz nicht mehr vorhanden</translation>
     </message>

@@ -3718,6 +3718,14 @@ So the data could NOT be saved.Please remove the cause and try again.</translati
  The configuration file is called my.ini or my.cnf and lies in the MySQL installation folder, for example C:\Programme\MySQL Server 51.  If both files exist, my.cnf applies.  If neither exists, create the file my.cnf.Please adjust the setting or contact the administrator.</translation>
     </message>
     <message>
+        <source>Die Bilddatei &quot;%1&quot; (%2 Byte) wurde nicht gespeichert. </source>
+        <translation>The picture file &quot;%1&quot; (%2 bytes) was not saved. </translation>
+    </message>
+    <message>
+        <source>Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.</source>
+        <translation>On a MariaDB server the administrator raises the limit with SET GLOBAL max_allowed_packet = 1073741824 (this holds for every connection opened afterwards: log in again) and for good with the line max_allowed_packet = 1G in the section [mysqld] of the server's option file.</translation>
+    </message>
+    <message>
         <source>Datensatz nicht mehr vorhanden</source>
         <translation>Record no longer exists</translation>
     </message>

@@ -39,17 +39,6 @@ ModalScript::Step login()
     };
 }
 
-// The recorded box as the real dialog would show it, for the picture of the test.
-void boxScreenshot(const MessageRequest &request, const QString &name)
-{
-    const QMessageBox::Icon icon = request.kind == MessageRequest::Critical ? QMessageBox::Critical
-                                 : request.kind == MessageRequest::Warning  ? QMessageBox::Warning
-                                                                            : QMessageBox::Information;
-    QMessageBox box(icon, request.title, request.text, request.buttons);
-    box.show();
-    saveScreenshot(&box, name);
-}
-
 // The folder attributes macOS's Finder leaves in a folder: a hidden file.
 const QByteArray kDsStore("\0\0\0\1Bud1\0\0\x10\0", 14);
 
