@@ -13,7 +13,8 @@
 //                        picture is still the stored one (its row and the server's checksum of
 //                        the file) beside reading the whole row; then, for 45 MP, the longest of
 //                        five closes of the cache while its worker's read waits for a table
-//                        another connection holds locked, and the peak resident memory of a
+//                        another connection holds locked, the same while the worker's connection
+//                        is being opened and one of its start-up reads waits, and the peak resident memory of a
 //                        process judging a round of 300 pictures, 150 ms apart
 #include "BenchRound.h"
 #include "BenchSupport.h"
@@ -328,10 +329,10 @@ Pruefungen pruefung(const Bilddaten &daten, const bench::BenchRound &runde)
     return p;
 }
 
-// Closes the cache while its worker's read waits for BildDaten, which another connection holds
-// locked: the longest close in ms. The lock goes after the close, or after 30 s should the close
-// not return.
-double schliessenBeiSperre(qlonglong bildId)
+// Closes the cache while its worker waits for the table, which another connection holds locked
+// (BildDaten: its read of the picture; DataModelInfo: the start-up of its connection): the longest
+// close in ms. The lock goes after the close, or after 30 s should the close not return.
+double schliessenBeiSperre(qlonglong bildId, const std::string &tabelle)
 {
     auto ctx = bench::openContext();
     std::unique_ptr<mysqlpp::Connection> beobachter = bench::plainConnection();
@@ -342,7 +343,7 @@ double schliessenBeiSperre(qlonglong bildId)
             mysqlpp::Connection::thread_start();
             {
                 std::unique_ptr<mysqlpp::Connection> c = bench::plainConnection();
-                bench::exec(*c, "LOCK TABLES BildDaten WRITE");
+                bench::exec(*c, "LOCK TABLES " + tabelle + " WRITE");
                 gesperrt = true;
                 for (int k = 0; k < 3000 && !geschlossen; ++k)
                     QThread::msleep(10);
@@ -358,7 +359,7 @@ double schliessenBeiSperre(qlonglong bildId)
         for (int k = 0; k < 1000 && !wartet; ++k) {
             wartet = bench::fetchAll(*beobachter,
                                      "SELECT ID FROM information_schema.PROCESSLIST WHERE STATE = 'Waiting for table "
-                                     "metadata lock' AND INFO LIKE '%FROM BildDaten%'") == 1;
+                                     "metadata lock' AND INFO LIKE '%FROM " + tabelle + "%'") == 1;
             if (!wartet)
                 QThread::msleep(10);
         }
@@ -368,7 +369,7 @@ double schliessenBeiSperre(qlonglong bildId)
         geschlossen = true;
         halter.join();
         if (!wartet)
-            throw std::runtime_error("the worker's read never waited for the lock");
+            throw std::runtime_error("the worker never waited for the lock on " + tabelle);
     }
     return laengste;
 }
@@ -431,7 +432,9 @@ void timed()
             continue;
         bench::BenchRound runde(*plain, "BENCH-NEXT-RSS", 1, daten.erste(kSpeicherBilder + 1));
         bench::reportValue(kProgram, std::string(g.name) + ", close while a read waits for a lock", "goal", "ms",
-                           schliessenBeiSperre(runde.bilder.front()), 1000.0);
+                           schliessenBeiSperre(runde.bilder.front(), "BildDaten"), 1000.0);
+        bench::reportValue(kProgram, std::string(g.name) + ", close while opening waits for a lock", "goal", "ms",
+                           schliessenBeiSperre(runde.bilder.front(), "DataModelInfo"), 1000.0);
         QProcess kind;
         // The dialog traces to standard output: nobody reads it.
         kind.setStandardOutputFile(QProcess::nullDevice());

@@ -1362,12 +1362,6 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>
-
-Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vereinsnummer ohne fuehrende Nullen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1406,6 +1400,50 @@ Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil
     <message>
         <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
         <translation>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Werte als Zahlen gelesen hat.</source>
+        <translation>Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Werte als Zahlen gelesen hat.</translation>
+    </message>
+    <message>
+        <source>Bitte oeffnen Sie die exportierte Datei noch einmal und legen Sie im Import-Dialog der Tabellenkalkulation alle Spalten als Text fest, bevor Sie sie bearbeiten und speichern: Dann behalten Werte wie 007, 031 und 01067 ihre Nullen.  Tippen Sie eine Nummer in eine Zelle, die nicht als Text festgelegt ist, so setzen Sie einen Apostroph davor (&apos;031).</source>
+        <translation>Bitte oeffnen Sie die exportierte Datei noch einmal und legen Sie im Import-Dialog der Tabellenkalkulation alle Spalten als Text fest, bevor Sie sie bearbeiten und speichern: Dann behalten Werte wie 007, 031 und 01067 ihre Nullen.  Tippen Sie eine Nummer in eine Zelle, die nicht als Text festgelegt ist, so setzen Sie einen Apostroph davor (&apos;031).</translation>
+    </message>
+    <message>
+        <source>Zeile %1, %2: %3 statt %4</source>
+        <translation>Zeile %1, %2: %3 statt %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1, %2: %3 wie %4 in Zeile %5</source>
+        <translation>Zeile %1, %2: %3 wie %4 in Zeile %5</translation>
+    </message>
+    <message>
+        <source>Werte ohne fuehrende Nullen</source>
+        <translation>Werte ohne fuehrende Nullen</translation>
+    </message>
+    <message>
+        <source>Weitere Werte ohne ihre fuehrenden Nullen:</source>
+        <translation>Weitere Werte ohne ihre fuehrenden Nullen:</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch eine Mitgliedsnummer im Verein hat mindestens drei Stellen: Mit ihren fuehrenden Nullen lautet sie %3.</source>
+        <translation>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch eine Mitgliedsnummer im Verein hat mindestens drei Stellen: Mit ihren fuehrenden Nullen lautet sie %3.</translation>
+    </message>
+    <message>
+        <source>Wert ohne fuehrende Nullen</source>
+        <translation>Wert ohne fuehrende Nullen</translation>
+    </message>
+    <message>
+        <source>Zeile %1: In der Spalte %2 steht %3, auf der Datenbank aber %4.  Die beiden Werte unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation>Zeile %1: In der Spalte %2 steht %3, auf der Datenbank aber %4.  Die beiden Werte unterscheiden sich nur in fuehrenden Nullen.</translation>
+    </message>
+    <message>
+        <source> Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 &quot;%3&quot;: Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.</source>
+        <translation> Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 &quot;%3&quot;: Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.</translation>
     </message>
 </context>
 <context>
@@ -3557,6 +3595,14 @@ Daher konnten die Daten NICHT gespeichert werden.Bitte beheben Sie den Fehler un
         <source>Sie versuchen gerade, Binaerdaten der Groesse %1 Byte auf die Datenbank zu schreiben. Die Einstellung max_allowed_packet im Abschnitt [mysqld] der mysql-Konfigurationsdatei erlaubt aber nur maximal %2 Byte. 
  Die Konfigurationsdatei heisst my.ini oder my.cnf und befindet sich im MySQL-Installationsverzeichnis, beispielsweise unter C:\Programme\MySQL Server 51.  Sind beide Dateien vorhanden, so ist my.cnf relevant.  Ist keine vorhanden, legen Sie ggf. die Datei my.cnf an.Bitte passen Sie die Einstellung an, oder kontaktieren Sie den Administrator.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei &quot;%1&quot; (%2 Byte) wurde nicht gespeichert. </source>
+        <translation>Die Bilddatei &quot;%1&quot; (%2 Byte) wurde nicht gespeichert. </translation>
+    </message>
+    <message>
+        <source>Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.</source>
+        <translation>Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.</translation>
     </message>
     <message>
         <source>Datensatz nicht mehr vorhanden</source>

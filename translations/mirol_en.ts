@@ -1422,14 +1422,6 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
 Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
     </message>
     <message>
-        <source>
-
-Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Nummer als Zahl gelesen hat.  Bitte legen Sie beim Oeffnen der exportierten Datei in der Tabellenkalkulation alle Nummernspalten als Text fest, damit Nummern wie 007 und 031 ihre Nullen behalten, oder tragen Sie in dieser Zeile die Nummer mit ihren Nullen ein.</source>
-        <translation>
-
-A spreadsheet probably removed the leading zeros because it read the number as a number.  When you open the exported file in the spreadsheet, please set every number column to text, so that numbers such as 007 and 031 keep their zeros, or enter the number with its zeros in this line.</translation>
-    </message>
-    <message>
         <source>Vereinsnummer ohne fuehrende Nullen</source>
         <translation>Club number without leading zeros</translation>
     </message>
@@ -1468,6 +1460,50 @@ A spreadsheet probably removed the leading zeros because it read the number as a
     <message>
         <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
         <translation>The file %1 is too large for the available memory: its import needs up to %2, and %3 are available.  Nothing was imported.  Close other programs or import the file on a computer with more memory.</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Werte als Zahlen gelesen hat.</source>
+        <translation>A spreadsheet probably removed the leading zeros because it read the values as numbers.</translation>
+    </message>
+    <message>
+        <source>Bitte oeffnen Sie die exportierte Datei noch einmal und legen Sie im Import-Dialog der Tabellenkalkulation alle Spalten als Text fest, bevor Sie sie bearbeiten und speichern: Dann behalten Werte wie 007, 031 und 01067 ihre Nullen.  Tippen Sie eine Nummer in eine Zelle, die nicht als Text festgelegt ist, so setzen Sie einen Apostroph davor (&apos;031).</source>
+        <translation>Please open the exported file once more and set every column to text in the spreadsheet&apos;s import dialog before you edit and save it: then values such as 007, 031 and 01067 keep their zeros.  When you type a number into a cell that is not set to text, put an apostrophe before it (&apos;031).</translation>
+    </message>
+    <message>
+        <source>Zeile %1, %2: %3 statt %4</source>
+        <translation>Line %1, %2: %3 instead of %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1, %2: %3 wie %4 in Zeile %5</source>
+        <translation>Line %1, %2: %3 like %4 in line %5</translation>
+    </message>
+    <message>
+        <source>Werte ohne fuehrende Nullen</source>
+        <translation>Values without leading zeros</translation>
+    </message>
+    <message>
+        <source>Weitere Werte ohne ihre fuehrenden Nullen:</source>
+        <translation>More values without their leading zeros:</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Das Mitglied mit der Nummer %2 ist neu, doch eine Mitgliedsnummer im Verein hat mindestens drei Stellen: Mit ihren fuehrenden Nullen lautet sie %3.</source>
+        <translation>Line %1: The member with the number %2 is new, but a member number within the club has at least three characters: with its leading zeros it reads %3.</translation>
+    </message>
+    <message>
+        <source>Wert ohne fuehrende Nullen</source>
+        <translation>Value without leading zeros</translation>
+    </message>
+    <message>
+        <source>Zeile %1: In der Spalte %2 steht %3, auf der Datenbank aber %4.  Die beiden Werte unterscheiden sich nur in fuehrenden Nullen.</source>
+        <translation>Line %1: The column %2 holds %3, but the database holds %4.  The two values differ only in leading zeros.</translation>
+    </message>
+    <message>
+        <source> Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 &quot;%3&quot;: Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.</source>
+        <translation> The database holds the record of the table %1 with %2 &quot;%3&quot;: perhaps a spreadsheet removed its leading zeros.</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3731,14 @@ So the data could NOT be saved.Please remove the cause and try again.</translati
  Die Konfigurationsdatei heisst my.ini oder my.cnf und befindet sich im MySQL-Installationsverzeichnis, beispielsweise unter C:\Programme\MySQL Server 51.  Sind beide Dateien vorhanden, so ist my.cnf relevant.  Ist keine vorhanden, legen Sie ggf. die Datei my.cnf an.Bitte passen Sie die Einstellung an, oder kontaktieren Sie den Administrator.</source>
         <translation>You are trying to write binary data of %1 bytes to the database. The setting max_allowed_packet in the section [mysqld] of the MySQL configuration file allows at most %2 bytes, however. 
  The configuration file is called my.ini or my.cnf and lies in the MySQL installation folder, for example C:\Programme\MySQL Server 51.  If both files exist, my.cnf applies.  If neither exists, create the file my.cnf.Please adjust the setting or contact the administrator.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei &quot;%1&quot; (%2 Byte) wurde nicht gespeichert. </source>
+        <translation>The picture file &quot;%1&quot; (%2 bytes) was not saved. </translation>
+    </message>
+    <message>
+        <source>Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.</source>
+        <translation>On a MariaDB server the administrator raises the limit with SET GLOBAL max_allowed_packet = 1073741824 (this holds for every connection opened afterwards: log in again) and for good with the line max_allowed_packet = 1G in the section [mysqld] of the server's option file.</translation>
     </message>
     <message>
         <source>Datensatz nicht mehr vorhanden</source>

@@ -33,6 +33,7 @@ class ImportLookups;
 class ImportResult;
 class ImportStrategy;
 class QFile;
+struct TableSpec;
 
 class DataImporter : public QObject
 {
@@ -84,8 +85,10 @@ public:
     void checkForDuplicatesInImportData(DataSet *dataSet);
     bool hasReferencesToUncheckedTuples(DataTuple *tuple);
     std::vector<DataTuple *> findEqualTuples(DataSet *dataSet, DataTuple *tuple);
-    // A new club or member whose number is another's without the leading zeros a spreadsheet
-    // drops ("31" beside "031", member "7" beside "007" of the same club) is refused with its line.
+    // Values a spreadsheet shortened are refused, every such line in one refusal: a new club or
+    // member whose number is another's without its leading zeros ("31" beside "031", member "7"
+    // beside "007" of the same club), a new member's club-internal number of fewer than three
+    // characters, a matched row's text that is the stored one without its zeros ("1067" for "01067").
     void checkDroppedLeadingZeros(DataSet *dataSet);
     void writeToDatabase(DataSet *dataSet, QFile *importFile, ImportResult *result);
     void updateForeignReferences(DataSet *dataSet);
@@ -109,6 +112,9 @@ public:
 
     // The value of a cell as error texts and dumps show it: a secret column's value hidden.
     static QString shownValue(const DataTuple *tuple, const QString &pathKey, const QString &text);
+
+    // How to keep a spreadsheet from dropping the leading zeros of a file's values.
+    static QString spreadsheetAdvice();
 
 signals:
     void statusChanged(QString status);
@@ -170,8 +176,31 @@ private:
     bool sameKey(DataTuple *a, DataTuple *b);
     std::vector<QString> writeOrder(DataSet *dataSet);
     void checkOwners(DataSet *dataSet);
-    void checkDroppedLeadingZerosOfClubs(DataSet *dataSet);
-    void checkDroppedLeadingZerosOfMembers(DataSet *dataSet);
+    static QString withoutLeadingZeros(const QString &text);
+    // The condition that the table's column without its leading zeros is one of the texts (given
+    // without theirs); the server drops any number of them.
+    static QString withoutLeadingZerosIn(const TableSpec &table, const QString &column,
+                                         const std::vector<QString> &texts);
+    // One line a spreadsheet shortened, as the refusal tells it: in a sentence, and in a few words
+    // for the list of the lines after the first.
+    struct DroppedZeros
+    {
+        int line;
+        QString title;
+        QString text;
+        QString brief;
+    };
+    void checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector<DroppedZeros> &found);
+    void checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vector<DroppedZeros> &found);
+    void checkDroppedLeadingZerosOfMatchedRows(DataSet *dataSet, std::vector<DroppedZeros> &found);
+    // The reference attributes of the rows that are not resolved, in the rows' order.
+    std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> unresolvedReferences(DataSet *dataSet,
+                                                                              const std::vector<DataTuple *> &tuples);
+    static QString unresolvedMessage(DataTuple *tuple, ForeignKeyEdge *edge);
+    // The references of the unresolved rows that the database holds with leading zeros the file's
+    // value lacks ("31" for club "031"), by row and reference path key: the hint to add to their messages.
+    std::map<std::pair<const DataTuple *, QString>, QString>
+    droppedZerosOfReferences(const std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> &unresolved);
 
     ImportStrategy *defaultStrategy;
     std::map<QString, ImportStrategy *> strategies;

@@ -8,6 +8,8 @@
 
 #include "AttributeData.h"
 #include "AttributeDescription.h"
+#include "ControllerDispatcher.h"
+#include "ControllerSupport.h"
 #include "DataSet.h"
 #include "DataTuple.h"
 #include "DatabaseContext.h"
@@ -17,6 +19,7 @@
 #include "ImportLookups.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -245,15 +248,23 @@ void DataImporter::resolveReferences(DataSet *dataSet)
         ++pass;
     }
     log(7, QStringLiteral("There are unfinished tuples left, starting to generate error information..."));
-    const std::vector<QString> messages = generateErrorInformation(dataSet, open);
+    // The first five, each with a hint where the database holds its key with the leading zeros
+    // the file's value lacks (a member list whose club column a spreadsheet shortened).
+    const std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> unresolved = unresolvedReferences(dataSet, open);
+    const std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> listed(
+        unresolved.begin(), unresolved.begin() + std::ptrdiff_t(std::min<std::size_t>(unresolved.size(), 5)));
+    const std::map<std::pair<const DataTuple *, QString>, QString> hints = droppedZerosOfReferences(listed);
     QString joined;
-    for (std::size_t i = 0; i < messages.size() && i < 5; ++i)
-        joined += messages[i] + QLatin1Char('\n');
+    for (const auto &[tuple, edge] : listed) {
+        const auto hint = hints.find(std::make_pair(static_cast<const DataTuple *>(tuple), edge->getPathKey()));
+        joined += unresolvedMessage(tuple, edge) + (hint == hints.end() ? QString() : hint->second) + QLatin1Char('\n');
+    }
     throw ImportException(kCategory, kLocation, tr("Import nicht moeglich"),
                           tr("Der Import ist nicht moeglich, da nicht alle Querverweise zwischen (a) Datensaetzen der "
                              "Importdatei untereinander und (b) Datensaetzen der Importdatei und der Datenbank aufgeloest "
                              "werden konnten.\n\nIm Detail gab es folgende Probleme: \n%1")
-                              .arg(joined));
+                                  .arg(joined) +
+                              (hints.empty() ? QString() : QLatin1Char('\n') + spreadsheetAdvice()));
 }
 
 bool DataImporter::resolveTuple(DataSet *dataSet, DataTuple *tuple)
@@ -341,27 +352,102 @@ bool DataImporter::isNodeFinished(ForeignKeyNode *node, DataTuple *tuple)
 std::vector<QString> DataImporter::generateErrorInformation(DataSet *dataSet, std::vector<DataTuple *> tuples)
 {
     std::vector<QString> messages;
+    for (const auto &[tuple, edge] : unresolvedReferences(dataSet, tuples))
+        messages.push_back(unresolvedMessage(tuple, edge));
+    return messages;
+}
+
+std::vector<std::pair<DataTuple *, ForeignKeyEdge *>>
+DataImporter::unresolvedReferences(DataSet *dataSet, const std::vector<DataTuple *> &tuples)
+{
+    std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> unresolved;
     for (DataTuple *tuple : tuples) {
         ImpExpSchema *schema = dataSet->getSchema(tuple->getEntityDBName());
         if (!schema)
             continue;
-        const std::map<QString, QString> original = tuple->getOriginalValues();
-        for (const auto &graph : schema->getForeignKeyGraphs()) {
-            for (ForeignKeyEdge *edge : graph.second->getRootNode()->getOutEdges()) {
-                if (tuple->hasAttributeData(edge->getPathKey()))
-                    continue;
-                QString listing;
-                for (const auto &[key, text] : original)
-                    if (key.startsWith(edge->getPathKey()))
-                        listing += key + QLatin1Char('=') + shownValue(tuple, key, text) + QLatin1Char(' ');
-                messages.push_back(tr("Zeile %1: Der Verweis %2 auf die Tabelle %3 konnte nicht aufgeloest werden.  In "
-                                      "der Importdatei steht folgendes: %4")
-                                       .arg(QString::number(tuple->getLineNumber()), edge->getPathKey(),
-                                            edge->getTargetEntityDBName(), listing));
-            }
+        for (const auto &graph : schema->getForeignKeyGraphs())
+            for (ForeignKeyEdge *edge : graph.second->getRootNode()->getOutEdges())
+                if (!tuple->hasAttributeData(edge->getPathKey()))
+                    unresolved.emplace_back(tuple, edge);
+    }
+    return unresolved;
+}
+
+QString DataImporter::unresolvedMessage(DataTuple *tuple, ForeignKeyEdge *edge)
+{
+    QString listing;
+    for (const auto &[key, text] : tuple->getOriginalValues())
+        if (key.startsWith(edge->getPathKey()))
+            listing += key + QLatin1Char('=') + shownValue(tuple, key, text) + QLatin1Char(' ');
+    return tr("Zeile %1: Der Verweis %2 auf die Tabelle %3 konnte nicht aufgeloest werden.  In der Importdatei steht "
+              "folgendes: %4")
+        .arg(QString::number(tuple->getLineNumber()), edge->getPathKey(), edge->getTargetEntityDBName(), listing);
+}
+
+std::map<std::pair<const DataTuple *, QString>, QString>
+DataImporter::droppedZerosOfReferences(const std::vector<std::pair<DataTuple *, ForeignKeyEdge *>> &unresolved)
+{
+    // The rows looked up and not found whose key is one plain value ("verein.vereinsNummerKomplett"),
+    // by table and column: the value without its leading zeros, and who asked for it.
+    struct Asked
+    {
+        const DataTuple *tuple;
+        QString reference;
+        QString value;
+    };
+    std::map<std::pair<QString, QString>, std::map<QString, std::vector<Asked>>> wanted;
+    std::function<void(DataTuple *, ForeignKeyNode *, const QString &)> walk;
+    walk = [&](DataTuple *tuple, ForeignKeyNode *node, const QString &reference) {
+        if (tuple->hasAttributeData(node->getPathKey()))
+            return;
+        const NodeInfo &info = nodeInfo(node);
+        if (!nodeDone(node, tuple)) {
+            for (std::size_t i = 0; i < info.edges.size(); ++i)
+                if (!tuple->hasAttributeData(info.edgeKeys[i]))
+                    walk(tuple, info.edges[i]->getTargetNode(), reference);
+            return;
+        }
+        if (!info.edgeKeys.empty() || info.attributeKeys.size() != 1)
+            return;
+        const AttributeData *cell = tuple->getAttributeData(info.attributeKeys.front());
+        const QString value = cell && cell->isValue() ? cell->getValue().toString() : QString();
+        const QString bare = withoutLeadingZeros(value);
+        if (!bare.isEmpty())
+            wanted[{node->getEntityDBName(), info.attributeNames.front()}][bare].push_back({tuple, reference, value});
+    };
+    for (const auto &[tuple, edge] : unresolved)
+        walk(tuple, edge->getTargetNode(), edge->getPathKey());
+
+    std::map<std::pair<const DataTuple *, QString>, QString> hints;
+    for (const auto &[where, values] : wanted) {
+        const DispatchRow *dispatch = ControllerDispatcher::row(where.first);
+        const int column = dispatch ? controllers::columnIndex(*dispatch->table, where.second) : -1;
+        if (column < 0 || dispatch->table->columns[std::size_t(column)].type != ColumnType::String ||
+            dispatch->table->columns[std::size_t(column)].masked)
+            continue;
+        const TableSpec &table = *dispatch->table;
+        std::vector<bool> read(table.columns.size(), false);
+        read[std::size_t(column)] = true;
+        std::vector<QString> bare;
+        for (const auto &entry : values)
+            bare.push_back(entry.first);
+        const QString condition = withoutLeadingZerosIn(table, where.second, bare);
+        for (const mysqlpp::Row &r : controllers::select(context, table, read, {condition})) {
+            const QString stored = controllers::readField(ColumnType::String, r.at(std::size_t(column))).toString();
+            const auto asked = values.find(withoutLeadingZeros(stored));
+            if (asked == values.end())
+                continue;
+            // Said once, at the first line that asks for it: the lines of a member list all name one club.
+            const auto row = std::find_if(asked->second.begin(), asked->second.end(),
+                                          [&](const Asked &a) { return a.value != stored; });
+            if (row != asked->second.end())
+                hints.emplace(std::make_pair(row->tuple, row->reference),
+                              tr(" Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 \"%3\": "
+                                 "Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.")
+                                  .arg(where.first, where.second, stored));
         }
     }
-    return messages;
+    return hints;
 }
 
 std::vector<ForeignKeyNode *> DataImporter::resolveNode(DataSet *dataSet, DataTuple *tuple, ForeignKeyNode *node)

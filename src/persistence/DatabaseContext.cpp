@@ -36,7 +36,8 @@ const QString kDatabaseName = QStringLiteral("mdb");
 
 } // namespace
 
-DatabaseContext::DatabaseContext(DatenbankVerbindung *verbindung, Session *session)
+DatabaseContext::DatabaseContext(DatenbankVerbindung *verbindung, Session *session,
+                                 const std::function<void(mysqlpp::Connection &)> &verbunden)
     : programVersion(QStringLiteral("1.37.20"))
 {
     queryLogger = std::make_unique<QueryLogger>();
@@ -44,11 +45,11 @@ DatabaseContext::DatabaseContext(DatenbankVerbindung *verbindung, Session *sessi
     datenbankVerbindung.reset(verbindung);
     datenbankVerbindung->setDbName(kDatabaseName);
     this->session = session;
-    open();
+    open(verbunden);
 }
 
 // Every member owns what it holds, so a constructor that throws leaves no open connection.
-void DatabaseContext::open()
+void DatabaseContext::open(const std::function<void(mysqlpp::Connection &)> &verbunden)
 {
     const QString benutzername = datenbankVerbindung->getBenutzername();
     const QString dbName = datenbankVerbindung->getDbName();
@@ -64,6 +65,8 @@ void DatabaseContext::open()
                                    datenbankVerbindung->getPassword().toUtf8().constData(), 0))
         return;
     connection = std::move(newConnection);
+    if (verbunden)
+        verbunden(*connection);
 
     dataModelDescription = &programDataModel();
     checkDataModel();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -32,7 +33,11 @@ public:
     // passes its copy of the login's session, which is used as it is and not written again.
     // Connecting lets mysqlpp::Exception through; the later steps throw PersistenceException.
     // A connection refused without an exception leaves getConnection() null.
-    DatabaseContext(DatenbankVerbindung *verbindung, Session *session);
+    // verbunden, if given, is called with the connection as soon as it stands, before the first
+    // read: another thread may end it from there on (a worker's close while a start-up read waits
+    // for a lock). What it throws passes through, and the connection goes with the context.
+    DatabaseContext(DatenbankVerbindung *verbindung, Session *session,
+                    const std::function<void(mysqlpp::Connection &)> &verbunden = {});
     ~DatabaseContext() override;
     DatabaseContext(const DatabaseContext &) = delete;
     DatabaseContext &operator=(const DatabaseContext &) = delete;
@@ -91,7 +96,7 @@ public:
     void releaseKeyboard(qlonglong juriertBeiId);
 
 private:
-    void open();
+    void open(const std::function<void(mysqlpp::Connection &)> &verbunden);
     void checkDataModel();
     void loadBenutzer(const QString &benutzername);
     void readDataPermissionMode();

@@ -97,6 +97,24 @@ TEST(AttributeDataTest, KindsAndRows)
     EXPECT_EQ(exported.getDatabaseId(), QVariant(9LL));
 }
 
+// Rows of one table share their keys: a row asked for a key that only another row holds has no
+// cell there, even where its next cell sits in that key's place.
+TEST(DataTupleTest, ARowAnswersOnlyForItsOwnCells)
+{
+    auto *columns = new TupleColumns(QStringLiteral("Mitglied"));
+    DataTuple full(columns, 1, 1);
+    DataTuple gaps(columns, 2, 2);
+    for (const char *key : {"vorname", "nachname", "plz"})
+        full.setValue(QString::fromLatin1(key), QString::fromLatin1(key));
+    gaps.setValue(QStringLiteral("vorname"), QStringLiteral("Eva"));
+    gaps.setValue(QStringLiteral("plz"), QStringLiteral("01067"));
+    EXPECT_EQ(gaps.getAttributeData(QStringLiteral("nachname")), nullptr);
+    EXPECT_FALSE(gaps.hasAttributeData(QStringLiteral("nachname")));
+    ASSERT_NE(gaps.getAttributeData(QStringLiteral("plz")), nullptr);
+    EXPECT_EQ(gaps.getAttributeData(QStringLiteral("plz"))->getValue(), QVariant(QStringLiteral("01067")));
+    EXPECT_EQ(full.getAttributeData(QStringLiteral("nachname"))->getValue(), QVariant(QStringLiteral("nachname")));
+}
+
 TEST_F(ImpExpModelTest, DataSetRowsTablesAndSchemas)
 {
     DataSet set;

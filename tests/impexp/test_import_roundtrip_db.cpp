@@ -107,11 +107,11 @@ protected:
         const qlonglong m1 = insert(
             "INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, mitgliedsNummerKomplett, "
             "mitgliedsNummerSchluessel, jugend, vorname, nachname, telefon, datumGeburt, datumEintritt, staat) VALUES (" +
-            n(v2) + ", 1101, '5', '125C', '125', 802, " + q(kHostile[4]) + ", " + q(kHostile[5]) +
+            n(v2) + ", 1101, '005', '12005C', '12005', 802, " + q(kHostile[4]) + ", " + q(kHostile[5]) +
             ", '+43-512-1', '1970-03-04', '2001-01-01', 1201)");
         const qlonglong m2 = insert("INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, "
                                     "mitgliedsNummerKomplett, mitgliedsNummerSchluessel, jugend, nachname) VALUES (" +
-                                    n(v1) + ", 1104, '7', '1N7', '17', 801, " + q(kHostile[6]) + ")");
+                                    n(v1) + ", 1104, '007', '1N007', '1007', 801, " + q(kHostile[6]) + ")");
         const qlonglong t1 = insert("INSERT INTO FotographischerTitel (mitglied, titel, art, datum) VALUES (" + n(m1) +
                                     ", 'AFIAP', " + n(titelArt) + ", '2010-05-06')");
         sql("UPDATE Mitglied SET hoechsterTitel = " + n(t1) + " WHERE id = " + n(m1));

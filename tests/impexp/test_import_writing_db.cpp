@@ -102,11 +102,11 @@ TEST_F(ImportWritingTest, MemberAndClubNumbersAndAnOverwriteOfTheFilesColumnsOnl
                        "Daten;Verein;7;7;Sieben;false;\nDaten;Verein;42;0;Unterklub;false;7\n");
     Outcome first = run(file(QStringLiteral("a.csv"),
                              clubs + kMitgliedSchema +
-                                 QStringLiteral("Daten;Mitglied;7;Club;42;Jugend;Nein;Anna;Alt;+1-2-3-4;egal\n")));
+                                 QStringLiteral("Daten;Mitglied;7;Club;420;Jugend;Nein;Anna;Alt;+1-2-3-4;egal\n")));
     ASSERT_TRUE(first.ok) << first.text.toStdString();
     EXPECT_EQ(value("SELECT vereinsNummerKomplett FROM Verein WHERE name = 'Unterklub'"), QStringLiteral("742"));
     EXPECT_EQ(value("SELECT CONCAT(mitgliedsNummerKomplett, '|', mitgliedsNummerSchluessel, '|', telefon) FROM Mitglied"),
-              QStringLiteral("742C|742|+1-2-3-4"));
+              QStringLiteral("7420C|7420|+1-2-3-4"));
 
     // The same member as a non-member, without phone and first name in the file: the row is
     // overwritten in the file's columns, keeps its id, its phone and its creation time.
@@ -115,11 +115,11 @@ TEST_F(ImportWritingTest, MemberAndClubNumbersAndAnOverwriteOfTheFilesColumnsOnl
     Outcome second = run(file(QStringLiteral("b.csv"),
                               clubs + QStringLiteral("Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;"
                                                      "mitgliedsNummerImVerein;jugend.name;nachname\n"
-                                                     "Daten;Mitglied;7;Nichtmitglied;42;Nein;Neu\n")));
+                                                     "Daten;Mitglied;7;Nichtmitglied;420;Nein;Neu\n")));
     ASSERT_TRUE(second.ok) << second.text.toStdString();
     EXPECT_EQ(value("SELECT CONCAT(id, '|', mitgliedsNummerKomplett, '|', mitgliedsNummerSchluessel, '|', nachname, "
                     "'|', vorname, '|', telefon, '|', strasse, '|', create_tist) FROM Mitglied"),
-              id + QStringLiteral("|7N42|742|Neu|Anna|+1-2-3-4|Gasse 1|2001-02-03 04:05:06"));
+              id + QStringLiteral("|7N420|7420|Neu|Anna|+1-2-3-4|Gasse 1|2001-02-03 04:05:06"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein"), 2);
 }
 
@@ -152,9 +152,9 @@ TEST_F(ImportWritingTest, CodesAreReloadedOnlyWithTheDataCommitted)
                                   "Daten;Verein;3;3;Drei;false\n"
                                   "Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;mitgliedsNummerImVerein;"
                                   "jugend.name;hoechsterTitel.mitglied.mitgliedsNummerSchluessel;hoechsterTitel.titel\n"
-                                  "Daten;Mitglied;3;Club;1;Nein;31;AFIAP\n"
+                                  "Daten;Mitglied;3;Club;001;Nein;3001;AFIAP\n"
                                   "Schema;FotographischerTitel;mitglied.mitgliedsNummerSchluessel;titel\n"
-                                  "Daten;FotographischerTitel;31;AFIAP\n")));
+                                  "Daten;FotographischerTitel;3001;AFIAP\n")));
         ASSERT_FALSE(failed.ok);
         EXPECT_TRUE(failed.text.contains(QStringLiteral("erzwungener Fehler"))) << failed.text.toStdString();
         EXPECT_EQ(count("SELECT COUNT(*) FROM CodeValue WHERE name = 'Vielleicht'"), 0);
@@ -174,15 +174,15 @@ TEST_F(ImportWritingTest, RowsThatReferToEachOtherAreWrittenWithEachOthersIds)
         QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\nDaten;Verein;3;3;Drei;false\n"
                        "Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;mitgliedsNummerImVerein;jugend.name;"
                        "hoechsterTitel.mitglied.mitgliedsNummerSchluessel;hoechsterTitel.titel\n"
-                       "Daten;Mitglied;3;Club;1;Nein;31;AFIAP\nDaten;Mitglied;3;Club;2;Nein;;\n"
+                       "Daten;Mitglied;3;Club;001;Nein;3001;AFIAP\nDaten;Mitglied;3;Club;002;Nein;;\n"
                        "Schema;FotographischerTitel;mitglied.mitgliedsNummerSchluessel;titel\n"
-                       "Daten;FotographischerTitel;31;AFIAP\nDaten;FotographischerTitel;31;EFIAP\n")));
+                       "Daten;FotographischerTitel;3001;AFIAP\nDaten;FotographischerTitel;3001;EFIAP\n")));
     ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Mitglied m JOIN FotographischerTitel t ON t.id = m.hoechsterTitel "
-                    "AND t.mitglied = m.id WHERE m.mitgliedsNummerSchluessel = '31' AND t.titel = 'AFIAP'"),
+                    "AND t.mitglied = m.id WHERE m.mitgliedsNummerSchluessel = '3001' AND t.titel = 'AFIAP'"),
               QStringLiteral("1"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM FotographischerTitel t JOIN Mitglied m ON m.id = t.mitglied"), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE mitgliedsNummerSchluessel = '32' AND hoechsterTitel IS NULL"),
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Mitglied WHERE mitgliedsNummerSchluessel = '3002' AND hoechsterTitel IS NULL"),
               1);
     EXPECT_EQ(outcome.result->getImportedCount(), 5);
 }
@@ -255,7 +255,7 @@ TEST_F(ImportWritingTest, AMemberOfAClubTheUserMayNotWriteRollsEverythingBack)
     const Outcome outcome =
         run(user.get(), file(QStringLiteral("m.csv"),
                              QStringLiteral("Schema;ExternerJuror;nummer;nachname\nDaten;ExternerJuror;J9;Vorher\n") +
-                                 kMitgliedSchema + QStringLiteral("Daten;Mitglied;5;Club;1;Jugend;Nein;A;B;;\n")));
+                                 kMitgliedSchema + QStringLiteral("Daten;Mitglied;5;Club;001;Jugend;Nein;A;B;;\n")));
     EXPECT_EQ(outcome.title, QStringLiteral("Keine Berechtigung."));
     EXPECT_EQ(outcome.text, QStringLiteral("Sie haben keine Berechtigung, dieses Objekt vom Typ Mitglied auf die "
                                            "Datenbank zu schreiben.  Bitte pruefen Sie Ihre Berechtigungen."));

@@ -67,6 +67,17 @@ std::pair<QByteArray, QByteArray> JudgingGuiTest::gleichLang(int breite, int hoe
     return {aufLaenge(a, laenge), aufLaenge(b, laenge)};
 }
 
+QByteArray JudgingGuiTest::mitAnhang(QByteArray jpeg, qint64 laenge)
+{
+    QByteArray jedesByte(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        jedesByte[i] = char(i);
+    const qint64 anhang = laenge - jpeg.size();
+    jpeg.reserve(laenge);
+    jpeg.append(jedesByte.repeated(anhang / 256)).append(jedesByte.left(anhang % 256));
+    return jpeg;
+}
+
 void JudgingGuiTest::ersetzeDatei(qlonglong bildDaten, const QByteArray &daten)
 {
     mysqlpp::Query query = root().query();

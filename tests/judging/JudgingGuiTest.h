@@ -28,6 +28,9 @@ public:
     // up the shorter): a file replaced by one of the same length, as a check by length misses.
     static std::pair<QByteArray, QByteArray> gleichLang(int breite, int hoehe, Qt::GlobalColor eine,
                                                         Qt::GlobalColor andere);
+    // The JPEG made that long by bytes of every value after its end marker, where cameras put
+    // their previews: a large camera original that costs nothing to decode.
+    static QByteArray mitAnhang(QByteArray jpeg, qint64 laenge);
 
 protected:
     // Another user replaces the stored file (empty: deletes it), its row keeps its id.

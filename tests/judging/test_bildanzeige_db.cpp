@@ -213,8 +213,9 @@ TEST_F(BildAnzeigeTest, PicturesPreparedAheadAreTheStoredOnesDecoded)
 
 // Held or prepared, data are handed out only while they are what is stored: another user has
 // replaced the file in between (by one of the same length, within the same second), deleted it or
-// its row, or pointed the picture at another row. What is handed out then is read anew and is
-// what the cache holds afterwards, for every other tab; an image decoded ahead goes with it.
+// its row, or pointed the picture at another row (one holding the same file too: the row counts,
+// not only the checksum). What is handed out then is read anew and is what the cache holds
+// afterwards, for every other tab; an image decoded ahead goes with it.
 TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
 {
     auto ctx = openRoot();
@@ -231,6 +232,8 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
         // The caller's picture names the row it pointed at before (else the one it points at now).
         bool altesBild;
         Erwartet erwartet;
+        // The other row holds the same file.
+        bool gleicheDatei = false;
     };
     const Fall faelle[] = {
         {"unchanged", "", false, Alt},
@@ -241,6 +244,8 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
         {"picture points at another row, caller's picture read before",
          "UPDATE Bild SET bildDaten = {A} WHERE id = {B}", true, Andere},
         {"picture points at no row", "UPDATE Bild SET bildDaten = NULL WHERE id = {B}", true, Nichts},
+        {"picture points at another row holding the same file", "UPDATE Bild SET bildDaten = {A} WHERE id = {B}",
+         false, Andere, true},
     };
     int nummer = 0;
     for (const bool vorbereitet : {false, true}) {
@@ -248,7 +253,9 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
             SCOPED_TRACE(std::string(fall.name) + (vorbereitet ? ", prepared" : ", held"));
             const std::string kennung = marke() + "-s" + n(++nummer);
             const qlonglong d = neueBildDaten(QStringLiteral("8"), QString::fromStdString(kennung), alt);
-            const qlonglong a = neueBildDaten(QStringLiteral("9"), QString::fromStdString(kennung + "a"), andere);
+            const QByteArray &inAndererZeile = fall.gleicheDatei ? alt : andere;
+            const qlonglong a =
+                neueBildDaten(QStringLiteral("9"), QString::fromStdString(kennung + "a"), inAndererZeile);
             const qlonglong b = neuesBild(0, 0, QStringLiteral("Ersetzt"), true, n(d));
             BilderCache cache(ctx.get());
             Bild bild;
@@ -284,7 +291,7 @@ TEST_F(BildAnzeigeTest, HeldAndPreparedDataAreHandedOutOnlyWhileTheyAreStored)
                 continue;
             }
             ASSERT_TRUE(geladen);
-            const QByteArray erwartet[] = {alt, neu, QByteArray(), andere};
+            const QByteArray erwartet[] = {alt, neu, QByteArray(), inAndererZeile};
             EXPECT_EQ(geladen->hasDaten(), fall.erwartet != OhneDatei);
             if (geladen->hasDaten()) {
                 EXPECT_EQ(geladen->getDaten(), erwartet[fall.erwartet]);
@@ -399,52 +406,98 @@ TEST_F(BildAnzeigeTest, AWorkerWhoseConnectionDiedConnectsAgainAtItsNextRequest)
     }
 }
 
-// Closing the window while the worker's read waits for a table another connection has locked:
-// the close ends the read on the server and returns while the lock is still held, and tells the
-// user nothing. For root and for an ordinary user, who may end statements of its own account.
+// Closing the window while the worker waits: its read for a table another connection has locked;
+// its connection's start-up reads, before the context stands, for such a table; or the worker held
+// between its two reads, the second one's table locked (ending only the statement under way would
+// let it start that read). The close ends the worker's connection on the server and returns while
+// the lock is still held, and tells the user nothing. For root and for an ordinary user, who may
+// end connections of its own account.
 TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
 {
+    struct Fall
+    {
+        const char *name;
+        const char *gesperrt;
+        bool zwischenDenLesungen;
+    };
+    const Fall faelle[] = {
+        {"the read of the file waits", "BildDaten", false},
+        {"a start-up read of the worker's connection waits", "DataModelInfo", false},
+        {"held between the two reads", "BildDaten", true},
+    };
     const qlonglong verein = neuerVerein(QStringLiteral("Fotoklub West"));
-    for (const bool alsRoot : {true, false}) {
-        SCOPED_TRACE(alsRoot ? "root" : "user");
-        auto ctx = alsRoot ? openRoot() : eingeschraenkterBenutzer(verein);
-        const std::string kennung = marke() + (alsRoot ? "-r" : "-u");
-        const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(kennung), jpeg(1200, 800));
-        const qlonglong b = neuesBild(0, 0, QStringLiteral("Gesperrt"), true, n(d));
-        RecordingDialogs boxen;
+    int nummer = 0;
+    for (const Fall &fall : faelle) {
+        for (const bool alsRoot : {true, false}) {
+            SCOPED_TRACE(std::string(fall.name) + (alsRoot ? ", root" : ", user"));
+            auto ctx = alsRoot ? openRoot() : eingeschraenkterBenutzer(verein);
+            const std::string kennung = marke() + "-l" + n(++nummer);
+            const qlonglong d =
+                neueBildDaten(QStringLiteral("1"), QString::fromStdString(kennung), jpeg(1200, 800));
+            const qlonglong b = neuesBild(0, 0, QStringLiteral("Gesperrt"), true, n(d));
+            RecordingDialogs boxen;
 
-        std::atomic<bool> gesperrt{false}, geschlossen{false}, geschlossenVorher{false};
-        std::thread halter([&] {
-            mysqlpp::Connection::thread_start();
-            {
-                std::unique_ptr<mysqlpp::Connection> c = TestDatabase::connectRoot();
-                c->query("LOCK TABLES BildDaten WRITE").execute();
-                gesperrt = true;
-                // Released once the close has returned; should it not return, after a long while.
-                for (int i = 0; i < 600 && !geschlossen; ++i)
-                    QThread::msleep(50);
-                geschlossenVorher = geschlossen.load();
-                c->query("UNLOCK TABLES").execute();
+            std::atomic<bool> gesperrt{false}, geschlossen{false}, geschlossenVorher{false};
+            std::thread halter([&] {
+                mysqlpp::Connection::thread_start();
+                {
+                    std::unique_ptr<mysqlpp::Connection> c = TestDatabase::connectRoot();
+                    c->query(std::string("LOCK TABLES ") + fall.gesperrt + " WRITE").execute();
+                    gesperrt = true;
+                    // Released once the close has returned; should it not return, after a long while.
+                    for (int i = 0; i < 600 && !geschlossen; ++i)
+                        QThread::msleep(50);
+                    geschlossenVorher = geschlossen.load();
+                    c->query("UNLOCK TABLES").execute();
+                }
+                mysqlpp::Connection::thread_end();
+            });
+            while (!gesperrt)
+                QThread::msleep(10);
+
+            // The worker, held between its reads, goes on once the close has ended its connection
+            // (or after a long while).
+            std::atomic<unsigned long> angehalten{0};
+            std::atomic<bool> weiter{false};
+            if (fall.zwischenDenLesungen)
+                BilderCache::zwischenDenLesungen = [&](unsigned long verbindung) {
+                    angehalten = verbindung;
+                    for (int i = 0; i < 600 && !weiter; ++i)
+                        QThread::msleep(50);
+                };
+            auto cache = std::make_unique<BilderCache>(ctx.get());
+            cache->bereiteVor(b, QSize(800, 600));
+            bool wartet = false;
+            for (int i = 0; i < 600 && !wartet; ++i) {
+                wartet = fall.zwischenDenLesungen
+                             ? angehalten != 0
+                             : count(std::string("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = "
+                                                 "'Waiting for table metadata lock' AND INFO LIKE '%FROM ")
+                                     + fall.gesperrt + "%'") == 1;
+                if (!wartet)
+                    QThread::msleep(20);
             }
-            mysqlpp::Connection::thread_end();
-        });
-        while (!gesperrt)
-            QThread::msleep(10);
-        auto cache = std::make_unique<BilderCache>(ctx.get());
-        cache->bereiteVor(b, QSize(800, 600));
-        bool wartet = false;
-        for (int i = 0; i < 600 && !wartet; ++i) {
-            wartet = count("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE = 'Waiting for table "
-                           "metadata lock' AND INFO LIKE '%FROM BildDaten%'") == 1;
-            if (!wartet)
-                QThread::msleep(20);
+            EXPECT_TRUE(wartet);
+
+            std::thread schliesser([&] {
+                mysqlpp::Connection::thread_start();
+                cache.reset();
+                geschlossen = true;
+                mysqlpp::Connection::thread_end();
+            });
+            if (fall.zwischenDenLesungen) {
+                const std::string lebt = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND <> "
+                                         "'Killed' AND ID = " + n(qlonglong(angehalten.load()));
+                for (int i = 0; i < 200 && count(lebt) != 0; ++i)
+                    QThread::msleep(50);
+                weiter = true;
+            }
+            schliesser.join();
+            halter.join();
+            BilderCache::zwischenDenLesungen = nullptr;
+            EXPECT_TRUE(geschlossenVorher);
+            EXPECT_TRUE(boxen.messages.empty());
         }
-        EXPECT_TRUE(wartet);
-        cache.reset();
-        geschlossen = true;
-        halter.join();
-        EXPECT_TRUE(geschlossenVorher);
-        EXPECT_TRUE(boxen.messages.empty());
     }
 }
 

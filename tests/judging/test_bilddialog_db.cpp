@@ -6,6 +6,7 @@
 #include "BildAnzeigeWidget.h"
 #include "BildBearbeitenDialog.h"
 #include "BildController.h"
+#include "BildDatei.h"
 #include "BildDaten.h"
 #include "BilderCache.h"
 #include "GuiTestSupport.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +55,16 @@ protected:
         wettbewerb.reset();
         ctx.reset();
         JudgingGuiTest::TearDown();
+    }
+
+    // A new session, which takes the server's settings as they are now (max_allowed_packet).
+    void meldeNeuAn()
+    {
+        cache.reset();
+        wettbewerb.reset();
+        ctx = openRoot();
+        wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
+        cache = std::make_unique<BilderCache>(ctx.get());
     }
 
     QString datei(const QString &name, const QByteArray &inhalt)
@@ -377,4 +390,88 @@ TEST_F(BildDialogTest, TheEntryPointReturnsPicturesSavedBeforeAClose)
     EXPECT_EQ(bilder.front()->getTitel(), QStringLiteral("Erstes"));
     for (Bild *b : bilder)
         delete b;
+}
+
+// Camera originals through the dialog's save: one of 40 MB is stored whole where the server takes
+// it (its packet at its largest, as the program's own database starts); above a smaller packet a
+// picture is refused, by its own size or by that of the statement that stores it (escaping
+// included), naming its file and how the administrator raises the packet; nothing is stored.
+TEST_F(BildDialogTest, LargeCameraOriginalsAreStoredOrRefusedNamingTheirFile)
+{
+    struct Fall
+    {
+        const char *name;
+        qlonglong paket;
+        qint64 groesse;
+        bool gespeichert;
+    };
+    const qlonglong einMB = 1024 * 1024;
+    const Fall faelle[] = {
+        {"40 MB, the largest packet", 1024 * einMB, 40 * 1000 * 1000, true},
+        {"a file above the packet", einMB, 2 * 1000 * 1000, false},
+        {"a file within the packet, escaped above it", einMB, einMB - 8 * 1024, false},
+    };
+    const auto vorschrift = [](qlonglong groesse, qlonglong paket) {
+        return QStringLiteral("Sie versuchen gerade, Binaerdaten der Groesse %1 Byte auf die Datenbank zu schreiben. "
+                              "Die Einstellung max_allowed_packet im Abschnitt [mysqld] der mysql-Konfigurationsdatei "
+                              "erlaubt aber nur maximal %2 Byte. \n Die Konfigurationsdatei heisst my.ini oder my.cnf "
+                              "und befindet sich im MySQL-Installationsverzeichnis, beispielsweise unter "
+                              "C:\\Programme\\MySQL Server 51.  Sind beide Dateien vorhanden, so ist my.cnf relevant.  "
+                              "Ist keine vorhanden, legen Sie ggf. die Datei my.cnf an.Bitte passen Sie die Einstellung "
+                              "an, oder kontaktieren Sie den Administrator.")
+            .arg(groesse)
+            .arg(paket);
+    };
+    const qlonglong vorher = count("SELECT @@GLOBAL.max_allowed_packet");
+    const auto zurueck = qScopeGuard([&] { sql("SET GLOBAL max_allowed_packet = " + n(vorher)); });
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        sql("SET GLOBAL max_allowed_packet = " + n(fall.paket));
+        meldeNeuAn();
+        wettbewerb->setMaxBildBreiteNull();
+        wettbewerb->setMaxBildHoeheNull();
+        wettbewerb->setMaxDateigroesseNull();
+        const QByteArray bytes = mitAnhang(kamerabild(QSize(7360, 4912)), fall.groesse);
+        const std::string gespeichert =
+            "SELECT COUNT(*) FROM Bild b JOIN BildDaten d ON d.id = b.bildDaten WHERE LENGTH(d.daten) = "
+            + n(qlonglong(bytes.size())) + " AND CRC32(d.daten) = " + n(qlonglong(bilddatei::pruefsumme(bytes)));
+        boxen.messages.clear();
+        auto dialog = neu();
+        waehle(*dialog, datei(QStringLiteral("Kamera gross.jpg"), bytes));
+        ASSERT_TRUE(boxen.messages.empty());
+        einreicher(*dialog);
+        sparteWaehlen(*dialog);
+        if (fall.gespeichert)
+            saveScreenshot(dialog.get(), QStringLiteral("bild_hinzufuegen_40mb"));
+        dialog->schliessenMitSpeichern();
+        if (fall.gespeichert) {
+            EXPECT_TRUE(boxen.messages.empty());
+            EXPECT_EQ(dialog->gibGespeicherteBilder().size(), 1u);
+            EXPECT_EQ(count(gespeichert), 1);
+            sql("DELETE b, d FROM Bild b JOIN BildDaten d ON d.id = b.bildDaten WHERE LENGTH(d.daten) = "
+                + n(qlonglong(bytes.size())));
+            continue;
+        }
+        ASSERT_EQ(boxen.messages.size(), 1u);
+        EXPECT_EQ(boxen.messages[0].title, QStringLiteral("Binaerdaten zu gross"));
+        // The first number: the file's size, or the statement's where only that is above the packet.
+        const qlonglong genannt = QRegularExpression(QStringLiteral("Groesse (\\d+) Byte"))
+                                      .match(boxen.messages[0].text)
+                                      .captured(1)
+                                      .toLongLong();
+        EXPECT_EQ(genannt > fall.paket, true);
+        EXPECT_EQ(genannt == bytes.size(), bytes.size() > fall.paket);
+        EXPECT_EQ(boxen.messages[0].text,
+                  vorschrift(genannt, fall.paket)
+                      + QStringLiteral("\n\nDie Bilddatei \"Kamera gross.jpg\" (%1 Byte) wurde nicht gespeichert. "
+                                       "Auf einem MariaDB-Server erhoeht der Administrator die Grenze mit SET GLOBAL "
+                                       "max_allowed_packet = 1073741824 (das gilt fuer jede danach geoeffnete "
+                                       "Verbindung: melden Sie sich danach neu an) und dauerhaft mit der Zeile "
+                                       "max_allowed_packet = 1G im Abschnitt [mysqld] der Optionsdatei des Servers.")
+                            .arg(bytes.size()));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->gibGespeicherteBilder().empty());
+        EXPECT_EQ(count(gespeichert), 0);
+        boxScreenshot(boxen.messages[0], QStringLiteral("bild_binaerdaten_zu_gross_box"));
+    }
 }

@@ -408,8 +408,8 @@ TEST_F(CommandLineTest, FilesSavedByASpreadsheetAnswerAsInTheWindow)
     }
 }
 
-// Numbers a spreadsheet wrote back without their leading zeros: refused with the line and both
-// numbers, nothing written; a really new number is imported (the same answers as the window).
+// Values a spreadsheet wrote back without their leading zeros: refused with every such line and
+// both values, nothing written; a really new number is imported (the same answers as the window).
 TEST_F(CommandLineTest, NumbersWithoutTheirLeadingZerosAnswerAsInTheWindow)
 {
     keep("Verein");

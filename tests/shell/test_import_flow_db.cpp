@@ -34,17 +34,6 @@
 
 namespace {
 
-// The recorded box as the real dialog would show it, for the picture of the test.
-void boxScreenshot(const MessageRequest &request, const QString &name)
-{
-    const QMessageBox::Icon icon = request.kind == MessageRequest::Critical ? QMessageBox::Critical
-                                 : request.kind == MessageRequest::Warning  ? QMessageBox::Warning
-                                                                            : QMessageBox::Information;
-    QMessageBox box(icon, request.title, request.text, request.buttons);
-    box.show();
-    saveScreenshot(&box, name);
-}
-
 // The folder attributes macOS's Finder leaves in a folder: a hidden file.
 const QByteArray kDsStore("\0\0\0\1Bud1\0\0\x10\0", 14);
 
@@ -506,8 +495,9 @@ TEST_F(ImportFlowTest, FilesSavedByASpreadsheetAnswerAsOnTheCommandLine)
     }
 }
 
-// Numbers a spreadsheet wrote back without their leading zeros: the box names the line and both
-// numbers and nothing is written; a really new number is imported (the command line's answers).
+// Values a spreadsheet wrote back without their leading zeros: the box names every such line (up to
+// twenty) with both values and nothing is written; a really new number is imported (the command
+// line's answers).
 TEST_F(ImportFlowTest, NumbersWithoutTheirLeadingZerosAnswerAsOnTheCommandLine)
 {
     for (const std::string &statement : clubsWithMember007())
@@ -528,7 +518,8 @@ TEST_F(ImportFlowTest, NumbersWithoutTheirLeadingZerosAnswerAsOnTheCommandLine)
             boxScreenshot(box, QString::fromLatin1(f.name) + QStringLiteral("_box"));
             EXPECT_EQ(box.kind, MessageRequest::Critical);
             EXPECT_EQ(box.title, f.title);
-            EXPECT_TRUE(box.text.contains(QStringLiteral("Fehler beim Einlesen von Zeile 5 der Datei ")))
+            EXPECT_TRUE(box.text.contains(f.line ? QStringLiteral("Fehler beim Einlesen von Zeile %1 der Datei ").arg(f.line)
+                                                 : QStringLiteral("Fehler beim Einlesen der Datei ")))
                 << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(f.textPart)) << box.text.toStdString();
             EXPECT_EQ(checksums(), before);

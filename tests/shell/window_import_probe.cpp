@@ -172,12 +172,7 @@ struct PrintingDialogs : RecordingDialogs
             QTest::qWait(150);
             const QString name = screenshot + QStringLiteral("_%1").arg(messages.size() + 1);
             saveScreenshot(window, name);
-            const QMessageBox::Icon icon = request.kind == MessageRequest::Critical ? QMessageBox::Critical
-                                         : request.kind == MessageRequest::Warning  ? QMessageBox::Warning
-                                                                                    : QMessageBox::Information;
-            QMessageBox box(icon, request.title, request.text, request.buttons);
-            box.show();
-            saveScreenshot(&box, name + QStringLiteral("_box"));
+            boxScreenshot(request, name + QStringLiteral("_box"));
         }
         return RecordingDialogs::showMessage(parent, request);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -86,4 +87,14 @@ void saveScreenshot(QWidget *widget, const QString &name)
         widget->resize(widget->size().expandedTo(widget->sizeHint()));
     QApplication::processEvents();
     widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void boxScreenshot(const MessageRequest &request, const QString &name)
+{
+    const QMessageBox::Icon icon = request.kind == MessageRequest::Critical ? QMessageBox::Critical
+                                 : request.kind == MessageRequest::Warning  ? QMessageBox::Warning
+                                                                            : QMessageBox::Information;
+    QMessageBox box(icon, request.title, request.text, request.buttons);
+    box.show();
+    saveScreenshot(&box, name);
 }

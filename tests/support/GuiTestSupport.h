@@ -89,6 +89,8 @@ inline void klicke(QWidget *root, const QString &text)
 
 // Writes screenshots/<name>.png in the build tree.
 void saveScreenshot(QWidget *widget, const QString &name);
+// The recorded box as the real one would show it, in screenshots/<name>.png.
+void boxScreenshot(const MessageRequest &request, const QString &name);
 
 // Readable QString and QSize values in test failures.
 inline void PrintTo(const QString &text, std::ostream *os)

@@ -188,18 +188,29 @@ private:
     // cache is going meanwhile.
     void oeffne(std::unique_ptr<DatabaseContext> &ctx)
     {
+        struct Geschlossen
+        {
+        };
         std::unique_ptr<DatabaseContext> neu;
         try {
-            neu = std::make_unique<DatabaseContext>(static_cast<DatenbankVerbindung *>(verbindung->clone()),
-                                                    session.get());
+            neu = std::make_unique<DatabaseContext>(
+                static_cast<DatenbankVerbindung *>(verbindung->clone()), session.get(),
+                [this](mysqlpp::Connection &verbunden) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    // The close came before the id was known: nothing of the start-up is read.
+                    if (ende)
+                        throw Geschlossen();
+                    // Known before the context's first read, so that the close can end the
+                    // connection while that read waits (a lock on a start-up table).
+                    verbindungsId = verbunden.thread_id();
+                });
         } catch (...) {
+            vergiss();
             return;
         }
         if (!neu->getConnection())
             return;
         std::lock_guard<std::mutex> lock(mutex);
-        // Known from here on, so that the end of the cache can stop its statements.
-        verbindungsId = neu->getConnection()->thread_id();
         if (!ende)
             ctx = std::move(neu);
     }
@@ -215,11 +226,15 @@ private:
 
     void trenne(std::unique_ptr<DatabaseContext> &ctx)
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            verbindungsId = 0;
-        }
+        vergiss();
         ctx.reset();
+    }
+
+    // The worker has no connection the close could end.
+    void vergiss()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        verbindungsId = 0;
     }
 
     static void lese(DatabaseContext *ctx, const Auftrag &auftrag, Ergebnis &ergebnis)
@@ -228,6 +243,8 @@ private:
         if (!bild || !bild->hasBildDaten())
             return;
         ergebnis.bildDatenId = bild->getBildDaten();
+        if (zwischenDenLesungen)
+            zwischenDenLesungen(ctx->getConnection()->thread_id());
         std::unique_ptr<BildDaten> daten(BildDatenController().findById(ctx, ergebnis.bildDatenId));
         if (!daten)
             return;
@@ -255,6 +272,8 @@ private:
     unsigned long verbindungsId = 0;
     std::unique_ptr<Ergebnis> fertig;
 };
+
+std::function<void(unsigned long)> BilderCache::zwischenDenLesungen;
 
 BilderCache::BilderCache(DatabaseContext *ctx)
     : ctx(ctx)

@@ -25,6 +25,7 @@
 
 #include <QSize>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,11 @@ public:
     bilddatei::Vorbereitet nimmVorbereitetesBild(qint64 bildDatenId);
     // Returns once the worker has nothing left to do.
     void warteAufVorbereitung();
+
+    // Called on the worker's thread between its read of the picture's row and that of its data,
+    // with the server's id of the worker's connection. Empty but in tests, which hold the worker
+    // there.
+    static std::function<void(unsigned long verbindungsId)> zwischenDenLesungen;
 
 private:
     struct Eintrag
