@@ -1398,6 +1398,10 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
         <translation>Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</translation>
+    </message>
+    <message>
         <source>Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Werte als Zahlen gelesen hat.</source>
         <translation>Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Werte als Zahlen gelesen hat.</translation>
     </message>
@@ -3012,6 +3016,17 @@ Dauer: %2</source>
     <message>
         <source>Keine eindeutige Benutzer-Instanz gefunden</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MirolApplication</name>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.</source>
+        <translation>Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.</translation>
     </message>
 </context>
 <context>

@@ -1458,6 +1458,10 @@ Please make the picture smaller, or ask the administrator to raise max_allowed_p
         <translation>The data of the file %1 were imported.  Afterwards the memory did not suffice to finish the work after the import (creating the database accounts of imported users, reloading the codes).</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.</source>
+        <translation>The file %1 is too large for the available memory: its import needs up to %2, and %3 are available.  Nothing was imported.  Close other programs or import the file on a computer with more memory.</translation>
+    </message>
+    <message>
         <source>Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die Werte als Zahlen gelesen hat.</source>
         <translation>A spreadsheet probably removed the leading zeros because it read the values as numbers.</translation>
     </message>
@@ -3125,6 +3129,17 @@ Duration: %2</translation>
     <message>
         <source>Keine eindeutige Benutzer-Instanz gefunden</source>
         <translation>No unique user instance found</translation>
+    </message>
+</context>
+<context>
+    <name>MirolApplication</name>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.</source>
+        <translation>The memory did not suffice to complete an action; it was cancelled.  Close other programs before you repeat it.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "ImportException.h"
 #include "ImportStrategy.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSet>
 #include <QStringConverter>
@@ -107,6 +108,45 @@ int firstLineNotUtf8(QIODevice *device)
         bad = line;
     device->seek(start);
     return bad;
+}
+
+// The first bytes of a file, in which the window looks for its meta lines: they stand at the top.
+constexpr qint64 kHeadBytes = qint64(1) << 20;
+
+// The whole lines of a head cut from a longer file: the line it cuts is left out. The newline is
+// looked for in the unit of the encoding that a byte-order mark names.
+QByteArray wholeLines(const QByteArray &head, bool cut)
+{
+    if (!cut)
+        return head;
+    int unit = 1;
+    int newlineAt = 0; // the byte of the unit that holds '\n'
+    switch (QStringConverter::encodingForData(head).value_or(QStringConverter::Utf8)) {
+    case QStringConverter::Utf16LE:
+        unit = 2;
+        break;
+    case QStringConverter::Utf16BE:
+        unit = 2;
+        newlineAt = 1;
+        break;
+    case QStringConverter::Utf32LE:
+        unit = 4;
+        break;
+    case QStringConverter::Utf32BE:
+        unit = 4;
+        newlineAt = 3;
+        break;
+    default:
+        break;
+    }
+    for (qsizetype at = (head.size() / unit - 1) * unit; at >= 0; at -= unit) {
+        bool newline = true;
+        for (int b = 0; b < unit && newline; ++b)
+            newline = head[at + b] == (b == newlineAt ? '\n' : '\0');
+        if (newline)
+            return head.left(at + unit);
+    }
+    return QByteArray();
 }
 
 } // namespace
@@ -514,13 +554,16 @@ ImpExpMetaInfo CSVDataImporter::extractMetaInformation(DatabaseContext *ctx, QFi
     // Only the meta lines are kept; every line's words are checked as the import checks them.
     CSVFileContents metaLines;
     try {
+        QBuffer head;
+        head.setData(wholeLines(file->read(kHeadBytes), file->size() > kHeadBytes));
+        head.open(QIODevice::ReadOnly);
         const ImpExpFormat words;
-        walkLines(ctx, file, true, [&](int, std::vector<QString> &line) {
+        walkLines(ctx, &head, false, [&](int, std::vector<QString> &line) {
             if (line[0] != words.getDataKeyword() && line[0] != words.getSchemaKeyword())
                 metaLines.push_back(std::move(line));
         });
     } catch (const std::bad_alloc &) {
-        throw outOfMemory(file->fileName());
+        throw outOfMemory(chosenName(file));
     }
     return readMetaLines(ctx, metaLines);
 }

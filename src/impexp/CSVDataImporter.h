@@ -24,6 +24,9 @@ public:
     CSVDataImporter();
     ~CSVDataImporter() override;
 
+    // The meta lines among the whole lines of the file's first megabyte: they stand at the top, and
+    // the window that asks for them on its own thread reads no further. The import checks every
+    // meta line again, wherever it stands.
     ImpExpMetaInfo extractMetaInformation(DatabaseContext *context, QFile *file) override;
     DataSet *readContents(QFile *file) override;
     // The checks and values of the meta lines, the same for the window (before the version

@@ -10,11 +10,14 @@
 #include "ImportLock.h"
 #include "ImportLookups.h"
 #include "ImportResult.h"
+#include "ArchiveHelper.h"
 #include "ImportStrategy.h"
+#include "Memory.h"
 #include "TransactionGuard.h"
 
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -22,6 +25,8 @@ namespace {
 
 const QString kCategory = QStringLiteral("ImportExport");
 const QString kLocation = QStringLiteral("DataImporter");
+// Bytes the import holds per byte of its file, at most.
+constexpr qint64 kBytesPerFileByte = 20;
 
 } // namespace
 
@@ -92,11 +97,56 @@ ImportResult *DataImporter::import(DatabaseContext *ctx, QFile *fileObject)
         return importFile(ctx, file.get(), committed);
     } catch (const std::bad_alloc &) {
         // The run's data went with its stack; there is room again for the words of the refusal.
-        // Once committed, the data are written and the failure is told as it is.
+        // Once committed, the data are written: the failure says so.
         if (committed)
-            throw;
-        throw outOfMemory(file->fileName());
+            throw Exception(kCategory, kLocation, tr("Zu wenig Arbeitsspeicher"),
+                            memoryAfterCommit().arg(chosenName(file.get())));
+        throw outOfMemory(chosenName(file.get()));
     }
+}
+
+QString DataImporter::memoryAfterCommit()
+{
+    return tr("Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht aus, um die "
+              "Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter Benutzer anlegen, die Codes "
+              "neu laden).");
+}
+
+void DataImporter::setChosenFileName(const QString &name)
+{
+    chosenFileName = name;
+}
+
+QString DataImporter::chosenName(const QFile *file) const
+{
+    return chosenFileName.isEmpty() ? file->fileName() : chosenFileName;
+}
+
+qint64 DataImporter::memoryNeeded(qint64 fileSize)
+{
+    return fileSize > std::numeric_limits<qint64>::max() / kBytesPerFileByte ? std::numeric_limits<qint64>::max()
+                                                                             : fileSize * kBytesPerFileByte;
+}
+
+qint64 DataImporter::largestFileThatFits()
+{
+    const qint64 left = platform::memoryLeft();
+    return left < 0 ? -1 : left / kBytesPerFileByte;
+}
+
+void DataImporter::refuseWhatTheMemoryCannotHold(const QFile *file)
+{
+    const qint64 need = memoryNeeded(file->size());
+    const qint64 left = platform::memoryLeft();
+    log(6, QStringLiteral("Memory: the import needs up to ") + QString::number(need) + QStringLiteral(" bytes, ")
+               + QString::number(left) + QStringLiteral(" bytes are left"));
+    if (left >= 0 && need > left)
+        throw Exception(kCategory, kLocation, tr("Zu wenig Arbeitsspeicher"),
+                        tr("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis "
+                           "zu %2, verfuegbar sind %3.  Es wurde nichts importiert.  Schliessen Sie andere Programme "
+                           "oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
+                            .arg(chosenName(file), ArchiveHelper::readableSize(need),
+                                 ArchiveHelper::readableSize(left)));
 }
 
 Exception DataImporter::outOfMemory(const QString &fileName)
@@ -132,6 +182,7 @@ ImportResult *DataImporter::importFile(DatabaseContext *ctx, QFile *file, bool &
         throw Exception(kCategory, kLocation, tr("Datei nicht lesbar"),
                         tr("Kann die Datei %1 nicht oeffnen.").arg(file->fileName()));
     log(3, QStringLiteral("Successful opened the import file."));
+    refuseWhatTheMemoryCannotHold(file);
     emit statusChanged(tr("Import begonnen"));
     std::unique_ptr<DataSet> dataSet(readContents(file));
     dataSet->saveOriginalContents();
@@ -166,18 +217,14 @@ ImportResult *DataImporter::importFile(DatabaseContext *ctx, QFile *file, bool &
             log(7, QStringLiteral("Codes changed during import, reloading cached code values"));
             ctx->reloadCodes();
         }
+        emit statusChanged(tr("Import erfolgreich beendet"));
+        log(8, QStringLiteral("Finished import for file ") + file->fileName());
     } catch (const std::bad_alloc &) {
         // The data stay committed: what could not be done after it is said as the other work
         // after the commit is.
         dataSet.reset();
-        result->addToWarning(tr("Zu wenig Arbeitsspeicher"),
-                             tr("Die Daten der Datei %1 wurden importiert.  Danach reichte der Arbeitsspeicher nicht "
-                                "aus, um die Arbeiten nach dem Import abzuschliessen (die Datenbankkonten importierter "
-                                "Benutzer anlegen, die Codes neu laden)."),
-                             file->fileName());
+        result->addToWarning(tr("Zu wenig Arbeitsspeicher"), memoryAfterCommit(), chosenName(file));
     }
-    emit statusChanged(tr("Import erfolgreich beendet"));
-    log(8, QStringLiteral("Finished import for file ") + file->fileName());
     return ownResult.release();
 }
 

@@ -98,6 +98,14 @@ public:
 
     // The refusal of a file the memory does not hold: nothing was imported.
     static Exception outOfMemory(const QString &fileName);
+    // What the import of a file of that size holds at most (the benchmarks measure 13 to 18 times
+    // its size), and the largest file whose import fits in what the process may still take (-1:
+    // nothing bounds it).
+    static qint64 memoryNeeded(qint64 fileSize);
+    static qint64 largestFileThatFits();
+    // The name the memory refusals give the file: the one the user chose (the archive of a CSV
+    // file unpacked from it). The file's own name unless set.
+    void setChosenFileName(const QString &name);
 
     // The file's data-model version against the database's; Exception when they differ or one is missing.
     static void checkDataModelVersion(DatabaseContext *context, ImpExpMetaInfo metaInfo);
@@ -116,6 +124,10 @@ protected:
     // import): traces of single rows are built only when someone reads them.
     bool traced(const QString &location, int level);
     void log(int level, const QString &text);
+    // The file as the memory refusals name it (setChosenFileName).
+    QString chosenName(const QFile *file) const;
+    // The text of running out of memory after the commit (%1: the file).
+    static QString memoryAfterCommit();
 
     ImportResult *result = nullptr;
     DatabaseContext *context = nullptr;
@@ -123,6 +135,9 @@ protected:
 private:
     ImportResult *importFile(DatabaseContext *context, QFile *file, bool &committed);
     void forgetRun();
+    // Refuses, before a line is read, a file whose import would need more than the process may
+    // still take.
+    void refuseWhatTheMemoryCannotHold(const QFile *file);
     // The largest picture the server stores (max_allowed_packet), asked once per import.
     qint64 largestPicture();
     [[noreturn]] void refusePictureSize(const QString &path, qint64 size, qint64 bound);
@@ -211,4 +226,5 @@ private:
     const std::vector<std::pair<QString, ForeignKeyNode *>> *lastRoots = nullptr;
     std::map<QString, std::vector<QString>> keyNamesByTable;
     qint64 pictureBound = -1;
+    QString chosenFileName;
 };

@@ -1,6 +1,7 @@
 #include "ExtractThread.h"
 
 #include "ArchiveHelper.h"
+#include "DataImporter.h"
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
 #include "Exception.h"
@@ -9,6 +10,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <mysql++.h>
 
 namespace {
@@ -84,6 +86,11 @@ void ExtractThread::run()
     } catch (const mysqlpp::Exception &e) {
         title = tr("Fehler beim Anmelden.");
         text = QString::fromUtf8(e.what());
+    } catch (const std::bad_alloc &) {
+        // What was unpacked went with the folder: there is room for the words again.
+        const Exception refusal = DataImporter::outOfMemory(archiveFile);
+        title = refusal.getTitle();
+        text = refusal.getText();
     } catch (const std::exception &e) {
         title = tr("Interner Fehler");
         text = QString::fromLocal8Bit(e.what());

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <exception>
 #include <memory>
+#include <new>
 #include <mysql++.h>
 
 namespace {
@@ -31,10 +32,10 @@ struct ClientLibraryThread
 } // namespace
 
 ImportThread::ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder,
-                           const QString &importFileName)
+                           const QString &importFileName, const QString &chosenFileName)
     : datenbankVerbindungCopy(static_cast<DatenbankVerbindung *>(context->getDatenbankVerbindung()->clone())),
       sessionCopy(static_cast<Session *>(context->getSession()->clone())), context(context), folder(std::move(folder)),
-      importFileName(importFileName)
+      importFileName(importFileName), chosenFileName(chosenFileName)
 {
     // The end of the import crosses to the receiver's thread as a queued call.
     qRegisterMetaType<DatabaseContext *>("DatabaseContext*");
@@ -66,9 +67,26 @@ QString ImportThread::failureText(const QString &fileName, bool hasLine, int lin
               "nochmals.");
 }
 
-void ImportThread::statusMessageFromImporter(QString statusMessage)
+void ImportThread::offerStatus(const QString &status)
 {
-    emit this->statusMessage(statusMessage);
+    QMutexLocker lock(&statusMutex);
+    latestStatus = status;
+    if (statusPosted)
+        return;
+    statusPosted = true;
+    QMetaObject::invokeMethod(this, &ImportThread::deliverStatus, Qt::QueuedConnection);
+}
+
+void ImportThread::deliverStatus()
+{
+    QString status;
+    {
+        QMutexLocker lock(&statusMutex);
+        status = std::move(latestStatus);
+        latestStatus = QString();
+        statusPosted = false;
+    }
+    emit statusMessage(status);
 }
 
 void ImportThread::run()
@@ -97,7 +115,9 @@ void ImportThread::run()
         own->log(kCategory, kLocation, 8, QStringLiteral("Starting import thread"));
         CSVDataImporter importer;
         start = QDateTime::currentDateTime();
-        connect(&importer, &DataImporter::statusChanged, this, &ImportThread::statusMessageFromImporter);
+        importer.setChosenFileName(chosenFileName);
+        connect(&importer, &DataImporter::statusChanged, &importer,
+                [this](const QString &status) { offerStatus(status); }, Qt::DirectConnection);
         result.reset(importer.import(own, importFileName));
         result->setStartTime(start);
     } catch (const ImportException &e) {
@@ -111,6 +131,8 @@ void ImportThread::run()
         failed(Exception(e.getTitle(), e.getText()));
     } catch (const mysqlpp::Exception &e) {
         failed(Exception(tr("Fehler beim Anmelden."), QString::fromUtf8(e.what())));
+    } catch (const std::bad_alloc &) {
+        failed(DataImporter::outOfMemory(chosenFileName.isEmpty() ? importFileName : chosenFileName));
     } catch (const std::exception &e) {
         failed(Exception(tr("Interner Fehler"), QString::fromLocal8Bit(e.what())));
     } catch (...) {

@@ -5,7 +5,13 @@
 // context (null when it could not be opened; the receiver deletes it, and the session copy it
 // was opened with) and the result, whose one error describes a failure. The folder of an archive
 // the file came from is let go before importFinished. Deletes itself when done.
+//
+// The importer's texts come faster than anyone reads them (one per 50 lines read): the thread
+// keeps the latest and hands it on when the receiver has taken the one before, so that at most
+// one waits in the receiver's queue. No text is reordered, and the last one arrives before
+// importFinished.
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -21,8 +27,10 @@ class ImportThread : public QThread
     Q_OBJECT
 public:
     // Copies the context's connection parameters and session row on the calling (GUI) thread.
-    // folder: the unpacked archive the file lies in (null for a plain file).
-    ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder, const QString &importFileName);
+    // folder: the unpacked archive the file lies in (null for a plain file); chosenFileName: the
+    // file the user chose (that archive), as a refusal for the memory names it.
+    ImportThread(DatabaseContext *context, std::shared_ptr<TemporaryFolder> folder, const QString &importFileName,
+                 const QString &chosenFileName = QString());
     ~ImportThread() override;
 
     // Deletes a context that arrived with importFinished, with the session copy it was opened on.
@@ -42,12 +50,20 @@ protected:
     void run() override;
 
 private slots:
-    void statusMessageFromImporter(QString statusMessage);
+    // On the receiver's thread: emits the latest text.
+    void deliverStatus();
 
 private:
+    // On the import's thread: keeps the text as the latest.
+    void offerStatus(const QString &status);
+
     DatenbankVerbindung *datenbankVerbindungCopy;
     Session *sessionCopy;
     DatabaseContext *context;
     std::shared_ptr<TemporaryFolder> folder;
     QString importFileName;
+    QString chosenFileName;
+    QMutex statusMutex;
+    QString latestStatus;
+    bool statusPosted = false;
 };

@@ -4,9 +4,19 @@
 #include "PersistenceException.h"
 
 #include <dbdriver.h>
+#include <errmsg.h>
 #include <memory>
+#include <new>
 
 namespace {
+
+// The client library ran out of memory: it says so (CR_OUT_OF_MEMORY), or a call fails without an
+// error number when not even that could be recorded. Told as any allocation that failed.
+void throwWhenOutOfMemory(unsigned int errnum)
+{
+    if (errnum == CR_OUT_OF_MEMORY || errnum == 0)
+        throw std::bad_alloc();
+}
 
 // Returned as a temporary, so the rows are never copied (copying a StoreQueryResult copies
 // every row, and a named result inside a try block is not elided).
@@ -16,6 +26,8 @@ mysqlpp::StoreQueryResult storeOrThrow(StatementContext *context, mysqlpp::Query
     try {
         return query.store();
     } catch (const mysqlpp::Exception &e) {
+        if (const auto *failed = dynamic_cast<const mysqlpp::BadQuery *>(&e))
+            throwWhenOutOfMemory(unsigned(failed->errnum()));
         const QString error = QString::fromUtf8(e.what());
         context->logQuery(statement.location, 0, statement.queryType, QStringLiteral("Database error: ") + error,
                           logText, statement.entities, statement.writeToDatabase);
@@ -47,6 +59,7 @@ qlonglong visitLogged(StatementContext *context, mysqlpp::Query &query, const QS
 {
     mysqlpp::DBDriver *driver = context->getConnection()->driver();
     auto fail = [&] {
+        throwWhenOutOfMemory(driver->errnum());
         const QString error = QString::fromUtf8(driver->error());
         context->logQuery(statement.location, 0, statement.queryType, QStringLiteral("Database error: ") + error,
                           logText, statement.entities, statement.writeToDatabase);

@@ -32,14 +32,3 @@ inline std::string knopfZustaende(QWidget *widget, const std::vector<const char 
     return result;
 }
 
-// The login dialog filled for "root" on the test server and confirmed.
-inline ModalScript::Step rootAnmeldung()
-{
-    return [](QDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
-        dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
-            ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-        dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
-        dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
-    };
-}

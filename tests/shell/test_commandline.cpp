@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -216,11 +217,17 @@ TEST_F(CommandLineTest, AnImportThatRunsOutOfMemoryIsRefusedWithNothingWritten)
         mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), large), bound + 2 * kBoundStep);
     EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
     EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.err.toStdString(),
-              "Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: Die Datei " + large.toStdString() +
-                  " ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der Speicher nicht aus.  "
-                  "Es wurde nichts importiert.  Schliessen Sie andere Programme oder importieren Sie die Datei auf "
-                  "einem Rechner mit mehr Arbeitsspeicher.\n");
+    // Refused before a line is read: the import's need from the file's size beside what is left.
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: Die Datei ") +
+                    QRegularExpression::escape(large) +
+                    QStringLiteral(" ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu "
+                                   "\\d+ MB \\(\\d+ Byte\\), verfuegbar sind [^.]+\\.  Es wurde nichts importiert\\.  "
+                                   "Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner "
+                                   "mit mehr Arbeitsspeicher\\.\n$"))
+                    .match(run.err)
+                    .hasMatch())
+        << run.err.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType"), before);
 }
 
@@ -254,9 +261,9 @@ TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Durchgang"), durchgaenge);
 }
 
-// The data are committed; the account the server refuses still fails the run with its two lines,
-// and the file's password shows nowhere.
-TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
+// The data are committed: the account the server refuses is a warning of two lines, the run
+// succeeds, and the file's password shows nowhere.
+TEST_F(CommandLineTest, AnAccountTheServerRefusesIsAWarningOfTwoLines)
 {
     keep("Benutzer");
     sql("DROP USER IF EXISTS mdb_cl_konto");
@@ -274,8 +281,8 @@ TEST_F(CommandLineTest, AnAccountTheServerRefusesEndsTheRunWithTheTwoLines)
         RootOnlyOnData limitedRoot(root());
         run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), path));
     }
-    EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.err, QStringLiteral("Fehler beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QStringLiteral("Warnung beim Import: Benutzerkonten nicht aktualisiert\n==> Im Detail: Die Daten "
                                       "wurden importiert. Fuer folgende Benutzer konnte das Datenbankkonto nicht "
                                       "angelegt oder aktualisiert werden: cl_konto\n"));
     EXPECT_TRUE(run.out.contains(QStringLiteral("INSERT INTO Benutzer"))) << run.out.toStdString();

@@ -1,55 +1,41 @@
 // The main window's import from its menu, through the real file choice and boxes (recorded), the
 // extract and import threads against the test server.
+#include "AddressSpaceLimit.h"
 #include "DatabaseContext.h"
 #include "GuiTestSupport.h"
 #include "ImportTestSupport.h"
 #include "Kontextzeile.h"
+#include "LargeFiles.h"
 #include "MainWindow.h"
 #include "RootOnlyOnData.h"
 #include "Session.h"
 #include "SpreadsheetFiles.h"
 #include "TemporaryFolder.h"
+#include "WindowImport.h"
 #include "ZipTestSupport.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QEvent>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
-ModalScript::Step login()
-{
-    return [](QDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
-        dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
-            ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
-        dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
-        dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
-    };
-}
-
 // The folder attributes macOS's Finder leaves in a folder: a hidden file.
 const QByteArray kDsStore("\0\0\0\1Bud1\0\0\x10\0", 14);
-
-QAction *importAction(MainWindow &window)
-{
-    for (QAction *menu : window.menuBar()->actions())
-        for (QAction *action : menu->menu()->actions())
-            if (action->text() == QLatin1String("Daten &importieren"))
-                return action;
-    return nullptr;
-}
 
 class ImportFlowTest : public ImportDbTest
 {
@@ -57,7 +43,7 @@ protected:
     void SetUp() override
     {
         ImportDbTest::SetUp();
-        script = std::make_unique<ModalScript>(std::vector<ModalScript::Step>{login()});
+        script = std::make_unique<ModalScript>(std::vector<ModalScript::Step>{rootAnmeldung()});
         window = std::make_unique<MainWindow>();
         ASSERT_FALSE(window->ersteAnmeldungAbgebrochen());
     }
@@ -84,7 +70,7 @@ protected:
         return watch.shown;
     }
 
-    // The context line repaints at once when its status changes: its paint events show every text.
+    // The texts the context line paints (the latest text at most ten times a second).
     struct StatusWatch : QObject
     {
         explicit StatusWatch(MainWindow *window) : window(window)
@@ -105,11 +91,13 @@ protected:
         QStringList shown;
     };
 
-    // Records and answers every box; before each it takes the window's picture.
+    // Records and answers every box; before each it takes the window's picture. A real box runs
+    // the event loop until it is answered: the latest status reaches the line meanwhile.
     struct PictureDialogs : RecordingDialogs
     {
         QMessageBox::StandardButton showMessage(QWidget *parent, const MessageRequest &request) override
         {
+            QTest::qWait(150);
             if (screenshot)
                 screenshot();
             return RecordingDialogs::showMessage(parent, request);
@@ -127,6 +115,61 @@ protected:
 
     // The folders beside the archive that the extraction made ("tmp" and the time).
     QStringList tempDirs() { return QDir(dir.path()).entryList({QStringLiteral("tmp*")}, QDir::Dirs); }
+
+    // The window in a process of its own (window_import_probe), its address space bounded by limit
+    // (0: not bounded), importing the files (or running the command line) with the probe's fault.
+    struct Probe
+    {
+        bool returned = false; // ended by returning from main, not by a signal
+        int exitCode = -1;
+        std::vector<MessageRequest> boxes; // kind, title and text
+        int ended = 0;                     // imports whose flow ended
+        QString err;
+    };
+    Probe probe(const QStringList &arguments, qint64 limit, const QString &fault = {}, const QString &screenshot = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (limit > 0) {
+            limitAddressSpace(process, limit);
+            // One heap for every thread: the GUI thread meets the import's exhausted heap, and no
+            // thread tries in vain, allocation after allocation, to map a heap of its own.
+            environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
+        }
+        environment.insert(QStringLiteral("PROBE_FAULT"), fault);
+        environment.insert(QStringLiteral("PROBE_SCREENSHOT"), screenshot);
+        environment.insert(QStringLiteral("MIROL_ROOT_URL"), QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments);
+        Probe outcome;
+        outcome.returned = process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit;
+        outcome.exitCode = process.exitCode();
+        outcome.err = QString::fromUtf8(process.readAllStandardError());
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            static const QRegularExpression box(QStringLiteral("^box (Critical|Information|Question|Warning) (.*)$"));
+            const QRegularExpressionMatch match = box.match(lines[i]);
+            if (match.hasMatch() && i + 1 < lines.size()) {
+                const QString kind = match.captured(1);
+                outcome.boxes.push_back({kind == QLatin1String("Critical")      ? MessageRequest::Critical
+                                         : kind == QLatin1String("Information") ? MessageRequest::Information
+                                         : kind == QLatin1String("Question")    ? MessageRequest::Question
+                                                                                : MessageRequest::Warning,
+                                         match.captured(2), QString(lines[++i]).replace(QStringLiteral("\\n"), QStringLiteral("\n")),
+                                         QMessageBox::Ok, QMessageBox::NoButton});
+            } else if (lines[i] == QLatin1String("ended")) {
+                ++outcome.ended;
+            }
+        }
+        return outcome;
+    }
+    static QString titles(const Probe &run)
+    {
+        QStringList list;
+        for (const MessageRequest &box : run.boxes)
+            list << box.title + QStringLiteral(": ") + box.text;
+        return list.join(QStringLiteral(" | "));
+    }
 
     PictureDialogs dialogs;
     std::unique_ptr<ModalScript> script;
@@ -483,4 +526,163 @@ TEST_F(ImportFlowTest, NumbersWithoutTheirLeadingZerosAnswerAsOnTheCommandLine)
         }
         EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
     }
+}
+
+// A window whose import does not fit in its address space (the status line running meanwhile):
+// under caps from a little above what a small import needs (where not even a thread can be made)
+// to where the import could start, every run shows the one box, which names the file the user
+// chose (the archive, not its unpacked file), removes the unpacked folder and imports a small file
+// afterwards. The failure was timing-dependent, so each cap runs a plain file and an archive.
+TEST_F(ImportFlowTest, AWindowShortOfMemoryShowsOneBoxAndImportsAfterwards)
+{
+    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "fenster_klein"));
+    const QByteArray largeLines = codeTypeLines(300000, "fenster_");
+    const QString large = bytes(QStringLiteral("gross.csv"), largeLines);
+    const QString zip = dir.filePath(QStringLiteral("gross.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"gross.csv", largeLines}}));
+    const qint64 bound = smallestBound(
+        [&](qint64 limit) {
+            const Probe run = probe({small}, limit);
+            return run.returned && run.exitCode == 0 && run.boxes.size() == 1 &&
+                   run.boxes[0].title == QLatin1String("Import erfolgreich beendet");
+        },
+        qint64(2048) << 20);
+    ASSERT_GT(bound, 0) << "a small import fails even with 2 GB";
+    sql("DELETE FROM CodeType WHERE name = 'fenster_klein0'");
+    const auto before = checksums();
+
+    int runs = 0, boxed = 0;
+    for (const qint64 steps : {1, 2, 3, 4, 6, 8, 10}) {
+        for (const QString &chosen : {large, zip}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2 MB").arg(chosen).arg((bound + steps * kBoundStep) >> 20).toStdString());
+            const Probe run = probe({chosen, small}, bound + steps * kBoundStep,
+                                    {}, runs == 1 ? QStringLiteral("import_speicher_archiv") : QString());
+            ++runs;
+            EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString();
+            const MessageRequest &box = run.boxes[0];
+            boxed += box.title == QLatin1String("Zu wenig Arbeitsspeicher") ? 1 : 0;
+            EXPECT_EQ(box.kind, MessageRequest::Critical);
+            EXPECT_EQ(box.title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+            EXPECT_TRUE(box.text.contains(QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren "
+                                                         "Arbeitsspeicher: ").arg(chosen)))
+                << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("Es wurde nichts importiert."))) << box.text.toStdString();
+            EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
+            EXPECT_EQ(run.ended, 2);
+            EXPECT_EQ(tempDirs(), QStringList());
+        }
+    }
+    std::cout << runs << " runs under caps from " << ((bound + 2 * kBoundStep) >> 20) << " MB, " << boxed
+              << " showed the box" << std::endl;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'fenster\\_%' AND name <> 'fenster_klein0'"), 0);
+    sql("DELETE FROM CodeType WHERE name = 'fenster_klein0'");
+    EXPECT_EQ(checksums(), before);
+}
+
+// The window's own first read of the file (its head, for the meta lines) runs out of memory: the
+// box names the archive the user chose, the unpacked folder goes, and the window imports a small
+// file afterwards.
+TEST_F(ImportFlowTest, TheWindowsFirstReadRunningOutOfMemoryIsOneBox)
+{
+    // A first line of a megabyte, read whole for the meta lines below it.
+    const QByteArray csv = "#" + QByteArray(1000000, 'x') + "\n" + metaLines().toUtf8() +
+                           "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                           "Daten;Verein;71;71;Einundsiebzig;false\n";
+    const QString zip = dir.filePath(QStringLiteral("kopf.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"kopf.csv", csv}}));
+    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "kopf_klein"));
+    const auto before = checksums();
+    const Probe run = probe({zip, small}, 0, QStringLiteral("first-read"), QStringLiteral("import_speicher_kopf"));
+    EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString();
+    EXPECT_EQ(run.boxes[0].kind, MessageRequest::Critical);
+    EXPECT_EQ(run.boxes[0].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+    EXPECT_EQ(run.boxes[0].text,
+              QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der "
+                             "Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder "
+                             "importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
+                  .arg(zip));
+    EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(run.ended, 2);
+    EXPECT_EQ(tempDirs(), QStringList());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '71'"), 0);
+    sql("DELETE FROM CodeType WHERE name = 'kopf_klein0'");
+    EXPECT_EQ(checksums(), before);
+}
+
+// The memory runs out after the commit, while the import reloads the codes: the data are in. The
+// window shows the success and the warning that says so, and imports a small file afterwards; the
+// command line ends with 0 and the two lines of the warning.
+TEST_F(ImportFlowTest, MemoryRunningOutAfterTheCommitIsAWarningAfterTheSuccess)
+{
+    // The log line before the reload goes to standard output, where the probe watches for it.
+    eventLogSettings("(NULL, NULL, 7, '>=', TRUE, FALSE)");
+    const QString codes = bytes(QStringLiteral("codes.csv"), codeTypeLines(5000, "nachher_"));
+    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "nachher_klein"));
+    const Probe run = probe({codes, small}, 0, QStringLiteral("after-commit"), QStringLiteral("import_speicher_nachher"));
+    EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.boxes.size(), 3u) << titles(run).toStdString() << run.err.toStdString();
+    EXPECT_EQ(run.boxes[0].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_TRUE(run.boxes[0].text.contains(QStringLiteral("Es wurden 5000 Datensaetze importiert.")))
+        << run.boxes[0].text.toStdString();
+    const QString warning = QStringLiteral("Die Daten der Datei %1 wurden importiert.  Danach reichte der "
+                                           "Arbeitsspeicher nicht aus, um die Arbeiten nach dem Import abzuschliessen "
+                                           "(die Datenbankkonten importierter Benutzer anlegen, die Codes neu laden).");
+    EXPECT_EQ(run.boxes[1].kind, MessageRequest::Warning);
+    EXPECT_EQ(run.boxes[1].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+    EXPECT_EQ(run.boxes[1].text, warning.arg(codes));
+    EXPECT_EQ(run.boxes[2].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'nachher\\_%'"), 5001);
+
+    const QString more = bytes(QStringLiteral("mehr.csv"), codeTypeLines(5000, "danach_"));
+    const Probe commandLine = probe({QStringLiteral("--command-line"), QStringLiteral("import"), QStringLiteral("-u"),
+                                     QStringLiteral("root"), QStringLiteral("-p"), TestDatabase::rootPassword(),
+                                     QStringLiteral("-h"), QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()),
+                                     QStringLiteral("-f"), more},
+                                    0, QStringLiteral("after-commit"));
+    EXPECT_TRUE(commandLine.returned);
+    EXPECT_EQ(commandLine.exitCode, 0);
+    EXPECT_EQ(commandLine.err, QStringLiteral("Warnung beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: ") +
+                                   warning.arg(more) + QStringLiteral("\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'danach\\_%'"), 5000);
+}
+
+// The window reads only the head of the file for its meta lines: a faulty line past the first
+// megabyte is found by the import on its own thread, which reports it with its lead-in.
+TEST_F(ImportFlowTest, TheWindowReadsOnlyTheHeadOfTheFile)
+{
+    QByteArray csv = metaLines().toUtf8() + "Schema;CodeType;name\n";
+    for (int i = 0; csv.size() < (3 << 19); ++i)
+        csv += "Daten;CodeType;kopf_" + QByteArray::number(i) + "\n";
+    const int faulty = int(csv.count('\n')) + 1;
+    csv += "Daten;CodeType;\"kopf\n";
+    importThroughTheMenu(bytes(QStringLiteral("lang.csv"), csv), QStringLiteral("import_kopf"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Fehlerhafte Anfuehrungszeichen in Zeile %1").arg(faulty));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Fehler beim Import.  Der Import wurde abgebrochen.")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'kopf\\_%'"), 0);
+}
+
+// The reader sends a text every 50 lines (here some 400 of them): the line shows the latest at
+// most ten times a second, however fast they come.
+TEST_F(ImportFlowTest, TheStatusLineShowsAtMostTenTextsASecond)
+{
+    QByteArray csv = metaLines().toUtf8() + "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                            "Daten;Verein;72;72;Zweiundsiebzig;vielleicht\nSchema;CodeType;name\n";
+    for (int i = 0; i < 20000; ++i)
+        csv += "Daten;CodeType;takt_" + QByteArray::number(i) + "\n";
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList shown = importThroughTheMenu(bytes(QStringLiteral("takt.csv"), csv), QStringLiteral("import_takt"));
+    const qint64 ms = clock.elapsed();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+    EXPECT_TRUE(shown.size() <= ms / 100 + 3) << shown.size() << " texts in " << ms << " ms: "
+                                              << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '72'"), 0);
 }

@@ -1,5 +1,7 @@
 // The start-up of the window program: its lines on standard output, the translation by locale,
 // the exit code when the first login is cancelled, and what escapes the event loop.
+#include "AddressSpaceLimit.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,11 +16,14 @@ struct ProbeResult
     QString out;
 };
 
-// Runs the start-up in the build folder (where "translations" lies) under the given locale.
-ProbeResult probe(const QString &mode, const QString &locale)
+// Runs the start-up in the build folder (where "translations" lies) under the given locale, its
+// address space bounded when addressSpace is not 0.
+ProbeResult probe(const QString &mode, const QString &locale, qint64 addressSpace = 0)
 {
     QTemporaryDir settings;
     QProcess process;
+    if (addressSpace > 0)
+        limitAddressSpace(process, addressSpace);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PROBE_MODE"), mode);
     environment.insert(QStringLiteral("LANG"), locale);
@@ -59,4 +64,17 @@ TEST(StartUp, WhatEscapesTheEventLoopEndsWithMinusOne)
     EXPECT_EQ(result.exitCode, 255);
     EXPECT_TRUE(result.out.endsWith(QStringLiteral("Catched PersistenceException.  Reason: Titel; description: Text\n")))
         << result.out.toStdString();
+}
+
+// An allocation that fails in a handler costs the handler's work, not the program: one box says so
+// and the program goes on (the login dialog is still there to be cancelled).
+TEST(StartUp, AnAllocationThatFailsInAHandlerIsOneBoxAndTheProgramGoesOn)
+{
+    const ProbeResult result = probe(QStringLiteral("allocate"), QStringLiteral("de_DE.UTF-8"), qint64(4) << 30);
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+    EXPECT_TRUE(result.out.endsWith(QStringLiteral(
+        "box Zu wenig Arbeitsspeicher\nDer Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde "
+        "abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen.\n")))
+        << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains(QStringLiteral("allocated")));
 }

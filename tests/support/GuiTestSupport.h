@@ -5,8 +5,13 @@
 // shows.
 
 #include "DialogSeam.h"
+#include "TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -51,6 +56,18 @@ private:
     struct Impl;
     Impl *impl;
 };
+
+// The login dialog filled for "root" on the test server and confirmed.
+inline ModalScript::Step rootAnmeldung()
+{
+    return [](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("benutzername"))->setText(QStringLiteral("root"));
+        dialog->findChild<QComboBox *>(QStringLiteral("connectionURL"))
+            ->setEditText(QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
+        dialog->findChild<QLineEdit *>(QStringLiteral("password"))->setText(TestDatabase::rootPassword());
+        dialog->findChild<QPushButton *>(QStringLiteral("anmelden"))->click();
+    };
+}
 
 // The button of that type below root with exactly that text (mnemonic included); null with a
 // test failure when there is none.

@@ -56,6 +56,12 @@ void reportFailure(const QString &title, const QString &text)
     errorLine(QStringLiteral("==> Im Detail: ") + text);
 }
 
+void reportWarning(const QString &title, const QString &text)
+{
+    errorLine(QStringLiteral("Warnung beim Import: ") + title);
+    errorLine(QStringLiteral("==> Im Detail: ") + text);
+}
+
 // The command line reads CSV files only: an archive, told by its first bytes, gets the way to
 // unpack it instead of a complaint about its first "line".
 void refuseArchive(const QString &path)
@@ -143,15 +149,14 @@ int CommandLine::runImport(DatabaseContext *logContext, int argc, char **argv)
         CSVDataImporter importer;
         std::unique_ptr<ImportResult> result(importer.import(importContext.get(), file));
         log(logContext, 8, QStringLiteral("Daten erfolgreich importiert."));
-        // The data are committed; what failed after the commit (server accounts) still fails the run.
-        if (!result->hasWarnings())
-            return 0;
+        // The data are committed: what failed after the commit (server accounts, the codes reloaded)
+        // is told as a warning, and the run succeeded.
         for (const Exception &warning : result->getWarnings()) {
-            log(importContext.get(), 9, QStringLiteral("Error during import: ") + warning.getTitle());
-            log(importContext.get(), 9, QStringLiteral("Long error message: ") + warning.getText());
-            reportFailure(warning.getTitle(), warning.getText());
+            log(importContext.get(), 9, QStringLiteral("Warning during import: ") + warning.getTitle());
+            log(importContext.get(), 9, QStringLiteral("Long warning message: ") + warning.getText());
+            reportWarning(warning.getTitle(), warning.getText());
         }
-        return -1;
+        return 0;
     } catch (const Exception &e) {
         log(importContext.get(), 9, QStringLiteral("Error during import: ") + e.getTitle());
         log(importContext.get(), 9, QStringLiteral("Long error message: ") + e.getText());

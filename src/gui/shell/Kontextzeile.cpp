@@ -9,6 +9,13 @@
 #include <QLabel>
 #include <QMutexLocker>
 
+namespace {
+
+// A tenth of a second: as often as a person can read a changing text.
+constexpr qint64 kTaktMs = 100;
+
+} // namespace
+
 Kontextzeile::Kontextzeile(MainWindow *mainWindow)
     : mainWindow(mainWindow)
     , kennungLabel(new QLabel(QString()))
@@ -21,6 +28,8 @@ Kontextzeile::Kontextzeile(MainWindow *mainWindow)
     layout->addWidget(ausgewaehlterVereinLabel, 1);
     layout->addStretch();
     layout->addWidget(statusLabel, 2);
+    statusTakt.setSingleShot(true);
+    connect(&statusTakt, &QTimer::timeout, this, &Kontextzeile::zeigeStatus);
 }
 
 void Kontextzeile::setzeKontext(DatabaseContext *newContext)
@@ -51,9 +60,26 @@ void Kontextzeile::aktualisiereVerein()
 
 void Kontextzeile::setzeStatus(QString text)
 {
+    {
+        QMutexLocker locker(&statusMutex);
+        neuesterStatus = std::move(text);
+        if (!neuesterStatus.isEmpty() && !statusLabel->text().isEmpty() && angezeigt.isValid() &&
+            !angezeigt.hasExpired(kTaktMs)) {
+            if (!statusTakt.isActive())
+                statusTakt.start(int(kTaktMs - angezeigt.elapsed()));
+            return;
+        }
+    }
+    zeigeStatus();
+}
+
+void Kontextzeile::zeigeStatus()
+{
     QMutexLocker locker(&statusMutex);
-    statusLabel->setText(text.isEmpty() ? QString() : tr("Status: ") + text);
-    repaint();
+    statusTakt.stop();
+    // The label asks for its own update: the line is painted with the window's next paint.
+    statusLabel->setText(neuesterStatus.isEmpty() ? QString() : tr("Status: ") + neuesterStatus);
+    angezeigt.start();
 }
 
 QString Kontextzeile::kennungText() const

@@ -3,7 +3,9 @@
 // The strip at the bottom of the main window: who is connected to which server, the context club
 // and the last status text of long-running work.
 
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QTimer>
 #include <QWidget>
 
 class DatabaseContext;
@@ -24,8 +26,13 @@ public:
 public slots:
     void aktualisiereKennung();
     void aktualisiereVerein();
-    // Shown at once (a synchronous repaint), also while the GUI thread is still busy.
+    // Shows the latest text at most ten times a second, painted with the next update: a text
+    // that follows another within a tenth of a second waits for the rest of it (and gives way to
+    // a later one). An empty text, and a text on an empty line, show at once.
     void setzeStatus(QString text);
+
+private slots:
+    void zeigeStatus();
 
 private:
     DatabaseContext *context = nullptr;
@@ -34,4 +41,7 @@ private:
     QLabel *ausgewaehlterVereinLabel;
     QLabel *statusLabel;
     QMutex statusMutex;
+    QString neuesterStatus;
+    QTimer statusTakt;
+    QElapsedTimer angezeigt; // since the shown text was set
 };

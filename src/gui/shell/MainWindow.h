@@ -119,5 +119,7 @@ private:
     std::unique_ptr<Verein> ausgewaehlterVerein;
     std::unique_ptr<KeyboardManager> keyboardManager;
     QMutex importMutex;
+    // The file chosen for the import under way, as the refusals for the memory name it.
+    QString importDatei;
     bool abgebrochen = false;
 };

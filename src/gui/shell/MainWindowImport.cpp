@@ -27,6 +27,17 @@ namespace {
 
 const QString kLocation = QStringLiteral("MainWindow");
 
+// Starts a stage's thread. False when it could not be made (no memory left for its stack): the
+// thread object, and what it holds, is deleted then.
+bool gestartet(QThread *thread)
+{
+    thread->start();
+    if (thread->isRunning() || thread->isFinished())
+        return true;
+    delete thread;
+    return false;
+}
+
 } // namespace
 
 void MainWindow::importiere()
@@ -39,13 +50,17 @@ void MainWindow::importiere()
         return;
     }
     log(QStringLiteral("Aufruf von importiere mit Datei ") + datei);
+    importDatei = datei;
     menuBar()->hide();
     context->setImportExportDirectory(QFileInfo(datei).absoluteDir());
     auto *thread = new ExtractThread(context.get(), datei);
     connect(thread, &ExtractThread::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
     connect(thread, &ExtractThread::extractionFailed, this, &MainWindow::showExceptionMessage);
     connect(thread, &ExtractThread::extractionFinished, this, &MainWindow::extractionFinished);
-    thread->start();
+    if (!gestartet(thread)) {
+        const Exception refusal = DataImporter::outOfMemory(datei);
+        showExceptionMessage(refusal.getTitle(), refusal.getText());
+    }
 }
 
 void MainWindow::extractionFinished(std::shared_ptr<TemporaryFolder> folder, QString importFileName)
@@ -59,9 +74,11 @@ void MainWindow::extractionFinished(std::shared_ptr<TemporaryFolder> folder, QSt
         menuBar()->show();
     };
 
+    // Only the head of the file is read here: the GUI thread never reads a file through.
     ImpExpMetaInfo metaInfo{QString(), QString(), QDateTime()};
     const bool gelesen = runGuarded(this, context.get(), kLocation, [&] {
         CSVDataImporter importer;
+        importer.setChosenFileName(importDatei);
         QFile file(importFileName);
         metaInfo = importer.extractMetaInformation(context.get(), &file);
     });
@@ -92,11 +109,14 @@ void MainWindow::extractionFinished(std::shared_ptr<TemporaryFolder> folder, QSt
         return;
     }
 
-    auto *thread = new ImportThread(context.get(), std::move(folder), importFileName);
+    auto *thread = new ImportThread(context.get(), std::move(folder), importFileName, importDatei);
     connect(thread, &ImportThread::statusMessage, kontextzeile, &Kontextzeile::setzeStatus);
     connect(thread, &ImportThread::importFailed, this, &MainWindow::showExceptionMessage);
     connect(thread, &ImportThread::importFinished, this, &MainWindow::importFinished);
-    thread->start();
+    if (!gestartet(thread)) {
+        const Exception refusal = DataImporter::outOfMemory(importDatei.isEmpty() ? importFileName : importDatei);
+        showExceptionMessage(refusal.getTitle(), refusal.getText());
+    }
 }
 
 void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *importResult)
