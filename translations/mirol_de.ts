@@ -4121,6 +4121,18 @@ Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit me
         <source>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</source>
         <translation>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</translation>
     </message>
+    <message>
+        <source>CSV-Datei im Archiv zu gross</source>
+        <translation>CSV-Datei im Archiv zu gross</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 des Archivs ist groesser als %2 und damit zu gross fuer den verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht halten.
+
+Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.</source>
+        <translation>Der Eintrag %1 des Archivs ist groesser als %2 und damit zu gross fuer den verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht halten.
+
+Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>

@@ -4277,6 +4277,18 @@ Please make room there, or put the archive on a drive with more free space. Noth
         <source>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</source>
         <translation>The file %1 is no ZIP archive: it does not begin like one. CSV files can be imported, and ZIP archives holding a CSV file and its picture files.</translation>
     </message>
+    <message>
+        <source>CSV-Datei im Archiv zu gross</source>
+        <translation>CSV file in the archive too large</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 des Archivs ist groesser als %2 und damit zu gross fuer den verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht halten.
+
+Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.</source>
+        <translation>The archive entry %1 is larger than %2 and so too large for the memory available: the import cannot hold a larger CSV file.
+
+Close other programs or import the file on a computer with more memory. Nothing was imported.</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>

@@ -52,6 +52,16 @@ const int kReadBlockSize = 10240;
                         .arg(entryName, ArchiveHelper::readableSize(bound)));
 }
 
+[[noreturn]] void refuseCsvBound(const QString &entryName, qint64 bound)
+{
+    throw Exception(kCategory, kLocation, QObject::tr("CSV-Datei im Archiv zu gross"),
+                    QObject::tr("Der Eintrag %1 des Archivs ist groesser als %2 und damit zu gross fuer den "
+                                "verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht "
+                                "halten.\n\nSchliessen Sie andere Programme oder importieren Sie die Datei auf einem "
+                                "Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.")
+                        .arg(entryName, ArchiveHelper::readableSize(bound)));
+}
+
 [[noreturn]] void refuseDiskBound(const QString &entryName, qint64 bound)
 {
     throw Exception(kCategory, kLocation, QObject::tr("Archiv zu gross zum Entpacken"),
@@ -207,6 +217,8 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
             // Counted before the block is written: a bound is never passed on the disk.
             if (picture && entryWritten + qint64(size) > bounds.picture)
                 refusePictureBound(name, bounds.picture);
+            if (!picture && entryWritten + qint64(size) > bounds.csv)
+                refuseCsvBound(name, bounds.csv);
             if (written + qint64(size) > bounds.disk)
                 refuseDiskBound(name, bounds.disk);
             const qint64 wrote = file.write(static_cast<const char *>(block), qint64(size));

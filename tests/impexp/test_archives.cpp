@@ -256,8 +256,10 @@ TEST_F(ArchiveTest, AnArchiveIsToldByItsFirstBytesWhateverItsName)
 TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
 {
     const ArchiveHelper::UnpackBounds bounds{64 * 1024, 256 * 1024};
+    const qint64 csvBound = 100 * 1024;
     const QString pictureTitle = QStringLiteral("Eintrag im Archiv zu gross");
     const QString diskTitle = QStringLiteral("Archiv zu gross zum Entpacken");
+    const QString csvTitle = QStringLiteral("CSV-Datei im Archiv zu gross");
     const QByteArray csv = "Schema;X\n";
     const qint64 bomb = qint64(8) << 20; // 8 KB deflated
     const struct {
@@ -266,6 +268,7 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         QString title; // empty: unpacked
         QString entry;
         bool headersLie = false; // every size field of the archive says 100 bytes
+        bool csvBounded = false;  // the CSV file at most csvBound
     } cases[] = {
         {"a picture of exactly the bound",
          {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture}}, {}, {}},
@@ -292,6 +295,12 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
           {"d.jpg", {}, AE_IFREG, nullptr, bounds.picture},
           {"e.jpg", {}, AE_IFREG, nullptr, bounds.picture}},
          diskTitle, QStringLiteral("d.jpg")},
+        {"a CSV file of exactly its bound", {{"daten.csv", csv, AE_IFREG, nullptr, csvBound - csv.size()}}, {}, {},
+         false, true},
+        {"a CSV file one byte larger", {{"daten.csv", csv, AE_IFREG, nullptr, csvBound - csv.size() + 1}}, csvTitle,
+         QStringLiteral("daten.csv"), false, true},
+        {"the same, 8 MB with headers claiming 100 bytes", {{"daten.csv", csv, AE_IFREG, nullptr, bomb}}, csvTitle,
+         QStringLiteral("daten.csv"), true, true},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -305,12 +314,14 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         qint64 written = 0;
         {
             const TemporaryFolder folder(nullptr, QDir(base.path()), QStringLiteral("tmp"));
-            e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, folder.dir(), zip, bounds); });
+            ArchiveHelper::UnpackBounds these = bounds;
+            if (c.csvBounded)
+                these.csv = csvBound;
+            e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, folder.dir(), zip, these); });
             for (const QFileInfo &info : folder.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
                 written += info.size();
-                if (info.fileName() != QLatin1String("daten.csv")) {
-                    EXPECT_LE(info.size(), bounds.picture) << info.fileName().toStdString();
-                }
+                EXPECT_LE(info.size(), info.fileName() == QLatin1String("daten.csv") ? these.csv : these.picture)
+                    << info.fileName().toStdString();
             }
         }
         EXPECT_LE(written, bounds.disk);
@@ -326,6 +337,13 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
                                                    "an (Einstellung max_allowed_packet des Servers).\n\nBitte "
                                                    "verkleinern Sie das Bild, oder bitten Sie den Administrator, "
                                                    "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                                        .arg(c.entry));
+        } else if (c.title == csvTitle) {
+            EXPECT_EQ(e->getText(), QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 102400 Byte und damit zu "
+                                                   "gross fuer den verfuegbaren Arbeitsspeicher: eine groessere "
+                                                   "CSV-Datei kann der Import nicht halten.\n\nSchliessen Sie andere "
+                                                   "Programme oder importieren Sie die Datei auf einem Rechner mit mehr "
+                                                   "Arbeitsspeicher. Es wurde nichts importiert.")
                                         .arg(c.entry));
         } else {
             EXPECT_EQ(e->getText(), QStringLiteral("Das Archiv ist entpackt groesser als 262144 Byte: beim Eintrag %1 "
