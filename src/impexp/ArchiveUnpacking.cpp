@@ -1,14 +1,11 @@
 #include "ArchiveHelper.h"
 
 #include "ArchiveLog.h"
-#include "DatabaseContext.h"
 #include "Exception.h"
-#include "MySQLSettingController.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QStorageInfo>
 #include <QStringList>
 #include <algorithm>
 #include <archive.h>
@@ -120,19 +117,6 @@ struct ReaderFree
 };
 
 } // namespace
-
-ArchiveHelper::UnpackBounds ArchiveHelper::unpackBounds(DatabaseContext *ctx, const QDir &targetDir)
-{
-    UnpackBounds bounds;
-    bounds.picture = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
-    const QStorageInfo storage(targetDir.absolutePath());
-    const qint64 reserve = std::min<qint64>(storage.bytesTotal() / 20, qint64(1) << 30);
-    bounds.disk = std::max<qint64>(storage.bytesAvailable() - reserve, 0);
-    log(ctx, 4,
-        QStringLiteral("Unpacking bounds: ") + QString::number(bounds.picture) + QStringLiteral(" bytes per picture, ")
-            + QString::number(bounds.disk) + QStringLiteral(" bytes in all"));
-    return bounds;
-}
 
 QString ArchiveHelper::readableSize(qint64 bytes)
 {
