@@ -1354,10 +1354,10 @@ Bitte kontaktieren Sie den Administrator.</source>
         <translation>Bilddatei zu gross</translation>
     </message>
     <message>
-        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
-        <translation>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <translation>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</translation>
     </message>
@@ -4086,10 +4086,10 @@ Es wurde nichts importiert. Bitte versuchen Sie es spaeter nochmals.</translatio
         <translation>Eintrag im Archiv zu gross</translation>
     </message>
     <message>
-        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
-        <translation>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <translation>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</translation>
     </message>

@@ -1414,10 +1414,10 @@ Please contact the administrator.</translation>
         <translation>Picture file too large</translation>
     </message>
     <message>
-        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
-        <translation>The binary file %1 is %2, larger than %3. The database takes no more (the server&apos;s setting max_allowed_packet).
+        <translation>The binary file %1 is %2, larger than %3. The database takes no more (the server's setting max_allowed_packet). The picture is counted as it goes to the database: a byte that must be escaped on the way counts twice.
 
 Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
     </message>
@@ -4242,10 +4242,10 @@ Nothing was imported. Please try again later.</translation>
         <translation>Archive entry too large</translation>
     </message>
     <message>
-        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
-        <translation>The archive&apos;s entry %1 is larger than %2. No picture file can be larger: the database takes no more (the server&apos;s setting max_allowed_packet).
+        <translation>The archive's entry %1 is larger than %2. No picture file can be larger: the database takes no more (the server's setting max_allowed_packet). The picture is counted as it goes to the database: a byte that must be escaped on the way counts twice.
 
 Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "ArchiveHelper.h"
 
 #include "ArchiveLog.h"
+#include "BildDatenControllerSave.h"
 #include "DatabaseContext.h"
 #include "MySQLSettingController.h"
 
@@ -11,7 +12,8 @@
 ArchiveHelper::UnpackBounds ArchiveHelper::unpackBounds(DatabaseContext *ctx, const QDir &targetDir)
 {
     UnpackBounds bounds;
-    bounds.picture = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
+    bounds.picture =
+        largestStoredPicture(MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet")));
     const QStorageInfo storage(targetDir.absolutePath());
     const qint64 reserve = std::min<qint64>(storage.bytesTotal() / 20, qint64(1) << 30);
     bounds.disk = std::max<qint64>(storage.bytesAvailable() - reserve, 0);

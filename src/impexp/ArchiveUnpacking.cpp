@@ -2,6 +2,7 @@
 
 #include "ArchiveLog.h"
 #include "Exception.h"
+#include "SQLText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,8 +45,10 @@ const int kReadBlockSize = 10240;
     throw Exception(kCategory, kLocation, QObject::tr("Eintrag im Archiv zu gross"),
                     QObject::tr("Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei "
                                 "hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet "
-                                "des Servers).\n\nBitte verkleinern Sie das Bild, oder bitten Sie den Administrator, "
-                                "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                                "des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das "
+                                "dabei maskiert werden muss, zaehlt doppelt.\n\nBitte verkleinern Sie das Bild, oder "
+                                "bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts "
+                                "importiert.")
                         .arg(entryName, ArchiveHelper::readableSize(bound)));
 }
 
@@ -185,6 +188,7 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
         }
         const bool picture = !isCsvName(name);
         qint64 entryWritten = 0;
+        qint64 entrySent = 0; // a picture's bytes as its statement carries them
         for (;;) {
             const void *block = nullptr;
             size_t size = 0;
@@ -199,10 +203,13 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                 QStringLiteral("Read ") + QString::number(size) + QStringLiteral(" bytes at offset ")
                     + QString::number(offset));
             // Counted before the block is written: a bound is never passed on the disk.
-            if (picture && entryWritten + qint64(size) > bounds.picture)
-                refusePictureBound(name, bounds.picture);
-            if (!picture && entryWritten + qint64(size) > bounds.csv)
+            if (picture) {
+                entrySent += escapedLength(static_cast<const char *>(block), size);
+                if (entrySent > bounds.picture)
+                    refusePictureBound(name, bounds.picture);
+            } else if (entryWritten + qint64(size) > bounds.csv) {
                 refuseCsvBound(name, bounds.csv);
+            }
             if (written + qint64(size) > bounds.disk)
                 refuseDiskBound(name, bounds.disk);
             const qint64 wrote = file.write(static_cast<const char *>(block), qint64(size));

@@ -56,6 +56,22 @@ void appendSqlLiteral(std::string &out, const char *value) = delete;
 // The same bytes, zero bytes included, for the client library's escape manipulator.
 std::string toStdString(QByteArray data);
 
+// What the client library's escaping for the connection (utf8mb4, backslash escapes) writes as
+// two bytes: NUL, LF, CR, backslash, both quotes and Ctrl-Z. Every other byte stays one, also in
+// binary data: no multi-byte sequence holds one of these.
+constexpr bool isEscapedByte(char16_t c)
+{
+    return c == 0 || c == u'\n' || c == u'\r' || c == u'\\' || c == u'\'' || c == u'"' || c == 0x1a;
+}
+// The length of the bytes once escaped so: what they take in a statement, quotes aside.
+inline qint64 escapedLength(const char *data, std::size_t size)
+{
+    qint64 length = qint64(size);
+    for (std::size_t i = 0; i < size; ++i)
+        length += isEscapedByte(char16_t(static_cast<unsigned char>(data[i])));
+    return length;
+}
+
 void writeUtf8(std::ostream &query, QString text);
 void appendEscaped(QString &logText, QString text);
 void appendSql(std::ostream &query, QString &logText, QString text);

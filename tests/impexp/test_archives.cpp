@@ -262,6 +262,8 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
     const QString csvTitle = QStringLiteral("CSV-Datei im Archiv zu gross");
     const QByteArray csv = "Schema;X\n";
     const qint64 bomb = qint64(8) << 20; // 8 KB deflated
+    // Bytes the statement carries as they are.
+    const auto plain = [](qint64 size) { return QByteArray(qsizetype(size), 'j'); };
     const struct {
         const char *what;
         std::vector<Entry> entries;
@@ -270,11 +272,14 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         bool headersLie = false; // every size field of the archive says 100 bytes
         bool csvBounded = false;  // the CSV file at most csvBound
     } cases[] = {
-        {"a picture of exactly the bound",
-         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture}}, {}, {}},
-        {"a picture one byte larger",
-         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture + 1}}, pictureTitle,
+        {"a picture of exactly the bound", {{"daten.csv", csv}, {"bild.jpg", plain(bounds.picture)}}, {}, {}},
+        {"a picture one byte larger", {{"daten.csv", csv}, {"bild.jpg", plain(bounds.picture + 1)}}, pictureTitle,
          QStringLiteral("bild.jpg")},
+        // The statement carries each zero byte as two.
+        {"a picture of half the bound in zeros",
+         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture / 2}}, {}, {}},
+        {"one zero more", {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture / 2 + 1}},
+         pictureTitle, QStringLiteral("bild.jpg")},
         {"a picture of 8 MB of zeros", {{"bild.jpg", {}, AE_IFREG, nullptr, bomb}, {"daten.csv", csv}}, pictureTitle,
          QStringLiteral("bild.jpg")},
         {"the same, its headers claiming 100 bytes", {{"bild.jpg", {}, AE_IFREG, nullptr, bomb}, {"daten.csv", csv}},
@@ -289,11 +294,11 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         // Each picture within its bound, together more than the disk takes.
         {"five pictures of the bound",
          {{"daten.csv", csv},
-          {"a.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"b.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"c.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"d.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"e.jpg", {}, AE_IFREG, nullptr, bounds.picture}},
+          {"a.jpg", plain(bounds.picture)},
+          {"b.jpg", plain(bounds.picture)},
+          {"c.jpg", plain(bounds.picture)},
+          {"d.jpg", plain(bounds.picture)},
+          {"e.jpg", plain(bounds.picture)}},
          diskTitle, QStringLiteral("d.jpg")},
         {"a CSV file of exactly its bound", {{"daten.csv", csv, AE_IFREG, nullptr, csvBound - csv.size()}}, {}, {},
          false, true},
@@ -334,9 +339,11 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         if (c.title == pictureTitle) {
             EXPECT_EQ(e->getText(), QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 65536 Byte. So gross "
                                                    "kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht "
-                                                   "an (Einstellung max_allowed_packet des Servers).\n\nBitte "
-                                                   "verkleinern Sie das Bild, oder bitten Sie den Administrator, "
-                                                   "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                                                   "an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das "
+                                                   "Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert "
+                                                   "werden muss, zaehlt doppelt.\n\nBitte verkleinern Sie das Bild, "
+                                                   "oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. "
+                                                   "Es wurde nichts importiert.")
                                         .arg(c.entry));
         } else if (c.title == csvTitle) {
             EXPECT_EQ(e->getText(), QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 102400 Byte und damit zu "
