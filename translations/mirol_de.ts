@@ -4098,10 +4098,10 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
         <translation>Archiv zu gross zum Entpacken</translation>
     </message>
     <message>
-        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, mindestens einen.
 
 Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</source>
-        <translation>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+        <translation>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, mindestens einen.
 
 Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</translation>
     </message>

@@ -4254,10 +4254,10 @@ Please make the picture smaller, or ask the administrator to raise max_allowed_p
         <translation>Archive too large to unpack</translation>
     </message>
     <message>
-        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, mindestens einen.
 
 Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</source>
-        <translation>Unpacked, the archive is larger than %1: the entry %2 passed this bound. That much room is free beside the archive, less a reserve for the system and the import.
+        <translation>Unpacked, the archive is larger than %1: the entry %2 passed this bound. That much room is free beside the archive, less a reserve for the system and the import. Each file takes whole blocks of %3 bytes there, at least one.
 
 Please make room there, or put the archive on a drive with more free space. Nothing was imported.</translation>
     </message>

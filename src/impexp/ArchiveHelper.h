@@ -76,15 +76,17 @@ public:
         // Any entry but the CSV file: a picture, and no picture is larger than the server stores.
         // Counted as the statement that stores it carries the bytes (escapedLength).
         qint64 picture = 0;
-        // Everything written together, the CSV file included.
+        // The space of everything written together, the CSV file included.
         qint64 disk = 0;
         // The CSV file: no larger than the import can hold in the memory it has.
         qint64 csv = std::numeric_limits<qint64>::max();
+        // An entry takes whole blocks of the file system against disk, at least one.
+        qint64 block = 1;
     };
     // picture: the largest picture the save stores under the server's max_allowed_packet (one
     // read on the context). disk: what the file system of targetDir has free, less a reserve of
     // a twentieth of its size, at most 1 GiB, so that an unpacking leaves room for the system and
-    // for the import that follows. csv: unbounded.
+    // for the import that follows; block: that file system's. csv: unbounded.
     static UnpackBounds unpackBounds(DatabaseContext *ctx, const QDir &targetDir);
     // "16 MB (16777216 Byte)"; below a megabyte the bytes alone.
     static QString readableSize(qint64 bytes);
@@ -100,8 +102,8 @@ public:
     // Nothing lands outside targetDir. Refused before a byte past a bound is written: "Eintrag im
     // Archiv zu gross" for an entry past bounds.picture (the CSV file, a visible name ending in
     // ".csv", excepted), "CSV-Datei im Archiv zu gross" for the CSV file past bounds.csv,
-    // "Archiv zu gross zum Entpacken" once all entries together pass bounds.disk. On failure the
-    // files written so far stay for the caller's TemporaryFolder to remove.
+    // "Archiv zu gross zum Entpacken" once all entries together take more than bounds.disk. On
+    // failure the files written so far stay for the caller's TemporaryFolder to remove.
     static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath, const UnpackBounds &bounds);
     // Unpacks, then the absolute path of the one CSV file (a visible name ending in ".csv",
     // case-sensitive).

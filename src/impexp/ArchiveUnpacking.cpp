@@ -62,14 +62,22 @@ const int kReadBlockSize = 10240;
                         .arg(entryName, ArchiveHelper::readableSize(bound)));
 }
 
-[[noreturn]] void refuseDiskBound(const QString &entryName, qint64 bound)
+[[noreturn]] void refuseDiskBound(const QString &entryName, qint64 bound, qint64 block)
 {
     throw Exception(kCategory, kLocation, QObject::tr("Archiv zu gross zum Entpacken"),
                     QObject::tr("Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze "
                                 "ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve "
-                                "fuer das System und den Import.\n\nBitte schaffen Sie dort Platz, oder legen Sie das "
-                                "Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.")
-                        .arg(ArchiveHelper::readableSize(bound), entryName));
+                                "fuer das System und den Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, "
+                                "mindestens einen.\n\nBitte schaffen Sie dort Platz, oder legen Sie das Archiv auf "
+                                "ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.")
+                        .arg(ArchiveHelper::readableSize(bound), entryName, QString::number(block)));
+}
+
+// The space a file of that many bytes takes: whole blocks, at least one (its entry in the folder
+// and the file system's own records are counted by the reserve).
+qint64 blocksOf(qint64 bytes, qint64 block)
+{
+    return std::max<qint64>((bytes + block - 1) / block, 1) * block;
 }
 
 // The file the import reads; hidden files (macOS's "._daten.csv") are not it.
@@ -165,7 +173,7 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                     archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
                                                kReadBlockSize),
                     reader.get(), 4, 8);
-    qint64 written = 0; // by all entries
+    qint64 taken = 0; // by the entries written before
     for (;;) {
         struct archive_entry *entry = nullptr;
         const int next = archive_read_next_header(reader.get(), &entry);
@@ -178,6 +186,9 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
             log(ctx, 2, QStringLiteral("Skipping entry ") + name);
             continue;
         }
+        // An empty file takes a block too: eighty thousand of them fill a small disk.
+        if (taken + blocksOf(0, bounds.block) > bounds.disk)
+            refuseDiskBound(name, bounds.disk, bounds.block);
         // Each file made new: a name met before would write over the earlier entry.
         const QString path = targetDir.filePath(name);
         QFile file(path);
@@ -210,18 +221,18 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
             } else if (entryWritten + qint64(size) > bounds.csv) {
                 refuseCsvBound(name, bounds.csv);
             }
-            if (written + qint64(size) > bounds.disk)
-                refuseDiskBound(name, bounds.disk);
+            if (taken + blocksOf(entryWritten + qint64(size), bounds.block) > bounds.disk)
+                refuseDiskBound(name, bounds.disk, bounds.block);
             const qint64 wrote = file.write(static_cast<const char *>(block), qint64(size));
             log(ctx, 2, QStringLiteral("Wrote ") + QString::number(wrote) + QStringLiteral(" bytes."));
             if (wrote != qint64(size))
                 throwNotWritable(name, targetDir, file.errorString());
             entryWritten += wrote;
-            written += wrote;
         }
         file.close();
         if (file.error() != QFileDevice::NoError)
             throwNotWritable(name, targetDir, file.errorString());
+        taken += blocksOf(entryWritten, bounds.block);
     }
     log(ctx, 7, QStringLiteral("Finished reading headers"));
     reader.reset();

@@ -59,6 +59,16 @@ mode_t modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
+QString diskText(const QString &bound, const QString &entry, qint64 block)
+{
+    return QStringLiteral("Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. "
+                          "So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den "
+                          "Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, mindestens einen.\n\nBitte "
+                          "schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem "
+                          "Speicher. Es wurde nichts importiert.")
+        .arg(bound, entry, QString::number(block));
+}
+
 class ArchiveTest : public ::testing::Test
 {
 protected:
@@ -353,13 +363,7 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
                                                    "Arbeitsspeicher. Es wurde nichts importiert.")
                                         .arg(c.entry));
         } else {
-            EXPECT_EQ(e->getText(), QStringLiteral("Das Archiv ist entpackt groesser als 262144 Byte: beim Eintrag %1 "
-                                                   "wurde diese Grenze ueberschritten. So viel Platz ist neben dem "
-                                                   "Archiv frei, abzueglich einer Reserve fuer das System und den "
-                                                   "Import.\n\nBitte schaffen Sie dort Platz, oder legen Sie das "
-                                                   "Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts "
-                                                   "importiert.")
-                                        .arg(c.entry));
+            EXPECT_EQ(e->getText(), diskText(QStringLiteral("262144 Byte"), c.entry, 1));
         }
         // Nothing of the unpacking stays.
         EXPECT_FALSE(entries(base.path()).join(QLatin1Char(' ')).contains(QStringLiteral("tmp")));
@@ -376,6 +380,50 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
                  {qint64(80) << 30, "80 GB (85899345920 Byte)"}};
     for (const auto &s : sizes)
         EXPECT_EQ(ArchiveHelper::readableSize(s.bytes), QString::fromLatin1(s.shown));
+}
+
+// On the disk a file takes whole blocks, at least one: thousands of tiny pictures in a small
+// archive fill a file system whose bytes they hardly count.
+TEST_F(ArchiveTest, EachEntryTakesWholeBlocksOfTheDisk)
+{
+    const qint64 block = 4096;
+    std::vector<Entry> tiny{{"daten.csv", "Schema;X\n"}};
+    static const char *const names[] = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg"};
+    for (const char *name : names)
+        tiny.push_back({name, "j"});
+    const std::vector<Entry> large{
+        {"daten.csv", "Schema;X\n"}, {"gross.jpg", QByteArray(block + 1, 'j')}, {"leer.jpg", ""}};
+    const struct {
+        const char *what;
+        std::vector<Entry> entries;
+        qint64 blocks;       // the disk bound
+        const char *refused; // null: unpacked
+    } cases[] = {
+        {"nine files of a few bytes in nine blocks", tiny, 9, nullptr},
+        {"the same in eight blocks", tiny, 8, "h.jpg"},
+        {"a block and a byte take two, an empty file one", large, 4, nullptr},
+        {"the same in three blocks", large, 3, "leer.jpg"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("k%1").arg(n++);
+        const QString zip = at(name + QStringLiteral(".zip"));
+        ASSERT_TRUE(makeZip(zip, c.entries));
+        ArchiveHelper::UnpackBounds bounds = kGenerous;
+        bounds.disk = c.blocks * block;
+        bounds.block = block;
+        const QDir target = fresh(name.toLatin1().constData());
+        std::optional<Exception> e = thrownBy([&] { ArchiveHelper::extractArchive(nullptr, target, zip, bounds); });
+        if (!c.refused) {
+            EXPECT_FALSE(e) << e->getText().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getTitle(), QStringLiteral("Archiv zu gross zum Entpacken"));
+        EXPECT_EQ(e->getText(),
+                  diskText(QStringLiteral("%1 Byte").arg(bounds.disk), QString::fromLatin1(c.refused), block));
+    }
 }
 
 TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndReleased)

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QStringEncoder>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -281,6 +282,24 @@ TEST_F(ImportWritingTest, APictureJustBelowThePacketIsRefusedNamingItsFileOrStor
                     std::to_string(largest.size()) + " AND MD5(daten) = '" +
                     QCryptographicHash::hash(largest, QCryptographicHash::Md5).toHex().toStdString() + "'"),
               1);
+}
+
+// The bounds of a real unpacking: the largest picture the save stores under the server's packet,
+// the space free beside the archive less a reserve of a twentieth of its file system (at most
+// 1 GiB), that file system's blocks. Other tests write meanwhile: the free space is read before and
+// after, and the bound may stray from them by half the reserve.
+TEST_F(ImportWritingTest, UnpackingBoundsLeaveAReserveOnTheDisk)
+{
+    QStorageInfo storage(dir.path());
+    const qint64 reserve = std::min<qint64>(storage.bytesTotal() / 20, qint64(1) << 30);
+    const qint64 freeBefore = storage.bytesAvailable();
+    const ArchiveHelper::UnpackBounds bounds = ArchiveHelper::unpackBounds(ctx.get(), QDir(dir.path()));
+    storage.refresh();
+    const qint64 freeAfter = storage.bytesAvailable();
+    EXPECT_EQ(bounds.picture, largestStoredPicture(count("SELECT @@max_allowed_packet")));
+    EXPECT_EQ(bounds.block, storage.blockSize());
+    EXPECT_GE(bounds.disk, std::min(freeBefore, freeAfter) - reserve - reserve / 2);
+    EXPECT_LE(bounds.disk, std::max(freeBefore, freeAfter) - reserve + reserve / 2);
 }
 
 TEST_F(ImportWritingTest, AMemberOfAClubTheUserMayNotWriteRollsEverythingBack)
