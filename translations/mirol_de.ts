@@ -4133,6 +4133,14 @@ Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner
 
 Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>
+
+Das Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. Es wurde nichts importiert.</source>
+        <translation>
+
+Das Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>

@@ -4289,6 +4289,14 @@ Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner
 
 Close other programs or import the file on a computer with more memory. Nothing was imported.</translation>
     </message>
+    <message>
+        <source>
+
+Das Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. Es wurde nichts importiert.</source>
+        <translation>
+
+The archive is damaged: its entry %1 cannot be unpacked. Nothing was imported.</translation>
+    </message>
 </context>
 <context>
     <name>QueryLogEditDialog</name>

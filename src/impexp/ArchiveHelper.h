@@ -102,8 +102,9 @@ public:
     // Nothing lands outside targetDir. Refused before a byte past a bound is written: "Eintrag im
     // Archiv zu gross" for an entry past bounds.picture (the CSV file, a visible name ending in
     // ".csv", excepted), "CSV-Datei im Archiv zu gross" for the CSV file past bounds.csv,
-    // "Archiv zu gross zum Entpacken" once all entries together take more than bounds.disk. On
-    // failure the files written so far stay for the caller's TemporaryFolder to remove.
+    // "Archiv zu gross zum Entpacken" once all entries together take more than bounds.disk. An
+    // entry the reader cannot unpack (a damaged archive) is "Fehler", naming the entry. On failure
+    // the files written so far stay for the caller's TemporaryFolder to remove.
     static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath, const UnpackBounds &bounds);
     // Unpacks, then the absolute path of the one CSV file (a visible name ending in ".csv",
     // case-sensitive).

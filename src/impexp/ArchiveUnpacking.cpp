@@ -73,6 +73,17 @@ const int kReadBlockSize = 10240;
                         .arg(ArchiveHelper::readableSize(bound), entryName, QString::number(block)));
 }
 
+// An entry whose data the reader cannot unpack: the archive is damaged there (for example a header
+// that states a wrong compressed size, so that the decompression runs out of input).
+[[noreturn]] void refuseDamaged(const Exception &failure, const QString &entryName)
+{
+    throw Exception(failure.getCategory(), failure.getLocation(), failure.getTitle(),
+                    failure.getText()
+                        + QObject::tr("\n\nDas Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. "
+                                      "Es wurde nichts importiert.")
+                              .arg(entryName));
+}
+
 // The space a file of that many bytes takes: whole blocks, at least one (its entry in the folder
 // and the file system's own records are counted by the reserve).
 qint64 blocksOf(qint64 bytes, qint64 block)
@@ -209,7 +220,11 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                 log(ctx, 2, QStringLiteral("No more data to read for entry ") + path);
                 break;
             }
-            checkReturnCode(ctx, QStringLiteral("archive_read_data_block"), read, reader.get(), 2, 8);
+            try {
+                checkReturnCode(ctx, QStringLiteral("archive_read_data_block"), read, reader.get(), 2, 8);
+            } catch (const Exception &e) {
+                refuseDamaged(e, name);
+            }
             log(ctx, 2,
                 QStringLiteral("Read ") + QString::number(size) + QStringLiteral(" bytes at offset ")
                     + QString::number(offset));

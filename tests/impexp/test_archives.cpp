@@ -37,7 +37,8 @@ const ArchiveHelper::UnpackBounds kGenerous{qint64(1) << 30, qint64(1) << 30};
 
 // The archive with every size its headers state (local headers, data descriptors, the central
 // directory) set to the given value: a reader that trusted them would stop early or not at all.
-QByteArray claimingSizes(QByteArray zip, quint32 size)
+enum class SizeField { Uncompressed, Compressed };
+QByteArray claimingSizes(QByteArray zip, quint32 size, SizeField field = SizeField::Uncompressed)
 {
     const auto put = [&](qsizetype at) {
         for (int i = 0; i < 4; ++i)
@@ -45,11 +46,14 @@ QByteArray claimingSizes(QByteArray zip, quint32 size)
     };
     const struct {
         QByteArray signature;
-        qsizetype uncompressed; // offset of the uncompressed size in the record
-    } records[] = {{QByteArray("PK\x03\x04", 4), 22}, {QByteArray("PK\x07\x08", 4), 12}, {QByteArray("PK\x01\x02", 4), 24}};
+        qsizetype compressed; // offsets of the sizes in the record
+        qsizetype uncompressed;
+    } records[] = {{QByteArray("PK\x03\x04", 4), 18, 22},
+                   {QByteArray("PK\x07\x08", 4), 8, 12},
+                   {QByteArray("PK\x01\x02", 4), 20, 24}};
     for (const auto &r : records)
         for (qsizetype at = zip.indexOf(r.signature); at >= 0; at = zip.indexOf(r.signature, at + 4))
-            put(at + r.uncompressed);
+            put(at + (field == SizeField::Compressed ? r.compressed : r.uncompressed));
     return zip;
 }
 
@@ -432,16 +436,41 @@ TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndReleased)
     const QByteArray whole = readAll(at(QStringLiteral("gut.zip")));
     ASSERT_TRUE(writeAll(at(QStringLiteral("kurz.zip")), whole.left(whole.size() / 2)));
     ASSERT_TRUE(writeAll(at(QStringLiteral("muell.zip")), QByteArray("PK\x03\x04 kaputt", 11)));
+    QByteArray text;
+    for (int i = 0; text.size() < 20000; ++i)
+        text += QByteArray::number(i * 7919) + ';';
+    ASSERT_TRUE(makeZip(at(QStringLiteral("quelle.zip")), {{"daten.csv", text}}));
+    ASSERT_TRUE(writeAll(at(QStringLiteral("luegt.zip")),
+                         claimingSizes(readAll(at(QStringLiteral("quelle.zip"))), 100, SizeField::Compressed)));
     const int before = openDescriptors();
-    for (const char *name : {"kurz.zip", "muell.zip", "fehlt.zip"}) {
+    // An entry that cannot be unpacked is named: the archive is damaged there.
+    const struct {
+        const char *name;
+        const char *damagedEntry; // null: the reader fails before an entry
+        const char *reason = "";
+    } cases[] = {{"kurz.zip", "daten.csv"},
+                 {"muell.zip", nullptr},
+                 {"fehlt.zip", nullptr},
+                 {"luegt.zip", "daten.csv", "ZIP decompression failed (-5)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         std::optional<Exception> e = thrownBy([&] {
-            ArchiveHelper::extractAndFindCsv(nullptr, fresh(QByteArray(name).append(".d").constData()),
-                                             at(QString::fromLatin1(name)), kGenerous);
+            ArchiveHelper::extractAndFindCsv(nullptr, fresh(QByteArray(c.name).append(".d").constData()),
+                                             at(QString::fromLatin1(c.name)), kGenerous);
         });
-        ASSERT_TRUE(e) << name;
-        EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler")) << name;
-        EXPECT_TRUE(e->getText().startsWith(QStringLiteral("Beim Umgang mit dem Archiv ist folgender Fehler "
-                                                           "aufgetreten: ")));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler"));
+        const QString text = e->getText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1")
+                                        .arg(QString::fromLatin1(c.reason))))
+            << text.toStdString();
+        const QString damaged = QStringLiteral("\n\nDas Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht "
+                                               "entpacken. Es wurde nichts importiert.");
+        if (c.damagedEntry) {
+            EXPECT_TRUE(text.endsWith(damaged.arg(QString::fromLatin1(c.damagedEntry)))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("beschaedigt"))) << text.toStdString();
+        }
     }
     EXPECT_EQ(openDescriptors(), before);
 }
