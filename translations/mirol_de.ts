@@ -4134,6 +4134,14 @@ Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner
 Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.</translation>
     </message>
     <message>
+        <source>%1,%2 GB (%3 Byte)</source>
+        <translation>%1,%2 GB (%3 Byte)</translation>
+    </message>
+    <message>
+        <source>%1,%2 MB (%3 Byte)</source>
+        <translation>%1,%2 MB (%3 Byte)</translation>
+    </message>
+    <message>
         <source>
 
 Das Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. Es wurde nichts importiert.</source>

@@ -4290,6 +4290,14 @@ Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner
 Close other programs or import the file on a computer with more memory. Nothing was imported.</translation>
     </message>
     <message>
+        <source>%1,%2 GB (%3 Byte)</source>
+        <translation>%1.%2 GB (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1,%2 MB (%3 Byte)</source>
+        <translation>%1.%2 MB (%3 bytes)</translation>
+    </message>
+    <message>
         <source>
 
 Das Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. Es wurde nichts importiert.</source>

@@ -88,8 +88,9 @@ public:
     // a twentieth of its size, at most 1 GiB, so that an unpacking leaves room for the system and
     // for the import that follows; block: that file system's. csv: unbounded.
     static UnpackBounds unpackBounds(DatabaseContext *ctx, const QDir &targetDir);
-    // "16 MB (16777216 Byte)"; below a megabyte the bytes alone.
-    static QString readableSize(qint64 bytes);
+    // "16 MB (16777216 Byte)"; below a megabyte the bytes alone. With one decimal ("16,2 MB") where
+    // the whole units would read like those of `beside`, a size shown in the same sentence.
+    static QString readableSize(qint64 bytes, qint64 beside = -1);
     // ZIP when the file begins as one, whatever its name; a file that cannot be read is left to
     // the reader, which names the system's error. Anything else: "Falsches Dateiformat".
     static int getArchiveFormat(QString path);

@@ -140,16 +140,41 @@ struct ReaderFree
 
 } // namespace
 
-QString ArchiveHelper::readableSize(qint64 bytes)
+namespace {
+
+// The unit a size is shown in: bytes below a megabyte, gigabytes from ten of them.
+qint64 unitOf(qint64 bytes)
 {
     const qint64 mb = qint64(1) << 20;
     const qint64 gb = qint64(1) << 30;
-    // Rounded to whole units; the exact bytes stand beside them.
-    if (bytes >= 10 * gb)
-        return QObject::tr("%1 GB (%2 Byte)").arg((bytes + gb / 2) / gb).arg(bytes);
-    if (bytes >= mb)
-        return QObject::tr("%1 MB (%2 Byte)").arg((bytes + mb / 2) / mb).arg(bytes);
-    return QObject::tr("%1 Byte").arg(bytes);
+    return bytes >= 10 * gb ? gb : bytes >= mb ? mb : 1;
+}
+
+qint64 rounded(qint64 bytes, qint64 unit)
+{
+    return (bytes + unit / 2) / unit;
+}
+
+} // namespace
+
+QString ArchiveHelper::readableSize(qint64 bytes, qint64 beside)
+{
+    const qint64 unit = unitOf(bytes);
+    if (unit == 1)
+        return QObject::tr("%1 Byte").arg(bytes);
+    const bool gb = unit == qint64(1) << 30;
+    // Rounded to whole units; the exact bytes stand beside them. A size that would read like the
+    // other one of its sentence ("16 MB ... groesser als 16 MB") gets a tenth.
+    if (beside >= 0 && beside != bytes && unitOf(beside) == unit && rounded(beside, unit) == rounded(bytes, unit)) {
+        const qint64 tenths = (bytes * 10 + unit / 2) / unit;
+        const QString whole = QString::number(tenths / 10);
+        const QString tenth = QString::number(tenths % 10);
+        return gb ? QObject::tr("%1,%2 GB (%3 Byte)").arg(whole, tenth, QString::number(bytes))
+                  : QObject::tr("%1,%2 MB (%3 Byte)").arg(whole, tenth, QString::number(bytes));
+    }
+    if (gb)
+        return QObject::tr("%1 GB (%2 Byte)").arg(rounded(bytes, unit)).arg(bytes);
+    return QObject::tr("%1 MB (%2 Byte)").arg(rounded(bytes, unit)).arg(bytes);
 }
 
 int ArchiveHelper::getArchiveFormat(QString path)

@@ -331,7 +331,8 @@ void DataImporter::refusePictureSize(const QString &path, qint64 size, qint64 bo
                                  "Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.\n\nBitte "
                                  "verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu "
                                  "erhoehen. Es wurde nichts importiert.")
-                                  .arg(path, ArchiveHelper::readableSize(size), ArchiveHelper::readableSize(bound)));
+                                  .arg(path, ArchiveHelper::readableSize(size, bound),
+                                       ArchiveHelper::readableSize(bound, size)));
 }
 
 void DataImporter::unloadBLOBs(DataTuple *tuple)

@@ -373,17 +373,26 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         EXPECT_FALSE(entries(base.path()).join(QLatin1Char(' ')).contains(QStringLiteral("tmp")));
     }
 
+    // Beside another size of the sentence that would read alike, with a tenth.
     const struct {
         qint64 bytes;
         const char *shown;
+        qint64 beside = -1;
     } sizes[] = {{0, "0 Byte"},
                  {1048575, "1048575 Byte"},
                  {1048576, "1 MB (1048576 Byte)"},
                  {16777216, "16 MB (16777216 Byte)"},
                  {(qint64(10) << 30) - 1, "10240 MB (10737418239 Byte)"},
-                 {qint64(80) << 30, "80 GB (85899345920 Byte)"}};
+                 {qint64(80) << 30, "80 GB (85899345920 Byte)"},
+                 {17000000, "16,2 MB (17000000 Byte)", 16777216},
+                 {16777216, "16,0 MB (16777216 Byte)", 17000000},
+                 {17000000, "16 MB (17000000 Byte)", 18000000},
+                 {17000000, "16 MB (17000000 Byte)", 17000000},
+                 {1048575, "1048575 Byte", 1048574},
+                 {qint64(85) << 30, "85,0 GB (91268055040 Byte)", (qint64(85) << 30) + 1},
+                 {qint64(16) << 20, "16 MB (16777216 Byte)", qint64(16) << 30}};
     for (const auto &s : sizes)
-        EXPECT_EQ(ArchiveHelper::readableSize(s.bytes), QString::fromLatin1(s.shown));
+        EXPECT_EQ(ArchiveHelper::readableSize(s.bytes, s.beside), QString::fromLatin1(s.shown)) << s.bytes;
 }
 
 // On the disk a file takes whole blocks, at least one: thousands of tiny pictures in a small

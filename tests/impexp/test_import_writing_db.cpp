@@ -220,7 +220,7 @@ QString pictureTooLarge(const QString &path, qint64 size, qint64 bound)
                           "Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt "
                           "doppelt.\n\nBitte verkleinern Sie das Bild, oder bitten Sie den Administrator, "
                           "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
-        .arg(path, ArchiveHelper::readableSize(size), ArchiveHelper::readableSize(bound));
+        .arg(path, ArchiveHelper::readableSize(size, bound), ArchiveHelper::readableSize(bound, size));
 }
 
 } // namespace
