@@ -360,12 +360,12 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
                                                    "Es wurde nichts importiert.")
                                         .arg(c.entry));
         } else if (c.title == csvTitle) {
-            EXPECT_EQ(e->getText(), QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 102400 Byte und damit zu "
-                                                   "gross fuer den verfuegbaren Arbeitsspeicher: eine groessere "
-                                                   "CSV-Datei kann der Import nicht halten.\n\nSchliessen Sie andere "
-                                                   "Programme oder importieren Sie die Datei auf einem Rechner mit mehr "
-                                                   "Arbeitsspeicher. Es wurde nichts importiert.")
-                                        .arg(c.entry));
+            EXPECT_EQ(e->getText(),
+                      QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 102400 Byte und damit zu gross fuer "
+                                     "den verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht "
+                                     "halten.\n\nSchliessen Sie andere Programme oder importieren Sie die Datei auf "
+                                     "einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.")
+                          .arg(c.entry));
         } else {
             EXPECT_EQ(e->getText(), diskText(QStringLiteral("262144 Byte"), c.entry, 1));
         }
