@@ -27,6 +27,8 @@ client() { # as root over the socket
     --default-character-set=utf8mb4 "$@"
 }
 
+# max_allowed_packet at the server's maximum: a picture is stored in one statement, and camera
+# originals pass the default of 16 MiB.
 start_server() {
   [ -f "$dir/port" ] || free_port > "$dir/port"
   mkdir -p "$dir/tmp"
@@ -34,7 +36,7 @@ start_server() {
     --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$pidf" --log-error="$log" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --skip-log-bin --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
-    --innodb-flush-log-at-trx-commit=2 >/dev/null 2>&1 &
+    --innodb-flush-log-at-trx-commit=2 --max-allowed-packet=1G >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
     if [ -S "$sock" ] && MYSQL_PWD=$(password) mariadb-admin --no-defaults --socket="$sock" --user=root \
          ping >/dev/null 2>&1; then return 0; fi

@@ -1414,10 +1414,10 @@ Please contact the administrator.</translation>
         <translation>Picture file too large</translation>
     </message>
     <message>
-        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <source>Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
-        <translation>The binary file %1 is %2, larger than %3. The database takes no more (the server&apos;s setting max_allowed_packet).
+        <translation>The binary file %1 is %2, larger than %3. The database takes no more (the server's setting max_allowed_packet). The picture is counted as it goes to the database: a byte that must be escaped on the way counts twice.
 
 Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
     </message>
@@ -4301,10 +4301,10 @@ Nothing was imported. Please try again later.</translation>
         <translation>Archive entry too large</translation>
     </message>
     <message>
-        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).
+        <source>Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.
 
 Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.</source>
-        <translation>The archive&apos;s entry %1 is larger than %2. No picture file can be larger: the database takes no more (the server&apos;s setting max_allowed_packet).
+        <translation>The archive's entry %1 is larger than %2. No picture file can be larger: the database takes no more (the server's setting max_allowed_packet). The picture is counted as it goes to the database: a byte that must be escaped on the way counts twice.
 
 Please make the picture smaller, or ask the administrator to raise max_allowed_packet. Nothing was imported.</translation>
     </message>
@@ -4313,10 +4313,10 @@ Please make the picture smaller, or ask the administrator to raise max_allowed_p
         <translation>Archive too large to unpack</translation>
     </message>
     <message>
-        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import.
+        <source>Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, mindestens einen.
 
 Bitte schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.</source>
-        <translation>Unpacked, the archive is larger than %1: the entry %2 passed this bound. That much room is free beside the archive, less a reserve for the system and the import.
+        <translation>Unpacked, the archive is larger than %1: the entry %2 passed this bound. That much room is free beside the archive, less a reserve for the system and the import. Each file takes whole blocks of %3 bytes there, at least one.
 
 Please make room there, or put the archive on a drive with more free space. Nothing was imported.</translation>
     </message>
@@ -4335,6 +4335,34 @@ Please make room there, or put the archive on a drive with more free space. Noth
     <message>
         <source>Die Datei %1 ist kein ZIP-Archiv: sie beginnt nicht wie eines. Importiert werden koennen CSV-Dateien und ZIP-Archive, die eine CSV-Datei und ihre Bilddateien enthalten.</source>
         <translation>The file %1 is no ZIP archive: it does not begin like one. CSV files can be imported, and ZIP archives holding a CSV file and its picture files.</translation>
+    </message>
+    <message>
+        <source>CSV-Datei im Archiv zu gross</source>
+        <translation>CSV file in the archive too large</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 des Archivs ist groesser als %2 und damit zu gross fuer den verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht halten.
+
+Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.</source>
+        <translation>The archive entry %1 is larger than %2 and so too large for the memory available: the import cannot hold a larger CSV file.
+
+Close other programs or import the file on a computer with more memory. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1,%2 GB (%3 Byte)</source>
+        <translation>%1.%2 GB (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1,%2 MB (%3 Byte)</source>
+        <translation>%1.%2 MB (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>
+
+Das Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. Es wurde nichts importiert.</source>
+        <translation>
+
+The archive is damaged: its entry %1 cannot be unpacked. Nothing was imported.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,14 @@
-#include "BildDatenController.h"
+#include "BildDatenControllerSave.h"
 
 #include "BildDaten.h"
+#include "BildDatenController.h"
+#include "ColumnWidth.h"
 #include "ControllerSupport.h"
 #include "MySQLSettingController.h"
 #include "PersistenceException.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -36,6 +40,13 @@ namespace {
     throw PersistenceException(QObject::tr("Binaerdaten zu gross"), text);
 }
 
+// The longest statement the server takes: its packet holds the statement and one command byte,
+// and a packet of max_allowed_packet bytes is already refused (and the connection closed).
+qint64 longestStatement(qint64 maxAllowedPacket)
+{
+    return maxAllowedPacket - 2;
+}
+
 } // namespace
 
 // Picture data larger than the server takes in one packet is refused before anything is sent:
@@ -48,8 +59,50 @@ void BildDatenController::save(StatementContext *ctx, BildDaten *object)
     controllers::saveRow(ctx, table(), object, [&](const std::string &statement) {
         if (size > maxAllowedPacket)
             refuseTooLarge(size, maxAllowedPacket, *object);
-        // The packet holds the statement and one command byte.
-        if (qlonglong(statement.size()) + 1 > maxAllowedPacket)
+        if (qlonglong(statement.size()) > longestStatement(maxAllowedPacket))
             refuseTooLarge(qlonglong(statement.size()) + 1, maxAllowedPacket, *object);
     });
+}
+
+namespace {
+
+// The longest literal saveRow writes for a column, the picture's bytes not counted.
+qint64 longestLiteral(const ColumnSpec &column)
+{
+    switch (column.type) {
+    case ColumnType::LongLong:
+        return 20; // "-9223372036854775808"
+    case ColumnType::Int:
+        return 11;
+    case ColumnType::Double:
+        return 13; // "-1.23457e+308"
+    case ColumnType::Bool:
+        return 5; // "FALSE"
+    case ColumnType::DateTime:
+        return 21; // "\"yyyy-MM-ddThh:mm:ss\""
+    case ColumnType::Date:
+        return 12;
+    case ColumnType::String: {
+        // A character takes at most four bytes in UTF-8; an escaped one two.
+        const int width = textColumnWidth(QStringLiteral("BildDaten"), QLatin1String(column.name));
+        return 2 + (width < 0 ? 2 * 65535 : 4 * qint64(width));
+    }
+    case ColumnType::ByteArray:
+        return 2; // the quotes
+    }
+    return 0;
+}
+
+} // namespace
+
+qint64 largestStoredPicture(qint64 maxAllowedPacket)
+{
+    const TableSpec &table = BildDatenController::table();
+    // "UPDATE <table> set <c1> = <v1>,<c2> = <v2>... WHERE id = <id>", the longer of the two forms.
+    qint64 statement = qint64(std::strlen("UPDATE ") + std::strlen(table.table) + std::strlen(" set ")
+                              + std::strlen(" WHERE id = "))
+                       + 20;
+    for (std::size_t i = 1; i < table.columns.size(); ++i)
+        statement += qint64(i > 1) + qint64(std::strlen(table.columns[i].name)) + 3 + longestLiteral(table.columns[i]);
+    return std::max<qint64>(longestStatement(maxAllowedPacket) - statement, 0);
 }

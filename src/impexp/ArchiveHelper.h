@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <limits>
 
 struct archive;
 struct archive_entry;
@@ -73,16 +74,23 @@ public:
     struct UnpackBounds
     {
         // Any entry but the CSV file: a picture, and no picture is larger than the server stores.
+        // Counted as the statement that stores it carries the bytes (escapedLength).
         qint64 picture = 0;
-        // Everything written together, the CSV file included.
+        // The space of everything written together, the CSV file included.
         qint64 disk = 0;
+        // The CSV file: no larger than the import can hold in the memory it has.
+        qint64 csv = std::numeric_limits<qint64>::max();
+        // An entry takes whole blocks of the file system against disk, at least one.
+        qint64 block = 1;
     };
-    // picture: the server's max_allowed_packet (one read on the context). disk: what the file
-    // system of targetDir has free, less a reserve of a twentieth of its size, at most 1 GiB, so
-    // that an unpacking leaves room for the system and for the import that follows.
+    // picture: the largest picture the save stores under the server's max_allowed_packet (one
+    // read on the context). disk: what the file system of targetDir has free, less a reserve of
+    // a twentieth of its size, at most 1 GiB, so that an unpacking leaves room for the system and
+    // for the import that follows; block: that file system's. csv: unbounded.
     static UnpackBounds unpackBounds(DatabaseContext *ctx, const QDir &targetDir);
-    // "16 MB (16777216 Byte)"; below a megabyte the bytes alone.
-    static QString readableSize(qint64 bytes);
+    // "16 MB (16777216 Byte)"; below a megabyte the bytes alone. With one decimal ("16,2 MB") where
+    // the whole units would read like those of `beside`, a size shown in the same sentence.
+    static QString readableSize(qint64 bytes, qint64 beside = -1);
     // ZIP when the file begins as one, whatever its name; a file that cannot be read is left to
     // the reader, which names the system's error. Anything else: "Falsches Dateiformat".
     static int getArchiveFormat(QString path);
@@ -94,9 +102,10 @@ public:
     // that is no plain file name, a name met before. A failed write is "Datei nicht schreibbar".
     // Nothing lands outside targetDir. Refused before a byte past a bound is written: "Eintrag im
     // Archiv zu gross" for an entry past bounds.picture (the CSV file, a visible name ending in
-    // ".csv", excepted), "Archiv zu gross zum Entpacken" once all entries together pass
-    // bounds.disk. On failure the files written so far stay for the caller's TemporaryFolder to
-    // remove.
+    // ".csv", excepted), "CSV-Datei im Archiv zu gross" for the CSV file past bounds.csv,
+    // "Archiv zu gross zum Entpacken" once all entries together take more than bounds.disk. An
+    // entry the reader cannot unpack (a damaged archive) is "Fehler", naming the entry. On failure
+    // the files written so far stay for the caller's TemporaryFolder to remove.
     static void extractArchive(DatabaseContext *ctx, QDir targetDir, QString archivePath, const UnpackBounds &bounds);
     // Unpacks, then the absolute path of the one CSV file (a visible name ending in ".csv",
     // case-sensitive).

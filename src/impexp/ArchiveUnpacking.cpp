@@ -1,14 +1,12 @@
 #include "ArchiveHelper.h"
 
 #include "ArchiveLog.h"
-#include "DatabaseContext.h"
 #include "Exception.h"
-#include "MySQLSettingController.h"
+#include "SQLText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QStorageInfo>
 #include <QStringList>
 #include <algorithm>
 #include <archive.h>
@@ -47,19 +45,50 @@ const int kReadBlockSize = 10240;
     throw Exception(kCategory, kLocation, QObject::tr("Eintrag im Archiv zu gross"),
                     QObject::tr("Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei "
                                 "hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet "
-                                "des Servers).\n\nBitte verkleinern Sie das Bild, oder bitten Sie den Administrator, "
-                                "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                                "des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das "
+                                "dabei maskiert werden muss, zaehlt doppelt.\n\nBitte verkleinern Sie das Bild, oder "
+                                "bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts "
+                                "importiert.")
                         .arg(entryName, ArchiveHelper::readableSize(bound)));
 }
 
-[[noreturn]] void refuseDiskBound(const QString &entryName, qint64 bound)
+[[noreturn]] void refuseCsvBound(const QString &entryName, qint64 bound)
+{
+    throw Exception(kCategory, kLocation, QObject::tr("CSV-Datei im Archiv zu gross"),
+                    QObject::tr("Der Eintrag %1 des Archivs ist groesser als %2 und damit zu gross fuer den "
+                                "verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht "
+                                "halten.\n\nSchliessen Sie andere Programme oder importieren Sie die Datei auf einem "
+                                "Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.")
+                        .arg(entryName, ArchiveHelper::readableSize(bound)));
+}
+
+[[noreturn]] void refuseDiskBound(const QString &entryName, qint64 bound, qint64 block)
 {
     throw Exception(kCategory, kLocation, QObject::tr("Archiv zu gross zum Entpacken"),
                     QObject::tr("Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze "
                                 "ueberschritten. So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve "
-                                "fuer das System und den Import.\n\nBitte schaffen Sie dort Platz, oder legen Sie das "
-                                "Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.")
-                        .arg(ArchiveHelper::readableSize(bound), entryName));
+                                "fuer das System und den Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, "
+                                "mindestens einen.\n\nBitte schaffen Sie dort Platz, oder legen Sie das Archiv auf "
+                                "ein Laufwerk mit mehr freiem Speicher. Es wurde nichts importiert.")
+                        .arg(ArchiveHelper::readableSize(bound), entryName, QString::number(block)));
+}
+
+// An entry whose data the reader cannot unpack: the archive is damaged there (for example a header
+// that states a wrong compressed size, so that the decompression runs out of input).
+[[noreturn]] void refuseDamaged(const Exception &failure, const QString &entryName)
+{
+    throw Exception(failure.getCategory(), failure.getLocation(), failure.getTitle(),
+                    failure.getText()
+                        + QObject::tr("\n\nDas Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht entpacken. "
+                                      "Es wurde nichts importiert.")
+                              .arg(entryName));
+}
+
+// The space a file of that many bytes takes: whole blocks, at least one (its entry in the folder
+// and the file system's own records are counted by the reserve).
+qint64 blocksOf(qint64 bytes, qint64 block)
+{
+    return std::max<qint64>((bytes + block - 1) / block, 1) * block;
 }
 
 // The file the import reads; hidden files (macOS's "._daten.csv") are not it.
@@ -111,29 +140,41 @@ struct ReaderFree
 
 } // namespace
 
-ArchiveHelper::UnpackBounds ArchiveHelper::unpackBounds(DatabaseContext *ctx, const QDir &targetDir)
-{
-    UnpackBounds bounds;
-    bounds.picture = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
-    const QStorageInfo storage(targetDir.absolutePath());
-    const qint64 reserve = std::min<qint64>(storage.bytesTotal() / 20, qint64(1) << 30);
-    bounds.disk = std::max<qint64>(storage.bytesAvailable() - reserve, 0);
-    log(ctx, 4,
-        QStringLiteral("Unpacking bounds: ") + QString::number(bounds.picture) + QStringLiteral(" bytes per picture, ")
-            + QString::number(bounds.disk) + QStringLiteral(" bytes in all"));
-    return bounds;
-}
+namespace {
 
-QString ArchiveHelper::readableSize(qint64 bytes)
+// The unit a size is shown in: bytes below a megabyte, gigabytes from ten of them.
+qint64 unitOf(qint64 bytes)
 {
     const qint64 mb = qint64(1) << 20;
     const qint64 gb = qint64(1) << 30;
-    // Rounded to whole units; the exact bytes stand beside them.
-    if (bytes >= 10 * gb)
-        return QObject::tr("%1 GB (%2 Byte)").arg((bytes + gb / 2) / gb).arg(bytes);
-    if (bytes >= mb)
-        return QObject::tr("%1 MB (%2 Byte)").arg((bytes + mb / 2) / mb).arg(bytes);
-    return QObject::tr("%1 Byte").arg(bytes);
+    return bytes >= 10 * gb ? gb : bytes >= mb ? mb : 1;
+}
+
+qint64 rounded(qint64 bytes, qint64 unit)
+{
+    return (bytes + unit / 2) / unit;
+}
+
+} // namespace
+
+QString ArchiveHelper::readableSize(qint64 bytes, qint64 beside)
+{
+    const qint64 unit = unitOf(bytes);
+    if (unit == 1)
+        return QObject::tr("%1 Byte").arg(bytes);
+    const bool gb = unit == qint64(1) << 30;
+    // Rounded to whole units; the exact bytes stand beside them. A size that would read like the
+    // other one of its sentence ("16 MB ... groesser als 16 MB") gets a tenth.
+    if (beside >= 0 && beside != bytes && unitOf(beside) == unit && rounded(beside, unit) == rounded(bytes, unit)) {
+        const qint64 tenths = (bytes * 10 + unit / 2) / unit;
+        const QString whole = QString::number(tenths / 10);
+        const QString tenth = QString::number(tenths % 10);
+        return gb ? QObject::tr("%1,%2 GB (%3 Byte)").arg(whole, tenth, QString::number(bytes))
+                  : QObject::tr("%1,%2 MB (%3 Byte)").arg(whole, tenth, QString::number(bytes));
+    }
+    if (gb)
+        return QObject::tr("%1 GB (%2 Byte)").arg(rounded(bytes, unit)).arg(bytes);
+    return QObject::tr("%1 MB (%2 Byte)").arg(rounded(bytes, unit)).arg(bytes);
 }
 
 int ArchiveHelper::getArchiveFormat(QString path)
@@ -168,7 +209,7 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                     archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
                                                kReadBlockSize),
                     reader.get(), 4, 8);
-    qint64 written = 0; // by all entries
+    qint64 taken = 0; // by the entries written before
     for (;;) {
         struct archive_entry *entry = nullptr;
         const int next = archive_read_next_header(reader.get(), &entry);
@@ -181,6 +222,9 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
             log(ctx, 2, QStringLiteral("Skipping entry ") + name);
             continue;
         }
+        // An empty file takes a block too: eighty thousand of them fill a small disk.
+        if (taken + blocksOf(0, bounds.block) > bounds.disk)
+            refuseDiskBound(name, bounds.disk, bounds.block);
         // Each file made new: a name met before would write over the earlier entry.
         const QString path = targetDir.filePath(name);
         QFile file(path);
@@ -191,6 +235,7 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
         }
         const bool picture = !isCsvName(name);
         qint64 entryWritten = 0;
+        qint64 entrySent = 0; // a picture's bytes as its statement carries them
         for (;;) {
             const void *block = nullptr;
             size_t size = 0;
@@ -200,25 +245,34 @@ void ArchiveHelper::extractArchive(DatabaseContext *ctx, QDir targetDir, QString
                 log(ctx, 2, QStringLiteral("No more data to read for entry ") + path);
                 break;
             }
-            checkReturnCode(ctx, QStringLiteral("archive_read_data_block"), read, reader.get(), 2, 8);
+            try {
+                checkReturnCode(ctx, QStringLiteral("archive_read_data_block"), read, reader.get(), 2, 8);
+            } catch (const Exception &e) {
+                refuseDamaged(e, name);
+            }
             log(ctx, 2,
                 QStringLiteral("Read ") + QString::number(size) + QStringLiteral(" bytes at offset ")
                     + QString::number(offset));
             // Counted before the block is written: a bound is never passed on the disk.
-            if (picture && entryWritten + qint64(size) > bounds.picture)
-                refusePictureBound(name, bounds.picture);
-            if (written + qint64(size) > bounds.disk)
-                refuseDiskBound(name, bounds.disk);
+            if (picture) {
+                entrySent += escapedLength(static_cast<const char *>(block), size);
+                if (entrySent > bounds.picture)
+                    refusePictureBound(name, bounds.picture);
+            } else if (entryWritten + qint64(size) > bounds.csv) {
+                refuseCsvBound(name, bounds.csv);
+            }
+            if (taken + blocksOf(entryWritten + qint64(size), bounds.block) > bounds.disk)
+                refuseDiskBound(name, bounds.disk, bounds.block);
             const qint64 wrote = file.write(static_cast<const char *>(block), qint64(size));
             log(ctx, 2, QStringLiteral("Wrote ") + QString::number(wrote) + QStringLiteral(" bytes."));
             if (wrote != qint64(size))
                 throwNotWritable(name, targetDir, file.errorString());
             entryWritten += wrote;
-            written += wrote;
         }
         file.close();
         if (file.error() != QFileDevice::NoError)
             throwNotWritable(name, targetDir, file.errorString());
+        taken += blocksOf(entryWritten, bounds.block);
     }
     log(ctx, 7, QStringLiteral("Finished reading headers"));
     reader.reset();

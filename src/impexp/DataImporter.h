@@ -138,7 +138,8 @@ private:
     // Refuses, before a line is read, a file whose import would need more than the process may
     // still take.
     void refuseWhatTheMemoryCannotHold(const QFile *file);
-    // The largest picture the server stores (max_allowed_packet), asked once per import.
+    // The largest picture the save stores under the server's max_allowed_packet, asked once per
+    // import; counted as escapedLength counts the bytes.
     qint64 largestPicture();
     [[noreturn]] void refusePictureSize(const QString &path, qint64 size, qint64 bound);
     // The rows of one table by the values of some of their plain cells (reference resolution).

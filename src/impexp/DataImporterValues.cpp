@@ -5,6 +5,7 @@
 #include "ArchiveHelper.h"
 #include "AttributeData.h"
 #include "AttributeDescription.h"
+#include "BildDatenControllerSave.h"
 #include "DataModelDescription.h"
 #include "DataSet.h"
 #include "DataTuple.h"
@@ -15,6 +16,7 @@
 #include "ImportException.h"
 #include "ImportStrategy.h"
 #include "MySQLSettingController.h"
+#include "SQLText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -291,14 +293,15 @@ void DataImporter::loadBLOBs(DataTuple *tuple, QFile *importFile)
             throw ImportException(kCategory, kLocation, tr("Kann Datei nicht oeffnen"),
                                   tr(kBinaryLeadIn) +
                                       tr("Die Binaerdatei %1 konnte leider nicht geoeffnet werden.").arg(path));
-        // Never more than the server stores: checked before reading, and read at most one byte past
-        // it, since the file may grow in between.
+        // Never more than the save stores: checked before reading, and read at most one byte past
+        // it, since the file may grow in between; counted as the statement carries the bytes.
         const qint64 bound = largestPicture();
         if (file.size() > bound)
             refusePictureSize(path, file.size(), bound);
         const QByteArray bytes = readAtMost(file, bound + 1);
-        if (bytes.size() > bound)
-            refusePictureSize(path, bytes.size(), bound);
+        const qint64 sent = escapedLength(bytes.constData(), std::size_t(bytes.size()));
+        if (sent > bound)
+            refusePictureSize(path, sent, bound);
         if (bytes.isEmpty())
             throw ImportException(kCategory, kLocation, tr("Fehler beim Lesen der Datei"),
                                   tr(kBinaryLeadIn) +
@@ -314,7 +317,8 @@ void DataImporter::loadBLOBs(DataTuple *tuple, QFile *importFile)
 qint64 DataImporter::largestPicture()
 {
     if (pictureBound < 0)
-        pictureBound = MySQLSettingController::getSetting(context, QStringLiteral("max_allowed_packet"));
+        pictureBound =
+            largestStoredPicture(MySQLSettingController::getSetting(context, QStringLiteral("max_allowed_packet")));
     return pictureBound;
 }
 
@@ -323,10 +327,12 @@ void DataImporter::refusePictureSize(const QString &path, qint64 size, qint64 bo
     throw ImportException(kCategory, kLocation, tr("Bilddatei zu gross"),
                           tr(kBinaryLeadIn) +
                               tr("Die Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt die Datenbank nicht an "
-                                 "(Einstellung max_allowed_packet des Servers).\n\nBitte verkleinern Sie das Bild, oder "
-                                 "bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts "
-                                 "importiert.")
-                                  .arg(path, ArchiveHelper::readableSize(size), ArchiveHelper::readableSize(bound)));
+                                 "(Einstellung max_allowed_packet des Servers). Gezaehlt wird das Bild so, wie es zur "
+                                 "Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt doppelt.\n\nBitte "
+                                 "verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu "
+                                 "erhoehen. Es wurde nichts importiert.")
+                                  .arg(path, ArchiveHelper::readableSize(size, bound),
+                                       ArchiveHelper::readableSize(bound, size)));
 }
 
 void DataImporter::unloadBLOBs(DataTuple *tuple)

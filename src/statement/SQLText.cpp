@@ -118,21 +118,9 @@ void writeDate(Out &out, QDate value)
 // conversion to UTF-8 and back.
 bool escapesToItself(QStringView text)
 {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 0:
-        case u'\n':
-        case u'\r':
-        case u'\\':
-        case u'\'':
-        case u'"':
-        case 0x1a:
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 || isEscapedByte(c.unicode()))
             return false;
-        default:
-            if (c.unicode() >= 0x80)
-                return false;
-        }
-    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "BenutzerSucheSearchModel.h"
 #include "BildDaten.h"
 #include "BildDatenController.h"
+#include "BildDatenControllerSave.h"
 #include "ControllerDbTest.h"
 #include "Durchgang.h"
 #include "DurchgangController.h"
@@ -476,6 +477,43 @@ TEST_F(PictureTest, DataOverThePacketLimitIsRefusedBeforeAnythingIsSent)
         BildDatenController().find(lowered.get(), {{"nummer", nummer}, {"daten", 1}}, false, {"daten"}, false, false));
     ASSERT_EQ(withoutBytes.size(), 1u);
     EXPECT_FALSE(withoutBytes[0]->hasDaten());
+    BildDatenController().remove(lowered.get(), &picture);
+}
+
+// The largest picture the save stores whatever the row's other columns hold: stored beside texts
+// of the full width in four-byte characters, in an INSERT and in an UPDATE. The bound leaves room
+// for an id of 20 characters only: with this row's id, that many bytes more still fit, one more not.
+TEST_F(PictureTest, TheLargestStoredPictureIsStoredBesideTheLongestRow)
+{
+    const qint64 largest = largestStoredPicture(limit);
+    ASSERT_GT(largest, limit - 4000);
+    QString widest;
+    for (int i = 0; i < 255; ++i)
+        widest += QString::fromUtf8("\xf0\x9f\x93\xb7"); // a camera, four bytes in UTF-8
+    BildDaten picture;
+    picture.setNummer(widest);
+    picture.setNummerProWettbewerb(widest);
+    picture.setDateiname(widest);
+    picture.setDaten(QByteArray(qsizetype(largest), 'j'));
+    testing::internal::CaptureStdout();
+    BildDatenController().save(lowered.get(), &picture);
+    ASSERT_TRUE(picture.hasId());
+    BildDatenController().save(lowered.get(), &picture);
+    const qint64 room = 20 - qint64(std::to_string(picture.getId()).size());
+    picture.setDaten(QByteArray(qsizetype(largest + room), 'k'));
+    BildDatenController().save(lowered.get(), &picture);
+    picture.setDaten(QByteArray(qsizetype(largest + room + 1), 'l'));
+    QString title;
+    try {
+        BildDatenController().save(lowered.get(), &picture);
+    } catch (const PersistenceException &e) {
+        title = e.getTitle();
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(title, QStringLiteral("Binaerdaten zu gross"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BildDaten WHERE id = " + std::to_string(picture.getId()) +
+                    " AND daten = REPEAT('k', " + std::to_string(largest + room) + ") AND CHAR_LENGTH(nummer) = 255"),
+              1);
     BildDatenController().remove(lowered.get(), &picture);
 }
 

@@ -1,20 +1,19 @@
-// Runs every file of the given folders (seed corpus, inputs that once failed) through the fuzz
-// entry point in the ordinary build: a regression test without a second compiler. Built once per
-// target: MIROL_REPLAY_IMPORT picks the import's entry, else the archive's.
-#ifdef MIROL_REPLAY_IMPORT
-#include "ImportFuzzEntry.h"
-#define MIROL_FUZZ_ENTRY runImportInput
-#else
-#include "ArchiveFuzzEntry.h"
-#define MIROL_FUZZ_ENTRY runArchiveInput
-#endif
-
+// The main of a fuzz target in the ordinary build: every file of the given folders (seed corpus,
+// inputs that once failed) goes through the target's own entry point, as libFuzzer would hand it
+// over. A regression test without a second compiler, linked from the target's own sources.
 #include <QDir>
 #include <QFile>
+#include <cstdint>
 #include <cstdio>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+// Only some targets set themselves up before their first input.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int *argc, char ***argv);
 
 int main(int argc, char **argv)
 {
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
     std::freopen("/dev/null", "w", stdout);
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
@@ -27,7 +26,7 @@ int main(int argc, char **argv)
             }
             const QByteArray bytes = file.readAll();
             std::fprintf(stderr, "%s\n", qPrintable(file.fileName()));
-            MIROL_FUZZ_ENTRY(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
             ++inputs;
         }
     }

@@ -6,17 +6,38 @@
 
 #include "CSVDataImporter.h"
 #include "CoreDbTest.h"
+#include "EinfarbigesJpeg.h"
 #include "Exception.h"
 #include "ImportException.h"
 #include "ImportResult.h"
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
+#include "SQLText.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+
+// A real JPEG padded after its end with noise, as a camera's file carries its maker's data, to
+// `sent` bytes once escaped for a statement: the noise holds as many escaped bytes as a compressed
+// picture, and the last of them is made plain where it would pass `sent`.
+inline QByteArray paddedJpeg(qint64 sent)
+{
+    QByteArray bytes = einfarbigesJpeg(64, 48, 200, 120, 40);
+    qint64 length = escapedLength(bytes.constData(), std::size_t(bytes.size()));
+    quint32 x = 4711;
+    while (length < sent) {
+        x = x * 1103515245u + 12345u;
+        char c = char(x >> 24);
+        if (isEscapedByte(char16_t(static_cast<unsigned char>(c))) && length + 2 > sent)
+            c = 'j';
+        bytes.append(c);
+        length += escapedLength(&c, 1);
+    }
+    return bytes;
+}
 
 class ImportDbTest : public CoreDbTest
 {

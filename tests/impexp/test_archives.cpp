@@ -37,7 +37,8 @@ const ArchiveHelper::UnpackBounds kGenerous{qint64(1) << 30, qint64(1) << 30};
 
 // The archive with every size its headers state (local headers, data descriptors, the central
 // directory) set to the given value: a reader that trusted them would stop early or not at all.
-QByteArray claimingSizes(QByteArray zip, quint32 size)
+enum class SizeField { Uncompressed, Compressed };
+QByteArray claimingSizes(QByteArray zip, quint32 size, SizeField field = SizeField::Uncompressed)
 {
     const auto put = [&](qsizetype at) {
         for (int i = 0; i < 4; ++i)
@@ -45,11 +46,14 @@ QByteArray claimingSizes(QByteArray zip, quint32 size)
     };
     const struct {
         QByteArray signature;
-        qsizetype uncompressed; // offset of the uncompressed size in the record
-    } records[] = {{QByteArray("PK\x03\x04", 4), 22}, {QByteArray("PK\x07\x08", 4), 12}, {QByteArray("PK\x01\x02", 4), 24}};
+        qsizetype compressed; // offsets of the sizes in the record
+        qsizetype uncompressed;
+    } records[] = {{QByteArray("PK\x03\x04", 4), 18, 22},
+                   {QByteArray("PK\x07\x08", 4), 8, 12},
+                   {QByteArray("PK\x01\x02", 4), 20, 24}};
     for (const auto &r : records)
         for (qsizetype at = zip.indexOf(r.signature); at >= 0; at = zip.indexOf(r.signature, at + 4))
-            put(at + r.uncompressed);
+            put(at + (field == SizeField::Compressed ? r.compressed : r.uncompressed));
     return zip;
 }
 
@@ -57,6 +61,16 @@ mode_t modeOf(const QString &path)
 {
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+QString diskText(const QString &bound, const QString &entry, qint64 block)
+{
+    return QStringLiteral("Das Archiv ist entpackt groesser als %1: beim Eintrag %2 wurde diese Grenze ueberschritten. "
+                          "So viel Platz ist neben dem Archiv frei, abzueglich einer Reserve fuer das System und den "
+                          "Import. Jede Datei belegt dort ganze Bloecke von %3 Byte, mindestens einen.\n\nBitte "
+                          "schaffen Sie dort Platz, oder legen Sie das Archiv auf ein Laufwerk mit mehr freiem "
+                          "Speicher. Es wurde nichts importiert.")
+        .arg(bound, entry, QString::number(block));
 }
 
 class ArchiveTest : public ::testing::Test
@@ -256,22 +270,30 @@ TEST_F(ArchiveTest, AnArchiveIsToldByItsFirstBytesWhateverItsName)
 TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
 {
     const ArchiveHelper::UnpackBounds bounds{64 * 1024, 256 * 1024};
+    const qint64 csvBound = 100 * 1024;
     const QString pictureTitle = QStringLiteral("Eintrag im Archiv zu gross");
     const QString diskTitle = QStringLiteral("Archiv zu gross zum Entpacken");
+    const QString csvTitle = QStringLiteral("CSV-Datei im Archiv zu gross");
     const QByteArray csv = "Schema;X\n";
     const qint64 bomb = qint64(8) << 20; // 8 KB deflated
+    // Bytes the statement carries as they are.
+    const auto plain = [](qint64 size) { return QByteArray(qsizetype(size), 'j'); };
     const struct {
         const char *what;
         std::vector<Entry> entries;
         QString title; // empty: unpacked
         QString entry;
         bool headersLie = false; // every size field of the archive says 100 bytes
+        bool csvBounded = false;  // the CSV file at most csvBound
     } cases[] = {
-        {"a picture of exactly the bound",
-         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture}}, {}, {}},
-        {"a picture one byte larger",
-         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture + 1}}, pictureTitle,
+        {"a picture of exactly the bound", {{"daten.csv", csv}, {"bild.jpg", plain(bounds.picture)}}, {}, {}},
+        {"a picture one byte larger", {{"daten.csv", csv}, {"bild.jpg", plain(bounds.picture + 1)}}, pictureTitle,
          QStringLiteral("bild.jpg")},
+        // The statement carries each zero byte as two.
+        {"a picture of half the bound in zeros",
+         {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture / 2}}, {}, {}},
+        {"one zero more", {{"daten.csv", csv}, {"bild.jpg", {}, AE_IFREG, nullptr, bounds.picture / 2 + 1}},
+         pictureTitle, QStringLiteral("bild.jpg")},
         {"a picture of 8 MB of zeros", {{"bild.jpg", {}, AE_IFREG, nullptr, bomb}, {"daten.csv", csv}}, pictureTitle,
          QStringLiteral("bild.jpg")},
         {"the same, its headers claiming 100 bytes", {{"bild.jpg", {}, AE_IFREG, nullptr, bomb}, {"daten.csv", csv}},
@@ -286,12 +308,18 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         // Each picture within its bound, together more than the disk takes.
         {"five pictures of the bound",
          {{"daten.csv", csv},
-          {"a.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"b.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"c.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"d.jpg", {}, AE_IFREG, nullptr, bounds.picture},
-          {"e.jpg", {}, AE_IFREG, nullptr, bounds.picture}},
+          {"a.jpg", plain(bounds.picture)},
+          {"b.jpg", plain(bounds.picture)},
+          {"c.jpg", plain(bounds.picture)},
+          {"d.jpg", plain(bounds.picture)},
+          {"e.jpg", plain(bounds.picture)}},
          diskTitle, QStringLiteral("d.jpg")},
+        {"a CSV file of exactly its bound", {{"daten.csv", csv, AE_IFREG, nullptr, csvBound - csv.size()}}, {}, {},
+         false, true},
+        {"a CSV file one byte larger", {{"daten.csv", csv, AE_IFREG, nullptr, csvBound - csv.size() + 1}}, csvTitle,
+         QStringLiteral("daten.csv"), false, true},
+        {"the same, 8 MB with headers claiming 100 bytes", {{"daten.csv", csv, AE_IFREG, nullptr, bomb}}, csvTitle,
+         QStringLiteral("daten.csv"), true, true},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -305,12 +333,14 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         qint64 written = 0;
         {
             const TemporaryFolder folder(nullptr, QDir(base.path()), QStringLiteral("tmp"));
-            e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, folder.dir(), zip, bounds); });
+            ArchiveHelper::UnpackBounds these = bounds;
+            if (c.csvBounded)
+                these.csv = csvBound;
+            e = thrownBy([&] { ArchiveHelper::extractAndFindCsv(nullptr, folder.dir(), zip, these); });
             for (const QFileInfo &info : folder.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
                 written += info.size();
-                if (info.fileName() != QLatin1String("daten.csv")) {
-                    EXPECT_LE(info.size(), bounds.picture) << info.fileName().toStdString();
-                }
+                EXPECT_LE(info.size(), info.fileName() == QLatin1String("daten.csv") ? these.csv : these.picture)
+                    << info.fileName().toStdString();
             }
         }
         EXPECT_LE(written, bounds.disk);
@@ -323,34 +353,90 @@ TEST_F(ArchiveTest, UnpackingStopsAtItsBoundsWhateverTheHeadersSay)
         if (c.title == pictureTitle) {
             EXPECT_EQ(e->getText(), QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 65536 Byte. So gross "
                                                    "kann eine Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht "
-                                                   "an (Einstellung max_allowed_packet des Servers).\n\nBitte "
-                                                   "verkleinern Sie das Bild, oder bitten Sie den Administrator, "
-                                                   "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+                                                   "an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das "
+                                                   "Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert "
+                                                   "werden muss, zaehlt doppelt.\n\nBitte verkleinern Sie das Bild, "
+                                                   "oder bitten Sie den Administrator, max_allowed_packet zu erhoehen. "
+                                                   "Es wurde nichts importiert.")
                                         .arg(c.entry));
+        } else if (c.title == csvTitle) {
+            EXPECT_EQ(e->getText(),
+                      QStringLiteral("Der Eintrag %1 des Archivs ist groesser als 102400 Byte und damit zu gross fuer "
+                                     "den verfuegbaren Arbeitsspeicher: eine groessere CSV-Datei kann der Import nicht "
+                                     "halten.\n\nSchliessen Sie andere Programme oder importieren Sie die Datei auf "
+                                     "einem Rechner mit mehr Arbeitsspeicher. Es wurde nichts importiert.")
+                          .arg(c.entry));
         } else {
-            EXPECT_EQ(e->getText(), QStringLiteral("Das Archiv ist entpackt groesser als 262144 Byte: beim Eintrag %1 "
-                                                   "wurde diese Grenze ueberschritten. So viel Platz ist neben dem "
-                                                   "Archiv frei, abzueglich einer Reserve fuer das System und den "
-                                                   "Import.\n\nBitte schaffen Sie dort Platz, oder legen Sie das "
-                                                   "Archiv auf ein Laufwerk mit mehr freiem Speicher. Es wurde nichts "
-                                                   "importiert.")
-                                        .arg(c.entry));
+            EXPECT_EQ(e->getText(), diskText(QStringLiteral("262144 Byte"), c.entry, 1));
         }
         // Nothing of the unpacking stays.
         EXPECT_FALSE(entries(base.path()).join(QLatin1Char(' ')).contains(QStringLiteral("tmp")));
     }
 
+    // Beside another size of the sentence that would read alike, with a tenth.
     const struct {
         qint64 bytes;
         const char *shown;
+        qint64 beside = -1;
     } sizes[] = {{0, "0 Byte"},
                  {1048575, "1048575 Byte"},
                  {1048576, "1 MB (1048576 Byte)"},
                  {16777216, "16 MB (16777216 Byte)"},
                  {(qint64(10) << 30) - 1, "10240 MB (10737418239 Byte)"},
-                 {qint64(80) << 30, "80 GB (85899345920 Byte)"}};
+                 {qint64(80) << 30, "80 GB (85899345920 Byte)"},
+                 {17000000, "16,2 MB (17000000 Byte)", 16777216},
+                 {16777216, "16,0 MB (16777216 Byte)", 17000000},
+                 {17000000, "16 MB (17000000 Byte)", 18000000},
+                 {17000000, "16 MB (17000000 Byte)", 17000000},
+                 {1048575, "1048575 Byte", 1048574},
+                 {qint64(85) << 30, "85,0 GB (91268055040 Byte)", (qint64(85) << 30) + 1},
+                 {qint64(16) << 20, "16 MB (16777216 Byte)", qint64(16) << 30}};
     for (const auto &s : sizes)
-        EXPECT_EQ(ArchiveHelper::readableSize(s.bytes), QString::fromLatin1(s.shown));
+        EXPECT_EQ(ArchiveHelper::readableSize(s.bytes, s.beside), QString::fromLatin1(s.shown)) << s.bytes;
+}
+
+// On the disk a file takes whole blocks, at least one: thousands of tiny pictures in a small
+// archive fill a file system whose bytes they hardly count.
+TEST_F(ArchiveTest, EachEntryTakesWholeBlocksOfTheDisk)
+{
+    const qint64 block = 4096;
+    std::vector<Entry> tiny{{"daten.csv", "Schema;X\n"}};
+    static const char *const names[] = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg"};
+    for (const char *name : names)
+        tiny.push_back({name, "j"});
+    const std::vector<Entry> large{
+        {"daten.csv", "Schema;X\n"}, {"gross.jpg", QByteArray(block + 1, 'j')}, {"leer.jpg", ""}};
+    const struct {
+        const char *what;
+        std::vector<Entry> entries;
+        qint64 blocks;       // the disk bound
+        const char *refused; // null: unpacked
+    } cases[] = {
+        {"nine files of a few bytes in nine blocks", tiny, 9, nullptr},
+        {"the same in eight blocks", tiny, 8, "h.jpg"},
+        {"a block and a byte take two, an empty file one", large, 4, nullptr},
+        {"the same in three blocks", large, 3, "leer.jpg"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("k%1").arg(n++);
+        const QString zip = at(name + QStringLiteral(".zip"));
+        ASSERT_TRUE(makeZip(zip, c.entries));
+        ArchiveHelper::UnpackBounds bounds = kGenerous;
+        bounds.disk = c.blocks * block;
+        bounds.block = block;
+        const QDir target = fresh(name.toLatin1().constData());
+        std::optional<Exception> e = thrownBy([&] { ArchiveHelper::extractArchive(nullptr, target, zip, bounds); });
+        if (!c.refused) {
+            EXPECT_FALSE(e) << e->getText().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getTitle(), QStringLiteral("Archiv zu gross zum Entpacken"));
+        EXPECT_EQ(e->getText(),
+                  diskText(QStringLiteral("%1 Byte").arg(bounds.disk), QString::fromLatin1(c.refused), block));
+    }
 }
 
 TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndReleased)
@@ -359,16 +445,41 @@ TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndReleased)
     const QByteArray whole = readAll(at(QStringLiteral("gut.zip")));
     ASSERT_TRUE(writeAll(at(QStringLiteral("kurz.zip")), whole.left(whole.size() / 2)));
     ASSERT_TRUE(writeAll(at(QStringLiteral("muell.zip")), QByteArray("PK\x03\x04 kaputt", 11)));
+    QByteArray text;
+    for (int i = 0; text.size() < 20000; ++i)
+        text += QByteArray::number(i * 7919) + ';';
+    ASSERT_TRUE(makeZip(at(QStringLiteral("quelle.zip")), {{"daten.csv", text}}));
+    ASSERT_TRUE(writeAll(at(QStringLiteral("luegt.zip")),
+                         claimingSizes(readAll(at(QStringLiteral("quelle.zip"))), 100, SizeField::Compressed)));
     const int before = openDescriptors();
-    for (const char *name : {"kurz.zip", "muell.zip", "fehlt.zip"}) {
+    // An entry that cannot be unpacked is named: the archive is damaged there.
+    const struct {
+        const char *name;
+        const char *damagedEntry; // null: the reader fails before an entry
+        const char *reason = "";
+    } cases[] = {{"kurz.zip", "daten.csv"},
+                 {"muell.zip", nullptr},
+                 {"fehlt.zip", nullptr},
+                 {"luegt.zip", "daten.csv", "ZIP decompression failed (-5)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         std::optional<Exception> e = thrownBy([&] {
-            ArchiveHelper::extractAndFindCsv(nullptr, fresh(QByteArray(name).append(".d").constData()),
-                                             at(QString::fromLatin1(name)), kGenerous);
+            ArchiveHelper::extractAndFindCsv(nullptr, fresh(QByteArray(c.name).append(".d").constData()),
+                                             at(QString::fromLatin1(c.name)), kGenerous);
         });
-        ASSERT_TRUE(e) << name;
-        EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler")) << name;
-        EXPECT_TRUE(e->getText().startsWith(QStringLiteral("Beim Umgang mit dem Archiv ist folgender Fehler "
-                                                           "aufgetreten: ")));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getTitle(), QStringLiteral("Fehler"));
+        const QString text = e->getText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Umgang mit dem Archiv ist folgender Fehler aufgetreten: %1")
+                                        .arg(QString::fromLatin1(c.reason))))
+            << text.toStdString();
+        const QString damaged = QStringLiteral("\n\nDas Archiv ist beschaedigt: der Eintrag %1 laesst sich nicht "
+                                               "entpacken. Es wurde nichts importiert.");
+        if (c.damagedEntry) {
+            EXPECT_TRUE(text.endsWith(damaged.arg(QString::fromLatin1(c.damagedEntry)))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("beschaedigt"))) << text.toStdString();
+        }
     }
     EXPECT_EQ(openDescriptors(), before);
 }

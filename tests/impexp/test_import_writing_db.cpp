@@ -1,12 +1,16 @@
 // What a successful import writes, and the rollback of one that fails while writing.
 #include "../competition/FehlerTrigger.h"
+#include "ArchiveHelper.h"
 #include "Benutzer.h"
+#include "BildDatenControllerSave.h"
 #include "CodeManager.h"
 #include "CodeValue.h"
 #include "ImportTestSupport.h"
 #include "RootOnlyOnData.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QStringEncoder>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -205,17 +209,33 @@ TEST_F(ImportWritingTest, APictureFileFoundEmptyWhileWritingRollsEverythingBack)
     EXPECT_EQ(checksums(), before);
 }
 
-// A picture file is read only up to the largest picture the server stores (max_allowed_packet): a
-// larger one is refused by its size before it is read, naming the file and the bound. The files
-// are sparse: they take no room on the disk.
+namespace {
+
+QString pictureTooLarge(const QString &path, qint64 size, qint64 bound)
+{
+    return QStringLiteral("Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten Dateien "
+                          "importiert.  In der Importdatei befinden sich nur Verweise auf die zu importierenden "
+                          "separaten Binaerdateien. \n\nDie Binaerdatei %1 ist mit %2 groesser als %3. Mehr nimmt "
+                          "die Datenbank nicht an (Einstellung max_allowed_packet des Servers). Gezaehlt wird das "
+                          "Bild so, wie es zur Datenbank geht: ein Byte, das dabei maskiert werden muss, zaehlt "
+                          "doppelt.\n\nBitte verkleinern Sie das Bild, oder bitten Sie den Administrator, "
+                          "max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
+        .arg(path, ArchiveHelper::readableSize(size, bound), ArchiveHelper::readableSize(bound, size));
+}
+
+} // namespace
+
+// A picture file is read only up to the largest picture the save stores under the server's
+// max_allowed_packet: a larger one is refused by its size before it is read, naming the file and
+// the bound. The files are sparse: they take no room on the disk.
 TEST_F(ImportWritingTest, APictureLargerThanTheServerStoresIsRefusedUnread)
 {
-    const qlonglong bound = count("SELECT @@max_allowed_packet");
-    const auto shown = [](qint64 size) { return QStringLiteral("%1 MB (%2 Byte)").arg(size >> 20).arg(size); };
+    const qlonglong packet = count("SELECT @@max_allowed_packet");
+    const qint64 bound = largestStoredPicture(packet);
     const struct {
         const char *what;
         qint64 size;
-    } cases[] = {{"one byte past the bound", bound + 1}, {"4 GiB", qint64(4) << 30}};
+    } cases[] = {{"one byte past the packet", packet + 1}, {"4 GiB", qint64(4) << 30}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString picture = bytes(QStringLiteral("gross.jpg"), QByteArray("\xff\xd8\xff", 3));
@@ -225,16 +245,61 @@ TEST_F(ImportWritingTest, APictureLargerThanTheServerStoresIsRefusedUnread)
             run(file(QStringLiteral("p.csv"), QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;daten\n"
                                                              "Daten;BildDaten;B9;9;gross.jpg\n")));
         EXPECT_EQ(outcome.title, QStringLiteral("Bilddatei zu gross"));
-        EXPECT_EQ(outcome.text,
-                  QStringLiteral("Binaerdaten werden nicht aus der Importdatei selbst, sondern aus separaten Dateien "
-                                 "importiert.  In der Importdatei befinden sich nur Verweise auf die zu importierenden "
-                                 "separaten Binaerdateien. \n\nDie Binaerdatei %1 ist mit %2 groesser als %3. Mehr "
-                                 "nimmt die Datenbank nicht an (Einstellung max_allowed_packet des Servers).\n\nBitte "
-                                 "verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_packet zu "
-                                 "erhoehen. Es wurde nichts importiert.")
-                      .arg(picture, shown(c.size), shown(bound)));
+        EXPECT_EQ(outcome.text, pictureTooLarge(picture, c.size, bound));
         EXPECT_EQ(checksums(), before);
     }
+}
+
+// A picture is stored in one statement, which carries its bytes escaped (a JPEG's about 3 % more)
+// beside the row's other columns: the import reads a picture file only as large as the save then
+// stores. The test server starts with the largest packet there is; the band just below a packet
+// is checked under 1 MiB. A real JPEG a few KB below the packet whose escaped bytes pass the bound
+// is refused naming its file, with nothing written; one of exactly the bound is stored.
+TEST_F(ImportWritingTest, APictureJustBelowThePacketIsRefusedNamingItsFileOrStored)
+{
+    EXPECT_EQ(count("SELECT @@GLOBAL.max_allowed_packet"), qint64(1) << 30);
+    const qint64 packet = qint64(1) << 20;
+    setPacketLimit(packet);
+    const std::unique_ptr<DatabaseContext> lowered = openRoot();
+    const qint64 bound = largestStoredPicture(packet);
+    const QByteArray band = paddedJpeg(packet + 16000);
+    ASSERT_LT(band.size(), packet - 8000);
+    const QByteArray largest = paddedJpeg(bound);
+    const QString csv = QStringLiteral("Schema;BildDaten;nummer;nummerProWettbewerb;dateiname;daten\n"
+                                       "Daten;BildDaten;B7;7;bild.jpg;bild.jpg\n");
+
+    const QString path = bytes(QStringLiteral("bild.jpg"), band);
+    auto before = checksums();
+    Outcome outcome = run(lowered.get(), file(QStringLiteral("p.csv"), csv));
+    EXPECT_EQ(outcome.title, QStringLiteral("Bilddatei zu gross"));
+    EXPECT_EQ(outcome.text, pictureTooLarge(path, packet + 16000, bound));
+    EXPECT_EQ(checksums(), before);
+
+    bytes(QStringLiteral("bild.jpg"), largest);
+    outcome = run(lowered.get(), file(QStringLiteral("p.csv"), csv));
+    ASSERT_TRUE(outcome.ok) << outcome.title.toStdString() << ": " << outcome.text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BildDaten WHERE nummer = 'B7' AND LENGTH(daten) = " +
+                    std::to_string(largest.size()) + " AND MD5(daten) = '" +
+                    QCryptographicHash::hash(largest, QCryptographicHash::Md5).toHex().toStdString() + "'"),
+              1);
+}
+
+// The bounds of a real unpacking: the largest picture the save stores under the server's packet,
+// the space free beside the archive less a reserve of a twentieth of its file system (at most
+// 1 GiB), that file system's blocks. Other tests write meanwhile: the free space is read before and
+// after, and the bound may stray from them by half the reserve.
+TEST_F(ImportWritingTest, UnpackingBoundsLeaveAReserveOnTheDisk)
+{
+    QStorageInfo storage(dir.path());
+    const qint64 reserve = std::min<qint64>(storage.bytesTotal() / 20, qint64(1) << 30);
+    const qint64 freeBefore = storage.bytesAvailable();
+    const ArchiveHelper::UnpackBounds bounds = ArchiveHelper::unpackBounds(ctx.get(), QDir(dir.path()));
+    storage.refresh();
+    const qint64 freeAfter = storage.bytesAvailable();
+    EXPECT_EQ(bounds.picture, largestStoredPicture(count("SELECT @@max_allowed_packet")));
+    EXPECT_EQ(bounds.block, storage.blockSize());
+    EXPECT_GE(bounds.disk, std::min(freeBefore, freeAfter) - reserve - reserve / 2);
+    EXPECT_LE(bounds.disk, std::max(freeBefore, freeAfter) - reserve + reserve / 2);
 }
 
 TEST_F(ImportWritingTest, AMemberOfAClubTheUserMayNotWriteRollsEverythingBack)

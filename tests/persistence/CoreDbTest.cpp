@@ -135,6 +135,12 @@ void CoreDbTest::replaceRows(const std::string &table, const std::string &column
         sql("INSERT INTO " + table + " (" + columns + ") VALUES " + values);
 }
 
+void CoreDbTest::setPacketLimit(qlonglong bytes)
+{
+    cleanup.push_back("SET GLOBAL max_allowed_packet = " + std::to_string(count("SELECT @@GLOBAL.max_allowed_packet")));
+    sql("SET GLOBAL max_allowed_packet = " + std::to_string(bytes));
+}
+
 void CoreDbTest::startGeneralLog()
 {
     generalLog = true;

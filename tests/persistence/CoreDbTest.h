@@ -37,6 +37,10 @@ protected:
     // only), so that a test can revoke it from one of them.
     void createAccount(const QString &name, const QString &password, bool tableInserts = false);
 
+    // The server's max_allowed_packet for the connections made afterwards (a session keeps the
+    // value it started with); the value before comes back in TearDown. Such a test runs alone.
+    void setPacketLimit(qlonglong bytes);
+
     // What the server received on the context's connection, from its general log (switched off
     // again in TearDown).
     void startGeneralLog();

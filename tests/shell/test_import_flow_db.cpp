@@ -1,6 +1,8 @@
 // The main window's import from its menu, through the real file choice and boxes (recorded), the
 // extract and import threads against the test server.
 #include "AddressSpaceLimit.h"
+#include "ArchiveHelper.h"
+#include "BildDatenControllerSave.h"
 #include "DatabaseContext.h"
 #include "GuiTestSupport.h"
 #include "ImportTestSupport.h"
@@ -436,37 +438,52 @@ TEST_F(ImportFlowTest, AnArchiveIsToldByItsFirstBytesWhateverItsName)
     }
 }
 
-// A picture that unpacks past the largest the server stores (a megabyte of zeros more, a few KB
-// deflated) is refused while it is unpacked, naming the entry and the bound the server reports;
-// nothing is imported and the folder goes with what was written.
+// A picture that unpacks past the largest the save stores is refused while it is unpacked, naming
+// the entry and the bound: a megabyte of zeros more (a few KB deflated), and a real JPEG a few KB
+// below the packet whose bytes, escaped for the statement, pass it. Nothing is imported and the
+// folder goes with what was written. The packet lowered to 1 MiB for the test.
 TEST_F(ImportFlowTest, APictureLargerThanTheServerStoresIsRefusedWhileUnpacking)
 {
-    const qlonglong bound = count("SELECT @@max_allowed_packet");
-    const QByteArray csv = "\xef\xbb\xbf" + metaLines().toUtf8() +
-                           "Schema;BildDaten;nummer;nummerProWettbewerb;dateiname;daten\n"
-                           "Daten;BildDaten;B8;1;bombe.jpg;bombe.jpg\n"
-                           "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
-                           "Daten;Verein;69;69;Neunundsechzig;false\n";
-    const QString zip = dir.filePath(QStringLiteral("bombe.zip"));
-    ASSERT_TRUE(ziptest::makeZip(
-        zip, {{"daten.csv", csv}, {"bombe.jpg", QByteArray("\xff\xd8\xff", 3), AE_IFREG, nullptr, bound + (1 << 20)}}));
-    ASSERT_LT(QFileInfo(zip).size(), 64 * 1024);
-    const auto before = checksums();
-    importThroughTheMenu(zip, QStringLiteral("import_archiv_bombe"));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Eintrag im Archiv zu gross"));
-    EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("Der Eintrag bombe.jpg des Archivs ist groesser als %1 MB (%2 Byte). So gross kann eine "
-                             "Bilddatei hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung "
-                             "max_allowed_packet des Servers).\n\nBitte verkleinern Sie das Bild, oder bitten Sie den "
-                             "Administrator, max_allowed_packet zu erhoehen. Es wurde nichts importiert.")
-                  .arg(bound >> 20)
-                  .arg(bound));
-    boxScreenshot(dialogs.messages[0], QStringLiteral("import_archiv_bombe_box"));
-    EXPECT_EQ(tempDirs(), QStringList());
-    EXPECT_EQ(checksums(), before);
-    EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    const qint64 packet = qint64(1) << 20;
+    setPacketLimit(packet);
+    const qint64 bound = largestStoredPicture(packet);
+    const struct {
+        const char *name;
+        ziptest::Entry picture;
+    } cases[] = {{"bombe", {"bombe.jpg", QByteArray("\xff\xd8\xff", 3), AE_IFREG, nullptr, packet + (1 << 20)}},
+                 {"band", {"band.jpg", paddedJpeg(packet + 16000)}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        const QString entry = QString::fromLatin1(c.picture.name);
+        const QByteArray csv = "\xef\xbb\xbf" + metaLines().toUtf8() +
+                               "Schema;BildDaten;nummer;nummerProWettbewerb;dateiname;daten\n"
+                               "Daten;BildDaten;B8;1;" + entry.toUtf8() + ";" + entry.toUtf8() + "\n"
+                               "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                               "Daten;Verein;69;69;Neunundsechzig;false\n";
+        const QString zip = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".zip"));
+        ASSERT_TRUE(ziptest::makeZip(zip, {{"daten.csv", csv}, c.picture}));
+        if (c.picture.zeros > 0) {
+            ASSERT_LT(QFileInfo(zip).size(), 64 * 1024);
+        }
+        const auto before = checksums();
+        importThroughTheMenu(zip, QStringLiteral("import_archiv_%1").arg(QString::fromLatin1(c.name)));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].kind, MessageRequest::Critical);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Eintrag im Archiv zu gross"));
+        EXPECT_EQ(dialogs.messages[0].text,
+                  QStringLiteral("Der Eintrag %1 des Archivs ist groesser als %2. So gross kann eine Bilddatei "
+                                 "hoechstens sein: mehr nimmt die Datenbank nicht an (Einstellung max_allowed_packet "
+                                 "des Servers). Gezaehlt wird das Bild so, wie es zur Datenbank geht: ein Byte, das "
+                                 "dabei maskiert werden muss, zaehlt doppelt.\n\nBitte verkleinern Sie das Bild, oder "
+                                 "bitten Sie den Administrator, max_allowed_packet zu erhoehen. Es wurde nichts "
+                                 "importiert.")
+                      .arg(entry, ArchiveHelper::readableSize(bound)));
+        boxScreenshot(dialogs.messages[0], QStringLiteral("import_archiv_%1_box").arg(QString::fromLatin1(c.name)));
+        EXPECT_EQ(tempDirs(), QStringList());
+        EXPECT_EQ(checksums(), before);
+        EXPECT_EQ(window->getKontextzeile()->statusText(), QString());
+    }
 }
 
 // A file a spreadsheet saved back: padded lines are read, a faulty meta line or a file in a

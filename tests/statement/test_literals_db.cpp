@@ -122,3 +122,31 @@ TEST_F(Literals, InsertIdKeepsAll64Bits)
     afterInsertOrUpdate(&object, update, c->query("UPDATE lit SET s = 'big'").execute());
     EXPECT_EQ(object.getId(), 5000000000LL);
 }
+
+// The length that binary data take in a statement is known before the statement is written: the
+// connection's own escaping agrees with escapedLength for every byte value, alone and in the
+// sequences a JPEG holds (lead bytes of UTF-8 without their continuation, valid sequences).
+TEST_F(Literals, EscapedLengthIsWhatTheConnectionsEscapingWrites)
+{
+    std::vector<QByteArray> cases;
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) {
+        cases.push_back(QByteArray(1, char(b)));
+        all.append(char(b));
+    }
+    cases.push_back(all);
+    QByteArray noise;
+    quint32 x = 12345;
+    for (int i = 0; i < 100000; ++i) {
+        x = x * 1103515245u + 12345u;
+        noise.append(char(x >> 24));
+    }
+    cases.push_back(noise);
+    cases.push_back(QByteArray("\xc3\x27\xe2\x82\x22\xf0\x9f\x93\x5c\xc3\xa4\xff\xd8", 13));
+    for (const QByteArray &bytes : cases) {
+        mysqlpp::Query escaped = c->query();
+        escaped << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(bytes), false);
+        EXPECT_EQ(qint64(escaped.str().size()), escapedLength(bytes.constData(), std::size_t(bytes.size())))
+            << bytes.toHex().left(64).constData();
+    }
+}
