@@ -86,7 +86,8 @@ public:
     // picture: the largest picture the save stores under the server's max_allowed_packet (one
     // read on the context). disk: what the file system of targetDir has free, less a reserve of
     // a twentieth of its size, at most 1 GiB, so that an unpacking leaves room for the system and
-    // for the import that follows; block: that file system's. csv: unbounded.
+    // for the import that follows; block: that file system's. csv: unbounded (the import's own
+    // estimate is a layer above: the extract thread sets it).
     static UnpackBounds unpackBounds(DatabaseContext *ctx, const QDir &targetDir);
     // "16 MB (16777216 Byte)"; below a megabyte the bytes alone. With one decimal ("16,2 MB") where
     // the whole units would read like those of `beside`, a size shown in the same sentence.

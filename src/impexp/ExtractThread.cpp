@@ -69,7 +69,13 @@ void ExtractThread::run()
             own->log(kCategory, kLocation, 6,
                      QStringLiteral("Extracting archive ") + archiveFile + QStringLiteral(" into directory ") +
                          folder->path());
-            const ArchiveHelper::UnpackBounds bounds = ArchiveHelper::unpackBounds(own.get(), folder->dir());
+            ArchiveHelper::UnpackBounds bounds = ArchiveHelper::unpackBounds(own.get(), folder->dir());
+            // A CSV file the import could not hold is refused before it fills the disk.
+            if (const qint64 fits = DataImporter::largestFileThatFits(); fits >= 0)
+                bounds.csv = fits;
+            own->log(kCategory, kLocation, 4,
+                     QStringLiteral("Unpacking bound of the CSV file: ") + QString::number(bounds.csv) +
+                         QStringLiteral(" bytes"));
             importFileName = ArchiveHelper::extractAndFindCsv(own.get(), folder->dir(), archiveFile, bounds);
             emit statusMessage(QObject::tr("Entpacke das Archiv...  Abgeschlossen."));
         }

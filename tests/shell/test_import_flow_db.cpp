@@ -548,8 +548,9 @@ TEST_F(ImportFlowTest, NumbersWithoutTheirLeadingZerosAnswerAsOnTheCommandLine)
 // A window whose import does not fit in its address space (the status line running meanwhile):
 // under caps from a little above what a small import needs (where not even a thread can be made)
 // to where the import could start, every run shows the one box, which names the file the user
-// chose (the archive, not its unpacked file), removes the unpacked folder and imports a small file
-// afterwards. The failure was timing-dependent, so each cap runs a plain file and an archive.
+// chose (an archive's CSV file is refused by its name while it is unpacked), removes the unpacked
+// folder and imports a small file afterwards. The failure was timing-dependent, so each cap runs a
+// plain file and an archive.
 TEST_F(ImportFlowTest, AWindowShortOfMemoryShowsOneBoxAndImportsAfterwards)
 {
     const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "fenster_klein"));
@@ -579,11 +580,17 @@ TEST_F(ImportFlowTest, AWindowShortOfMemoryShowsOneBoxAndImportsAfterwards)
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
             ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString();
             const MessageRequest &box = run.boxes[0];
-            boxed += box.title == QLatin1String("Zu wenig Arbeitsspeicher") ? 1 : 0;
+            // The archive's CSV file is refused while it is unpacked, by the import's estimate.
+            const bool archive = chosen == zip;
+            const QString title = archive ? QStringLiteral("CSV-Datei im Archiv zu gross")
+                                          : QStringLiteral("Zu wenig Arbeitsspeicher");
+            boxed += box.title == title ? 1 : 0;
             EXPECT_EQ(box.kind, MessageRequest::Critical);
-            EXPECT_EQ(box.title, QStringLiteral("Zu wenig Arbeitsspeicher"));
-            EXPECT_TRUE(box.text.contains(QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren "
-                                                         "Arbeitsspeicher: ").arg(chosen)))
+            EXPECT_EQ(box.title, title);
+            EXPECT_TRUE(box.text.contains(archive ? QStringLiteral("Der Eintrag gross.csv des Archivs ist groesser als ")
+                                                  : QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren "
+                                                                   "Arbeitsspeicher: ")
+                                                        .arg(chosen)))
                 << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(QStringLiteral("Es wurde nichts importiert."))) << box.text.toStdString();
             EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
