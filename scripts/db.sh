@@ -29,6 +29,7 @@ client() { # as root over the socket
 
 # max_allowed_packet at the server's maximum: a picture is stored in one statement, and camera
 # originals pass the default of 16 MiB.
+packet=1073741824
 start_server() {
   [ -f "$dir/port" ] || free_port > "$dir/port"
   mkdir -p "$dir/tmp"
@@ -36,7 +37,7 @@ start_server() {
     --bind-address=127.0.0.1 --user="$(id -un)" --pid-file="$pidf" --log-error="$log" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --skip-log-bin --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
-    --innodb-flush-log-at-trx-commit=2 --max-allowed-packet=1G >/dev/null 2>&1 &
+    --innodb-flush-log-at-trx-commit=2 --max-allowed-packet=$packet >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
     if [ -S "$sock" ] && MYSQL_PWD=$(password) mariadb-admin --no-defaults --socket="$sock" --user=root \
          ping >/dev/null 2>&1; then return 0; fi
@@ -74,7 +75,13 @@ SQL
 case "$cmd" in
   start)
     "$here/settings.sh" ensure
-    if running; then exit 0; fi
+    # A server started by an older version of this script may run with a smaller packet: every
+    # connection made after SET GLOBAL has the new one.
+    if running; then
+      client -e "SET GLOBAL max_allowed_packet = $packet" 2>/dev/null ||
+        echo "The private database in $dir keeps its max_allowed_packet: stop it ($0 stop $dir) and start it again." >&2
+      exit 0
+    fi
     if [ -f "$dir/initialised" ]; then start_server; else initialise; fi ;;
   stop)
     if running; then
