@@ -19,14 +19,18 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iostream>
+#include <streambuf>
 
 namespace {
 
@@ -49,6 +53,8 @@ protected:
     }
     void TearDown() override
     {
+        if (paketVorher != 0)
+            sql("SET GLOBAL max_allowed_packet = " + n(paketVorher));
         sql("DELETE FROM BildDaten WHERE nummer LIKE '2011-%' AND id NOT IN (SELECT bildDaten FROM Bild WHERE "
             "bildDaten IS NOT NULL)");
         cache.reset();
@@ -65,6 +71,19 @@ protected:
         ctx = openRoot();
         wettbewerb = wettbewerbObjekt(ctx.get(), wettbewerbId);
         cache = std::make_unique<BilderCache>(ctx.get());
+    }
+
+    // The server's packet for the sessions made from now on (put back at tear-down), a new session,
+    // and a competition that takes pictures of any size.
+    void meldeNeuAnMitPaket(qlonglong paket)
+    {
+        if (paketVorher == 0)
+            paketVorher = count("SELECT @@GLOBAL.max_allowed_packet");
+        sql("SET GLOBAL max_allowed_packet = " + n(paket));
+        meldeNeuAn();
+        wettbewerb->setMaxBildBreiteNull();
+        wettbewerb->setMaxBildHoeheNull();
+        wettbewerb->setMaxDateigroesseNull();
     }
 
     QString datei(const QString &name, const QByteArray &inhalt)
@@ -144,6 +163,7 @@ protected:
     RecordingDialogs boxen;
     QTemporaryDir ordner;
     qlonglong verein = 0, wettbewerbId = 0, jurierung = 0, sparte = 0, mitglied = 0, teilnahme = 0;
+    qlonglong paketVorher = 0;
 };
 
 } // namespace
@@ -422,15 +442,9 @@ TEST_F(BildDialogTest, LargeCameraOriginalsAreStoredOrRefusedNamingTheirFile)
             .arg(groesse)
             .arg(paket);
     };
-    const qlonglong vorher = count("SELECT @@GLOBAL.max_allowed_packet");
-    const auto zurueck = qScopeGuard([&] { sql("SET GLOBAL max_allowed_packet = " + n(vorher)); });
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        sql("SET GLOBAL max_allowed_packet = " + n(fall.paket));
-        meldeNeuAn();
-        wettbewerb->setMaxBildBreiteNull();
-        wettbewerb->setMaxBildHoeheNull();
-        wettbewerb->setMaxDateigroesseNull();
+        meldeNeuAnMitPaket(fall.paket);
         const QByteArray bytes = mitAnhang(kamerabild(QSize(7360, 4912)), fall.groesse);
         const std::string gespeichert =
             "SELECT COUNT(*) FROM Bild b JOIN BildDaten d ON d.id = b.bildDaten WHERE LENGTH(d.daten) = "
@@ -473,5 +487,114 @@ TEST_F(BildDialogTest, LargeCameraOriginalsAreStoredOrRefusedNamingTheirFile)
         EXPECT_TRUE(dialog->gibGespeicherteBilder().empty());
         EXPECT_EQ(count(gespeichert), 0);
         boxScreenshot(boxen.messages[0], QStringLiteral("bild_binaerdaten_zu_gross_box"));
+    }
+}
+
+namespace {
+
+// Standard output taken over while it lives (given back on every way out): each line with the
+// override cursor the program had when it wrote the line (-1: none).
+class CursorPerLine : public std::streambuf
+{
+public:
+    CursorPerLine() : vorher(std::cout.rdbuf(this)) {}
+    ~CursorPerLine() override { std::cout.rdbuf(vorher); }
+
+    std::vector<std::pair<std::string, int>> zeilen;
+
+protected:
+    int overflow(int c) override
+    {
+        if (c == '\n') {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            zeilen.emplace_back(zeile, cursor ? int(cursor->shape()) : -1);
+            zeile.clear();
+        } else if (c != traits_type::eof()) {
+            zeile += char(c);
+        }
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::streambuf *vorher;
+    std::string zeile;
+};
+
+// Records each box with the override cursor it was shown under.
+class CursorPerBox : public DialogHandler
+{
+public:
+    explicit CursorPerBox(RecordingDialogs &boxen) : boxen(boxen) { DialogSeam::setHandler(this); }
+    ~CursorPerBox() override { DialogSeam::setHandler(&boxen); }
+
+    QMessageBox::StandardButton showMessage(QWidget *parent, const MessageRequest &request) override
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        cursors.push_back(cursor ? int(cursor->shape()) : -1);
+        return boxen.showMessage(parent, request);
+    }
+    QString chooseFile(QWidget *parent, const FileRequest &request) override
+    {
+        return boxen.chooseFile(parent, request);
+    }
+
+    std::vector<int> cursors;
+
+private:
+    RecordingDialogs &boxen;
+};
+
+} // namespace
+
+// Saving takes seconds for a camera original: the wait cursor is up while the save runs, a box
+// asks under the arrow, and no way out leaves the wait cursor behind.
+TEST_F(BildDialogTest, TheSaveShowsTheWaitCursorUntilItEnds)
+{
+    struct Fall
+    {
+        const char *name;
+        qlonglong paket;
+        qint64 groesse;
+        bool mitSparte;
+        const char *box; // title of the one box, or none
+    };
+    const qlonglong einMB = 1024 * 1024;
+    const Fall faelle[] = {
+        {"stored", 1024 * einMB, 200 * 1000, true, nullptr},
+        {"refused by its size", einMB, 2 * 1000 * 1000, true, "Binaerdaten zu gross"},
+        {"refused by the check before the save", 1024 * einMB, 200 * 1000, false, "Keine Sparte ausgewaehlt"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        meldeNeuAnMitPaket(fall.paket);
+        boxen.messages.clear();
+        auto dialog = neu();
+        waehle(*dialog, datei(QStringLiteral("Warten.jpg"), mitAnhang(kamerabild(QSize(1600, 1200)), fall.groesse)));
+        einreicher(*dialog);
+        if (fall.mitSparte)
+            sparteWaehlen(*dialog);
+        ASSERT_TRUE(boxen.messages.empty());
+        ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        CursorPerBox boxCursor(boxen);
+        {
+            CursorPerLine ausgabe;
+            knopf(*dialog, "Speichern\n &ohne Schliessen")->click();
+            const bool gespeichert = std::any_of(ausgabe.zeilen.begin(), ausgabe.zeilen.end(), [](const auto &z) {
+                return z.first.rfind("Read maxAllowedPacket = ", 0) == 0;
+            });
+            EXPECT_EQ(gespeichert, fall.mitSparte);
+            for (const auto &[zeile, cursor] : ausgabe.zeilen)
+                EXPECT_EQ(cursor, int(Qt::WaitCursor)) << zeile;
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (fall.box) {
+            ASSERT_EQ(boxen.messages.size(), 1u);
+            EXPECT_EQ(boxen.messages[0].title, QString::fromLatin1(fall.box));
+            EXPECT_EQ(boxCursor.cursors, std::vector<int>{int(Qt::ArrowCursor)});
+        } else {
+            EXPECT_TRUE(boxen.messages.empty());
+            EXPECT_EQ(dialog->gibGespeicherteBilder().size(), 1u);
+            saveScreenshot(dialog.get(), QStringLiteral("bild_hinzufuegen_nach_dem_speichern"));
+        }
     }
 }

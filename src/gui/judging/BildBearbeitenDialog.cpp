@@ -385,6 +385,7 @@ void BildBearbeitenDialog::schliessenMitSpeichern()
 
 bool BildBearbeitenDialog::speichern(bool schliessen)
 {
+    const BusyCursor warten;
     bool gespeichert = false;
     runGuarded(this, ctx, kOrt, [&] {
         log(schliessen ? QStringLiteral("Aufruf von Schliessen mit Speichern")

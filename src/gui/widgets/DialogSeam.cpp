@@ -1,11 +1,33 @@
 #include "DialogSeam.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace {
 
 DialogHandler *handler = nullptr;
+// BusyCursors alive, on the GUI thread.
+int busyCursors = 0;
+
+// The arrow over a box while a busy cursor is up: the box waits for the user, not the user for it.
+struct ArrowWhileAsked
+{
+    const bool lifted = busyCursors > 0;
+    ArrowWhileAsked()
+    {
+        if (lifted)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsked()
+    {
+        if (lifted)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsked(const ArrowWhileAsked &) = delete;
+    ArrowWhileAsked &operator=(const ArrowWhileAsked &) = delete;
+};
 
 // "ZIP-Archive *.zip" gives "zip"; a filter without a suffix pattern gives none.
 QString suffixOfFilter(const QString &filter)
@@ -47,6 +69,7 @@ void DialogSeam::setHandler(DialogHandler *newHandler)
 
 QMessageBox::StandardButton DialogSeam::show(QWidget *parent, const MessageRequest &request)
 {
+    const ArrowWhileAsked arrow;
     if (handler)
         return handler->showMessage(parent, request);
     switch (request.kind) {
@@ -90,4 +113,19 @@ QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, con
                                     const QString &filter)
 {
     return choose(parent, {FileRequest::Save, caption, directory, filter});
+}
+
+BusyCursor::BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++busyCursors;
+    // The window system gets the cursor before the work blocks the event loop; a click meanwhile
+    // waits for the work.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+BusyCursor::~BusyCursor()
+{
+    --busyCursors;
+    QGuiApplication::restoreOverrideCursor();
 }

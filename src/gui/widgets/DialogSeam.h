@@ -53,3 +53,15 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
 
 } // namespace DialogSeam
+
+// The wait cursor over the program's windows while a slot does work the user waits for (a camera
+// original takes seconds to save): made where the click is handled, it is on the screen before the
+// work starts and goes on every way out. A box shown meanwhile has the arrow.
+class BusyCursor
+{
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
