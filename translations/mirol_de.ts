@@ -1445,6 +1445,26 @@ Bitte verkleinern Sie das Bild, oder bitten Sie den Administrator, max_allowed_p
         <source> Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 &quot;%3&quot;: Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.</source>
         <translation> Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 &quot;%3&quot;: Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.</translation>
     </message>
+    <message>
+        <source>Wo die Datei den laengeren Wert hat, fehlen dem Wert auf der Datenbank fuehrende Nullen, wahrscheinlich seit einem frueheren Import.  Korrigieren Sie ihn %1, danach laesst sich die Datei importieren.</source>
+        <translation>Wo die Datei den laengeren Wert hat, fehlen dem Wert auf der Datenbank fuehrende Nullen, wahrscheinlich seit einem frueheren Import.  Korrigieren Sie ihn %1, danach laesst sich die Datei importieren.</translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>im Formular &quot;Mitglied bearbeiten&quot; der Mitgliederverwaltung</source>
+        <translation>im Formular &quot;Mitglied bearbeiten&quot; der Mitgliederverwaltung</translation>
+    </message>
+    <message>
+        <source>im Formular &quot;Verein bearbeiten&quot;</source>
+        <translation>im Formular &quot;Verein bearbeiten&quot;</translation>
+    </message>
+    <message>
+        <source>in dem Fenster, das diesen Datensatz bearbeitet</source>
+        <translation>in dem Fenster, das diesen Datensatz bearbeitet</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -1505,6 +1505,26 @@ Please make the picture smaller, or ask the administrator to raise max_allowed_p
         <source> Auf der Datenbank gibt es in der Tabelle %1 den Datensatz mit %2 &quot;%3&quot;: Vielleicht hat eine Tabellenkalkulation dessen fuehrende Nullen entfernt.</source>
         <translation> The database holds the record of the table %1 with %2 &quot;%3&quot;: perhaps a spreadsheet removed its leading zeros.</translation>
     </message>
+    <message>
+        <source>Wo die Datei den laengeren Wert hat, fehlen dem Wert auf der Datenbank fuehrende Nullen, wahrscheinlich seit einem frueheren Import.  Korrigieren Sie ihn %1, danach laesst sich die Datei importieren.</source>
+        <translation>Where the file has the longer value, the value in the database lacks leading zeros, probably since an earlier import.  Correct it %1, then the file can be imported.</translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>im Formular &quot;Mitglied bearbeiten&quot; der Mitgliederverwaltung</source>
+        <translation>in the form &quot;Edit member&quot; of the member administration</translation>
+    </message>
+    <message>
+        <source>im Formular &quot;Verein bearbeiten&quot;</source>
+        <translation>in the form &quot;Edit club&quot;</translation>
+    </message>
+    <message>
+        <source>in dem Fenster, das diesen Datensatz bearbeitet</source>
+        <translation>in the window that edits this record</translation>
+    </message>
 </context>
 <context>
     <name>DateLineEdit</name>

@@ -190,6 +190,9 @@ private:
         QString title;
         QString text;
         QString brief;
+        // Where the database holds the shorter value (stored before these checks): the form that
+        // corrects the stored row; empty where the file's value is the shorter one.
+        QString correctedIn = {};
     };
     void checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector<DroppedZeros> &found);
     void checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vector<DroppedZeros> &found);

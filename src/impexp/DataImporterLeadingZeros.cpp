@@ -19,6 +19,7 @@
 #include "NummernGenerator.h"
 #include "SQLText.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -72,12 +73,44 @@ std::vector<NewNumber> newNumbers(DataSet *dataSet, const QString &table, const 
     return rows;
 }
 
-QString cause()
+// Why the values differ, for each kind of line in the order the lines come: a spreadsheet dropped
+// the file's zeros, or (where the file has them) an earlier import stored the row without them.
+// forms: per line, the form that corrects the stored row, or "" where the file's value is the shorter.
+QString cause(const QStringList &forms)
 {
-    return QStringLiteral("\n\n") +
-           DataImporter::tr("Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, weil sie die "
-                            "Werte als Zahlen gelesen hat.") +
-           QStringLiteral("  ") + DataImporter::spreadsheetAdvice();
+    QStringList stored = forms;
+    const bool fileShortened = stored.removeAll(QString()) > 0;
+    stored.removeDuplicates();
+    QString storedShorter;
+    if (!stored.isEmpty())
+        storedShorter = QStringLiteral("\n\n") +
+                        DataImporter::tr("Wo die Datei den laengeren Wert hat, fehlen dem Wert auf der Datenbank "
+                                         "fuehrende Nullen, wahrscheinlich seit einem frueheren Import.  Korrigieren "
+                                         "Sie ihn %1, danach laesst sich die Datei importieren.")
+                            .arg(stored.join(DataImporter::tr(" oder ")));
+    QString spreadsheet;
+    if (fileShortened)
+        spreadsheet = QStringLiteral("\n\n") +
+                      DataImporter::tr("Wahrscheinlich hat eine Tabellenkalkulation die fuehrenden Nullen entfernt, "
+                                       "weil sie die Werte als Zahlen gelesen hat.") +
+                      QStringLiteral("  ") + DataImporter::spreadsheetAdvice();
+    return forms.value(0).isEmpty() ? spreadsheet + storedShorter : storedShorter + spreadsheet;
+}
+
+// The form that corrects a stored row of the table, for a value stored without its zeros.
+QString correctedIn(const QString &table)
+{
+    if (table == QLatin1String("Mitglied") || table == QLatin1String("Person"))
+        return DataImporter::tr("im Formular \"Mitglied bearbeiten\" der Mitgliederverwaltung");
+    if (table == QLatin1String("Verein"))
+        return DataImporter::tr("im Formular \"Verein bearbeiten\"");
+    return DataImporter::tr("in dem Fenster, das diesen Datensatz bearbeitet");
+}
+
+// Where the file's value is the longer one, the database holds it shortened.
+QString correctedInIfStoredShorter(const QString &table, const QString &value, const QString &stored)
+{
+    return value.size() > stored.size() ? correctedIn(table) : QString();
 }
 
 QString brief(int line, const QString &column, const QString &value, const QString &stored)
@@ -147,6 +180,9 @@ void DataImporter::checkDroppedLeadingZeros(DataSet *dataSet)
                          [](const DroppedZeros &a, const DroppedZeros &b) { return a.line < b.line; });
         QString title = found.front().title;
         QString text = found.front().text;
+        QStringList forms;
+        for (const DroppedZeros &entry : found)
+            forms.append(entry.correctedIn);
         for (std::size_t i = 1; i < found.size(); ++i) {
             if (found[i].title != title)
                 title = tr("Werte ohne fuehrende Nullen");
@@ -157,7 +193,7 @@ void DataImporter::checkDroppedLeadingZeros(DataSet *dataSet)
         }
         if (found.size() > kListedLines)
             text += QLatin1Char('\n') + tr("und %1 weitere").arg(found.size() - kListedLines);
-        throw ImportException(kCategory, kLocation, title, text + cause(), found.front().line);
+        throw ImportException(kCategory, kLocation, title, text + cause(forms), found.front().line);
     }
     log(7, QStringLiteral("Finishing checkDroppedLeadingZeros(DataSet*)"));
 }
@@ -208,7 +244,8 @@ void DataImporter::checkDroppedLeadingZerosOfClubs(DataSet *dataSet, std::vector
                                 "schon den Verein mit der Nummer %3.  Die beiden Nummern unterscheiden sich nur in "
                                 "fuehrenden Nullen.")
                                  .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second),
-                             brief(row.tuple->getLineNumber(), kClubNumber, row.number, it->second)});
+                             brief(row.tuple->getLineNumber(), kClubNumber, row.number, it->second),
+                             correctedInIfStoredShorter(QStringLiteral("Verein"), row.number, it->second)});
         }
     }
 }
@@ -292,7 +329,8 @@ void DataImporter::checkDroppedLeadingZerosOfMembers(DataSet *dataSet, std::vect
                                 "Datenbank schon ein Mitglied mit der Nummer %3.  Auf drei Stellen aufgefuellt ist "
                                 "das dieselbe Nummer %4.")
                                  .arg(QString::number(row.tuple->getLineNumber()), row.number, it->second, row.same),
-                             brief(row.tuple->getLineNumber(), kMemberNumber, row.number, it->second)});
+                             brief(row.tuple->getLineNumber(), kMemberNumber, row.number, it->second),
+                             correctedInIfStoredShorter(QStringLiteral("Mitglied"), row.number, it->second)});
         } else if (row.same != row.number) {
             // The member form writes every club-internal number with three characters at least.
             found.push_back({row.tuple->getLineNumber(), title,
@@ -361,7 +399,7 @@ void DataImporter::checkDroppedLeadingZerosOfMatchedRows(DataSet *dataSet, std::
                                      tr("Zeile %1: In der Spalte %2 steht %3, auf der Datenbank aber %4.  Die beiden "
                                         "Werte unterscheiden sich nur in fuehrenden Nullen.")
                                          .arg(QString::number(line), key, value, was),
-                                     brief(line, key, value, was)});
+                                     brief(line, key, value, was), correctedInIfStoredShorter(name, value, was)});
                 }
             }
         }

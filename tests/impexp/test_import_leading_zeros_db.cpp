@@ -44,13 +44,29 @@ protected:
         club32 = insert("INSERT INTO Verein (vereinsNummerLokal, vereinsNummerKomplett, name, inaktiv) VALUES "
                         "('32', '32', 'Fotoklub Zweiunddreissig', 0)");
         for (const auto &[club, number] : {std::pair{club031, "007"}, std::pair{club031, "012"},
-                                           std::pair{club32, "007"}, std::pair{club32, "012"}}) {
-            const std::string vereinsNummer = club == club031 ? "031" : "32";
-            sql("INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, mitgliedsNummerKomplett, "
-                "mitgliedsNummerSchluessel, jugend, vorname, nachname) VALUES (" + std::to_string(club) +
-                ", 1101, '" + number + "', '" + vereinsNummer + number + "C', '" + vereinsNummer + number +
-                "', 802, 'Vorname', 'Nachname " + number + "')");
-        }
+                                           std::pair{club32, "007"}, std::pair{club32, "012"}})
+            storeMember(club, number);
+    }
+
+    // A member row of club 031 or 32 with that club-internal number, as it is stored.
+    void storeMember(qlonglong club, const std::string &number)
+    {
+        const std::string vereinsNummer = club == club031 ? "031" : "32";
+        sql("INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, mitgliedsNummerKomplett, "
+            "mitgliedsNummerSchluessel, jugend, vorname, nachname) VALUES (" + std::to_string(club) +
+            ", 1101, '" + number + "', '" + vereinsNummer + number + "C', '" + vereinsNummer + number +
+            "', 802, 'Vorname', 'Nachname " + number + "')");
+    }
+
+    // The file is refused with the title and text, and nothing is written.
+    void expectRefused(const QString &csv, const QString &title, const QString &text)
+    {
+        const auto before = checksums();
+        const Outcome outcome = run(file(QStringLiteral("tabelle.csv"), csv));
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.title.toStdString(), title.toStdString());
+        EXPECT_EQ(outcome.text.toStdString(), text.toStdString());
+        EXPECT_EQ(checksums(), before);
     }
 
     QString exported(qlonglong club, bool withClub)
@@ -88,6 +104,17 @@ const QString kCause = QStringLiteral(
     "Tabellenkalkulation alle Spalten als Text fest, bevor Sie sie bearbeiten und speichern: Dann behalten Werte wie "
     "007, 031 und 01067 ihre Nullen.  Tippen Sie eine Nummer in eine Zelle, die nicht als Text festgelegt ist, so "
     "setzen Sie einen Apostroph davor ('031).");
+
+// Where the file's value is the longer one: the stored row lost its zeros, the form corrects it.
+QString storedShorter(const char *form)
+{
+    return QStringLiteral("\n\nWo die Datei den laengeren Wert hat, fehlen dem Wert auf der Datenbank fuehrende "
+                          "Nullen, wahrscheinlich seit einem frueheren Import.  Korrigieren Sie ihn %1, danach laesst "
+                          "sich die Datei importieren.")
+        .arg(QLatin1String(form));
+}
+const char *const kMemberForm = "im Formular \"Mitglied bearbeiten\" der Mitgliederverwaltung";
+const char *const kClubForm = "im Formular \"Verein bearbeiten\"";
 
 // What the member form makes of a club-internal number of one or two characters.
 QString tooShort(int line, const QString &number)
@@ -143,6 +170,7 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
         QString csv;
         QString title;
         QStringList lines; // the refusal's lines, the cause after them
+        QString cause = kCause;
     } cases[] = {
         {"the club's export with every number shortened", clubFile, QStringLiteral("Werte ohne fuehrende Nullen"),
          // By line: the export writes the members before their club.
@@ -154,7 +182,8 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
         {"a club with two zeros more", metaLines() + clubSchema + QStringLiteral("Daten;Verein;0031;0031;Neu;false\n"),
          clubs,
          {QStringLiteral("Zeile 5: Der Verein mit der Nummer 0031 ist neu, doch auf der Datenbank gibt es schon den "
-                         "Verein mit der Nummer 031.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.")}},
+                         "Verein mit der Nummer 031.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.")},
+         storedShorter(kClubForm)},
         {"two new clubs of one number",
          metaLines() + clubSchema +
              QStringLiteral("Daten;Verein;40;40;Vierzig;false\nDaten;Verein;040;040;Auch vierzig;false\n"),
@@ -190,14 +219,9 @@ TEST_F(ImportLeadingZerosTest, ANumberThatLostItsLeadingZerosIsRefusedWithEveryL
          {tooShort(5, QStringLiteral("10"))}},
         {"twenty-one shortened lines", twentyOne, members, twentyListed},
     };
-    const auto before = checksums();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome outcome = run(file(QStringLiteral("tabelle.csv"), c.csv));
-        EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.title.toStdString(), c.title.toStdString());
-        EXPECT_EQ(outcome.text.toStdString(), (c.lines.join(QLatin1Char('\n')) + kCause).toStdString());
-        EXPECT_EQ(checksums(), before);
+        expectRefused(c.csv, c.title, c.lines.join(QLatin1Char('\n')) + c.cause);
     }
 }
 
@@ -223,11 +247,12 @@ TEST_F(ImportLeadingZerosTest, AStoredTextThatLostItsLeadingZerosIsRefused)
         const char *what;
         QString csv;
         QStringList lines; // empty: imported
+        QString cause = kCause;
     } cases[] = {
         {"a postcode saved back without its zero", metaLines() + schema + line("32", "007", "1067"),
          {damaged(5, "plz", "1067", "01067")}},
         {"a postcode with a zero more", metaLines() + schema + line("32", "007", "001067"),
-         {damaged(5, "plz", "001067", "01067")}},
+         {damaged(5, "plz", "001067", "01067")}, storedShorter(kMemberForm)},
         {"the postcodes of two clubs", metaLines() + schema + line("32", "012", "1067") + line("031", "007", "1067"),
          {damaged(5, "plz", "1067", "01067"), kMore, brief(6, "plz", QStringLiteral("1067"), QStringLiteral("01067"))}},
         {"a club's own number without its zero",
@@ -245,12 +270,64 @@ TEST_F(ImportLeadingZerosTest, AStoredTextThatLostItsLeadingZerosIsRefused)
             continue;
         }
         EXPECT_EQ(outcome.title.toStdString(), title.toStdString());
-        EXPECT_EQ(outcome.text.toStdString(), (c.lines.join(QLatin1Char('\n')) + kCause).toStdString());
+        EXPECT_EQ(outcome.text.toStdString(), (c.lines.join(QLatin1Char('\n')) + c.cause).toStdString());
         EXPECT_EQ(checksums(), before);
     }
     EXPECT_EQ(value("SELECT plz FROM Mitglied WHERE verein = " + std::to_string(club32) +
                     " AND mitgliedsNummerImVerein = '007'"),
               QStringLiteral("01069"));
+}
+
+// An older version stored "1067", "32" or "5" where the file has the right "01067", "032" or "005":
+// the refusal blames the stored row and names the form that corrects it, not a spreadsheet.
+TEST_F(ImportLeadingZerosTest, AValueStoredWithoutItsZerosIsCorrectedInItsForm)
+{
+    sql("UPDATE Mitglied SET plz = '1067' WHERE verein = " + std::to_string(club32) +
+        " AND mitgliedsNummerImVerein = '007'");
+    sql("UPDATE Mitglied SET plz = '01069' WHERE verein = " + std::to_string(club32) +
+        " AND mitgliedsNummerImVerein = '012'");
+    storeMember(club32, "5");
+    const QString schema = QStringLiteral("Schema;Mitglied;verein.vereinsNummerKomplett;mitgliedsArt.name;"
+                                          "mitgliedsNummerImVerein;jugend.type.name;jugend.name;nachname;plz\n");
+    const auto line = [](const char *number, const char *plz) {
+        return QStringLiteral("Daten;Mitglied;32;Club;%1;Jugend;Nein;Nachname %1;%2\n")
+            .arg(QLatin1String(number), QLatin1String(plz));
+    };
+    const QString postcode =
+        QStringLiteral("Zeile 5: In der Spalte plz steht 01067, auf der Datenbank aber 1067.  Die beiden Werte "
+                       "unterscheiden sich nur in fuehrenden Nullen.");
+    const struct
+    {
+        const char *what;
+        QString csv;
+        QString title;
+        QString text;
+    } cases[] = {
+        {"a postcode", metaLines() + schema + line("007", "01067"), QStringLiteral("Wert ohne fuehrende Nullen"),
+         postcode + storedShorter(kMemberForm)},
+        {"a club's number",
+         metaLines() + QStringLiteral("Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                      "Daten;Verein;032;032;Fotoklub Zweiunddreissig;false\n"),
+         QStringLiteral("Vereinsnummer ohne fuehrende Nullen"),
+         QStringLiteral("Zeile 5: Der Verein mit der Nummer 032 ist neu, doch auf der Datenbank gibt es schon den "
+                        "Verein mit der Nummer 32.  Die beiden Nummern unterscheiden sich nur in fuehrenden Nullen.") +
+             storedShorter(kClubForm)},
+        {"a member's number", metaLines() + kMemberSchema + member(QStringLiteral("32"), QStringLiteral("005"), QStringLiteral("x")),
+         QStringLiteral("Mitgliedsnummer ohne fuehrende Nullen"),
+         QStringLiteral("Zeile 5: Das Mitglied mit der Nummer 005 ist neu, doch sein Verein hat auf der Datenbank "
+                        "schon ein Mitglied mit der Nummer 5.  Auf drei Stellen aufgefuellt ist das dieselbe Nummer "
+                        "005.") +
+             storedShorter(kMemberForm)},
+        // Each kind of line keeps its own cause, the first line's first.
+        {"both ways in one file", metaLines() + schema + line("007", "01067") + line("012", "1069"),
+         QStringLiteral("Wert ohne fuehrende Nullen"),
+         postcode + QLatin1Char('\n') + kMore + QLatin1Char('\n') +
+             brief(6, "plz", QStringLiteral("1069"), QStringLiteral("01069")) + storedShorter(kMemberForm) + kCause},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectRefused(c.csv, c.title, c.text);
+    }
 }
 
 // A member list whose club column lost its zeros names a club that does not exist: the refusal
@@ -301,9 +378,7 @@ TEST_F(ImportLeadingZerosTest, AReferenceThatLostItsLeadingZerosNamesTheStoredRo
 // even where an earlier import stored "7" beside "007".
 TEST_F(ImportLeadingZerosTest, MatchedRowsAndNewNumbersAreImported)
 {
-    sql("INSERT INTO Mitglied (verein, mitgliedsArt, mitgliedsNummerImVerein, mitgliedsNummerKomplett, "
-        "mitgliedsNummerSchluessel, jugend, vorname, nachname) VALUES (" + std::to_string(club32) +
-        ", 1101, '7', '327C', '327', 802, 'Vorname', 'Nachname 7')");
+    storeMember(club32, "7");
     const QString unchanged = exported(club031, true);
     const QString members32 = exported(club32, false);
     ASSERT_TRUE(members32.contains(QStringLiteral(";7;")) && members32.contains(QStringLiteral(";007;")))
