@@ -75,7 +75,11 @@ public:
     bool warte(std::chrono::milliseconds hoechstens)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        bewegt.wait_for(lock, hoechstens, [&] { return laufend.size() == zuEnde.size(); });
+        bewegt.wait_for(lock, hoechstens, [&] {
+            return std::all_of(laufend.begin(), laufend.end(), [&](const std::thread &thread) {
+                return std::find(zuEnde.begin(), zuEnde.end(), thread.get_id()) != zuEnde.end();
+            });
+        });
         raeumeAuf();
         return laufend.empty();
     }
