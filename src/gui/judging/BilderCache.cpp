@@ -13,11 +13,14 @@
 #include "StatementRunner.h"
 
 #include <QThread>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <mysql++.h>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -40,11 +43,75 @@ struct ClientLibraryThread
     ~ClientLibraryThread() { mysqlpp::Connection::thread_end(); }
 };
 
+// Workers of closed caches that were still making their connection: the connect has no time
+// limit, so each ends by itself once it returns, and is joined here afterwards.
+class Nachzuegler
+{
+public:
+    static Nachzuegler &alle()
+    {
+        // Never destroyed: a worker may still hang in its connect while the program exits.
+        static auto *alle = new Nachzuegler;
+        return *alle;
+    }
+
+    void uebernimm(std::thread thread)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        raeumeAuf();
+        laufend.push_back(std::move(thread));
+    }
+
+    // The worker's last step: nothing of its state is touched after it.
+    void meldeEnde(std::thread::id id)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            zuEnde.push_back(id);
+        }
+        bewegt.notify_all();
+    }
+
+    bool warte(std::chrono::milliseconds hoechstens)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        bewegt.wait_for(lock, hoechstens, [&] {
+            return std::all_of(laufend.begin(), laufend.end(), [&](const std::thread &thread) {
+                return std::find(zuEnde.begin(), zuEnde.end(), thread.get_id()) != zuEnde.end();
+            });
+        });
+        raeumeAuf();
+        return laufend.empty();
+    }
+
+private:
+    // Joins the workers that reported their end; a report may come before the thread is handed over.
+    void raeumeAuf()
+    {
+        for (auto stelle = laufend.begin(); stelle != laufend.end();) {
+            auto gemeldet = std::find(zuEnde.begin(), zuEnde.end(), stelle->get_id());
+            if (gemeldet == zuEnde.end()) {
+                ++stelle;
+                continue;
+            }
+            zuEnde.erase(gemeldet);
+            stelle->join();
+            stelle = laufend.erase(stelle);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable bewegt;
+    std::vector<std::thread> laufend;
+    std::vector<std::thread::id> zuEnde;
+};
+
 } // namespace
 
 // One request at a time: the one being worked on, at most one waiting (a newer one replaces it)
 // and the last result, which waits for the GUI thread to take it. Everything the two threads
-// share lies under the mutex; the map of the cache is the GUI thread's alone.
+// share lies under the mutex; the map of the cache is the GUI thread's alone. The cache and the
+// worker own this jointly: a worker closed while it connects outlives the cache.
 class BilderCache::Vorbereiter
 {
 public:
@@ -64,17 +131,34 @@ public:
         , session(session)
         , gui(QThread::currentThread())
     {
-        thread.reset(QThread::create([this] { arbeite(); }));
-        thread->start();
+        // Freed by whichever of the two threads lets go last: no thread's events reach them.
+        this->verbindung->moveToThread(nullptr);
+        this->session->moveToThread(nullptr);
     }
 
-    ~Vorbereiter() { beende(nullptr); }
+    static std::shared_ptr<Vorbereiter> starte(DatenbankVerbindung *verbindung, Session *session)
+    {
+        auto vorbereiter = std::make_shared<Vorbereiter>(verbindung, session);
+        vorbereiter->thread = std::thread([selbst = vorbereiter]() mutable {
+            selbst->arbeite();
+            const bool uebergeben = selbst->nachzuegler();
+            // The last owner frees the state, here when the cache has gone meanwhile.
+            selbst.reset();
+            if (uebergeben)
+                Nachzuegler::alle().meldeEnde(std::this_thread::get_id());
+        });
+        return vorbereiter;
+    }
 
     // The worker's statement under way, if any, is killed through the given connection (the
-    // same account's: no privilege is needed), then the worker is waited for.
+    // same account's: no privilege is needed), then the worker is waited for. A worker still
+    // making its connection is not: it drops that connection unread and ends by itself.
     void beende(DatabaseContext *fenster)
     {
         unsigned long laufend = 0;
+        bool verbindetNoch = false;
+        // Goes here, on the thread it belongs to.
+        std::unique_ptr<Ergebnis> ungenommen;
         {
             std::lock_guard<std::mutex> lock(mutex);
             if (beendet)
@@ -82,10 +166,17 @@ public:
             beendet = true;
             ende = true;
             wartend.reset();
+            ungenommen = std::move(fertig);
             if (inArbeit != 0)
                 laufend = verbindungsId;
+            verbindetNoch = verbindet;
+            uebergeben = verbindet;
         }
         bewegt.notify_all();
+        if (verbindetNoch) {
+            Nachzuegler::alle().uebernimm(std::move(thread));
+            return;
+        }
         // The whole connection, not its query: a worker between two statements would start the
         // next one unhindered. The worker has ended it meanwhile, or its connection is gone: the
         // refusal is no news to anybody.
@@ -95,7 +186,7 @@ public:
             } catch (...) {
             }
         }
-        thread->wait();
+        thread.join();
     }
 
     void beauftrage(qint64 bildId, QSize flaeche)
@@ -184,6 +275,13 @@ private:
         trenne(ctx);
     }
 
+    // The close left the worker to end by itself.
+    bool nachzuegler()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return uebergeben;
+    }
+
     // The worker's own context, logged in as the GUI thread's; null when that fails or the
     // cache is going meanwhile.
     void oeffne(std::unique_ptr<DatabaseContext> &ctx)
@@ -191,12 +289,22 @@ private:
         struct Geschlossen
         {
         };
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            // From here on the close does not wait for the worker: a connect may hang.
+            if (ende)
+                return;
+            verbindet = true;
+        }
+        if (vorDerVerbindung)
+            vorDerVerbindung();
         std::unique_ptr<DatabaseContext> neu;
         try {
             neu = std::make_unique<DatabaseContext>(
                 static_cast<DatenbankVerbindung *>(verbindung->clone()), session.get(),
                 [this](mysqlpp::Connection &verbunden) {
                     std::lock_guard<std::mutex> lock(mutex);
+                    verbindet = false;
                     // The close came before the id was known: nothing of the start-up is read.
                     if (ende)
                         throw Geschlossen();
@@ -208,8 +316,10 @@ private:
             vergiss();
             return;
         }
-        if (!neu->getConnection())
+        if (!neu->getConnection()) {
+            vergiss();
             return;
+        }
         std::lock_guard<std::mutex> lock(mutex);
         if (!ende)
             ctx = std::move(neu);
@@ -230,11 +340,12 @@ private:
         ctx.reset();
     }
 
-    // The worker has no connection the close could end.
+    // The worker has no connection the close could end, and is making none.
     void vergiss()
     {
         std::lock_guard<std::mutex> lock(mutex);
         verbindungsId = 0;
+        verbindet = false;
     }
 
     static void lese(DatabaseContext *ctx, const Auftrag &auftrag, Ergebnis &ergebnis)
@@ -260,12 +371,16 @@ private:
     std::unique_ptr<DatenbankVerbindung> verbindung;
     std::unique_ptr<Session> session;
     QThread *gui;
-    std::unique_ptr<QThread> thread;
+    std::thread thread;
 
     std::mutex mutex;
     std::condition_variable bewegt;
     bool ende = false;
     bool beendet = false;
+    // From the worker's decision to connect until its connection stands or failed.
+    bool verbindet = false;
+    // The close found it connecting and left it to end by itself.
+    bool uebergeben = false;
     std::optional<Auftrag> wartend;
     qint64 inArbeit = 0;
     // The server's id of the worker's connection; 0 while it has none.
@@ -274,6 +389,7 @@ private:
 };
 
 std::function<void(unsigned long)> BilderCache::zwischenDenLesungen;
+std::function<void()> BilderCache::vorDerVerbindung;
 
 BilderCache::BilderCache(DatabaseContext *ctx)
     : ctx(ctx)
@@ -415,9 +531,8 @@ void BilderCache::bereiteVor(qint64 bildId, QSize flaeche)
     if (!ctx || !ctx->getDatenbankVerbindung() || !ctx->getSession())
         return;
     if (!vorbereiter)
-        vorbereiter = std::make_unique<Vorbereiter>(
-            static_cast<DatenbankVerbindung *>(ctx->getDatenbankVerbindung()->clone()),
-            static_cast<Session *>(ctx->getSession()->clone()));
+        vorbereiter = Vorbereiter::starte(static_cast<DatenbankVerbindung *>(ctx->getDatenbankVerbindung()->clone()),
+                                          static_cast<Session *>(ctx->getSession()->clone()));
     vorbereiter->beauftrage(bildId, flaeche);
 }
 
@@ -433,4 +548,9 @@ void BilderCache::warteAufVorbereitung()
 {
     if (vorbereiter)
         vorbereiter->warteBisFrei();
+}
+
+bool BilderCache::warteAufGeschlosseneVorbereiter(std::chrono::milliseconds hoechstens)
+{
+    return Nachzuegler::alle().warte(hoechstens);
 }

@@ -25,6 +25,7 @@
 
 #include <QSize>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +46,8 @@ public:
 
     explicit BilderCache(DatabaseContext *ctx);
     // Ends the worker: a statement of it still running (one that waits for a lock, say) is ended
-    // on the server from the cache's own connection; a decode under way is finished first.
+    // on the server from the cache's own connection; a decode under way is finished first. A
+    // worker still making its connection is not waited for.
     ~BilderCache();
     BilderCache(const BilderCache &) = delete;
     BilderCache &operator=(const BilderCache &) = delete;
@@ -72,10 +74,16 @@ public:
     // Returns once the worker has nothing left to do.
     void warteAufVorbereitung();
 
+    // The workers of caches that went while their connection was being made end by themselves
+    // once their connect returns. Waits at most that long for them; true when none is left.
+    static bool warteAufGeschlosseneVorbereiter(std::chrono::milliseconds hoechstens);
+
     // Called on the worker's thread between its read of the picture's row and that of its data,
     // with the server's id of the worker's connection. Empty but in tests, which hold the worker
     // there.
     static std::function<void(unsigned long verbindungsId)> zwischenDenLesungen;
+    // Called on the worker's thread right before it makes its connection. Empty but in tests.
+    static std::function<void()> vorDerVerbindung;
 
 private:
     struct Eintrag
@@ -98,8 +106,8 @@ private:
     DatabaseContext *ctx;
     std::map<qint64, Eintrag> eintraege;
     qint64 bytes = 0;
-    // Made with the first request.
-    std::unique_ptr<Vorbereiter> vorbereiter;
+    // Made with the first request; its thread shares it and may outlive the cache.
+    std::shared_ptr<Vorbereiter> vorbereiter;
     qint64 vorbereitetFuer = 0;
     bilddatei::Vorbereitet vorbereitet;
 };

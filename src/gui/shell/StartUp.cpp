@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "BilderCache.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
 #include "MirolApplication.h"
@@ -7,6 +8,8 @@
 
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -48,6 +51,12 @@ int starteMirol(int argc, char **argv)
         window.reset();
         mirolTranslator.reset();
         qtTranslator.reset();
+    }
+    // A picture worker whose connect still hangs would run on while the statics are destroyed:
+    // the process ends without destroying them.
+    if (!BilderCache::warteAufGeschlosseneVorbereiter(std::chrono::seconds(1))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
     }
     return exitCode;
 }
