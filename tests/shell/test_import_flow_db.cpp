@@ -587,10 +587,11 @@ TEST_F(ImportFlowTest, AWindowShortOfMemoryShowsOneBoxAndImportsAfterwards)
             boxed += box.title == title ? 1 : 0;
             EXPECT_EQ(box.kind, MessageRequest::Critical);
             EXPECT_EQ(box.title, title);
-            EXPECT_TRUE(box.text.contains(archive ? QStringLiteral("Der Eintrag gross.csv des Archivs ist groesser als ")
-                                                  : QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren "
-                                                                   "Arbeitsspeicher: ")
-                                                        .arg(chosen)))
+            // A plain file is refused by the estimate, before a line is read.
+            EXPECT_TRUE(archive ? box.text.contains(QStringLiteral("Der Eintrag gross.csv des Archivs ist groesser als "))
+                                : QRegularExpression(estimateRefusalPattern(chosen) + QStringLiteral("$"))
+                                      .match(box.text)
+                                      .hasMatch())
                 << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(QStringLiteral("Es wurde nichts importiert."))) << box.text.toStdString();
             EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
@@ -690,6 +691,25 @@ TEST_F(ImportFlowTest, TheWindowReadsOnlyTheHeadOfTheFile)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Fehler beim Import.  Der Import wurde abgebrochen.")))
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'kopf\\_%'"), 0);
+}
+
+// The first megabyte ends between the two bytes of an "ä": the window's head leaves out the
+// line it cuts, so that the head is whole UTF-8, and the file is imported.
+TEST_F(ImportFlowTest, AHeadThatEndsInsideACharacterLeavesItsLineOut)
+{
+    const qsizetype head = qsizetype(1) << 20;
+    QByteArray csv = metaLines().toUtf8() + "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                            "Daten;Verein;75;75;F\xc3\xbcnfundsiebzig;false\n#";
+    if ((head - csv.size()) % 2 == 0)
+        csv += 'x';
+    while (csv.size() < head + 2)
+        csv += "\xc3\xa4";
+    csv += "\n";
+    ASSERT_EQ(csv.mid(head - 1, 2), QByteArray("\xc3\xa4"));
+    importThroughTheMenu(bytes(QStringLiteral("umlaut.csv"), csv), QStringLiteral("import_kopf_umlaut"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet")) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '75'"), 1);
 }
 
 // The reader sends a text every 50 lines (here some 400 of them): the line shows the latest at
