@@ -165,6 +165,30 @@ protected:
         }
         return outcome;
     }
+    // The archive and then a small file through the window in a process of its own, with the fault:
+    // the archive's import runs out of memory on its way (not by the estimate), its one box names
+    // the archive the user chose, nothing of it is written or left, and the small file is imported.
+    void expectOneMemoryBoxThenAnImport(const QString &zip, const QString &fault, const QString &screenshot)
+    {
+        const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "speicher_klein"));
+        const auto before = checksums();
+        const Probe run = probe({zip, small}, 0, fault, screenshot);
+        EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString() << run.err.toStdString();
+        EXPECT_EQ(run.boxes[0].kind, MessageRequest::Critical);
+        EXPECT_EQ(run.boxes[0].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+        EXPECT_EQ(run.boxes[0].text,
+                  QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte "
+                                 "der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme "
+                                 "oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
+                      .arg(zip));
+        EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
+        EXPECT_EQ(run.ended, 2);
+        EXPECT_EQ(tempDirs(), QStringList());
+        sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
+        EXPECT_EQ(checksums(), before);
+    }
     static QString titles(const Probe &run)
     {
         QStringList list;
@@ -617,25 +641,44 @@ TEST_F(ImportFlowTest, TheWindowsFirstReadRunningOutOfMemoryIsOneBox)
                            "Daten;Verein;71;71;Einundsiebzig;false\n";
     const QString zip = dir.filePath(QStringLiteral("kopf.zip"));
     ASSERT_TRUE(ziptest::makeZip(zip, {{"kopf.csv", csv}}));
-    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "kopf_klein"));
-    const auto before = checksums();
-    const Probe run = probe({zip, small}, 0, QStringLiteral("first-read"), QStringLiteral("import_speicher_kopf"));
+    expectOneMemoryBoxThenAnImport(zip, QStringLiteral("first-read"), QStringLiteral("import_speicher_kopf"));
+}
+
+// The memory runs out in the extract thread as it writes the first block it unpacked (the block of
+// a small file goes to a write buffer made for it): the box names the archive the user chose, the
+// unpacked folder goes, and the window imports a small file afterwards.
+TEST_F(ImportFlowTest, TheExtractThreadRunningOutOfMemoryIsOneBox)
+{
+    // The unpacking's lines go to standard output, where the probe watches for the first block.
+    eventLogSettings("(NULL, 'ArchiveHelper', 2, '>=', TRUE, FALSE), (NULL, 'ExtractThread', 5, '>=', TRUE, FALSE)");
+    const QString zip = dir.filePath(QStringLiteral("entpacken.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"entpacken.csv", metaLines().toUtf8() +
+                                                             "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;"
+                                                             "name;inaktiv\nDaten;Verein;73;73;Dreiundsiebzig;false\n"}}));
+    expectOneMemoryBoxThenAnImport(zip, QStringLiteral("unpacking"), QStringLiteral("import_speicher_entpacken"));
+}
+
+// A handler of the event loop takes the whole heap, small blocks too, and throws, and it keeps what
+// it took until the application object has dealt with the failure: the box can only come from the
+// block the application holds back, and the second time only if it took that block again after
+// the first box. Each time one box, and the window imports afterwards.
+TEST_F(ImportFlowTest, AnExhaustedHeapInAHandlerIsOneBoxEachTime)
+{
+    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "handler_klein"));
+    const Probe run = probe({small}, 0, QStringLiteral("handler"), QStringLiteral("import_speicher_handler"));
     EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString();
-    EXPECT_EQ(run.boxes[0].kind, MessageRequest::Critical);
-    EXPECT_EQ(run.boxes[0].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
-    EXPECT_EQ(run.boxes[0].text,
-              QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der "
-                             "Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder "
-                             "importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
-                  .arg(zip));
-    EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
-    EXPECT_EQ(run.ended, 2);
-    EXPECT_EQ(tempDirs(), QStringList());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '71'"), 0);
-    sql("DELETE FROM CodeType WHERE name = 'kopf_klein0'");
-    EXPECT_EQ(checksums(), before);
+    ASSERT_EQ(run.boxes.size(), 3u) << titles(run).toStdString() << run.err.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(run.boxes[i].kind, MessageRequest::Critical);
+        EXPECT_EQ(run.boxes[i].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+        EXPECT_EQ(run.boxes[i].text,
+                  QStringLiteral("Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde "
+                                 "abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen."));
+    }
+    EXPECT_EQ(run.boxes[2].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(run.ended, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name = 'handler_klein0'"), 1);
 }
 
 // The memory runs out after the commit, while the import reloads the codes: the data are in. The
