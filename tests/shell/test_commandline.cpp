@@ -50,6 +50,30 @@ protected:
                 finished && process.exitStatus() == QProcess::NormalExit};
     }
     static QString server() { return QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()); }
+    // The smallest address space in which a small import of the same kind as the large files
+    // succeeds: enough for the program, not for the rows of a large file. Found once for the run.
+    qint64 programBound()
+    {
+        static qint64 bound = -1;
+        if (bound >= 0)
+            return bound;
+        QTemporaryDir files;
+        const QString small = files.filePath(QStringLiteral("klein.csv"));
+        writeFile(small, codeTypeLines(1, "speicher_klein"));
+        const QStringList smallRun = complete(QStringLiteral("root"), TestDatabase::rootPassword(), small);
+        bound = smallestBound([&](qint64 limit) {
+            sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
+            return mirol(smallRun, limit).exitCode == 0;
+        });
+        sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
+        return bound;
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
     QStringList complete(const QString &user, const QString &password, const QString &file)
     {
         return {QStringLiteral("import"), QStringLiteral("-u"), user, QStringLiteral("-p"), password,
@@ -196,21 +220,10 @@ TEST_F(CommandLineTest, AnImportThatRunsOutOfMemoryIsRefusedWithNothingWritten)
 {
     keep("CodeType");
     QTemporaryDir files;
-    const QString small = files.filePath(QStringLiteral("klein.csv"));
     const QString large = files.filePath(QStringLiteral("gross.csv"));
-    for (const auto &[path, bytes] :
-         {std::pair{small, codeTypeLines(1, "speicher_klein")}, std::pair{large, codeTypeLines(300000, "speicher_")}}) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    const QStringList smallRun = complete(QStringLiteral("root"), TestDatabase::rootPassword(), small);
-    const qint64 bound = smallestBound([&](qint64 limit) {
-        sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
-        return mirol(smallRun, limit).exitCode == 0;
-    });
+    writeFile(large, codeTypeLines(300000, "speicher_"));
+    const qint64 bound = programBound();
     ASSERT_GT(bound, 0) << "a small import fails even with 4 GB";
-    sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
 
     const qlonglong before = count("SELECT COUNT(*) FROM CodeType");
     const ProcessResult run =
@@ -218,17 +231,31 @@ TEST_F(CommandLineTest, AnImportThatRunsOutOfMemoryIsRefusedWithNothingWritten)
     EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
     EXPECT_EQ(run.exitCode, 255);
     // Refused before a line is read: the import's need from the file's size beside what is left.
-    EXPECT_TRUE(QRegularExpression(
-                    QStringLiteral("^Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: Die Datei ") +
-                    QRegularExpression::escape(large) +
-                    QStringLiteral(" ist zu gross fuer den verfuegbaren Arbeitsspeicher: Ihr Import braucht bis zu "
-                                   "\\d+ MB \\(\\d+ Byte\\), verfuegbar sind [^.]+\\.  Es wurde nichts importiert\\.  "
-                                   "Schliessen Sie andere Programme oder importieren Sie die Datei auf einem Rechner "
-                                   "mit mehr Arbeitsspeicher\\.\n$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fehler beim Import: Zu wenig Arbeitsspeicher\n==> Im Detail: ") +
+                                   estimateRefusalPattern(large) + QStringLiteral("\n$"))
                     .match(run.err)
                     .hasMatch())
         << run.err.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType"), before);
+}
+
+// A file that fits is imported: the import holds at most 20 times its file, so the program's bound
+// and 25 times the file (the large file of the refusal above) hold every row.
+TEST_F(CommandLineTest, AnImportThatFitsItsMemoryEstimateWritesEveryRow)
+{
+    keep("CodeType");
+    QTemporaryDir files;
+    const QByteArray lines = codeTypeLines(300000, "passend_");
+    const QString large = files.filePath(QStringLiteral("passend.csv"));
+    writeFile(large, lines);
+    const qint64 bound = programBound();
+    ASSERT_GT(bound, 0) << "a small import fails even with 4 GB";
+
+    const ProcessResult run = mirol(complete(QStringLiteral("root"), TestDatabase::rootPassword(), large),
+                                    bound + 2 * kBoundStep + 25 * qint64(lines.size()));
+    EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'passend\\_%'"), 300000);
 }
 
 TEST_F(CommandLineTest, AnImportRunsAndAFaultyValueEndsTheRunWithTheTwoLines)

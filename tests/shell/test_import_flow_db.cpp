@@ -165,6 +165,30 @@ protected:
         }
         return outcome;
     }
+    // The archive and then a small file through the window in a process of its own, with the fault:
+    // the archive's import runs out of memory on its way (not by the estimate), its one box names
+    // the archive the user chose, nothing of it is written or left, and the small file is imported.
+    void expectOneMemoryBoxThenAnImport(const QString &zip, const QString &fault, const QString &screenshot)
+    {
+        const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "speicher_klein"));
+        const auto before = checksums();
+        const Probe run = probe({zip, small}, 0, fault, screenshot);
+        EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString() << run.err.toStdString();
+        EXPECT_EQ(run.boxes[0].kind, MessageRequest::Critical);
+        EXPECT_EQ(run.boxes[0].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+        EXPECT_EQ(run.boxes[0].text,
+                  QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte "
+                                 "der Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme "
+                                 "oder importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
+                      .arg(zip));
+        EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
+        EXPECT_EQ(run.ended, 2);
+        EXPECT_EQ(tempDirs(), QStringList());
+        sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
+        EXPECT_EQ(checksums(), before);
+    }
     static QString titles(const Probe &run)
     {
         QStringList list;
@@ -587,10 +611,11 @@ TEST_F(ImportFlowTest, AWindowShortOfMemoryShowsOneBoxAndImportsAfterwards)
             boxed += box.title == title ? 1 : 0;
             EXPECT_EQ(box.kind, MessageRequest::Critical);
             EXPECT_EQ(box.title, title);
-            EXPECT_TRUE(box.text.contains(archive ? QStringLiteral("Der Eintrag gross.csv des Archivs ist groesser als ")
-                                                  : QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren "
-                                                                   "Arbeitsspeicher: ")
-                                                        .arg(chosen)))
+            // A plain file is refused by the estimate, before a line is read.
+            EXPECT_TRUE(archive ? box.text.contains(QStringLiteral("Der Eintrag gross.csv des Archivs ist groesser als "))
+                                : QRegularExpression(estimateRefusalPattern(chosen) + QStringLiteral("$"))
+                                      .match(box.text)
+                                      .hasMatch())
                 << box.text.toStdString();
             EXPECT_TRUE(box.text.contains(QStringLiteral("Es wurde nichts importiert."))) << box.text.toStdString();
             EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
@@ -616,25 +641,44 @@ TEST_F(ImportFlowTest, TheWindowsFirstReadRunningOutOfMemoryIsOneBox)
                            "Daten;Verein;71;71;Einundsiebzig;false\n";
     const QString zip = dir.filePath(QStringLiteral("kopf.zip"));
     ASSERT_TRUE(ziptest::makeZip(zip, {{"kopf.csv", csv}}));
-    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "kopf_klein"));
-    const auto before = checksums();
-    const Probe run = probe({zip, small}, 0, QStringLiteral("first-read"), QStringLiteral("import_speicher_kopf"));
+    expectOneMemoryBoxThenAnImport(zip, QStringLiteral("first-read"), QStringLiteral("import_speicher_kopf"));
+}
+
+// The memory runs out in the extract thread as it writes the first block it unpacked (the block of
+// a small file goes to a write buffer made for it): the box names the archive the user chose, the
+// unpacked folder goes, and the window imports a small file afterwards.
+TEST_F(ImportFlowTest, TheExtractThreadRunningOutOfMemoryIsOneBox)
+{
+    // The unpacking's lines go to standard output, where the probe watches for the first block.
+    eventLogSettings("(NULL, 'ArchiveHelper', 2, '>=', TRUE, FALSE), (NULL, 'ExtractThread', 5, '>=', TRUE, FALSE)");
+    const QString zip = dir.filePath(QStringLiteral("entpacken.zip"));
+    ASSERT_TRUE(ziptest::makeZip(zip, {{"entpacken.csv", metaLines().toUtf8() +
+                                                             "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;"
+                                                             "name;inaktiv\nDaten;Verein;73;73;Dreiundsiebzig;false\n"}}));
+    expectOneMemoryBoxThenAnImport(zip, QStringLiteral("unpacking"), QStringLiteral("import_speicher_entpacken"));
+}
+
+// A handler of the event loop takes the whole heap, small blocks too, and throws, and it keeps what
+// it took until the application object has dealt with the failure: the box can only come from the
+// block the application holds back, and the second time only if it took that block again after
+// the first box. Each time one box, and the window imports afterwards.
+TEST_F(ImportFlowTest, AnExhaustedHeapInAHandlerIsOneBoxEachTime)
+{
+    const QString small = bytes(QStringLiteral("klein.csv"), codeTypeLines(1, "handler_klein"));
+    const Probe run = probe({small}, 0, QStringLiteral("handler"), QStringLiteral("import_speicher_handler"));
     EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    ASSERT_EQ(run.boxes.size(), 2u) << titles(run).toStdString();
-    EXPECT_EQ(run.boxes[0].kind, MessageRequest::Critical);
-    EXPECT_EQ(run.boxes[0].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
-    EXPECT_EQ(run.boxes[0].text,
-              QStringLiteral("Die Datei %1 ist zu gross fuer den verfuegbaren Arbeitsspeicher: Beim Import reichte der "
-                             "Speicher nicht aus.  Es wurde nichts importiert.  Schliessen Sie andere Programme oder "
-                             "importieren Sie die Datei auf einem Rechner mit mehr Arbeitsspeicher.")
-                  .arg(zip));
-    EXPECT_EQ(run.boxes[1].title, QStringLiteral("Import erfolgreich beendet"));
-    EXPECT_EQ(run.ended, 2);
-    EXPECT_EQ(tempDirs(), QStringList());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '71'"), 0);
-    sql("DELETE FROM CodeType WHERE name = 'kopf_klein0'");
-    EXPECT_EQ(checksums(), before);
+    ASSERT_EQ(run.boxes.size(), 3u) << titles(run).toStdString() << run.err.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(run.boxes[i].kind, MessageRequest::Critical);
+        EXPECT_EQ(run.boxes[i].title, QStringLiteral("Zu wenig Arbeitsspeicher"));
+        EXPECT_EQ(run.boxes[i].text,
+                  QStringLiteral("Der Arbeitsspeicher reichte nicht aus, um eine Aktion abzuschliessen; sie wurde "
+                                 "abgebrochen.  Schliessen Sie andere Programme, bevor Sie sie wiederholen."));
+    }
+    EXPECT_EQ(run.boxes[2].title, QStringLiteral("Import erfolgreich beendet"));
+    EXPECT_EQ(run.ended, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name = 'handler_klein0'"), 1);
 }
 
 // The memory runs out after the commit, while the import reloads the codes: the data are in. The
@@ -690,6 +734,25 @@ TEST_F(ImportFlowTest, TheWindowReadsOnlyTheHeadOfTheFile)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Fehler beim Import.  Der Import wurde abgebrochen.")))
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'kopf\\_%'"), 0);
+}
+
+// The first megabyte ends between the two bytes of an "ä": the window's head leaves out the
+// line it cuts, so that the head is whole UTF-8, and the file is imported.
+TEST_F(ImportFlowTest, AHeadThatEndsInsideACharacterLeavesItsLineOut)
+{
+    const qsizetype head = qsizetype(1) << 20;
+    QByteArray csv = metaLines().toUtf8() + "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                            "Daten;Verein;75;75;F\xc3\xbcnfundsiebzig;false\n#";
+    if ((head - csv.size()) % 2 == 0)
+        csv += 'x';
+    while (csv.size() < head + 2)
+        csv += "\xc3\xa4";
+    csv += "\n";
+    ASSERT_EQ(csv.mid(head - 1, 2), QByteArray("\xc3\xa4"));
+    importThroughTheMenu(bytes(QStringLiteral("umlaut.csv"), csv), QStringLiteral("import_kopf_umlaut"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet")) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '75'"), 1);
 }
 
 // The reader sends a text every 50 lines (here some 400 of them): the line shows the latest at

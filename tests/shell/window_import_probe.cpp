@@ -10,6 +10,11 @@
 //     first-read     as the window takes the extraction's file, to read its head
 //     after-commit   as the import reloads the codes after its commit (its log line on standard
 //                    output says when; the test has the event log write it there)
+//     unpacking      as the extract thread writes the first block it unpacked (its log line
+//                    "Read ..." on standard output says when)
+// PROBE_FAULT=handler runs, before the imports, two handlers of the event loop one after the other
+// that each take the whole heap, small blocks too, and throw: the exception holds what its handler
+// took until the application object has dealt with it.
 // With "--command-line ARGS..." the command line runs instead of the window, with the same faults.
 // PROBE_SCREENSHOT names the pictures of the window at each box. Exit code 0 when every import
 // ended (the command line's own otherwise).
@@ -18,15 +23,22 @@
 #include "MirolApplication.h"
 #include "WindowImport.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <malloc.h>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <streambuf>
 #include <string>
 #include <sys/resource.h>
@@ -35,8 +47,38 @@
 
 namespace {
 
+// The address space bounded to what is mapped now (the limit as it was returned).
+rlimit boundToWhatIsMapped()
+{
+    rlimit original{};
+    ::getrlimit(RLIMIT_AS, &original);
+    long pages = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    const rlimit tight{rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)), original.rlim_max};
+    ::setrlimit(RLIMIT_AS, &tight);
+    return original;
+}
+
+// Takes blocks of each size in turn until one fails or `blocks` is full (it allocates nothing).
+void takeBlocks(std::vector<void *> &blocks, std::initializer_list<std::size_t> sizes)
+{
+    for (std::size_t size : sizes)
+        while (blocks.size() < blocks.capacity())
+            if (void *block = std::malloc(size))
+                blocks.push_back(block);
+            else
+                break;
+}
+
 // The address space bounded to what is mapped now, and the heap's free blocks of 4 KB and more
-// taken: the next allocation of any size beyond what is left in small pieces fails.
+// taken: the next allocation of any size beyond what is left in small pieces fails. With
+// holdGuiThread, begun on a worker it holds the GUI thread in a queued call until it ends, so that
+// the failure is the worker's and not that of a paint of the status line meanwhile (only where the
+// worker's own next line ends it, never where a box must).
 class Exhaustion
 {
 public:
@@ -48,24 +90,19 @@ public:
 
     void begin()
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         if (active)
             return;
         active = true;
-        long pages = 0;
-        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(statm);
+        QCoreApplication *application = QCoreApplication::instance();
+        if (holdGuiThread && application && QThread::currentThread() != application->thread()) {
+            QMetaObject::invokeMethod(application, [this] { holdTheGuiThread(); }, Qt::QueuedConnection);
+            changed.wait(lock, [this] { return guiThreadHeld || !active; });
+            if (!active)
+                return; // ended meanwhile by a line of another thread
         }
-        const rlimit tight{rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)), original.rlim_max};
-        ::setrlimit(RLIMIT_AS, &tight);
-        for (std::size_t size : {std::size_t(1) << 20, std::size_t(64) << 10, std::size_t(4) << 10})
-            while (blocks.size() < blocks.capacity())
-                if (void *block = std::malloc(size))
-                    blocks.push_back(block);
-                else
-                    break;
+        original = boundToWhatIsMapped();
+        takeBlocks(blocks, {std::size_t(1) << 20, std::size_t(64) << 10, std::size_t(4) << 10});
     }
 
     void end()
@@ -78,6 +115,7 @@ public:
             std::free(block);
         blocks.clear();
         ::setrlimit(RLIMIT_AS, &original);
+        changed.notify_all();
     }
 
     bool isActive()
@@ -86,11 +124,24 @@ public:
         return active;
     }
 
+    bool holdGuiThread = false;
+
 private:
+    void holdTheGuiThread()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        guiThreadHeld = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return !active; });
+        guiThreadHeld = false;
+    }
+
     std::mutex mutex;
+    std::condition_variable changed;
     rlimit original{};
     std::vector<void *> blocks;
     bool active = false;
+    bool guiThreadHeld = false;
 };
 
 Exhaustion exhaustion;
@@ -100,7 +151,10 @@ Exhaustion exhaustion;
 class LogWatch : public std::streambuf
 {
 public:
-    LogWatch(std::streambuf *out, std::string trigger) : out(out), trigger(std::move(trigger)) {}
+    LogWatch(std::streambuf *out, std::string trigger) : out(out), trigger(std::move(trigger))
+    {
+        line.reserve(4096); // a line never allocates while the heap is taken
+    }
 
 protected:
     int overflow(int c) override
@@ -112,21 +166,28 @@ protected:
     }
     std::streamsize xsputn(const char *s, std::streamsize n) override
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (std::streamsize i = 0; i < n; ++i) {
-            if (s[i] != '\n') {
-                if (line.size() < 4096)
-                    line += s[i];
-                continue;
+        // Begun and ended outside the lock: the GUI thread, held meanwhile, may want to write.
+        bool begin = false;
+        bool end = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (std::streamsize i = 0; i < n; ++i) {
+                if (s[i] != '\n') {
+                    if (line.size() < 4096)
+                        line += s[i];
+                    continue;
+                }
+                if (exhaustion.isActive())
+                    end = true;
+                else if (!fired && line.find(trigger) != std::string::npos)
+                    fired = begin = true;
+                line.clear();
             }
-            if (exhaustion.isActive())
-                exhaustion.end();
-            else if (!fired && line.find(trigger) != std::string::npos) {
-                fired = true;
-                exhaustion.begin();
-            }
-            line.clear();
         }
+        if (end)
+            exhaustion.end();
+        if (begin)
+            exhaustion.begin();
         return out->sputn(s, n);
     }
     int sync() override { return out->pubsync(); }
@@ -180,6 +241,42 @@ struct PrintingDialogs : RecordingDialogs
     QString screenshot;
 };
 
+// What a handler of the event loop took of the heap, let go (and the address space given back) with
+// the last copy of the exception that carries it.
+struct TakenHeap
+{
+    TakenHeap() { blocks.reserve(1 << 20); }
+    ~TakenHeap()
+    {
+        for (void *block : blocks)
+            std::free(block);
+        ::setrlimit(RLIMIT_AS, &original);
+    }
+    rlimit original{};
+    std::vector<void *> blocks;
+};
+
+struct HeapTaken : std::bad_alloc
+{
+    std::shared_ptr<TakenHeap> taken;
+};
+
+// Every free block of the heap down to the smallest of each size class (the per-thread caches
+// hold small blocks by their exact size), so that not even a small allocation finds room.
+[[noreturn]] void takeTheHeapAndThrow()
+{
+    std::vector<std::size_t> sizes{std::size_t(1) << 20, std::size_t(64) << 10, std::size_t(4) << 10};
+    for (std::size_t size = 1024; size >= 16; size -= 16)
+        sizes.push_back(size);
+    auto taken = std::make_shared<TakenHeap>();
+    taken->original = boundToWhatIsMapped();
+    for (std::size_t size : sizes)
+        takeBlocks(taken->blocks, {size});
+    HeapTaken failure;
+    failure.taken = std::move(taken);
+    throw failure;
+}
+
 // The first queued call the window gets after the file's choice: the extraction's end.
 struct FirstReadFault : QObject
 {
@@ -199,15 +296,19 @@ struct FirstReadFault : QObject
 int main(int argc, char **argv)
 {
     const QByteArray fault = qgetenv("PROBE_FAULT");
+    // One heap for every thread: what a handler takes is all there is.
+    if (fault == "handler")
+        ::mallopt(M_ARENA_MAX, 1);
     std::streambuf *const output = std::cout.rdbuf();
-    LogWatch watch(output, "reloading cached code values");
+    LogWatch watch(output, fault == "unpacking" ? "ArchiveHelper says: Read " : "reloading cached code values");
     struct Restore
     {
         std::streambuf *output;
         ~Restore() { std::cout.rdbuf(output); }
     } restore{output};
-    if (fault == "after-commit")
+    if (fault == "after-commit" || fault == "unpacking")
         std::cout.rdbuf(&watch);
+    exhaustion.holdGuiThread = fault == "unpacking";
     if (argc > 1 && std::strcmp(argv[1], "--command-line") == 0) {
         const int code = CommandLine::run(argc - 1, argv + 1);
         std::cout.flush();
@@ -223,6 +324,22 @@ int main(int argc, char **argv)
         return 3;
     window.show();
     dialogs.window = &window;
+    if (fault == "handler") {
+        for (int round = 0; round < 2; ++round) {
+            bool thrown = false;
+            bool after = false;
+            QTimer::singleShot(0, &window, [&thrown] {
+                thrown = true;
+                takeTheHeapAndThrow();
+            });
+            if (!QTest::qWaitFor([&] { return thrown; }, 60000))
+                return 5;
+            // Queued after what the application queued while it dealt with the failure (its box).
+            QTimer::singleShot(0, &window, [&after] { after = true; });
+            if (!QTest::qWaitFor([&] { return after; }, 60000))
+                return 5;
+        }
+    }
     FirstReadFault firstRead;
     window.installEventFilter(&firstRead);
     for (int i = 1; i < argc; ++i) {
