@@ -423,10 +423,10 @@ void StatementText::addLoggedOnly(QLatin1StringView text)
     logged.append(text);
 }
 
-void StatementText::addSentBytes(const std::string &bytes)
+void StatementText::insertSentBytes(std::size_t at, const std::string &bytes)
 {
     splitSides();
-    sent += bytes;
+    sent.insert(at, bytes);
 }
 
 const std::string &StatementText::sentText() const

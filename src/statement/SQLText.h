@@ -118,8 +118,9 @@ public:
         appendSqlLiteral(sent, value);
     }
     void addLoggedOnly(QLatin1StringView text);
-    // Bytes for the server only, as they are (binary data the client library escaped).
-    void addSentBytes(const std::string &bytes);
+    // Bytes for the server only, as they are (binary data the client library escaped), put in at
+    // `at`, a length the sent text had before: they are escaped once the text around them is known.
+    void insertSentBytes(std::size_t at, const std::string &bytes);
 
     // The statement as the server gets it, in UTF-8.
     const std::string &sentText() const;

@@ -11,6 +11,7 @@
 //     runLarge(bound + 2 * kBoundStep); // holds the program, not the large input
 
 #include <QProcess>
+#include <QStringList>
 #include <sys/resource.h>
 
 constexpr qint64 kBoundStep = qint64(8) << 20;
@@ -22,6 +23,34 @@ inline void limitAddressSpace(QProcess &process, qint64 bytes)
         const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
         ::setrlimit(RLIMIT_AS, &limit);
     });
+}
+
+// How a probe (a program a test starts in a process of its own) ended under a bounded address space.
+struct BoundedRun
+{
+    bool returned = false; // ended by returning from main, not by a signal
+    int exitCode = -1;
+    QStringList lines; // its report: standard output from the last line that opens one
+};
+
+// Runs program with at most `bytes` of address space; opensReport(line) tells the line that opens
+// its report (the program may print other lines before, and a report may have several).
+template <class OpensReport>
+BoundedRun runBounded(const QString &program, const QStringList &arguments, qint64 bytes, OpensReport opensReport)
+{
+    QProcess process;
+    limitAddressSpace(process, bytes);
+    process.start(program, arguments);
+    BoundedRun run;
+    run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (opensReport(lines[i])) {
+            run.lines = lines.mid(i);
+            break;
+        }
+    return run;
 }
 
 // The smallest multiple of kBoundStep up to `most` for which succeeds(limit) is true, found by
