@@ -399,6 +399,7 @@ public:
         for (auto binary = held.rbegin(); binary != held.rend(); ++binary) {
             mysqlpp::Query escaped = ctx->getConnection()->query();
             escaped << '"' << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(binary->bytes), false) << '"';
+            requireWholeText(escaped);
             text.insertSentBytes(binary->at, escaped.str());
         }
         held.clear();

@@ -81,6 +81,10 @@ inline qint64 escapedLength(const char *data, std::size_t size)
 }
 
 void writeUtf8(std::ostream &query, QString text);
+// A statement goes to the server only whole: a stream that failed while its text was written (its
+// buffer could not grow; the stream keeps the allocation failure to itself) throws std::bad_alloc.
+// Ask the stream: a mysqlpp::Query converted to bool tells whether its last query succeeded.
+void requireWholeText(const std::ostream &text);
 void appendEscaped(QString &logText, QString text);
 void appendSql(std::ostream &query, QString &logText, QString text);
 // queryText goes into the statement only, logVersion into the log text only (secrets).

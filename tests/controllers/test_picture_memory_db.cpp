@@ -85,3 +85,39 @@ TEST_F(PictureMemoryTest, APictureTheServerCannotTakeIsRefusedWithoutACopy)
         EXPECT_EQ(rows(), 0);
     }
 }
+
+// Memory that runs out while a save writes its statement refuses the save for memory; a statement
+// cut short never reaches the server (a syntax error near the picture's bytes). Under caps a MB
+// apart above what the process holds, each save stores the picture whole or is refused for memory.
+// The picture and its first copies need more than the lowest cap, the whole save (about seven
+// times the picture) less than the highest.
+TEST_F(PictureMemoryTest, ASaveOutOfMemorySendsNoStatementCutShort)
+{
+    const qint64 bound = smallSaveBound();
+    ASSERT_GT(bound, 0);
+    const qint64 size = qint64(6) << 20;
+    const qint64 megabyte = qint64(1) << 20;
+    const QByteArray picture = probePicture(size, -1);
+    int stored = 0;
+    int outOfMemory = 0;
+    for (qint64 cap = bound + 16 * megabyte; cap <= bound + 56 * megabyte; cap += megabyte) {
+        SCOPED_TRACE(cap - bound);
+        const BoundedRun run = probe(size, -1, cap);
+        EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
+        const QString outcome = run.lines.value(0);
+        EXPECT_TRUE(outcome == QLatin1String("stored") || outcome == QLatin1String("out of memory"))
+            << run.lines.join(QLatin1Char('|')).toStdString();
+        stored += outcome == QLatin1String("stored");
+        outOfMemory += outcome == QLatin1String("out of memory");
+        // Stored whole, or not at all (the query log may run out after the row was written).
+        const qlonglong written = rows();
+        EXPECT_EQ(written, outcome == QLatin1String("stored") ? 1 : std::min<qlonglong>(written, 1));
+        if (written > 0) {
+            EXPECT_EQ(whole(picture), written);
+            removeRows();
+        }
+    }
+    // The caps reach from a refusal to a save.
+    EXPECT_GT(stored, 0);
+    EXPECT_GT(outOfMemory, 0);
+}
