@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <sys/resource.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 
 constexpr qint64 kBoundStep = qint64(8) << 20;
 
@@ -33,24 +36,44 @@ struct BoundedRun
     QStringList lines; // its report: standard output from the last line that opens one
 };
 
+// Under valgrind (the memcheck copies of the tests) the forked child is valgrind's until it execs
+// the program, and valgrind, mapped far beyond the limit, may need memory once the limit is set: it
+// then ends the child with exit code 1 before the program ran, silently (its message goes to the
+// test's own standard error). That says nothing about the program.
+inline bool valgrindEndedTheStart(QProcess &process)
+{
+#ifdef RUNNING_ON_VALGRIND
+    return RUNNING_ON_VALGRIND && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1
+           && process.bytesAvailable() == 0 && process.readAllStandardError().isEmpty();
+#else
+    Q_UNUSED(process);
+    return false;
+#endif
+}
+
 // Runs program with at most `bytes` of address space; opensReport(line) tells the line that opens
-// its report (the program may print other lines before, and a report may have several).
+// its report (the program may print other lines before, and a report may have several). A start
+// that valgrind ended is made again, twice at most.
 template <class OpensReport>
 BoundedRun runBounded(const QString &program, const QStringList &arguments, qint64 bytes, OpensReport opensReport)
 {
-    QProcess process;
-    limitAddressSpace(process, bytes);
-    process.start(program, arguments);
-    BoundedRun run;
-    run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (qsizetype i = lines.size() - 1; i >= 0; --i)
-        if (opensReport(lines[i])) {
-            run.lines = lines.mid(i);
-            break;
-        }
-    return run;
+    for (int start = 1;; ++start) {
+        QProcess process;
+        limitAddressSpace(process, bytes);
+        process.start(program, arguments);
+        BoundedRun run;
+        run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+        run.exitCode = process.exitCode();
+        if (start < 3 && valgrindEndedTheStart(process))
+            continue;
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (opensReport(lines[i])) {
+                run.lines = lines.mid(i);
+                break;
+            }
+        return run;
+    }
 }
 
 // The smallest multiple of kBoundStep up to `most` for which succeeds(limit) is true, found by
