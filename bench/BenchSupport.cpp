@@ -316,6 +316,21 @@ QByteArray photoLikeJpeg(QSize size, quint32 seed)
     return bytes;
 }
 
+PacketLimit::PacketLimit(long long bytes)
+    : connection(plainConnection())
+{
+    before = connection->query("SELECT @@GLOBAL.max_allowed_packet").store().at(0).at(0).c_str();
+    exec(*connection, "SET GLOBAL max_allowed_packet = " + std::to_string(bytes));
+}
+
+PacketLimit::~PacketLimit()
+{
+    try {
+        exec(*connection, "SET GLOBAL max_allowed_packet = " + before);
+    } catch (...) {
+    }
+}
+
 long statusKilobytes(const char *field)
 {
     std::ifstream status("/proc/self/status");

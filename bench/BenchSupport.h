@@ -48,6 +48,21 @@ private:
     std::vector<std::string> tables;
 };
 
+// The server's max_allowed_packet for the connections opened while one lives; put back at
+// destruction.
+class PacketLimit
+{
+public:
+    explicit PacketLimit(long long bytes);
+    ~PacketLimit();
+    PacketLimit(const PacketLimit &) = delete;
+    PacketLimit &operator=(const PacketLimit &) = delete;
+
+private:
+    std::unique_ptr<mysqlpp::Connection> connection;
+    std::string before;
+};
+
 // The statements one connection sends while a capture is alive, read from the server's general
 // log; the log's settings are put back at destruction.
 class StatementCapture

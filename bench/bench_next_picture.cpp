@@ -87,30 +87,6 @@ void pause(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Pictures of 45 MP are above the server's default packet limit: raised for the run, as an
-// installation storing such pictures has it.
-class PaketGrenze
-{
-public:
-    PaketGrenze()
-        : c(bench::plainConnection())
-    {
-        alt = c->query("SELECT @@GLOBAL.max_allowed_packet").store().at(0).at(0).c_str();
-        bench::exec(*c, "SET GLOBAL max_allowed_packet = 268435456");
-    }
-    ~PaketGrenze()
-    {
-        try {
-            bench::exec(*c, "SET GLOBAL max_allowed_packet = " + alt);
-        } catch (...) {
-        }
-    }
-
-private:
-    std::unique_ptr<mysqlpp::Connection> c;
-    std::string alt;
-};
-
 // kDateien files stored as `anzahl` BildDaten rows (row i holds file i % kDateien); deleted again
 // at destruction.
 struct Bilddaten
@@ -393,7 +369,9 @@ int speicherLauf(qlonglong durchgang, qlonglong juror, int anzahl)
 
 void timed()
 {
-    PaketGrenze paketGrenze;
+    // Pictures of 45 MP are above the server's default packet limit: raised for the run, as an
+    // installation storing such pictures has it.
+    bench::PacketLimit paketGrenze(268435456);
     bench::SettingsGuard settings({"EventLogSettings", "QueryLogSettings"});
     settings.seed("EventLogSettings");
     settings.seed("QueryLogSettings");

@@ -6,6 +6,7 @@
 #include "ControllerSupport.h"
 #include "MySQLSettingController.h"
 #include "PersistenceException.h"
+#include "SQLText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,18 +50,19 @@ qint64 longestStatement(qint64 maxAllowedPacket)
 
 } // namespace
 
-// Picture data larger than the server takes in one packet is refused before anything is sent:
-// the raw bytes, and the whole statement with the escaped bytes.
+// Picture data larger than the server takes in one packet is refused before a byte of it is
+// copied or escaped: the raw bytes first, then the whole statement with the bytes as escaped.
 void BildDatenController::save(StatementContext *ctx, BildDaten *object)
 {
     qlonglong maxAllowedPacket = MySQLSettingController::getSetting(ctx, QStringLiteral("max_allowed_packet"));
     std::cout << "Read maxAllowedPacket = " << maxAllowedPacket << std::endl;
-    qlonglong size = object->hasDaten() ? qlonglong(object->getDaten().size()) : 0;
-    controllers::saveRow(ctx, table(), object, [&](const std::string &statement) {
+    controllers::saveRow(ctx, table(), object, [&](const QByteArray &bytes, qint64 statementBeside) {
+        const qlonglong size = bytes.size();
         if (size > maxAllowedPacket)
             refuseTooLarge(size, maxAllowedPacket, *object);
-        if (qlonglong(statement.size()) > longestStatement(maxAllowedPacket))
-            refuseTooLarge(qlonglong(statement.size()) + 1, maxAllowedPacket, *object);
+        const qint64 statement = statementBeside + escapedLength(bytes.constData(), std::size_t(size));
+        if (statement > longestStatement(maxAllowedPacket))
+            refuseTooLarge(statement + 1, maxAllowedPacket, *object);
     });
 }
 

@@ -360,7 +360,9 @@ void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id)
 namespace {
 
 // Writes each column of a save into the statement from the object's attribute, in the type the
-// object keeps it in: no QVariant and no callback between the attribute and its literal.
+// object keeps it in: no QVariant and no callback between the attribute and its literal. Binary
+// data waits until the statement around it is written (finished), so what it will take is known
+// before a byte of it is copied.
 class ColumnWriter final : public AttributeReader
 {
 public:
@@ -382,11 +384,26 @@ public:
     void value(const QDateTime &value) override { put(value); }
     void value(const QByteArray &value) override
     {
-        // The bytes go into the statement only, escaped by the client library for the connection.
-        mysqlpp::Query escaped = ctx->getConnection()->query();
-        escaped << '"' << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(value), false) << '"';
-        text.addSentBytes(escaped.str());
         text.addLoggedOnly(QLatin1StringView("<some binary data>"));
+        held.push_back({text.sentText().size(), value});
+    }
+
+    // The statement as it is sent: check sees each binary value first, then its bytes go in at their
+    // place, escaped by the client library for the connection (the last first, so the earlier
+    // places stay where they are).
+    const std::string &finished(const BinaryCheck &check = {})
+    {
+        if (check)
+            for (const Held &binary : held)
+                check(binary.bytes, qint64(text.sentText().size()) + 2);
+        for (auto binary = held.rbegin(); binary != held.rend(); ++binary) {
+            mysqlpp::Query escaped = ctx->getConnection()->query();
+            escaped << '"' << mysqlpp::escape << mysqlpp::SQLTypeAdapter(toStdString(binary->bytes), false) << '"';
+            requireWholeText(escaped);
+            text.insertSentBytes(binary->at, escaped.str());
+        }
+        held.clear();
+        return text.sentText();
     }
 
 private:
@@ -401,14 +418,21 @@ private:
         }
     }
 
+    struct Held
+    {
+        std::size_t at; // in the sent text
+        QByteArray bytes;
+    };
+
     StatementContext *ctx;
     StatementText &text;
     const ColumnSpec *column = nullptr;
+    std::vector<Held> held;
 };
 
 } // namespace
 
-void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const StatementCheck &check)
+void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const BinaryCheck &check)
 {
     KeyCondition key = getKeyCondition(object);
     setTimestamps(object);
@@ -428,11 +452,8 @@ void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, 
         text.add(QLatin1StringView(" WHERE id = "));
         text.addLiteral(id);
     }
-    const QString logged = text.asLogged();
-    const std::string &statement = text.sentText();
-    if (check)
-        check(statement);
-    const mysqlpp::SimpleResult result = runWrite(ctx, table, queryType, logged, statement);
+    const std::string &statement = writer.finished(check);
+    const mysqlpp::SimpleResult result = runWrite(ctx, table, queryType, text.asLogged(), statement);
     if (!insert && result.rows() == 0)
         throwRowGone(table, id);
     afterInsertOrUpdate(object, key, result);
@@ -497,7 +518,7 @@ void insertRows(StatementContext *ctx, const TableSpec &table, const std::vector
         }
         text.add(QLatin1StringView(")"));
     }
-    const mysqlpp::SimpleResult result = runWrite(ctx, table, kInsert, text.asLogged(), text.sentText());
+    const mysqlpp::SimpleResult result = runWrite(ctx, table, kInsert, text.asLogged(), writer.finished());
     if (result.rows() != objects.size())
         throw PersistenceException(QObject::tr("Interner Fehler"),
                                    QObject::tr("Beim Einfuegen in die Tabelle %1 wurden %2 statt %3 Zeilen geschrieben.")
@@ -529,7 +550,7 @@ void updateColumns(StatementContext *ctx, const TableSpec &table, Persistent *ob
     }
     text.add(QLatin1StringView(" WHERE id = "));
     text.addLiteral(id);
-    if (runWrite(ctx, table, kUpdate, text.asLogged(), text.sentText()).rows() == 0)
+    if (runWrite(ctx, table, kUpdate, text.asLogged(), writer.finished()).rows() == 0)
         throwRowGone(table, id);
 }
 

@@ -150,12 +150,16 @@ qlonglong visit(StatementContext *ctx, const TableSpec &table, const std::vector
 // Runs a DELETE by id; logged with the rows of its (empty) result.
 void removeById(StatementContext *ctx, const TableSpec &table, qlonglong id);
 
+// Looks at the binary data of a save before a byte of it is copied or escaped: its bytes, and the
+// length of the finished statement beside them (everything but their escaped form; a row holds
+// one binary column). It throws to refuse them.
+using BinaryCheck = std::function<void(const QByteArray &bytes, qint64 statementBeside)>;
+
 // Builds the INSERT (no id) or UPDATE (by id) of one object from its attributes of the columns'
-// rows (a null attribute is NULL), lets `check` look at the finished statement, runs it, logs it,
-// stores a new id. An UPDATE that matches no row throws "Datensatz nicht mehr vorhanden" after it
-// was logged.
-using StatementCheck = std::function<void(const std::string &statement)>;
-void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const StatementCheck &check = {});
+// rows (a null attribute is NULL), lets `check` look at binary data that is not null, runs the
+// statement, logs it, stores a new id. An UPDATE that matches no row throws "Datensatz nicht mehr
+// vorhanden" after it was logged.
+void saveRow(StatementContext *ctx, const TableSpec &table, Persistent *object, const BinaryCheck &check = {});
 
 // Inserts new objects (without id) in one multi-row INSERT, logged as one statement. The server
 // hands out consecutive ids from the first insert id in steps of idStep (its auto-increment

@@ -117,6 +117,7 @@ StatementHead makeHead(const ViewSpec &view)
         appendSql(query, logText,
                   (i > 0 ? QStringLiteral(", ") : QString()) + latin1(view.tables[i].entity) + QLatin1Char(' ')
                       + latin1(view.tables[i].alias));
+    requireWholeText(query);
     return {query.str(), logText};
 }
 
@@ -145,6 +146,7 @@ StatementText statementText(const ViewSpec &view, const std::vector<QString> &se
     for (const char *join : view.joins)
         conditions.push_back(latin1(join));
     appendWhereClause(query, logText, conditions);
+    requireWholeText(query);
     return {query.str(), logText};
 }
 

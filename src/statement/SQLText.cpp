@@ -6,6 +6,7 @@
 #include <dbdriver.h>
 
 #include <charconv>
+#include <new>
 
 namespace {
 
@@ -312,6 +313,12 @@ void writeUtf8(std::ostream &query, QString text)
     query.write(utf8.constData(), std::streamsize(utf8.size()));
 }
 
+void requireWholeText(const std::ostream &text)
+{
+    if (text.fail())
+        throw std::bad_alloc();
+}
+
 void appendEscaped(QString &logText, QString text)
 {
     if (!text.contains(QLatin1Char('"'))) {
@@ -423,10 +430,10 @@ void StatementText::addLoggedOnly(QLatin1StringView text)
     logged.append(text);
 }
 
-void StatementText::addSentBytes(const std::string &bytes)
+void StatementText::insertSentBytes(std::size_t at, const std::string &bytes)
 {
     splitSides();
-    sent += bytes;
+    sent.insert(at, bytes);
 }
 
 const std::string &StatementText::sentText() const
@@ -441,6 +448,7 @@ QString StatementText::asLogged() const
 
 int executeQuery(mysqlpp::Query &query)
 {
+    requireWholeText(query);
     mysqlpp::StoreQueryResult result = query.store();
     return int(result.num_rows());
 }

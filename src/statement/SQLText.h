@@ -81,6 +81,10 @@ inline qint64 escapedLength(const char *data, std::size_t size)
 }
 
 void writeUtf8(std::ostream &query, QString text);
+// A statement goes to the server only whole: a stream that failed while its text was written (its
+// buffer could not grow; the stream keeps the allocation failure to itself) throws std::bad_alloc.
+// Ask the stream: a mysqlpp::Query converted to bool tells whether its last query succeeded.
+void requireWholeText(const std::ostream &text);
 void appendEscaped(QString &logText, QString text);
 void appendSql(std::ostream &query, QString &logText, QString text);
 // queryText goes into the statement only, logVersion into the log text only (secrets).
@@ -118,8 +122,9 @@ public:
         appendSqlLiteral(sent, value);
     }
     void addLoggedOnly(QLatin1StringView text);
-    // Bytes for the server only, as they are (binary data the client library escaped).
-    void addSentBytes(const std::string &bytes);
+    // Bytes for the server only, as they are (binary data the client library escaped), put in at
+    // `at`, a length the sent text had before: they are escaped once the text around them is known.
+    void insertSentBytes(std::size_t at, const std::string &bytes);
 
     // The statement as the server gets it, in UTF-8.
     const std::string &sentText() const;

@@ -2,6 +2,7 @@
 
 #include "StatementContext.h"
 #include "PersistenceException.h"
+#include "SQLText.h"
 
 #include <dbdriver.h>
 #include <errmsg.h>
@@ -23,6 +24,7 @@ void throwWhenOutOfMemory(unsigned int errnum)
 mysqlpp::StoreQueryResult storeOrThrow(StatementContext *context, mysqlpp::Query &query, const QString &logText,
                                        const LoggedStatement &statement)
 {
+    requireWholeText(query);
     try {
         return query.store();
     } catch (const mysqlpp::Exception &e) {
@@ -65,6 +67,7 @@ qlonglong visitLogged(StatementContext *context, mysqlpp::Query &query, const QS
                           logText, statement.entities, statement.writeToDatabase);
         throw databaseError(error);
     };
+    requireWholeText(query);
     const std::string text = query.str();
     if (!driver->execute(text.data(), text.size()))
         fail();

@@ -14,7 +14,9 @@ namespace {
 void send(StatementContext *context, const char *statement)
 {
     try {
-        context->getConnection()->query(statement).execute();
+        mysqlpp::Query query = context->getConnection()->query(statement);
+        requireWholeText(query);
+        query.execute();
     } catch (const mysqlpp::Exception &e) {
         throw databaseError(e.what());
     }

@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -396,6 +397,31 @@ TEST_F(ControllerTest, DatabaseErrorIsLoggedAndThrown)
     StatistikDataController().remove(ctx(), &stored);
 }
 
+// Standard output captured (a save prints its statements) until release or the end of the scope:
+// a test that fails or throws in between still has its say.
+class CapturedStdout
+{
+public:
+    CapturedStdout() { testing::internal::CaptureStdout(); }
+    ~CapturedStdout() { release(); }
+    CapturedStdout(const CapturedStdout &) = delete;
+    CapturedStdout &operator=(const CapturedStdout &) = delete;
+
+    void release()
+    {
+        if (!capturing)
+            return;
+        capturing = false;
+        const std::string captured = testing::internal::GetCapturedStdout();
+        // A failure's message went into it.
+        if (testing::Test::HasFailure())
+            std::cout << captured << std::flush;
+    }
+
+private:
+    bool capturing = true;
+};
+
 // The server's packet limit, lowered for one test and put back.
 class PictureTest : public ControllerTest
 {
@@ -495,7 +521,7 @@ TEST_F(PictureTest, TheLargestStoredPictureIsStoredBesideTheLongestRow)
     picture.setNummerProWettbewerb(widest);
     picture.setDateiname(widest);
     picture.setDaten(QByteArray(qsizetype(largest), 'j'));
-    testing::internal::CaptureStdout();
+    CapturedStdout quiet;
     BildDatenController().save(lowered.get(), &picture);
     ASSERT_TRUE(picture.hasId());
     BildDatenController().save(lowered.get(), &picture);
@@ -509,7 +535,7 @@ TEST_F(PictureTest, TheLargestStoredPictureIsStoredBesideTheLongestRow)
     } catch (const PersistenceException &e) {
         title = e.getTitle();
     }
-    testing::internal::GetCapturedStdout();
+    quiet.release();
     EXPECT_EQ(title, QStringLiteral("Binaerdaten zu gross"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM BildDaten WHERE id = " + std::to_string(picture.getId()) +
                     " AND daten = REPEAT('k', " + std::to_string(largest + room) + ") AND CHAR_LENGTH(nummer) = 255"),

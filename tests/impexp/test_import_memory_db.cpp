@@ -5,36 +5,18 @@
 #include "LargeFiles.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace {
 
 class ImportMemoryTest : public ImportDbTest
 {
 protected:
-    struct Probe
+    BoundedRun probe(const QString &path, qint64 limit)
     {
-        bool returned = false; // ended by returning from main, not by a signal
-        int exitCode = -1;
-        QStringList lines;
-    };
-
-    Probe probe(const QString &path, qint64 limit)
-    {
-        QProcess process;
-        limitAddressSpace(process, limit);
-        process.start(QStringLiteral(MIROL_IMPORT_THREAD_PROBE), {path});
-        Probe outcome;
-        outcome.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-        outcome.exitCode = process.exitCode();
         // What the probe reports comes last (the query log may print before).
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-        for (qsizetype i = lines.size() - 1; i >= 0; --i)
-            if (lines[i].startsWith(QLatin1String("imported ")) || lines[i] == QLatin1String("refused")) {
-                outcome.lines = lines.mid(i);
-                break;
-            }
-        return outcome;
+        return runBounded(QStringLiteral(MIROL_IMPORT_THREAD_PROBE), {path}, limit, [](const QString &line) {
+            return line.startsWith(QLatin1String("imported ")) || line == QLatin1String("refused");
+        });
     }
 
     // The temporary folders beside the files.
@@ -52,14 +34,14 @@ TEST_F(ImportMemoryTest, AnImportThreadThatRunsOutOfMemoryReportsTheRefusal)
     const QString large = bytes(QStringLiteral("gross.csv"), codeTypeLines(300000, "speicher_"));
     const qint64 bound = smallestBound([&](qint64 limit) {
         sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
-        const Probe run = probe(small, limit);
+        const BoundedRun run = probe(small, limit);
         return run.returned && run.exitCode == 0 && run.lines.value(0) == QLatin1String("imported 1");
     });
     ASSERT_GT(bound, 0) << "a small import fails even with 4 GB";
     sql("DELETE FROM CodeType WHERE name = 'speicher_klein0'");
 
     const auto before = checksums();
-    const Probe run = probe(large, bound + 2 * kBoundStep);
+    const BoundedRun run = probe(large, bound + 2 * kBoundStep);
     EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_GE(run.lines.size(), 4) << run.lines.join(QLatin1Char('|')).toStdString();

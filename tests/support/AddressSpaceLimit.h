@@ -11,7 +11,11 @@
 //     runLarge(bound + 2 * kBoundStep); // holds the program, not the large input
 
 #include <QProcess>
+#include <QStringList>
 #include <sys/resource.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 
 constexpr qint64 kBoundStep = qint64(8) << 20;
 
@@ -22,6 +26,54 @@ inline void limitAddressSpace(QProcess &process, qint64 bytes)
         const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
         ::setrlimit(RLIMIT_AS, &limit);
     });
+}
+
+// How a probe (a program a test starts in a process of its own) ended under a bounded address space.
+struct BoundedRun
+{
+    bool returned = false; // ended by returning from main, not by a signal
+    int exitCode = -1;
+    QStringList lines; // its report: standard output from the last line that opens one
+};
+
+// Under valgrind (the memcheck copies of the tests) the forked child is valgrind's until it execs
+// the program, and valgrind, mapped far beyond the limit, may need memory once the limit is set: it
+// then ends the child with exit code 1 before the program ran, silently (its message goes to the
+// test's own standard error). That says nothing about the program.
+inline bool valgrindEndedTheStart(QProcess &process)
+{
+#ifdef RUNNING_ON_VALGRIND
+    return RUNNING_ON_VALGRIND && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1
+           && process.bytesAvailable() == 0 && process.readAllStandardError().isEmpty();
+#else
+    Q_UNUSED(process);
+    return false;
+#endif
+}
+
+// Runs program with at most `bytes` of address space; opensReport(line) tells the line that opens
+// its report (the program may print other lines before, and a report may have several). A start
+// that valgrind ended is made again, twice at most.
+template <class OpensReport>
+BoundedRun runBounded(const QString &program, const QStringList &arguments, qint64 bytes, OpensReport opensReport)
+{
+    for (int start = 1;; ++start) {
+        QProcess process;
+        limitAddressSpace(process, bytes);
+        process.start(program, arguments);
+        BoundedRun run;
+        run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+        run.exitCode = process.exitCode();
+        if (start < 3 && valgrindEndedTheStart(process))
+            continue;
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (opensReport(lines[i])) {
+                run.lines = lines.mid(i);
+                break;
+            }
+        return run;
+    }
 }
 
 // The smallest multiple of kBoundStep up to `most` for which succeeds(limit) is true, found by
