@@ -1,10 +1,12 @@
-// The window's import of a 400 MB file through the real main window with its status line, from the
-// file's choice to the box: the longest time the GUI thread handles no event, measured by a 10 ms
-// timer's gaps (goal: under half a second). The file holds short lines of new code types after a
-// club whose fifth line is refused; it is imported once with the address space bounded to 4 GB
-// (too little for it) and once without a bound (read whole, then refused). Each run is a process
-// of its own (this program again), so that the bound is its own.
-//   bench_window_import                       both cases
+// The window's import of a large file through the real main window with its status line, from
+// the file's choice to the box: the longest time the GUI thread handles no event, measured by a
+// 10 ms timer's gaps (goal: under half a second). A 400 MB file holds short lines of new code types
+// after a club whose fifth line is refused; it is imported once with the address space bounded to
+// 4 GB (too little for it) and once without a bound (refused before its rows are held). A 300 MB
+// file of the same lines ends with that club: it is refused only when its rows are held (about
+// 3 GB), and the import lets them go before the box. Each run is a process of its own (this program
+// again), so that the bound is its own.
+//   bench_window_import                       every case
 //   bench_window_import --measure FILE        one import; prints "gap <ms>" at each new longest
 //                                             gap, then "box <ms> <title>"
 #include "AddressSpaceLimit.h"
@@ -30,22 +32,24 @@ namespace {
 
 const char *const kProgram = "bench_window_import";
 constexpr qint64 kMB = 1 << 20;
-constexpr qint64 kFileSize = 400 * kMB;
 constexpr double kGoalMs = 500;
 
-// Meta lines, a club whose "inaktiv" is no truth value (line 5, refused after the whole file is
-// read), then lines of one new code type each until `size`.
-void writeFile(const QString &path, qint64 size)
+const QByteArray kMeta = "DatenmodellVersion;1.37\nGeneratorVersion;0.8\nGeschriebenAm;01.02.2026 10:00:00\n";
+// A club whose "inaktiv" is no truth value.
+const QByteArray kRefusedClub = "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+                                "Daten;Verein;99;99;Bench;vielleicht\n";
+
+// Meta lines, the refused club first (line 5) or last, and between them lines of one new code
+// type each until `size`.
+void writeFile(const QString &path, qint64 size, bool clubLast)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the file");
-    QByteArray chunk = "DatenmodellVersion;1.37\nGeneratorVersion;0.8\nGeschriebenAm;01.02.2026 10:00:00\n"
-                       "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
-                       "Daten;Verein;99;99;Bench;vielleicht\n"
-                       "Schema;CodeType;name\n";
+    QByteArray chunk = kMeta + (clubLast ? QByteArray() : kRefusedClub) + "Schema;CodeType;name\n";
+    const qint64 end = clubLast ? size - kRefusedClub.size() : size;
     qint64 written = 0;
-    for (qint64 i = 0; written + chunk.size() < size; ++i) {
+    for (qint64 i = 0; written + chunk.size() < end; ++i) {
         chunk.append("Daten;CodeType;w").append(QByteArray::number(i)).append('\n');
         if (chunk.size() >= 4 * kMB) {
             if (out.write(chunk) != chunk.size())
@@ -54,6 +58,8 @@ void writeFile(const QString &path, qint64 size)
             chunk.clear();
         }
     }
+    if (clubLast)
+        chunk.append(kRefusedClub);
     if (out.write(chunk) != chunk.size())
         throw std::runtime_error("cannot write the file");
 }
@@ -134,12 +140,14 @@ struct Outcome
 Outcome run(const QString &path, qint64 addressSpace)
 {
     QProcess child;
-    if (addressSpace > 0)
-        limitAddressSpace(child, addressSpace);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path});
+    const QStringList arguments{QStringLiteral("--measure"), path};
+    if (addressSpace > 0)
+        startBounded(child, QCoreApplication::applicationFilePath(), arguments, addressSpace);
+    else
+        child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(-1))
         throw std::runtime_error("a measured run did not end");
     Outcome outcome;
@@ -168,17 +176,21 @@ void timed()
     qputenv("MIROL_ROOT_PASSWORD", TestDatabase::rootPassword().toUtf8());
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString path = dir.filePath(QStringLiteral("gross.csv"));
-    writeFile(path, kFileSize);
+    const QString clubFirst = dir.filePath(QStringLiteral("gross.csv"));
+    writeFile(clubFirst, 400 * kMB, false);
+    const QString clubLast = dir.filePath(QStringLiteral("verein_am_ende.csv"));
+    writeFile(clubLast, 300 * kMB, true);
 
     const struct
     {
         const char *name;
+        const QString &path;
         qint64 addressSpace;
-    } cases[] = {{"window import 400 MB, 4 GB address space", qint64(4) << 30},
-                 {"window import 400 MB, line 5 refused", 0}};
+    } cases[] = {{"window import 400 MB, 4 GB address space", clubFirst, qint64(4) << 30},
+                 {"window import 400 MB, line 5 refused", clubFirst, 0},
+                 {"window import 300 MB, refused near its end", clubLast, 0}};
     for (const auto &c : cases) {
-        const Outcome outcome = run(path, c.addressSpace);
+        const Outcome outcome = run(c.path, c.addressSpace);
         std::printf("%s: %s after %.1f s, longest GUI gap %.1f ms%s\n", c.name,
                     outcome.box.isEmpty() ? "no box" : ("box \"" + outcome.box.toStdString() + "\"").c_str(),
                     outcome.totalMs / 1000, outcome.gapMs,

@@ -9,7 +9,7 @@ packages=(
   libmysql++-dev libmariadb-dev mariadb-server mariadb-client
   libarchive-dev libevdev-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  xvfb
+  xvfb util-linux
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -32,8 +32,6 @@ protected:
     ProcessResult mirol(const QStringList &arguments, qint64 limit = 0)
     {
         QProcess process;
-        if (limit)
-            limitAddressSpace(process, limit);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("MIROL_ROOT_PASSWORD"), TestDatabase::rootPassword());
         environment.insert(QStringLiteral("MIROL_ROOT_URL"), server());
@@ -41,7 +39,10 @@ protected:
         for (const QString &name : extraEnvironment.keys())
             environment.insert(name, extraEnvironment.value(name));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(MIROL_EXECUTABLE), arguments);
+        if (limit)
+            startBounded(process, QStringLiteral(MIROL_EXECUTABLE), arguments, limit);
+        else
+            process.start(QStringLiteral(MIROL_EXECUTABLE), arguments);
         const bool finished = process.waitForFinished(60000);
         if (!limit)
             EXPECT_TRUE(finished);

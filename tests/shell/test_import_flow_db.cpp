@@ -133,7 +133,6 @@ protected:
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (limit > 0) {
-            limitAddressSpace(process, limit);
             // One heap for every thread: the GUI thread meets the import's exhausted heap, and no
             // thread tries in vain, allocation after allocation, to map a heap of its own.
             environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
@@ -142,7 +141,10 @@ protected:
         environment.insert(QStringLiteral("PROBE_SCREENSHOT"), screenshot);
         environment.insert(QStringLiteral("MIROL_ROOT_URL"), QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments);
+        if (limit > 0)
+            startBounded(process, QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments, limit);
+        else
+            process.start(QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments);
         Probe outcome;
         outcome.returned = process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit;
         outcome.exitCode = process.exitCode();

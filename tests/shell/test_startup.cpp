@@ -22,8 +22,6 @@ ProbeResult probe(const QString &mode, const QString &locale, qint64 addressSpac
 {
     QTemporaryDir settings;
     QProcess process;
-    if (addressSpace > 0)
-        limitAddressSpace(process, addressSpace);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PROBE_MODE"), mode);
     environment.insert(QStringLiteral("LANG"), locale);
@@ -32,7 +30,10 @@ ProbeResult probe(const QString &mode, const QString &locale, qint64 addressSpac
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QStringLiteral(MIROL_BUILD_DIR));
-    process.start(QStringLiteral(MIROL_STARTUP_PROBE), {});
+    if (addressSpace > 0)
+        startBounded(process, QStringLiteral(MIROL_STARTUP_PROBE), {}, addressSpace);
+    else
+        process.start(QStringLiteral(MIROL_STARTUP_PROBE), {});
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Running out of memory, in a child process only: the child's address space is bounded with
-// setrlimit(RLIMIT_AS) between fork and exec, the test's own stays as it is. How much a program
+// setrlimit(RLIMIT_AS) before it execs the program, the test's own stays as it is. How much a program
 // needs before it reads its input (libraries, connections, caches) differs between machines, so
 // a test first finds the bound under which a small run of the same program succeeds, and then
 // gives the run under test a little more than that.
@@ -12,20 +12,17 @@
 
 #include <QProcess>
 #include <QStringList>
-#include <sys/resource.h>
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#endif
 
 constexpr qint64 kBoundStep = qint64(8) << 20;
 
-// The process started next runs with at most `bytes` of address space.
-inline void limitAddressSpace(QProcess &process, qint64 bytes)
+// Starts program with at most `bytes` of address space. prlimit sets the limit and then becomes
+// the program. The limit is not set in the fork itself: under valgrind (the memcheck copies of the
+// tests) the forked child is valgrind's until it execs, and valgrind, mapped far beyond any such
+// limit, may need memory on its way to the exec and end the child before the program ran.
+inline void startBounded(QProcess &process, const QString &program, const QStringList &arguments, qint64 bytes)
 {
-    process.setChildProcessModifier([bytes] {
-        const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
-        ::setrlimit(RLIMIT_AS, &limit);
-    });
+    process.start(QStringLiteral("prlimit"),
+                  QStringList{QStringLiteral("--as=%1").arg(bytes), QStringLiteral("--"), program} + arguments);
 }
 
 // How a probe (a program a test starts in a process of its own) ended under a bounded address space.
@@ -36,44 +33,23 @@ struct BoundedRun
     QStringList lines; // its report: standard output from the last line that opens one
 };
 
-// Under valgrind (the memcheck copies of the tests) the forked child is valgrind's until it execs
-// the program, and valgrind, mapped far beyond the limit, may need memory once the limit is set: it
-// then ends the child with exit code 1 before the program ran, silently (its message goes to the
-// test's own standard error). That says nothing about the program.
-inline bool valgrindEndedTheStart(QProcess &process)
-{
-#ifdef RUNNING_ON_VALGRIND
-    return RUNNING_ON_VALGRIND && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1
-           && process.bytesAvailable() == 0 && process.readAllStandardError().isEmpty();
-#else
-    Q_UNUSED(process);
-    return false;
-#endif
-}
-
 // Runs program with at most `bytes` of address space; opensReport(line) tells the line that opens
-// its report (the program may print other lines before, and a report may have several). A start
-// that valgrind ended is made again, twice at most.
+// its report (the program may print other lines before, and a report may have several).
 template <class OpensReport>
 BoundedRun runBounded(const QString &program, const QStringList &arguments, qint64 bytes, OpensReport opensReport)
 {
-    for (int start = 1;; ++start) {
-        QProcess process;
-        limitAddressSpace(process, bytes);
-        process.start(program, arguments);
-        BoundedRun run;
-        run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-        run.exitCode = process.exitCode();
-        if (start < 3 && valgrindEndedTheStart(process))
-            continue;
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-        for (qsizetype i = lines.size() - 1; i >= 0; --i)
-            if (opensReport(lines[i])) {
-                run.lines = lines.mid(i);
-                break;
-            }
-        return run;
-    }
+    QProcess process;
+    startBounded(process, program, arguments, bytes);
+    BoundedRun run;
+    run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (opensReport(lines[i])) {
+            run.lines = lines.mid(i);
+            break;
+        }
+    return run;
 }
 
 // The smallest multiple of kBoundStep up to `most` for which succeeds(limit) is true, found by
