@@ -1,14 +1,14 @@
 // The window's import of a large file through the real main window with its status line, from
-// the file's choice to the box: the longest time the GUI thread handles no event, measured by a
-// 10 ms timer's gaps (goal: under half a second). A 400 MB file holds short lines of new code types
-// after a club whose fifth line is refused; it is imported once with the address space bounded to
-// 4 GB (too little for it) and once without a bound (refused before its rows are held). A 300 MB
-// file of the same lines ends with that club: it is refused only when its rows are held (about
-// 3 GB), and the import lets them go before the box. Each run is a process of its own (this program
-// again), so that the bound is its own.
+// the file's choice to the box and on for two seconds after the flow ended: the longest time the
+// GUI thread handles no event, measured by a 10 ms timer's gaps (goal: under half a second). A
+// 400 MB file holds short lines of new code types after a club whose fifth line is refused; it is
+// imported once with the address space bounded to 4 GB (too little for it) and once without a
+// bound (refused before its rows are held). A 300 MB file of the same lines ends with that club:
+// it is refused only when its rows are held (about 3 GB). Each run is a process of its own (this
+// program again), so that the bound is its own.
 //   bench_window_import                       every case
 //   bench_window_import --measure FILE        one import; prints "gap <ms>" at each new longest
-//                                             gap, then "box <ms> <title>"
+//                                             gap, and "box <ms> <title>" at the box
 #include "AddressSpaceLimit.h"
 #include "BenchSupport.h"
 #include "MirolApplication.h"
@@ -107,12 +107,11 @@ int measure(int argc, char **argv, const QString &path)
         clock.start();
         timer.start();
     };
-    // The first box after the choice ends the measure.
+    // The first box after the choice is the import's.
     dialogs.onBox = [&](const QString &title) {
         if (!clock.isValid() || boxed)
             return;
         tick();
-        timer.stop();
         boxed = true;
         std::printf("box %.1f %s\n", double(clock.nsecsElapsed()) / 1e6, title.toUtf8().constData());
         std::fflush(stdout);
@@ -126,6 +125,9 @@ int measure(int argc, char **argv, const QString &path)
     importAction(window)->trigger();
     if (!QTest::qWaitFor([&] { return boxed && window.menuBar()->isVisible(); }, 30 * 60 * 1000))
         throw std::runtime_error("the import did not end");
+    // The measure goes on while the import's thread ends and what it made is deleted.
+    QTest::qWait(2000);
+    tick();
     return 0;
 }
 

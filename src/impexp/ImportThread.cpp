@@ -6,6 +6,7 @@
 #include "Exception.h"
 #include "ImportException.h"
 #include "ImportResult.h"
+#include "Memory.h"
 #include "NoSuchPrivilegeException.h"
 #include "PersistenceException.h"
 #include "Session.h"
@@ -82,8 +83,9 @@ void ImportThread::deliverStatus()
     QString status;
     {
         QMutexLocker lock(&statusMutex);
-        status = std::move(latestStatus);
-        latestStatus = QString();
+        // A copy of the receiver's own: the text made on the import's thread is freed there (when
+        // the next one replaces it), so that this thread never waits for the import's heap.
+        status = QString(latestStatus.constData(), latestStatus.size());
         statusPosted = false;
     }
     emit statusMessage(status);
@@ -140,7 +142,16 @@ void ImportThread::run()
     }
     if (own)
         own->log(kCategory, kLocation, 8, QStringLiteral("Finishing import thread"));
-    // The unpacked files are read: the folder goes before the import is reported.
+    // The unpacked files are read: the folder goes before the import is reported. So does the
+    // memory the import freed: the receiver's thread never waits while this one sorts gigabytes.
     folder.reset();
+    platform::returnFreedMemory();
+    // Read before the report: from then on the context is the receiver's.
+    const unsigned long connectionId =
+        nachDemBericht && own && own->getConnection() ? own->getConnection()->thread_id() : 0;
     emit importFinished(own, result.release());
+    if (nachDemBericht)
+        nachDemBericht(connectionId);
 }
+
+std::function<void(unsigned long)> ImportThread::nachDemBericht;

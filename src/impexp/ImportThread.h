@@ -4,7 +4,8 @@
 // importer's progress texts and ends, whatever happens, with importFinished: the thread's own
 // context (null when it could not be opened; the receiver deletes it, and the session copy it
 // was opened with) and the result, whose one error describes a failure. The folder of an archive
-// the file came from is let go before importFinished. Deletes itself when done.
+// the file came from, and the memory the import freed, are let go before importFinished: the
+// receiver's thread never waits while this one hands gigabytes back. Deletes itself when done.
 //
 // The importer's texts come faster than anyone reads them (one per 50 lines read): the thread
 // keeps the latest and hands it on when the receiver has taken the one before, so that at most
@@ -14,6 +15,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <functional>
 #include <memory>
 
 class DatabaseContext;
@@ -39,6 +41,10 @@ public:
     // The text of a failed import for the result: the lead-in naming the file (and the line, when
     // the error has one), the error's text, the closing sentence.
     static QString failureText(const QString &fileName, bool hasLine, int line, const QString &text);
+
+    // Called on the import's thread after it reported, with the server's id of its connection (0
+    // when it had none). Empty but in tests, which hold the thread there.
+    static std::function<void(unsigned long connectionId)> nachDemBericht;
 
 signals:
     void statusMessage(QString status);

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -93,6 +96,13 @@ qint64 systemAvailable()
 }
 
 } // namespace
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 
 qint64 memoryLeft()
 {

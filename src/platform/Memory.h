@@ -12,6 +12,11 @@ namespace platform {
 // the group uses, and the memory the system has available. -1 when none of them can be read.
 qint64 memoryLeft();
 
+// Hands what the process has freed back to the system, on the calling thread. A thread that let go
+// of a large working set calls it before it reports, so that sorting the freed blocks takes its own
+// time, not that of another thread which would wait for the same heap meanwhile.
+void returnFreedMemory();
+
 // A block of a few megabytes held back process-wide: let go where an allocation failed, so that
 // the message about it has room, and taken again once the message is shown.
 //

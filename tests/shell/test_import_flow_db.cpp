@@ -6,6 +6,7 @@
 #include "DatabaseContext.h"
 #include "GuiTestSupport.h"
 #include "ImportTestSupport.h"
+#include "ImportThread.h"
 #include "Kontextzeile.h"
 #include "LargeFiles.h"
 #include "MainWindow.h"
@@ -29,10 +30,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
 #include <QEvent>
+#include <atomic>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 
 namespace {
 
@@ -755,6 +762,74 @@ TEST_F(ImportFlowTest, AHeadThatEndsInsideACharacterLeavesItsLineOut)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import erfolgreich beendet")) << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '75'"), 1);
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+qint64 statusKilobytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(std::string(field) + ":", 0) == 0)
+            return std::stoll(line.substr(line.find(':') + 1));
+    return -1;
+}
+
+// A large import refused at its last line lets go of the memory it held before it reports, so
+// that the window's thread never waits while the import's sorts what it freed; and the window
+// deletes what it received only once the import's thread has ended. Held after its report, the
+// import keeps its connection while the box is shown and the flow ends; let go, the connection
+// goes. (Valgrind keeps freed memory its own way: there, a small file and no look at the memory.)
+TEST_F(ImportFlowTest, AnImportLetsGoOfItsMemoryBeforeItsBoxAndOfItsContextOnceItsThreadEnded)
+{
+    bool onValgrind = false;
+#ifdef RUNNING_ON_VALGRIND
+    onValgrind = RUNNING_ON_VALGRIND;
+#endif
+    QString path;
+    {
+        QByteArray csv = codeTypeLines(onValgrind ? 2000 : 300000, "frei_");
+        csv += "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
+               "Daten;Verein;73;73;Dreiundsiebzig;vielleicht\n";
+        path = bytes(QStringLiteral("frei.csv"), csv);
+    }
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts anew
+    const qint64 before = statusKilobytes("VmRSS");
+    qint64 atReport = -1;
+    qint64 peak = -1;
+    std::atomic<unsigned long> importConnection{0};
+    QSemaphore letGo;
+    ImportThread::nachDemBericht = [&](unsigned long id) {
+        atReport = statusKilobytes("VmRSS");
+        peak = statusKilobytes("VmHWM");
+        importConnection = id;
+        letGo.acquire();
+    };
+    struct Release
+    {
+        QSemaphore &letGo;
+        ~Release()
+        {
+            ImportThread::nachDemBericht = nullptr;
+            letGo.release();
+        }
+    } release{letGo};
+
+    importThroughTheMenu(path, QStringLiteral("import_frei"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return importConnection != 0; }, 10000));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Wahrheitswert falsch angegeben"));
+    const std::string held = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = "
+                             + std::to_string(importConnection.load());
+    EXPECT_EQ(count(held), 1) << "the window deleted the import's context while its thread still ran";
+    letGo.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(held) == 0; }, 10000)) << "the import's connection stayed";
+    if (!onValgrind) {
+        ASSERT_GT(peak - before, 64 << 10) << "the import held less than 64 MB";
+        EXPECT_LT(atReport - before, (peak - before) / 4)
+            << "at its report the process still held " << (atReport - before) / 1024 << " MB of the "
+            << (peak - before) / 1024 << " MB the import held";
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'frei\\_%'"), 0);
 }
 
 // The reader sends a text every 50 lines (here some 400 of them): the line shows the latest at

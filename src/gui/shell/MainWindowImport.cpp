@@ -2,7 +2,8 @@
 // data-model version, the import thread and the report. The menu bar stays hidden from the file
 // choice until the flow ends, on every path, and the status is cleared; the folder of an unpacked
 // archive goes with its last holder (the import thread, or the extraction's signal when no import
-// starts), and the import thread's context and result are deleted once reported.
+// starts), and the import thread's context and result are deleted once reported and the thread
+// has ended.
 #include "MainWindow.h"
 
 #include "CSVDataImporter.h"
@@ -36,6 +37,29 @@ bool gestartet(QThread *thread)
         return true;
     delete thread;
     return false;
+}
+
+// Deletes what the import thread made once its thread object is gone (it deletes itself when its
+// thread has ended), at once when it is gone already: until then the ending thread may hold the
+// heap these were made on, and the GUI thread would wait for it.
+void disposeOnceEnded(QObject *thread, DatabaseContext *importContext, ImportResult *importResult)
+{
+    struct Made
+    {
+        DatabaseContext *context = nullptr;
+        ImportResult *result = nullptr;
+        ~Made()
+        {
+            delete result;
+            ImportThread::deleteContext(context);
+        }
+    };
+    auto made = std::make_shared<Made>();
+    made->context = importContext;
+    made->result = importResult;
+    // The connection holds `made` until the thread object goes.
+    if (thread)
+        QObject::connect(thread, &QObject::destroyed, thread, [made] {});
 }
 
 } // namespace
@@ -146,8 +170,7 @@ void MainWindow::importFinished(DatabaseContext *importContext, ImportResult *im
             }
         }
     });
-    result.reset();
-    ImportThread::deleteContext(importContext);
+    disposeOnceEnded(sender(), importContext, result.release());
     kontextzeile->setzeStatus(QString());
     menuBar()->show();
 }
