@@ -6,7 +6,8 @@
 //     box <kind> <title>
 //     <text, its line breaks as "\n">
 // PROBE_FAULT makes the memory run out once where a test wants it (the address space is bounded to what
-// is mapped, and what is still free in the heap is taken, until the next box or log line):
+// is mapped, and what is still free in the heap is taken, until the next box or log line, or the
+// import's report):
 //     first-read     as the window takes the extraction's file, to read its head
 //     after-commit   as the import reloads the codes after its commit (its log line on standard
 //                    output says when; the test has the event log write it there)
@@ -20,6 +21,7 @@
 // ended (the command line's own otherwise).
 #include "CommandLine.h"
 #include "GuiTestSupport.h"
+#include "ImportThread.h"
 #include "MirolApplication.h"
 #include "WindowImport.h"
 
@@ -78,7 +80,7 @@ void takeBlocks(std::vector<void *> &blocks, std::initializer_list<std::size_t> 
 // taken: the next allocation of any size beyond what is left in small pieces fails. With
 // holdGuiThread, begun on a worker it holds the GUI thread in a queued call until it ends, so that
 // the failure is the worker's and not that of a paint of the status line meanwhile (only where the
-// worker's own next line ends it, never where a box must).
+// worker itself ends it, by its next line or its report, never where a box must).
 class Exhaustion
 {
 public:
@@ -308,7 +310,11 @@ int main(int argc, char **argv)
     } restore{output};
     if (fault == "after-commit" || fault == "unpacking")
         std::cout.rdbuf(&watch);
-    exhaustion.holdGuiThread = fault == "unpacking";
+    exhaustion.holdGuiThread = fault == "unpacking" || fault == "after-commit";
+    // After the commit the import's thread writes no line of its own once it failed: its report ends
+    // the exhaustion (the GUI thread, held until then, paints nothing meanwhile).
+    if (fault == "after-commit")
+        ImportThread::nachDemBericht = [](unsigned long) { exhaustion.end(); };
     if (argc > 1 && std::strcmp(argv[1], "--command-line") == 0) {
         const int code = CommandLine::run(argc - 1, argv + 1);
         std::cout.flush();
