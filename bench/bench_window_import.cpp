@@ -145,11 +145,7 @@ Outcome run(const QString &path, qint64 addressSpace)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    const QStringList arguments{QStringLiteral("--measure"), path};
-    if (addressSpace > 0)
-        startBounded(child, QCoreApplication::applicationFilePath(), arguments, addressSpace);
-    else
-        child.start(QCoreApplication::applicationFilePath(), arguments);
+    startBounded(child, QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path}, addressSpace);
     if (!child.waitForFinished(-1))
         throw std::runtime_error("a measured run did not end");
     Outcome outcome;

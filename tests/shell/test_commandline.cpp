@@ -39,10 +39,7 @@ protected:
         for (const QString &name : extraEnvironment.keys())
             environment.insert(name, extraEnvironment.value(name));
         process.setProcessEnvironment(environment);
-        if (limit)
-            startBounded(process, QStringLiteral(MIROL_EXECUTABLE), arguments, limit);
-        else
-            process.start(QStringLiteral(MIROL_EXECUTABLE), arguments);
+        startBounded(process, QStringLiteral(MIROL_EXECUTABLE), arguments, limit);
         const bool finished = process.waitForFinished(60000);
         if (!limit)
             EXPECT_TRUE(finished);

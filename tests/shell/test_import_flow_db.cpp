@@ -148,10 +148,7 @@ protected:
         environment.insert(QStringLiteral("PROBE_SCREENSHOT"), screenshot);
         environment.insert(QStringLiteral("MIROL_ROOT_URL"), QStringLiteral("127.0.0.1:%1").arg(TestDatabase::port()));
         process.setProcessEnvironment(environment);
-        if (limit > 0)
-            startBounded(process, QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments, limit);
-        else
-            process.start(QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments);
+        startBounded(process, QStringLiteral(MIROL_WINDOW_IMPORT_PROBE), arguments, limit);
         Probe outcome;
         outcome.returned = process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit;
         outcome.exitCode = process.exitCode();

@@ -30,10 +30,7 @@ ProbeResult probe(const QString &mode, const QString &locale, qint64 addressSpac
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QStringLiteral(MIROL_BUILD_DIR));
-    if (addressSpace > 0)
-        startBounded(process, QStringLiteral(MIROL_STARTUP_PROBE), {}, addressSpace);
-    else
-        process.start(QStringLiteral(MIROL_STARTUP_PROBE), {});
+    startBounded(process, QStringLiteral(MIROL_STARTUP_PROBE), {}, addressSpace);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
 }

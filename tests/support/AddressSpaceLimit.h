@@ -15,14 +15,18 @@
 
 constexpr qint64 kBoundStep = qint64(8) << 20;
 
-// Starts program with at most `bytes` of address space. prlimit sets the limit and then becomes
-// the program. The limit is not set in the fork itself: under valgrind (the memcheck copies of the
-// tests) the forked child is valgrind's until it execs, and valgrind, mapped far beyond any such
-// limit, may need memory on its way to the exec and end the child before the program ran.
+// Starts program with at most `bytes` of address space (0: not bounded). prlimit sets the limit and
+// then becomes the program. The limit is not set in the fork itself: under valgrind (the memcheck
+// copies of the tests) the forked child is valgrind's until it execs, and valgrind, mapped far
+// beyond any such limit, may need memory on its way to the exec and end the child before the
+// program ran.
 inline void startBounded(QProcess &process, const QString &program, const QStringList &arguments, qint64 bytes)
 {
-    process.start(QStringLiteral("prlimit"),
-                  QStringList{QStringLiteral("--as=%1").arg(bytes), QStringLiteral("--"), program} + arguments);
+    if (bytes <= 0)
+        process.start(program, arguments);
+    else
+        process.start(QStringLiteral("prlimit"),
+                      QStringList{QStringLiteral("--as=%1").arg(bytes), QStringLiteral("--"), program} + arguments);
 }
 
 // How a probe (a program a test starts in a process of its own) ended under a bounded address space.
