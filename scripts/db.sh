@@ -20,16 +20,44 @@ free_port() {
 
 password() { "$here/settings.sh" root-password; }
 
+# Seconds a client waits for the server's greeting: a server that is stopped (kill -STOP) or hangs
+# accepts on its socket and never answers.
+connect_timeout=5
+
 # The root password reaches a client through its environment, never its command line (which
 # every local user can read in the process list).
 client() { # as root over the socket
-  MYSQL_PWD=$(password) mariadb --no-defaults --socket="$sock" --user=root \
+  MYSQL_PWD=$(password) mariadb --no-defaults --socket="$sock" --user=root --connect-timeout=$connect_timeout \
     --default-character-set=utf8mb4 "$@"
+}
+
+# True while the server answers, even when it refuses the login.
+answers() {
+  mariadb-admin --no-defaults --socket="$sock" --user=root --connect-timeout=$connect_timeout ping >/dev/null 2>&1
 }
 
 # max_allowed_packet at the server's maximum: a picture is stored in one statement, and camera
 # originals pass the default of 16 MiB.
 packet=1073741824
+
+# A server started by an older version of this script may run with a smaller packet: every
+# connection made after SET GLOBAL has the new one. Returns non-zero only when the server does not
+# answer.
+adopt_packet() {
+  local current
+  if ! answers; then
+    echo "The private database in $dir (pid $(cat "$pidf")) runs but does not answer: stop it ($0 stop $dir) and start it again." >&2
+    return 1
+  fi
+  if ! current=$(client -N -e "SELECT @@GLOBAL.max_allowed_packet" 2>/dev/null); then
+    echo "The private database in $dir refuses the login of \"root\" with the password of the settings ($here/settings.sh root-password): its max_allowed_packet was not checked." >&2
+    return 0
+  fi
+  [ "$current" -lt "$packet" ] || return 0
+  client -e "SET GLOBAL max_allowed_packet = $packet" 2>/dev/null ||
+    echo "The private database in $dir keeps its max_allowed_packet: stop it ($0 stop $dir) and start it again." >&2
+}
+
 start_server() {
   [ -f "$dir/port" ] || free_port > "$dir/port"
   mkdir -p "$dir/tmp"
@@ -39,10 +67,7 @@ start_server() {
     --skip-log-bin --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
     --innodb-flush-log-at-trx-commit=2 --max-allowed-packet=$packet >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
-    if [ -S "$sock" ] && MYSQL_PWD=$(password) mariadb-admin --no-defaults --socket="$sock" --user=root \
-         ping >/dev/null 2>&1; then return 0; fi
-    if [ -S "$sock" ] && mariadb-admin --no-defaults --socket="$sock" --user=root ping >/dev/null 2>&1; then
-      return 0; fi
+    if [ -S "$sock" ] && answers; then return 0; fi
     sleep 0.1
   done
   echo "MariaDB did not start; see $log" >&2; tail -20 "$log" >&2 || true; return 1
@@ -59,7 +84,7 @@ initialise() {
   local q="'${pw//\'/\'\'}'"
   # Anonymous accounts would shadow named accounts over TCP; "root" is kept for the
   # loopback addresses only, each with the password.
-  mariadb --no-defaults --socket="$sock" --user=root <<SQL
+  mariadb --no-defaults --socket="$sock" --user=root --connect-timeout=$connect_timeout <<SQL
 DELETE FROM mysql.global_priv WHERE User='' OR (User='root' AND Host NOT IN ('localhost','127.0.0.1','::1'));
 FLUSH PRIVILEGES;
 ALTER USER 'root'@'localhost' IDENTIFIED BY $q;
@@ -75,13 +100,7 @@ SQL
 case "$cmd" in
   start)
     "$here/settings.sh" ensure
-    # A server started by an older version of this script may run with a smaller packet: every
-    # connection made after SET GLOBAL has the new one.
-    if running; then
-      client -e "SET GLOBAL max_allowed_packet = $packet" 2>/dev/null ||
-        echo "The private database in $dir keeps its max_allowed_packet: stop it ($0 stop $dir) and start it again." >&2
-      exit 0
-    fi
+    if running; then adopt_packet; exit; fi
     if [ -f "$dir/initialised" ]; then start_server; else initialise; fi ;;
   stop)
     if running; then
