@@ -37,7 +37,8 @@ const QString kDatabaseName = QStringLiteral("mdb");
 } // namespace
 
 DatabaseContext::DatabaseContext(DatenbankVerbindung *verbindung, Session *session,
-                                 const std::function<void(mysqlpp::Connection &)> &verbunden)
+                                 const std::function<void(mysqlpp::Connection &)> &verbunden,
+                                 unsigned int connectTimeout)
     : programVersion(QStringLiteral("1.37.20"))
 {
     queryLogger = std::make_unique<QueryLogger>();
@@ -45,11 +46,12 @@ DatabaseContext::DatabaseContext(DatenbankVerbindung *verbindung, Session *sessi
     datenbankVerbindung.reset(verbindung);
     datenbankVerbindung->setDbName(kDatabaseName);
     this->session = session;
-    open(verbunden);
+    open(verbunden, connectTimeout);
 }
 
 // Every member owns what it holds, so a constructor that throws leaves no open connection.
-void DatabaseContext::open(const std::function<void(mysqlpp::Connection &)> &verbunden)
+void DatabaseContext::open(const std::function<void(mysqlpp::Connection &)> &verbunden,
+                           unsigned int connectTimeout)
 {
     const QString benutzername = datenbankVerbindung->getBenutzername();
     const QString dbName = datenbankVerbindung->getDbName();
@@ -59,6 +61,8 @@ void DatabaseContext::open(const std::function<void(mysqlpp::Connection &)> &ver
     // UTF-8 throughout: the account administration writes names and passwords as UTF-8 too.
     auto newConnection = std::make_unique<mysqlpp::Connection>(true);
     setConnectionOptions(*newConnection);
+    if (connectTimeout > 0)
+        newConnection->set_option(new mysqlpp::ConnectTimeoutOption(connectTimeout));
     if (!connectReleasingOnFailure(*newConnection, dbName.toUtf8().constData(),
                                    datenbankVerbindung->getConnectionURL().toUtf8().constData(),
                                    account.toUtf8().constData(),

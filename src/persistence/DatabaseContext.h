@@ -36,8 +36,10 @@ public:
     // verbunden, if given, is called with the connection as soon as it stands, before the first
     // read: another thread may end it from there on (a worker's close while a start-up read waits
     // for a lock). What it throws passes through, and the connection goes with the context.
+    // connectTimeout: seconds the connect may wait for the server (0: the client library's default).
     DatabaseContext(DatenbankVerbindung *verbindung, Session *session,
-                    const std::function<void(mysqlpp::Connection &)> &verbunden = {});
+                    const std::function<void(mysqlpp::Connection &)> &verbunden = {},
+                    unsigned int connectTimeout = 0);
     ~DatabaseContext() override;
     DatabaseContext(const DatabaseContext &) = delete;
     DatabaseContext &operator=(const DatabaseContext &) = delete;
@@ -96,7 +98,7 @@ public:
     void releaseKeyboard(qlonglong juriertBeiId);
 
 private:
-    void open(const std::function<void(mysqlpp::Connection &)> &verbunden);
+    void open(const std::function<void(mysqlpp::Connection &)> &verbunden, unsigned int connectTimeout);
     void checkDataModel();
     void loadBenutzer(const QString &benutzername);
     void readDataPermissionMode();

@@ -9,26 +9,21 @@
 #include "DatabaseContext.h"
 #include "DatenbankVerbindung.h"
 #include "GuiTestSupport.h"
+#include "HaltenderProxy.h"
 #include "VollbildAnsehenDialog.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <fcntl.h>
-#include <mutex>
+#include <cstdio>
 #include <mysql++.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <stdexcept>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -67,6 +62,23 @@ QImage rendered(QWidget &widget)
 
 class BildAnzeigeTest : public JudgingGuiTest
 {
+protected:
+    // A context of an account of its own whose connection goes through the relay.
+    std::unique_ptr<DatabaseContext> ueberRelais(const HaltenderProxy &proxy, const QString &benutzer)
+    {
+        createAccount(benutzer, QStringLiteral("pw"));
+        auto *verbindung = new DatenbankVerbindung();
+        verbindung->setBenutzername(benutzer);
+        verbindung->setPassword(QStringLiteral("pw"));
+        verbindung->setConnectionURL(QStringLiteral("127.0.0.1:%1").arg(proxy.port()));
+        return std::make_unique<DatabaseContext>(verbindung, nullptr);
+    }
+
+    static void warteBisGehalten(HaltenderProxy &proxy)
+    {
+        for (int i = 0; i < 600 && proxy.gehalten() == 0; ++i)
+            QThread::msleep(20);
+    }
 };
 
 // Camera originals of 36 and 100 megapixels: decoded whole, each is above the 128 MB Qt allows.
@@ -513,180 +525,103 @@ TEST_F(BildAnzeigeTest, ClosingEndsAWorkerReadThatWaitsForALock)
     }
 }
 
-namespace {
-
-// A relay in front of the test server that, once told to, holds every new connection (accepted,
-// not a byte forwarded) until it is released: a server whose handshake with new clients stalls
-// (its reverse name lookup hangs, say) while the connections that stand go on working.
-class HaltenderProxy
-{
-public:
-    HaltenderProxy()
-    {
-        lauscher = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in adresse = lokal(0);
-        socklen_t laenge = sizeof adresse;
-        if (::bind(lauscher, reinterpret_cast<sockaddr *>(&adresse), laenge) != 0 || ::listen(lauscher, 8) != 0
-            || ::getsockname(lauscher, reinterpret_cast<sockaddr *>(&adresse), &laenge) != 0
-            || ::pipe2(stopp, O_CLOEXEC) != 0)
-            throw std::runtime_error("no relay");
-        eigenerPort = ntohs(adresse.sin_port);
-        annahme = std::thread([this] { nimmAn(); });
-    }
-
-    ~HaltenderProxy()
-    {
-        (void)!::write(stopp[1], "x", 1);
-        annahme.join();
-        for (std::thread &weiterleitung : weiterleitungen)
-            weiterleitung.join();
-        for (int gehaltene : halteschlange)
-            ::close(gehaltene);
-        ::close(lauscher);
-        ::close(stopp[0]);
-        ::close(stopp[1]);
-    }
-
-    unsigned port() const { return eigenerPort; }
-
-    void halteNeue()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        halten = true;
-    }
-
-    std::size_t gehalten()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return halteschlange.size();
-    }
-
-    // The held connections and every later one reach the server.
-    void gibFrei()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        halten = false;
-        for (int gehaltene : halteschlange)
-            leiteWeiter(gehaltene);
-        halteschlange.clear();
-    }
-
-private:
-    static sockaddr_in lokal(unsigned port)
-    {
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        adresse.sin_port = htons(port);
-        return adresse;
-    }
-
-    void nimmAn()
-    {
-        for (;;) {
-            pollfd bereit[] = {{lauscher, POLLIN, 0}, {stopp[0], POLLIN, 0}};
-            if (::poll(bereit, 2, -1) < 0 || bereit[1].revents)
-                return;
-            const int kunde = ::accept4(lauscher, nullptr, nullptr, SOCK_CLOEXEC);
-            if (kunde < 0)
-                continue;
-            std::lock_guard<std::mutex> lock(mutex);
-            if (halten)
-                halteschlange.push_back(kunde);
-            else
-                leiteWeiter(kunde);
-        }
-    }
-
-    // Under the mutex.
-    void leiteWeiter(int kunde)
-    {
-        const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in adresse = lokal(TestDatabase::port());
-        if (::connect(server, reinterpret_cast<const sockaddr *>(&adresse), sizeof adresse) != 0) {
-            ::close(server);
-            ::close(kunde);
-            return;
-        }
-        weiterleitungen.emplace_back([this, kunde, server] {
-            char puffer[65536];
-            pollfd bereit[] = {{kunde, POLLIN, 0}, {server, POLLIN, 0}, {stopp[0], POLLIN, 0}};
-            // Either side closing closes the other.
-            for (bool offen = true; offen && ::poll(bereit, 3, -1) > 0 && !bereit[2].revents;) {
-                for (int seite = 0; seite < 2 && offen; ++seite) {
-                    if (!bereit[seite].revents)
-                        continue;
-                    const ssize_t gelesen = ::read(bereit[seite].fd, puffer, sizeof puffer);
-                    offen = gelesen > 0
-                            && ::send(bereit[1 - seite].fd, puffer, std::size_t(gelesen), MSG_NOSIGNAL) == gelesen;
-                }
-            }
-            ::close(kunde);
-            ::close(server);
-        });
-    }
-
-    int lauscher = -1;
-    int stopp[2] = {-1, -1};
-    unsigned eigenerPort = 0;
-    std::thread annahme;
-    std::mutex mutex;
-    bool halten = false;
-    std::vector<int> halteschlange;
-    std::vector<std::thread> weiterleitungen;
-};
-
-} // namespace
-
 // The close while the worker's connection is being made and the server's handshake stalls: the
 // window's own connection, made before, goes on working. The close returns while the connect
-// still hangs; the worker ends by itself once it returns, and its connection does not stay.
+// still hangs; the worker ends by itself once it returns (when the server answers, or at the
+// connect's time limit when it never does), and its connection does not stay.
 TEST_F(BildAnzeigeTest, ClosingDoesNotWaitForAWorkerWhoseConnectStalls)
 {
+    for (const bool antwortet : {true, false}) {
+        SCOPED_TRACE(antwortet ? "the server answers after the close" : "the server never answers");
+        HaltenderProxy proxy;
+        const QString benutzer = QString::fromStdString((antwortet ? "v" : "w") + marke());
+        const std::unique_ptr<DatabaseContext> ctx = ueberRelais(proxy, benutzer);
+        ASSERT_TRUE(ctx->getConnection());
+        const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(marke() + "-v"), jpeg(1200, 800));
+        const qlonglong b = neuesBild(0, 0, QStringLiteral("Verbindet"), true, n(d));
+        const std::string fremde = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER = 'mdb_"
+                                   + benutzer.toStdString() + "' AND ID <> "
+                                   + n(qlonglong(ctx->getConnection()->thread_id()));
+
+        proxy.halteNeue();
+        auto cache = std::make_unique<BilderCache>(ctx.get());
+        cache->bereiteVor(b, QSize(800, 600));
+        warteBisGehalten(proxy);
+        ASSERT_EQ(proxy.gehalten(), 1u);
+
+        // Released once the close has returned; should it not return, after three seconds.
+        std::atomic<bool> geschlossen{false}, geschlossenVorher{false};
+        std::thread freigabe([&] {
+            for (int i = 0; i < 60 && !geschlossen; ++i)
+                QThread::msleep(50);
+            geschlossenVorher = geschlossen.load();
+            if (antwortet)
+                proxy.gibFrei();
+        });
+        cache.reset();
+        // What the program's exit waits for: the worker still hangs in its connect.
+        const bool zuEndeVorDerFreigabe = BilderCache::warteAufGeschlosseneVorbereiter(std::chrono::milliseconds(0));
+        geschlossen = true;
+        freigabe.join();
+        EXPECT_TRUE(geschlossenVorher);
+        EXPECT_FALSE(zuEndeVorDerFreigabe);
+
+        bool zuEnde = false;
+        for (int i = 0; i < 600 && !zuEnde; ++i)
+            zuEnde = BilderCache::warteAufGeschlosseneVorbereiter(std::chrono::milliseconds(50));
+        EXPECT_TRUE(zuEnde);
+        EXPECT_EQ(proxy.gehalten(), antwortet ? 0u : 1u);
+        for (int i = 0; i < 600 && count(fremde) != 0; ++i)
+            QThread::msleep(20);
+        EXPECT_EQ(count(fremde), 0);
+    }
+}
+
+// The next picture asked while the worker's connect stalls (the first picture after the window
+// opened): it is read on the window's own connection at once, never waiting for the worker; the
+// worker's result, once its connection stood, is not handed out afterwards.
+TEST_F(BildAnzeigeTest, TheNextPictureNeverWaitsForTheWorkersConnect)
+{
     HaltenderProxy proxy;
-    const QString benutzer = QString::fromStdString("v" + marke());
-    createAccount(benutzer, QStringLiteral("pw"));
-    auto *verbindung = new DatenbankVerbindung();
-    verbindung->setBenutzername(benutzer);
-    verbindung->setPassword(QStringLiteral("pw"));
-    verbindung->setConnectionURL(QStringLiteral("127.0.0.1:%1").arg(proxy.port()));
-    DatabaseContext ctx(verbindung, nullptr);
-    ASSERT_TRUE(ctx.getConnection());
-    const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(marke() + "-v"), jpeg(1200, 800));
-    const qlonglong b = neuesBild(0, 0, QStringLiteral("Verbindet"), true, n(d));
-    const std::string fremde = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER = 'mdb_"
-                               + benutzer.toStdString() + "' AND ID <> " + n(qlonglong(ctx.getConnection()->thread_id()));
+    const std::unique_ptr<DatabaseContext> ctx = ueberRelais(proxy, QString::fromStdString("n" + marke()));
+    ASSERT_TRUE(ctx->getConnection());
+    const QByteArray datei = jpeg(1200, 800);
+    const qlonglong d = neueBildDaten(QStringLiteral("1"), QString::fromStdString(marke() + "-n"), datei);
+    const qlonglong b = neuesBild(0, 0, QStringLiteral("Naechstes"), true, n(d));
+    Bild bild;
+    bild.setId(b);
+    bild.setBildDaten(d);
 
     proxy.halteNeue();
-    auto cache = std::make_unique<BilderCache>(&ctx);
-    cache->bereiteVor(b, QSize(800, 600));
-    for (int i = 0; i < 600 && proxy.gehalten() == 0; ++i)
-        QThread::msleep(20);
+    BilderCache cache(ctx.get());
+    cache.bereiteVor(b, QSize(800, 600));
+    warteBisGehalten(proxy);
     ASSERT_EQ(proxy.gehalten(), 1u);
 
-    // Released once the close has returned; should it not return, after three seconds.
-    std::atomic<bool> geschlossen{false}, geschlossenVorher{false};
+    // Released once the picture is there; should it wait for the worker, after two seconds.
+    std::atomic<bool> geladen{false}, geladenVorher{false};
     std::thread freigabe([&] {
-        for (int i = 0; i < 60 && !geschlossen; ++i)
+        for (int i = 0; i < 40 && !geladen; ++i)
             QThread::msleep(50);
-        geschlossenVorher = geschlossen.load();
+        geladenVorher = geladen.load();
         proxy.gibFrei();
     });
-    cache.reset();
-    // What the program's exit waits for: the worker still hangs in its connect.
-    const bool zuEndeVorDerFreigabe = BilderCache::warteAufGeschlosseneVorbereiter(std::chrono::milliseconds(0));
-    geschlossen = true;
+    QElapsedTimer uhr;
+    uhr.start();
+    std::unique_ptr<BildDaten> daten(cache.ladeBildDaten(&bild));
+    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    geladen = true;
     freigabe.join();
-    EXPECT_TRUE(geschlossenVorher);
-    EXPECT_FALSE(zuEndeVorDerFreigabe);
+    std::printf("ladeBildDaten while the worker's connect stalls: %.1f ms\n", ms);
+    EXPECT_TRUE(geladenVorher);
+    ASSERT_TRUE(daten);
+    EXPECT_EQ(daten->getDaten(), datei);
 
-    bool zuEnde = false;
-    for (int i = 0; i < 600 && !zuEnde; ++i)
-        zuEnde = BilderCache::warteAufGeschlosseneVorbereiter(std::chrono::milliseconds(50));
-    EXPECT_TRUE(zuEnde);
-    for (int i = 0; i < 600 && count(fremde) != 0; ++i)
-        QThread::msleep(20);
-    EXPECT_EQ(count(fremde), 0);
+    cache.warteAufVorbereitung();
+    std::unique_ptr<BildDaten> wieder(cache.ladeBildDaten(&bild));
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->getDaten(), datei);
+    EXPECT_TRUE(cache.nimmVorbereitetesBild(d).anzeige.bild.isNull());
 }
 
 // The close comes while the worker is about to make its connection (held there) and returns at

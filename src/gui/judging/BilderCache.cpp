@@ -36,6 +36,10 @@ std::optional<quint32> summeVonDaten(const BildDaten *daten)
     return bilddatei::pruefsumme(daten->getDaten());
 }
 
+// Seconds the worker's connect may take: a server whose greeting stalls (its name lookup of new
+// clients hangs, say) would hold the worker in it for ever.
+constexpr unsigned int kVerbindenHoechstens = 5;
+
 // The client library's per-thread state for the worker's own connection.
 struct ClientLibraryThread
 {
@@ -203,16 +207,19 @@ public:
         bewegt.notify_all();
     }
 
-    // The result for the picture: at once when it is there; while the worker reads it and
-    // warten is set, once it is done. Null when the worker has nothing for it (a request not yet
-    // begun is dropped: reading it here is as fast).
+    // The result for the picture: at once when it is there; while the worker reads it on a
+    // connection of its own and warten is set, once it is done. Null when the worker has nothing
+    // for it: a request not yet begun is dropped (reading it here is as fast), and so is the result
+    // of one under way that is not waited for (a connect may take seconds).
     std::unique_ptr<Ergebnis> nimm(qint64 bildId, bool warten)
     {
         std::unique_lock<std::mutex> lock(mutex);
         if (warten)
-            bewegt.wait(lock, [&] { return inArbeit != bildId; });
+            bewegt.wait(lock, [&] { return inArbeit != bildId || !hatVerbindung; });
         if (wartend && wartend->bildId == bildId)
             wartend.reset();
+        if (inArbeit == bildId)
+            verworfen = bildId;
         if (fertig && fertig->bildId == bildId)
             return std::move(fertig);
         return nullptr;
@@ -262,13 +269,15 @@ private:
                 ergebnis->daten.reset();
                 trenne(ctx);
             }
-            if (ergebnis->daten)
-                ergebnis->daten->moveToThread(gui);
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 inArbeit = 0;
-                if (!ende)
+                if (!ende && verworfen != auftrag.bildId) {
+                    if (ergebnis->daten)
+                        ergebnis->daten->moveToThread(gui);
                     fertig = std::move(ergebnis);
+                }
+                verworfen = 0;
             }
             bewegt.notify_all();
         }
@@ -296,6 +305,7 @@ private:
                 return;
             verbindet = true;
         }
+        bewegt.notify_all();
         if (vorDerVerbindung)
             vorDerVerbindung();
         std::unique_ptr<DatabaseContext> neu;
@@ -311,7 +321,8 @@ private:
                     // Known before the context's first read, so that the close can end the
                     // connection while that read waits (a lock on a start-up table).
                     verbindungsId = verbunden.thread_id();
-                });
+                },
+                kVerbindenHoechstens);
         } catch (...) {
             vergiss();
             return;
@@ -320,9 +331,14 @@ private:
             vergiss();
             return;
         }
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!ende)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (ende)
+                return;
             ctx = std::move(neu);
+            hatVerbindung = true;
+        }
+        bewegt.notify_all();
     }
 
     static bool antwortet(DatabaseContext *ctx)
@@ -343,9 +359,13 @@ private:
     // The worker has no connection the close could end, and is making none.
     void vergiss()
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        verbindungsId = 0;
-        verbindet = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            verbindungsId = 0;
+            verbindet = false;
+            hatVerbindung = false;
+        }
+        bewegt.notify_all();
     }
 
     static void lese(DatabaseContext *ctx, const Auftrag &auftrag, Ergebnis &ergebnis)
@@ -381,6 +401,10 @@ private:
     bool verbindet = false;
     // The close found it connecting and left it to end by itself.
     bool uebergeben = false;
+    // The worker's connection stands: only then is a read under way waited for.
+    bool hatVerbindung = false;
+    // The picture whose result under way nobody waits for any more.
+    qint64 verworfen = 0;
     std::optional<Auftrag> wartend;
     qint64 inArbeit = 0;
     // The server's id of the worker's connection; 0 while it has none.
