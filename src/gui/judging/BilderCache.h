@@ -13,8 +13,9 @@
 //
 // A worker thread with a connection of its own reads the picture's data and decodes it to the
 // area it will be shown in; ladeBildDaten takes the result over (or waits for it while it is being
-// read, which is never longer than reading it anew) and goes to the database itself whenever the
-// worker has nothing for the picture or failed.
+// read on the worker's connection, which is never longer than reading it anew) and goes to the
+// database itself whenever the worker has nothing for the picture, failed, or is still making its
+// connection (whose result is then dropped).
 //
 // What is shown is what is stored when it is shown: data held or prepared are handed out only
 // after one short statement (BildDatenStand, no file read) has found that the picture still points
