@@ -9,10 +9,13 @@
 #include "TestDatabase.h"
 #include "TransactionGuard.h"
 
+#include <chrono>
+#include <dbdriver.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mysql++.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -76,6 +79,23 @@ protected:
         QString logText;
         appendSql(query, logText, QStringLiteral("CREATE USER 'mirol_tx_account'@'localhost'"));
         executeAccountStatement(ctx.get(), query, logText, {QStringLiteral("Test"), QStringLiteral("USER"), {}});
+    }
+
+    // Transactions the server holds open for the context's connection. A connection that its
+    // client dropped ends a moment later: counted until 0, for a while (bounded). INNODB_TRX is a
+    // copy that the server refreshes only when it was not read for 0.1 s, so every count waits
+    // longer than that.
+    long long openTransactions()
+    {
+        const std::string query = "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id = "
+                                  + std::to_string(ctx->getConnection()->thread_id());
+        long long counted = 0;
+        for (int i = 0; i < 25; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if ((counted = (long long)observer->query(query).store()[0][0]) == 0)
+                break;
+        }
+        return counted;
     }
 
     std::unique_ptr<mysqlpp::Connection> observer;
@@ -190,4 +210,35 @@ TEST_F(Transactions, AccountStatementsRefuseToRunInsideAGuard)
     EXPECT_EQ(accounts(), 1);
     ASSERT_EQ(ctx->logged.size(), 1u);
     EXPECT_EQ(ctx->logged[0], QStringLiteral("CREATE USER 'mirol_tx_account'@'localhost'"));
+}
+
+// A connection may be inside a transaction that no guard opened (a rollback that never reached the
+// server, a BEGIN whose answer was lost): the next guard rolls it back instead of letting its BEGIN
+// commit it.
+TEST_F(Transactions, ABeginNeverCommitsATransactionItDidNotOpen)
+{
+    executeSql(ctx.get(), QStringLiteral("START TRANSACTION"));
+    insert(1);
+    {
+        TransactionGuard guard(ctx.get());
+        insert(2);
+        guard.commit();
+    }
+    EXPECT_EQ(committed(), 1);
+    EXPECT_EQ((long long)observer->query("SELECT id FROM mirol_tx.probe").store()[0][0], 2);
+}
+
+// A guard whose rollback cannot be sent (here the client library refuses every statement while a
+// result is left unread) drops the connection: the server rolls back, and the next guard fails
+// instead of running inside the transaction.
+TEST_F(Transactions, AGuardWhoseRollbackFailsDropsTheConnection)
+{
+    {
+        TransactionGuard guard(ctx.get());
+        insert(1);
+        ASSERT_TRUE(ctx->getConnection()->driver()->execute("SELECT 1", 8));
+    }
+    EXPECT_EQ(openTransactions(), 0);
+    EXPECT_THROW(TransactionGuard(ctx.get()), PersistenceException);
+    EXPECT_EQ(committed(), 0);
 }
