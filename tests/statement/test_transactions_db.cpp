@@ -1,6 +1,6 @@
-// The transaction guard against the real server, on the statement layer alone: a plain
-// connection behind the StatementContext interface, and a second connection that sees only what
-// was committed.
+// The transaction guard and the statement runners against the real server, on the statement
+// layer alone: a plain connection behind the StatementContext interface, and a second connection
+// that sees only what was committed.
 #include "ConnectionOptions.h"
 #include "PersistenceException.h"
 #include "SQLText.h"
@@ -11,11 +11,14 @@
 
 #include <chrono>
 #include <dbdriver.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mysql++.h>
+#include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,6 +104,8 @@ protected:
     std::unique_ptr<mysqlpp::Connection> observer;
     std::unique_ptr<PlainContext> ctx;
 };
+
+using StatementRunners = Transactions;
 
 } // namespace
 
@@ -241,4 +246,28 @@ TEST_F(Transactions, AGuardWhoseRollbackFailsDropsTheConnection)
     EXPECT_EQ(openTransactions(), 0);
     EXPECT_THROW(TransactionGuard(ctx.get()), PersistenceException);
     EXPECT_EQ(committed(), 0);
+}
+
+// A statement whose stream failed (as one whose buffer could not grow leaves it) is refused for
+// memory by every runner, and not a byte of it reaches the server.
+TEST_F(StatementRunners, ATextWhoseStreamFailedNeverReachesTheServer)
+{
+    const LoggedStatement statement{QStringLiteral("Test"), QStringLiteral("SELECT"), {}};
+    const std::pair<const char *, std::function<void(mysqlpp::Query &)>> runners[] = {
+        {"storeLogged", [&](mysqlpp::Query &query) { storeLogged(ctx.get(), query, QString(), statement); }},
+        {"visitLogged",
+         [&](mysqlpp::Query &query) {
+             visitLogged(ctx.get(), query, QString(), statement, [](const char *const *, const unsigned long *) {});
+         }},
+        {"executeQuery", [](mysqlpp::Query &query) { executeQuery(query); }},
+    };
+    for (const auto &[name, run] : runners) {
+        SCOPED_TRACE(name);
+        executeSql(ctx.get(), QStringLiteral("SET @sent = NULL"));
+        mysqlpp::Query query = ctx->getConnection()->query();
+        query << "SELECT @sent := 1";
+        query.setstate(std::ios::badbit);
+        EXPECT_THROW(run(query), std::bad_alloc);
+        EXPECT_EQ(executeSql(ctx.get(), QStringLiteral("SELECT 1 FROM DUAL WHERE @sent IS NULL")), 1);
+    }
 }
