@@ -36,6 +36,11 @@ void releaseRefusedHandle(mysqlpp::Connection &connection)
 
 } // namespace
 
+MYSQL *clientHandle(mysqlpp::Connection &connection)
+{
+    return &(connection.driver()->*driverHandle());
+}
+
 void setConnectionOptions(mysqlpp::Connection &connection)
 {
     connection.set_option(new mysqlpp::SetCharsetNameOption("utf8mb4"));

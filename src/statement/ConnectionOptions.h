@@ -1,5 +1,6 @@
 #pragma once
 
+struct st_mysql;
 namespace mysqlpp {
 class Connection;
 }
@@ -16,3 +17,7 @@ void setConnectionOptions(mysqlpp::Connection &connection);
 // exception passes unchanged.
 bool connectReleasingOnFailure(mysqlpp::Connection &connection, const char *db, const char *server,
                                const char *user, const char *password, unsigned int port = 0);
+
+// The client library's handle inside the connection's driver, for the calls mysql++ does not
+// wrap. It stays the driver's.
+st_mysql *clientHandle(mysqlpp::Connection &connection);

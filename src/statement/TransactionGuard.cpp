@@ -1,12 +1,15 @@
 #include "TransactionGuard.h"
 
+#include "ConnectionOptions.h"
 #include "PersistenceException.h"
 #include "SQLText.h"
 #include "StatementContext.h"
 #include "StatementRunner.h"
 
 #include <QObject>
+#include <dbdriver.h>
 #include <mysql++.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -22,12 +25,43 @@ void send(StatementContext *context, const char *statement)
     }
 }
 
+// A guard ends uncommitted mostly because the heap ran out: the rollback is a text kept ready,
+// sent through the client library's plain call, so that it needs no heap.
+constexpr char kRollback[] = "ROLLBACK";
+
+bool rollBack(mysqlpp::Connection &connection)
+{
+    return connection.driver()->execute(kRollback, sizeof kRollback - 1);
+}
+
+// Where not even that reached the server, the connection ends, without allocating and with the
+// handle left valid for its owner: the server rolls back, and every later statement fails with the
+// connection gone instead of running inside the refused transaction.
+void dropConnection(mysqlpp::Connection &connection)
+{
+    const my_socket socket = mysql_get_socket(clientHandle(connection));
+    if (socket != MARIADB_INVALID_SOCKET)
+        shutdown(socket, SHUT_RDWR);
+}
+
+// The server commits an open transaction at BEGIN: one that no guard opened (a rollback that never
+// reached the server, a BEGIN whose answer was lost) must not be committed so.
+bool inTransaction(mysqlpp::Connection &connection)
+{
+    unsigned int status = 0;
+    mariadb_get_infov(clientHandle(connection), MARIADB_CONNECTION_SERVER_STATUS, &status);
+    return (status & SERVER_STATUS_IN_TRANS) != 0;
+}
+
 } // namespace
 
 TransactionGuard::TransactionGuard(StatementContext *context)
     : context(context), outermost(context->transactionState().openGuards == 0)
 {
     if (outermost) {
+        mysqlpp::Connection &connection = *context->getConnection();
+        if (inTransaction(connection) && !rollBack(connection))
+            throw databaseError(connection.driver()->error());
         send(context, "BEGIN");
         context->transactionState().rollbackOnly = false;
     }
@@ -44,11 +78,9 @@ TransactionGuard::~TransactionGuard()
         state.rollbackOnly = true;
         return;
     }
-    try {
-        send(context, "ROLLBACK");
-    } catch (...) {
-        // The server rolls back an open transaction when the connection ends.
-    }
+    mysqlpp::Connection &connection = *context->getConnection();
+    if (!rollBack(connection))
+        dropConnection(connection);
     state.rollbackOnly = false;
 }
 

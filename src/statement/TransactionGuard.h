@@ -4,6 +4,9 @@
 // The outermost guard sends BEGIN when made and ROLLBACK when destroyed uncommitted; a guard made
 // while another is open joins it: its commit sends nothing, and its destruction uncommitted
 // dooms the whole transaction (the outermost commit then rolls back and throws).
+// No later statement runs inside a transaction that was not committed: where the ROLLBACK cannot
+// be sent, the guard drops the connection (the server rolls back; what follows fails with the
+// connection gone), and a BEGIN finding the connection inside a transaction rolls that back first.
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-// The transaction guard against the real server, on the statement layer alone: a plain
-// connection behind the StatementContext interface, and a second connection that sees only what
-// was committed.
+// The transaction guard and the statement runners against the real server, on the statement
+// layer alone: a plain connection behind the StatementContext interface, and a second connection
+// that sees only what was committed.
 #include "ConnectionOptions.h"
 #include "PersistenceException.h"
 #include "SQLText.h"
@@ -9,10 +9,16 @@
 #include "TestDatabase.h"
 #include "TransactionGuard.h"
 
+#include <chrono>
+#include <dbdriver.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mysql++.h>
+#include <new>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,9 +84,28 @@ protected:
         executeAccountStatement(ctx.get(), query, logText, {QStringLiteral("Test"), QStringLiteral("USER"), {}});
     }
 
+    // Transactions the server holds open for the context's connection. A connection that its
+    // client dropped ends a moment later: counted until 0, for a while (bounded). INNODB_TRX is a
+    // copy that the server refreshes only when it was not read for 0.1 s, so every count waits
+    // longer than that.
+    long long openTransactions()
+    {
+        const std::string query = "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id = "
+                                  + std::to_string(ctx->getConnection()->thread_id());
+        long long counted = 0;
+        for (int i = 0; i < 25; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if ((counted = (long long)observer->query(query).store()[0][0]) == 0)
+                break;
+        }
+        return counted;
+    }
+
     std::unique_ptr<mysqlpp::Connection> observer;
     std::unique_ptr<PlainContext> ctx;
 };
+
+using StatementRunners = Transactions;
 
 } // namespace
 
@@ -190,4 +215,59 @@ TEST_F(Transactions, AccountStatementsRefuseToRunInsideAGuard)
     EXPECT_EQ(accounts(), 1);
     ASSERT_EQ(ctx->logged.size(), 1u);
     EXPECT_EQ(ctx->logged[0], QStringLiteral("CREATE USER 'mirol_tx_account'@'localhost'"));
+}
+
+// A connection may be inside a transaction that no guard opened (a rollback that never reached the
+// server, a BEGIN whose answer was lost): the next guard rolls it back instead of letting its BEGIN
+// commit it.
+TEST_F(Transactions, ABeginNeverCommitsATransactionItDidNotOpen)
+{
+    executeSql(ctx.get(), QStringLiteral("START TRANSACTION"));
+    insert(1);
+    {
+        TransactionGuard guard(ctx.get());
+        insert(2);
+        guard.commit();
+    }
+    EXPECT_EQ(committed(), 1);
+    EXPECT_EQ((long long)observer->query("SELECT id FROM mirol_tx.probe").store()[0][0], 2);
+}
+
+// A guard whose rollback cannot be sent (here the client library refuses every statement while a
+// result is left unread) drops the connection: the server rolls back, and the next guard fails
+// instead of running inside the transaction.
+TEST_F(Transactions, AGuardWhoseRollbackFailsDropsTheConnection)
+{
+    {
+        TransactionGuard guard(ctx.get());
+        insert(1);
+        ASSERT_TRUE(ctx->getConnection()->driver()->execute("SELECT 1", 8));
+    }
+    EXPECT_EQ(openTransactions(), 0);
+    EXPECT_THROW(TransactionGuard(ctx.get()), PersistenceException);
+    EXPECT_EQ(committed(), 0);
+}
+
+// A statement whose stream failed (as one whose buffer could not grow leaves it) is refused for
+// memory by every runner, and not a byte of it reaches the server.
+TEST_F(StatementRunners, ATextWhoseStreamFailedNeverReachesTheServer)
+{
+    const LoggedStatement statement{QStringLiteral("Test"), QStringLiteral("SELECT"), {}};
+    const std::pair<const char *, std::function<void(mysqlpp::Query &)>> runners[] = {
+        {"storeLogged", [&](mysqlpp::Query &query) { storeLogged(ctx.get(), query, QString(), statement); }},
+        {"visitLogged",
+         [&](mysqlpp::Query &query) {
+             visitLogged(ctx.get(), query, QString(), statement, [](const char *const *, const unsigned long *) {});
+         }},
+        {"executeQuery", [](mysqlpp::Query &query) { executeQuery(query); }},
+    };
+    for (const auto &[name, run] : runners) {
+        SCOPED_TRACE(name);
+        executeSql(ctx.get(), QStringLiteral("SET @sent = NULL"));
+        mysqlpp::Query query = ctx->getConnection()->query();
+        query << "SELECT @sent := 1";
+        query.setstate(std::ios::badbit);
+        EXPECT_THROW(run(query), std::bad_alloc);
+        EXPECT_EQ(executeSql(ctx.get(), QStringLiteral("SELECT 1 FROM DUAL WHERE @sent IS NULL")), 1);
+    }
 }
