@@ -71,8 +71,9 @@ TEST_F(PictureMemoryTest, APictureTheServerCannotTakeIsRefusedWithoutACopy)
     {
         qint64 size;
         int fill;
+        qint64 named; // the size the refusal names; 0: the statement's, escaping included
     };
-    for (const Case &c : {Case{packet + 1, 'x'}, Case{packet - 4096, 0}}) {
+    for (const Case &c : {Case{packet + 1, 'x', packet + 1}, Case{packet - 4096, 0, 0}}) {
         SCOPED_TRACE(c.size);
         const BoundedRun run = probe(c.size, c.fill, bound + c.size + 2 * kBoundStep);
         EXPECT_TRUE(run.returned) << "ended by a signal, exit code " << run.exitCode;
@@ -81,6 +82,10 @@ TEST_F(PictureMemoryTest, APictureTheServerCannotTakeIsRefusedWithoutACopy)
         EXPECT_EQ(run.lines[1], QStringLiteral("Binaerdaten zu gross"));
         EXPECT_TRUE(run.lines[2].startsWith(QStringLiteral("Sie versuchen gerade, Binaerdaten der Groesse ")))
             << run.lines[2].toStdString();
+        if (c.named > 0) {
+            EXPECT_TRUE(run.lines[2].contains(QStringLiteral("Binaerdaten der Groesse %1 Byte").arg(c.named)))
+                << run.lines[2].toStdString();
+        }
         EXPECT_TRUE(run.lines[2].contains(QStringLiteral("erlaubt aber nur maximal %1 Byte.").arg(packet)));
         EXPECT_EQ(rows(), 0);
     }

@@ -578,7 +578,23 @@ TEST_F(BildDialogTest, TheSaveShowsTheWaitCursorUntilItEnds)
         CursorPerBox boxCursor(boxen);
         {
             CursorPerLine ausgabe;
+            // An event posted before the click is handled in it, under the wait cursor and before
+            // the save's first line: the event loop turns once the cursor is up, so the window
+            // system shows it while the work blocks the loop.
+            std::size_t zeilenBeimEreignis = 0;
+            int cursorBeimEreignis = -2; // not handled
+            QObject empfaenger;
+            QMetaObject::invokeMethod(
+                &empfaenger,
+                [&] {
+                    const QCursor *cursor = QGuiApplication::overrideCursor();
+                    cursorBeimEreignis = cursor ? int(cursor->shape()) : -1;
+                    zeilenBeimEreignis = ausgabe.zeilen.size();
+                },
+                Qt::QueuedConnection);
             knopf(*dialog, "Speichern\n &ohne Schliessen")->click();
+            EXPECT_EQ(cursorBeimEreignis, int(Qt::WaitCursor));
+            EXPECT_EQ(zeilenBeimEreignis, 0u);
             const bool gespeichert = std::any_of(ausgabe.zeilen.begin(), ausgabe.zeilen.end(), [](const auto &z) {
                 return z.first.rfind("Read maxAllowedPacket = ", 0) == 0;
             });

@@ -829,10 +829,66 @@ TEST_F(ImportFlowTest, AnImportLetsGoOfItsMemoryBeforeItsBoxAndOfItsContextOnceI
     EXPECT_EQ(count("SELECT COUNT(*) FROM CodeType WHERE name LIKE 'frei\\_%'"), 0);
 }
 
+namespace {
+
+// Whether glibc's chunk header in front of a block tells the heap it came from: not under valgrind,
+// whose malloc replaces glibc's (the word there is its redzone), nor with MALLOC_ARENA_MAX=1, where
+// every thread allocates from the main heap.
+bool heapOfABlockIsKnown()
+{
+#ifdef RUNNING_ON_VALGRIND
+    if (RUNNING_ON_VALGRIND)
+        return false;
+#else
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("vgpreload") != std::string::npos)
+            return false;
+#endif
+#ifdef __GLIBC__
+    return qEnvironmentVariableIntValue("MALLOC_ARENA_MAX") != 1;
+#else
+    return false;
+#endif
+}
+
+// The status texts of the window's import as its thread's object emits them on the GUI thread,
+// and those whose block comes from a thread's heap (NON_MAIN_ARENA in the chunk's size word): a
+// text made on the import's thread, which the GUI thread would free into that heap.
+struct StatusTextHeaps : QObject
+{
+    StatusTextHeaps() { QCoreApplication::instance()->installEventFilter(this); }
+    // The import's thread posts each text to its object here: connected before the first is emitted.
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (auto *importThread = event->type() == QEvent::MetaCall ? qobject_cast<ImportThread *>(receiver) : nullptr)
+            connect(importThread, &ImportThread::statusMessage, this, &StatusTextHeaps::received,
+                    Qt::UniqueConnection);
+        return false;
+    }
+    // A copy shares the emitted text's block.
+    void received(QString text)
+    {
+        const void *block = text.data_ptr().d_ptr();
+        if (!known || !block) // no block: empty or static
+            return;
+        ++allocated;
+        if (reinterpret_cast<const std::size_t *>(block)[-1] & 0x4)
+            fromAThreadsHeap << text;
+    }
+    const bool known = heapOfABlockIsKnown();
+    int allocated = 0;
+    QStringList fromAThreadsHeap;
+};
+
+} // namespace
+
 // The reader sends a text every 50 lines (here some 400 of them): the line shows the latest at
-// most ten times a second, however fast they come.
+// most ten times a second, however fast they come; each reaches the GUI thread as a copy of its
+// own, from the main heap.
 TEST_F(ImportFlowTest, TheStatusLineShowsAtMostTenTextsASecond)
 {
+    StatusTextHeaps heaps;
     QByteArray csv = metaLines().toUtf8() + "Schema;Verein;vereinsNummerLokal;vereinsNummerKomplett;name;inaktiv\n"
                                             "Daten;Verein;72;72;Zweiundsiebzig;vielleicht\nSchema;CodeType;name\n";
     for (int i = 0; i < 20000; ++i)
@@ -846,4 +902,10 @@ TEST_F(ImportFlowTest, TheStatusLineShowsAtMostTenTextsASecond)
     EXPECT_TRUE(shown.size() <= ms / 100 + 3) << shown.size() << " texts in " << ms << " ms: "
                                               << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Verein WHERE vereinsNummerKomplett = '72'"), 0);
+    if (heaps.known) {
+        EXPECT_GT(heaps.allocated, 0);
+        EXPECT_TRUE(heaps.fromAThreadsHeap.isEmpty()) << heaps.fromAThreadsHeap.size() << " of " << heaps.allocated
+                                                      << " texts from a thread's heap, the first: "
+                                                      << heaps.fromAThreadsHeap.value(0).toStdString();
+    }
 }
