@@ -10,22 +10,11 @@
 #include "BildDaten.h"
 #include "BildDatenController.h"
 #include "CoreDbTest.h"
-#include "PersistenceException.h"
 #include "ProbePicture.h"
+#include "ProbeReport.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <memory>
-#include <new>
-
-namespace {
-
-void report(const QString &text)
-{
-    std::printf("%s\n", text.toUtf8().constData());
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,19 +23,11 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const std::unique_ptr<DatabaseContext> context =
         CoreDbTest::openContext(QStringLiteral("root"), TestDatabase::rootPassword());
-    try {
+    return reported([&] {
         BildDaten picture;
         picture.setNummer(QString::fromUtf8(argv[1]));
         picture.setDaten(probePicture(QByteArray(argv[2]).toLongLong(), QByteArray(argv[3]).toInt()));
         BildDatenController().save(context.get(), &picture);
         report(QStringLiteral("stored"));
-    } catch (const std::bad_alloc &) {
-        report(QStringLiteral("out of memory"));
-    } catch (const PersistenceException &e) {
-        report(QStringLiteral("refused"));
-        report(e.getTitle());
-        report(e.getText().replace(QLatin1Char('\n'), QStringLiteral("\\n")));
-    }
-    std::fflush(stdout);
-    return 0;
+    });
 }

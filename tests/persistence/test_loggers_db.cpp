@@ -72,6 +72,11 @@ TEST_F(LoggerTest, EventRowsAndLongTexts)
         emoji += QStringLiteral("😀");
     ctx->log(QStringLiteral("Dialog"), QStringLiteral("Emoji"), 7, emoji);
     EXPECT_EQ(eventTexts(ctx.get(), "Emoji"), std::vector<QString>{emoji});
+    // One more is split after 225 characters, the pair at the border kept whole.
+    ctx->log(QStringLiteral("Dialog"), QStringLiteral("EmojiSplit"), 7, QStringLiteral("a") + emoji);
+    EXPECT_EQ(eventTexts(ctx.get(), "EmojiSplit"),
+              (std::vector<QString>{QStringLiteral("Multi-Line Msg, Part 1: a") + emoji.left(2 * 224),
+                                    QStringLiteral("Multi-Line Msg, Part 2: ") + emoji.mid(2 * 224)}));
 
     // The row: category id, null location for none, level, session.
     ctx->log(QStringLiteral("Unbekannt"), QString(), 4, QStringLiteral("ohne"));

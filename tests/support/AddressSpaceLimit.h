@@ -38,11 +38,15 @@ struct BoundedRun
 };
 
 // Runs program with at most `bytes` of address space; opensReport(line) tells the line that opens
-// its report (the program may print other lines before, and a report may have several).
+// its report (the program may print other lines before, and a report may have several). An
+// environment given replaces the test's own.
 template <class OpensReport>
-BoundedRun runBounded(const QString &program, const QStringList &arguments, qint64 bytes, OpensReport opensReport)
+BoundedRun runBounded(const QString &program, const QStringList &arguments, qint64 bytes, OpensReport opensReport,
+                      const QProcessEnvironment &environment = {})
 {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     startBounded(process, program, arguments, bytes);
     BoundedRun run;
     run.returned = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
