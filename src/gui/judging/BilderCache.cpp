@@ -305,7 +305,6 @@ private:
                 return;
             verbindet = true;
         }
-        bewegt.notify_all();
         if (vorDerVerbindung)
             vorDerVerbindung();
         std::unique_ptr<DatabaseContext> neu;
@@ -331,14 +330,11 @@ private:
             vergiss();
             return;
         }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (ende)
-                return;
-            ctx = std::move(neu);
-            hatVerbindung = true;
-        }
-        bewegt.notify_all();
+        std::lock_guard<std::mutex> lock(mutex);
+        if (ende)
+            return;
+        ctx = std::move(neu);
+        hatVerbindung = true;
     }
 
     static bool antwortet(DatabaseContext *ctx)
